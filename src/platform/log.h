@@ -1,0 +1,30 @@
+#pragma once
+// Logging of the engine and the game: thin names over spdlog so call sites read the same everywhere.
+// Safe from any thread. Messages use fmt's "{}" placeholders.
+#include <spdlog/spdlog.h>
+
+#include <string_view>
+
+namespace platform {
+
+// Sets the threshold by name ("trace", "debug", "info", "warn", "error", "off"); unknown names keep "info".
+void SetLogLevel(std::string_view level);
+
+template <class... Args>
+void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
+    spdlog::debug(format, std::forward<Args>(args)...);
+}
+template <class... Args>
+void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
+    spdlog::info(format, std::forward<Args>(args)...);
+}
+template <class... Args>
+void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    spdlog::warn(format, std::forward<Args>(args)...);
+}
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    spdlog::error(format, std::forward<Args>(args)...);
+}
+
+}  // namespace platform
