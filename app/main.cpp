@@ -1,0 +1,6 @@
+#include "platform/log.h"
+
+int main() {
+    platform::LogInfo("level-eater starting");
+    return 0;
+}
