@@ -1,0 +1,58 @@
+#include "platform/engine.h"
+
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+#include "platform/world.h"
+
+namespace platform {
+
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+
+Engine::~Engine() = default;
+
+bool Engine::RunFrame() {
+    FrameEvents events = backend_->PollEvents();
+    Input::SetPointerState(events.pointer);
+    for (bool focused : events.focusChanges) World::SendApplicationFocus(focused);
+    for (bool paused : events.pauseChanges) World::SendApplicationPause(paused);
+    if (events.quitRequested) quitRequested_ = true;
+
+    Time::BeginFrame(backend_->FrameSeconds());
+    SceneManager::AdvanceOperations();
+    RunFixedSteps();
+    World::RunStarts();
+    World::RunUpdates();
+    Routines::ResumeDue(false);
+    TweenManager::Advance(Time::deltaTime(), Time::unscaledDeltaTime());
+    World::RunLateUpdates();
+    backend_->Draw();
+    Routines::ResumeDue(true);
+    backend_->EndOfFrame();
+    World::FlushDestroyed();
+    return !quitRequested_;
+}
+
+void Engine::RunFixedSteps() {
+    fixedAccumulator_ += Time::deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+        World::RunFixedUpdates();
+        Physics2D::Step(Time::fixedDeltaTime);
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        ++steps;
+    }
+    // After a long stall, drop the steps we could not run rather than spiral.
+    if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;
+}
+
+void Engine::Run(int maxFrames) {
+    for (int frame = 0; maxFrames == 0 || frame < maxFrames; ++frame)
+        if (!RunFrame()) break;
+    World::SendApplicationQuit();
+}
+
+}  // namespace platform

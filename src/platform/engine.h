@@ -1,0 +1,64 @@
+#pragma once
+// The frame loop, the same for both backends:
+//   1. backend events: the pointer for this frame, focus and pause notices
+//   2. time: real delta (measured, or a fixed 1/60 s headless) and scaled delta
+//   3. scene loads and unloads advance
+//   4. fixed steps of scaled time: FixedUpdate, the physics step, its trigger-enter notices
+//   5. OnStart of components that came alive since the last frame
+//   6. Update
+//   7. routines whose wait is over resume
+//   8. tweens advance (scaled or unscaled) and run their callbacks
+//   9. LateUpdate
+//  10. drawing
+//  11. end-of-frame routines, then the backend's end of frame (screen captures read it here)
+//  12. deferred destructions
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace platform {
+
+// What the backend reports for one frame.
+struct FrameEvents {
+    PointerState pointer;
+    std::vector<bool> focusChanges;  // in order: true = gained focus
+    std::vector<bool> pauseChanges;  // in order: true = the application went to the background
+    bool quitRequested = false;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Gathers the events since the last frame.
+    virtual FrameEvents PollEvents() = 0;
+    // Real seconds that this frame stands for (headless: a fixed 1/60 s). May wait to keep the
+    // target frame rate.
+    virtual float FrameSeconds() = 0;
+    virtual void Draw() = 0;
+    virtual void EndOfFrame() {}
+};
+
+class Engine {
+public:
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+    explicit Engine(std::unique_ptr<Backend> backend);
+    ~Engine();
+
+    // One whole frame; false once the application has been asked to quit.
+    bool RunFrame();
+    // Frames until quit or `maxFrames` (0 = no limit); sends the quit notice at the end.
+    void Run(int maxFrames = 0);
+    void RequestQuit() { quitRequested_ = true; }
+    Backend& backend() { return *backend_; }
+
+private:
+    void RunFixedSteps();
+    std::unique_ptr<Backend> backend_;
+    float fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+};
+
+}  // namespace platform

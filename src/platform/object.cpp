@@ -1,0 +1,203 @@
+#include "platform/object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+
+namespace platform {
+namespace {
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+
+Vector3 Rotate(Vector3 v, float degrees) {
+    const float r = degrees * kDegreesToRadians;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+float SafeDivide(float a, float b) { return std::abs(b) > 1e-9f ? a / b : 0.0f; }
+}  // namespace
+
+// --- Transform ---------------------------------------------------------------------------------
+
+Transform* Transform::parent() const { return owner_->parent() ? &owner_->parent()->transform() : nullptr; }
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* p = parent();
+    localPosition = p ? p->InverseTransformPoint(world) : world;
+}
+
+float Transform::rotation() const {
+    const Transform* p = parent();
+    return (p ? p->rotation() : 0.0f) + localRotation;
+}
+
+void Transform::SetRotation(float worldDegrees) {
+    const Transform* p = parent();
+    localRotation = worldDegrees - (p ? p->rotation() : 0.0f);
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    if (!p) return localScale;
+    const Vector3 s = p->lossyScale();
+    return {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    const Vector3 s = lossyScale();
+    return position() + Rotate({local.x * s.x, local.y * s.y, local.z * s.z}, rotation());
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    const Vector3 s = lossyScale();
+    const Vector3 v = Rotate(world - position(), -rotation());
+    return {SafeDivide(v.x, s.x), SafeDivide(v.y, s.y), SafeDivide(v.z, s.z)};
+}
+
+// --- GameObject --------------------------------------------------------------------------------
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) { transform_.owner_ = this; }
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    if (parent) {
+        raw->parent_ = parent;
+        parent->children_.push_back(std::move(object));
+    } else {
+        Scene* scene = SceneManager::TargetForNewRoots();
+        raw->scene_ = scene;
+        scene->roots_.push_back(std::move(object));
+    }
+    if (World::IsBuilding()) {
+        raw->building_ = true;
+        World::NoteBuilt(*raw);
+    } else if (parent && parent->building_) {
+        raw->building_ = true;  // comes alive with the build its parent belongs to
+        World::NoteBuilt(*raw);
+    }
+    return raw;
+}
+
+void GameObject::Destroy(GameObject* object) {
+    if (object) World::RequestDestroy(*object);
+}
+
+void GameObject::Destroy(Component* component) {
+    if (component) World::RequestDestroy(*component);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object;
+    while (root->parent_) root = root->parent_;
+    if (root != object) LogWarning("DontDestroyOnLoad applies to root objects; keeping all of {}", root->name());
+    Scene* from = root->scene_;
+    Scene* to = SceneManager::PersistentScene();
+    if (from == to) return;
+    auto& roots = from->roots_;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == root; });
+    to->roots_.push_back(std::move(*it));
+    roots.erase(it);
+    root->scene_ = to;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    if (building_) return;
+    const bool isActive = activeInHierarchy();
+    if (!wasActive && isActive) World::Activate(*this);
+    if (wasActive && !isActive) World::Deactivate(*this);
+}
+
+void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
+    if (newParent == parent_) return;
+    for (const GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) {
+            LogError("{} cannot become a child of its own descendant", name_);
+            return;
+        }
+    const Vector3 worldPosition = transform_.position();
+    const float worldRotation = transform_.rotation();
+    const Vector3 worldScale = transform_.lossyScale();
+    const bool wasActive = activeInHierarchy();
+
+    // Take ownership out of the old container.
+    std::unique_ptr<GameObject> self;
+    auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
+        auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == this; });
+        self = std::move(*it);
+        from.erase(it);
+    };
+    Scene* oldScene = scene();
+    if (parent_)
+        take(parent_->children_);
+    else
+        take(scene_->roots_);
+
+    parent_ = newParent;
+    if (newParent) {
+        scene_ = nullptr;
+        newParent->children_.push_back(std::move(self));
+    } else {
+        scene_ = oldScene;
+        oldScene->roots_.push_back(std::move(self));
+    }
+    if (keepWorldPosition) {
+        transform_.SetPosition(worldPosition);
+        transform_.SetRotation(worldRotation);
+        const Vector3 parentScale = newParent ? newParent->transform_.lossyScale() : Vector3::One();
+        transform_.localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                                 SafeDivide(worldScale.z, parentScale.z)};
+    }
+    if (building_) return;
+    const bool isActive = activeInHierarchy();
+    if (!wasActive && isActive) World::Activate(*this);
+    if (wasActive && !isActive) World::Deactivate(*this);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const auto& child : children_)
+        if (child->name_ == name) return child.get();
+    return nullptr;
+}
+
+Scene* GameObject::scene() const {
+    const GameObject* root = this;
+    while (root->parent_) root = root->parent_;
+    return root->scene_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    if (building_ || !activeInHierarchy()) return;
+    c.created_ = true;
+    World::Invoke(c, "OnCreate", [&] { c.OnCreate(); });
+    if (c.enabled_ && activeInHierarchy() && !c.destroyRequested_) World::BringToLife(c);
+}
+
+BuildScope::BuildScope() { World::BeginBuild(); }
+BuildScope::~BuildScope() { World::EndBuild(); }
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#pragma once
+// Game objects: a name, an active flag, a parent and children, a transform and components.
+// A scene owns its root objects; an object owns its children and components. Destroy() is
+// deferred to the end of the frame; until then the object still exists. Main thread only.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace platform {
+
+class Scene;
+class GameObject;
+
+// Local position, rotation about z (degrees) and scale relative to the parent; world values derived.
+class Transform {
+public:
+    Vector3 localPosition;
+    float localRotation = 0;
+    Vector3 localScale = Vector3::One();
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    float rotation() const;  // world rotation about z, degrees
+    void SetRotation(float worldDegrees);
+    Vector3 lossyScale() const;
+    // World point of a local point, and back.
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform* parent() const;
+
+private:
+    friend class GameObject;
+    GameObject* owner_ = nullptr;
+};
+
+class GameObject {
+public:
+    // Creates an object under `parent`, or as a root of the active scene when `parent` is none.
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    // Deferred: the object and its children are destroyed at the end of this frame.
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    // Keeps the root object (and its hierarchy) alive through every scene load and unload.
+    static void DontDestroyOnLoad(GameObject* root);
+
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool isDestroyRequested() const { return destroyRequested_; }
+    // Made inside a build that has not ended yet: no hook has run.
+    bool isBuilding() const { return building_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    GameObject* parent() const { return parent_; }
+    // Moves the object under a new parent (none: a root of its scene). The local values are kept
+    // unless `keepWorldPosition`.
+    void SetParent(GameObject* parent, bool keepWorldPosition = false);
+    std::size_t childCount() const { return children_.size(); }
+    GameObject* GetChild(std::size_t index) const { return children_.at(index).get(); }
+    GameObject* FindChild(std::string_view name) const;
+    Scene* scene() const;
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+        return found;
+    }
+    // On this object or a descendant, depth first; inactive ones only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (const auto& child : children_)
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(found, includeInactive);
+        return found;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+
+    Ref<GameObject> ref() const { return {const_cast<GameObject*>(this), token_}; }
+
+private:
+    friend class World;
+    friend class Scene;
+    explicit GameObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* t : GetComponents<T>()) found.push_back(t);
+        for (const auto& child : children_) child->CollectInChildren<T>(found, includeInactive);
+    }
+
+    std::string name_;
+    bool activeSelf_ = true;
+    bool destroyRequested_ = false;
+    bool building_ = false;  // made inside a build that has not ended yet
+    GameObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // set on roots only
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::shared_ptr<AliveToken> token_ = std::make_shared<AliveToken>();
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+
+// Brackets the making of an object hierarchy (a scene description, a template recipe): objects
+// made inside come alive together when the outermost build ends.
+class BuildScope {
+public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+}  // namespace platform

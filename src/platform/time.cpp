@@ -1,0 +1,23 @@
+#include "platform/time.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Time::BeginFrame(float realSeconds) {
+    unscaledDeltaTime_ = std::clamp(realSeconds, 0.0f, maximumDeltaTime_);
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    unscaledTime_ += unscaledDeltaTime_;
+    time_ += deltaTime_;
+    ++frameCount_;
+}
+
+void Time::Reset() {
+    deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = 0;
+    timeScale_ = 1;
+    maximumDeltaTime_ = 1.0f / 3.0f;
+    targetFrameRate_ = -1;
+    frameCount_ = 0;
+}
+
+}  // namespace platform

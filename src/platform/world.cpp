@@ -1,0 +1,247 @@
+#include "platform/world.h"
+
+#include <algorithm>
+
+#include "platform/log.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+
+namespace platform {
+namespace {
+
+struct State {
+    std::vector<Component*> live;  // oldest first
+    std::vector<Ref<Component>> startQueue;
+    std::vector<Ref<GameObject>> destroyObjects;
+    std::vector<Ref<Component>> destroyComponents;
+    int buildDepth = 0;
+    std::vector<Ref<GameObject>> built;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+template <class F>
+void ForEachInHierarchy(GameObject& object, bool activeOnly, const F& f) {
+    if (activeOnly && !object.activeSelf()) return;
+    f(object);
+    // Children may be added by hooks: walk by index over the count at the start.
+    const std::size_t count = object.childCount();
+    for (std::size_t i = 0; i < count && i < object.childCount(); ++i)
+        ForEachInHierarchy(*object.GetChild(i), activeOnly, f);
+}
+
+std::vector<Component*> ComponentsOf(GameObject& object) {
+    std::vector<Component*> list;
+    for (const auto& c : object.components()) list.push_back(c.get());
+    return list;
+}
+
+}  // namespace
+
+void World::ActivateAll(const std::vector<GameObject*>& tops) {
+    // Every creation hook of the batch runs before any enable hook, so that OnEnable can rely on
+    // the other objects of the same build having run OnCreate.
+    std::vector<Ref<Component>> batch;
+    for (GameObject* top : tops)
+        ForEachInHierarchy(*top, true, [&](GameObject& o) {
+            for (Component* c : ComponentsOf(o)) batch.push_back(c->ref());
+        });
+    for (auto& ref : batch) {
+        Component* c = ref.Get();
+        if (!c || !c->gameObject().activeInHierarchy()) continue;
+        if (!c->created_) {
+            c->created_ = true;
+            World::Invoke(*c, "OnCreate", [&] { c->OnCreate(); });
+        }
+    }
+    for (auto& ref : batch) {
+        Component* c = ref.Get();
+        if (c && c->enabled() && !c->live_ && c->gameObject().activeInHierarchy()) World::BringToLife(*c);
+    }
+}
+
+void World::DestroyHierarchy(GameObject& object) {
+    ForEachInHierarchy(object, false, [](GameObject& o) {
+        for (Component* c : ComponentsOf(o))
+            if (c->created_) World::Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    });
+}
+
+namespace {
+std::unique_ptr<GameObject> Detach(GameObject& object) {
+    auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
+        auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &object; });
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        from.erase(it);
+        return owned;
+    };
+    if (GameObject* parent = object.parent())
+        return take(const_cast<std::vector<std::unique_ptr<GameObject>>&>(parent->children()));
+    return take(const_cast<std::vector<std::unique_ptr<GameObject>>&>(object.scene()->rootObjects()));
+}
+
+}  // namespace
+
+std::vector<Component*> World::LiveComponents() { return S().live; }
+
+void World::Invoke(Component& component, std::string_view hookName, const std::function<void()>& hook) {
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        LogError("{} threw in {}: {}", component.DebugName(), hookName, e.what());
+    } catch (...) {
+        LogError("{} threw an unknown error in {}", component.DebugName(), hookName);
+    }
+}
+
+void World::RunStarts() {
+    auto queue = std::move(S().startQueue);
+    S().startQueue.clear();
+    for (auto& ref : queue) {
+        Component* c = ref.Get();
+        if (!c || !c->live_ || c->started_) continue;
+        c->started_ = true;
+        Invoke(*c, "OnStart", [&] { c->OnStart(); });
+    }
+}
+
+namespace {
+// Frame hooks go to components that are live and have started; one that came alive during this
+// walk waits for its OnStart next frame.
+template <class F>
+void RunFrameHook(std::string_view name, const F& call) {
+    for (Component* c : World::LiveComponents()) {
+        if (!c->isActiveAndEnabled() || !World::HasStarted(*c)) continue;
+        World::Invoke(*c, name, [&] { call(*c); });
+    }
+}
+}  // namespace
+
+bool World::HasStarted(const Component& component) { return component.started_; }
+
+void World::RunUpdates() {
+    RunFrameHook("Update", [](Component& c) { c.Update(); });
+}
+void World::RunLateUpdates() {
+    RunFrameHook("LateUpdate", [](Component& c) { c.LateUpdate(); });
+}
+void World::RunFixedUpdates() {
+    RunFrameHook("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+}
+
+void World::SendApplicationPause(bool paused) {
+    for (Component* c : LiveComponents())
+        if (c->isActiveAndEnabled()) Invoke(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+}
+void World::SendApplicationFocus(bool focused) {
+    for (Component* c : LiveComponents())
+        if (c->isActiveAndEnabled()) Invoke(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+}
+void World::SendApplicationQuit() {
+    for (Component* c : LiveComponents())
+        if (c->isActiveAndEnabled()) Invoke(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+}
+
+bool World::IsBuilding() { return S().buildDepth > 0; }
+void World::BeginBuild() { ++S().buildDepth; }
+
+void World::EndBuild() {
+    if (--S().buildDepth > 0) return;
+    auto built = std::move(S().built);
+    S().built.clear();
+    for (auto& ref : built)
+        if (ref) ref->building_ = false;
+    std::vector<GameObject*> tops;
+    for (auto& ref : built) {
+        GameObject* o = ref.Get();
+        if (!o) continue;
+        const bool parentBuilt = o->parent() && std::any_of(built.begin(), built.end(), [&](const auto& r) {
+                                     return r.Get() == o->parent();
+                                 });
+        if (!parentBuilt && o->activeInHierarchy()) tops.push_back(o);
+    }
+    ActivateAll(tops);
+}
+
+void World::NoteBuilt(GameObject& object) { S().built.push_back(object.ref()); }
+
+void World::Activate(GameObject& object) { ActivateAll({&object}); }
+
+void World::Deactivate(GameObject& object) {
+    ForEachInHierarchy(object, false, [](GameObject& o) {
+        for (Component* c : ComponentsOf(o))
+            if (c->live_) PutToSleep(*c);
+    });
+}
+
+void World::BringToLife(Component& c) {
+    if (c.live_) return;
+    if (!c.created_) {
+        c.created_ = true;
+        Invoke(c, "OnCreate", [&] { c.OnCreate(); });
+        if (!c.enabled() || !c.gameObject().activeInHierarchy()) return;
+    }
+    c.live_ = true;
+    S().live.push_back(&c);
+    Invoke(c, "OnEnable", [&] { c.OnEnable(); });
+    if (!c.started_) S().startQueue.push_back(c.ref());
+}
+
+void World::PutToSleep(Component& c) {
+    if (!c.live_) return;
+    c.live_ = false;
+    std::erase(S().live, &c);
+    Routines::StopAllOf(c);
+    Invoke(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::RequestDestroy(GameObject& object) {
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    S().destroyObjects.push_back(object.ref());
+}
+
+void World::RequestDestroy(Component& component) {
+    if (component.destroyRequested_) return;
+    component.destroyRequested_ = true;
+    S().destroyComponents.push_back(component.ref());
+}
+
+void World::DestroyNow(std::unique_ptr<GameObject> object) {
+    if (!object) return;
+    if (object->activeInHierarchy()) Deactivate(*object);
+    DestroyHierarchy(*object);
+    // Anything OnDestroy asked for inside this hierarchy goes with it.
+    object.reset();
+}
+
+void World::FlushDestroyed() {
+    // OnDestroy may ask for more destructions: keep going until none is left.
+    while (!S().destroyObjects.empty() || !S().destroyComponents.empty()) {
+        auto components = std::move(S().destroyComponents);
+        S().destroyComponents.clear();
+        for (auto& ref : components) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            PutToSleep(*c);
+            if (c->created_) Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            auto& list = c->gameObject().components_;
+            std::erase_if(list, [&](const auto& owned) { return owned.get() == c; });
+        }
+        auto objects = std::move(S().destroyObjects);
+        S().destroyObjects.clear();
+        for (auto& ref : objects)
+            if (GameObject* o = ref.Get()) DestroyNow(Detach(*o));
+    }
+}
+
+void World::Reset() {
+    SceneManager::Reset();
+    S() = State{};
+    Routines::Reset();
+}
+
+}  // namespace platform

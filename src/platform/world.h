@@ -1,0 +1,68 @@
+#pragma once
+// The engine's registry of everything alive: live components in the order they came alive, the
+// deferred destructions, the build in progress, and the calls into hooks. Game code uses the
+// public operations of GameObject, Component and SceneManager instead; World is for the engine,
+// the backends and test fixtures.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace platform {
+
+class World {
+public:
+    // The first live component of type T in the loaded scenes, or none.
+    template <class T>
+    static T* FindObjectOfType() {
+        for (Component* c : LiveComponents())
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    static std::vector<T*> FindObjectsOfType() {
+        std::vector<T*> found;
+        for (Component* c : LiveComponents())
+            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        return found;
+    }
+    // Live components, oldest first (a snapshot: safe to change the world while walking it).
+    static std::vector<Component*> LiveComponents();
+
+    // Frame steps, in the engine's order.
+    static void RunStarts();
+    static void RunUpdates();
+    static void RunLateUpdates();
+    static void RunFixedUpdates();
+    static void SendApplicationPause(bool paused);
+    static void SendApplicationFocus(bool focused);
+    static void SendApplicationQuit();
+    static void FlushDestroyed();
+
+    // Calls `hook` on the component, logging (and swallowing) what it throws.
+    static void Invoke(Component& component, std::string_view hookName, const std::function<void()>& hook);
+
+    // Destroys every scene and object and forgets all engine state (tests, shutdown).
+    static void Reset();
+
+    // Engine internals used by GameObject, Component and the scene manager.
+    static bool IsBuilding();
+    static void BeginBuild();
+    static void EndBuild();
+    static void NoteBuilt(GameObject& object);
+    static void Activate(GameObject& object);    // the object became active in the hierarchy
+    static void Deactivate(GameObject& object);  // it stopped being active in the hierarchy
+    static bool HasStarted(const Component& component);
+    static void BringToLife(Component& component);
+    static void PutToSleep(Component& component);
+    static void RequestDestroy(GameObject& object);
+    static void RequestDestroy(Component& component);
+    static void DestroyNow(std::unique_ptr<GameObject> object);
+
+private:
+    static void ActivateAll(const std::vector<GameObject*>& tops);
+    static void DestroyHierarchy(GameObject& object);
+};
+
+}  // namespace platform
