@@ -1,0 +1,27 @@
+#pragma once
+// Renderers draw at the drawing step of the frame (after LateUpdate). World renderers are drawn
+// first, by sorting order (ties in the order they came alive), through the main camera; then the
+// interface canvases by their own sorting order, on top. A renderer draws nothing while it is not
+// live. Render() must not change the world (no creation, destruction or activation).
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/painter.h"
+
+namespace platform {
+
+enum class RenderLayer { World, Interface };
+
+class Renderer : public Component {
+public:
+    int sortingOrder = 0;
+
+    virtual RenderLayer layer() const { return RenderLayer::World; }
+    virtual void Render(Painter& painter) = 0;
+    // World-space bounds of what it draws.
+    virtual Bounds bounds() const { return {}; }
+};
+
+// Draws every live renderer in order. The backends call it from their drawing step.
+void RenderFrame(Painter& painter, Color background);
+
+}  // namespace platform
