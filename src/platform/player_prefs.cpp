@@ -1,0 +1,58 @@
+#include "platform/player_prefs.h"
+
+#include "platform/memory_settings_store.h"
+#include "platform/paths.h"
+#include "platform/sqlite_settings_store.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<SettingsStore>& Current() {
+    static std::unique_ptr<SettingsStore> store = std::make_unique<MemorySettingsStore>();
+    return store;
+}
+
+}  // namespace
+
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return Current()->GetInt(key).value_or(defaultValue);
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    Current()->SetInt(key, value);
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return Current()->GetFloat(key).value_or(defaultValue);
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Current()->SetFloat(key, value);
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    if (auto value = Current()->GetString(key)) return std::move(*value);
+    return std::string(defaultValue);
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string value) {
+    Current()->SetString(key, std::move(value));
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Current()->HasKey(key);
+}
+
+void PlayerPrefs::Install(std::unique_ptr<SettingsStore> store) {
+    Current() = store ? std::move(store) : std::make_unique<MemorySettingsStore>();
+}
+
+void PlayerPrefs::UseMemoryStore() {
+    Install(std::make_unique<MemorySettingsStore>());
+}
+
+void PlayerPrefs::OpenDefault() {
+    Install(OpenSqliteSettingsStore(Paths::DataFolder() / kSettingsFileName));
+}
+
+}  // namespace platform
