@@ -5,6 +5,7 @@
 #include <fmt/std.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -174,8 +175,11 @@ void SqliteSettingsStore::Open() {
 void SqliteSettingsStore::OpenAndLoad() {
     auto db = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                  kBusyTimeoutMs);
-    const std::string check = db->execAndGet("PRAGMA quick_check").getString();
-    if (check != "ok") throw SQLite::Exception("integrity check failed: " + check, SQLITE_CORRUPT);
+    std::string check = db->execAndGet("PRAGMA quick_check").getString();
+    if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' ');
+        throw SQLite::Exception("integrity check failed: " + check, SQLITE_CORRUPT);
+    }
     const std::string journal = db->execAndGet("PRAGMA journal_mode = WAL").getString();
     if (journal != "wal") LogWarning("The settings file {} keeps journal mode {}", file_, journal);
     db->exec(kSynchronousPragma);
