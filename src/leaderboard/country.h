@@ -1,0 +1,32 @@
+#pragma once
+// The countries that have a flag. Each value indexes the flag sprite lists and is what saved
+// records store, so the values never change.
+#include <cstdint>
+
+namespace game {
+
+enum class Country : std::int32_t {
+    VN = 0,
+    EN = 1,
+    USA = 2,
+    LUXEMBOURG = 3,
+    GERMANY = 4,
+    COTE = 5,
+    KOREA = 6,
+    ITALY = 7,
+    TURKIYE = 8,
+    FRANCE = 9,
+    CANADA = 10,
+    BRASIL = 11,
+    CHINA = 12,
+    JAPAN = 13,
+    PHILIPPINES = 14,
+    NGA = 15,
+    ANDO = 16,
+    MEXICO = 17,
+    THAILAN = 18,
+    MALAYSIA = 19,
+    GREENLAND = 20,
+};
+
+}  // namespace game

@@ -1,0 +1,2 @@
+#pragma once
+namespace game { struct GameConstant { static constexpr int coinStartGame = 0; }; }
