@@ -1,0 +1,50 @@
+#include "save/player_save_load_data.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "rules/game_constant.h"
+#include "save/key_utils.h"
+#include "save/record_text.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCoinsMember = "0";
+
+std::optional<PlayerData> ParsePlayerData(const nlohmann::json& json) {
+    PlayerData data;
+    if (!RecordText::ReadMember(json, kCoinsMember, data.coins)) return std::nullopt;
+    return data;
+}
+
+}  // namespace
+
+PlayerSaveLoadData::PlayerSaveLoadData() {
+    Load();
+}
+
+void PlayerSaveLoadData::Load() {
+    if (auto stored = RecordText::Read<PlayerData>(KeyUtils::PlayerData, ParsePlayerData)) {
+        playerData = *stored;
+        return;
+    }
+    playerData = PlayerData{.coins = GameConstant::coinStartGame};
+    Save();
+}
+
+void PlayerSaveLoadData::Save() const {
+    nlohmann::ordered_json json;
+    json[kCoinsMember] = playerData.coins;
+    RecordText::Write(KeyUtils::PlayerData, json);
+}
+
+void PlayerSaveLoadData::UpdateCoin(std::int32_t value) {
+    // Computed wider, so that a huge reward or price saturates instead of wrapping round.
+    const std::int64_t sum = std::int64_t{playerData.coins} + value;
+    playerData.coins = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    Save();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The player's coin balance, stored as {"0":<coins>} under KeyUtils::PlayerData. Every user makes
+// its own loader when it needs the balance: construction reads the latest stored text (a first run
+// stores the starting balance at once) and every change writes the whole record back at once, so
+// of two loaders alive together the one that saves last wins. Main thread only.
+#include <cstdint>
+
+namespace game {
+
+struct PlayerData {
+    std::int32_t coins = 0;
+};
+
+class PlayerSaveLoadData {
+public:
+    PlayerSaveLoadData();
+
+    // Reads the stored record; with none (or an unusable one) starts a new record and saves it.
+    void Load();
+    void Save() const;
+    std::int32_t GetCoins() const { return playerData.coins; }
+    // Adds `value` (spending is negative) and saves. A negative balance is kept as it is; only the
+    // 32-bit range bounds the result.
+    void UpdateCoin(std::int32_t value);
+
+private:
+    PlayerData playerData;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+// Flags of the stored settings: integers where only the value 1 counts as set; any other value,
+// or an absent key, counts as not set. Flags only ever go from not set to set.
+#include <string_view>
+
+namespace game {
+
+class StoredFlag {
+public:
+    static bool IsSet(std::string_view key);
+    static void Set(std::string_view key);
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <string>
+
+#include "platform/player_prefs.h"
+#include "save/key_utils.h"
+#include "save/player_country_data.h"
+#include "save/player_save_load_data.h"
+#include "save/setting_save_load_data.h"
+
+namespace {
+
+using game::KeyUtils;
+using platform::PlayerPrefs;
+
+class RecordChanges : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::UseMemoryStore(); }
+    static void StoreCoins(long long coins) {
+        PlayerPrefs::SetString(KeyUtils::PlayerData, "{\"0\":" + std::to_string(coins) + "}");
+    }
+};
+
+TEST_F(RecordChanges, UpdateCoinAddsAndSavesAtOnce) {
+    struct Case {
+        long long start;
+        int change;
+        long long expected;
+    };
+    for (const Case& c : {Case{100, -30, 70}, Case{0, -5, -5}, Case{0, 0, 0}, Case{INT_MAX - 1, 5, INT_MAX},
+                          Case{INT_MIN + 1, -5, INT_MIN}}) {
+        StoreCoins(c.start);
+        game::PlayerSaveLoadData coins;
+        coins.UpdateCoin(c.change);
+        EXPECT_EQ(coins.GetCoins(), c.expected) << c.start << " + " << c.change;
+        EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), "{\"0\":" + std::to_string(c.expected) + "}");
+    }
+}
+
+TEST_F(RecordChanges, ANewLoaderSeesTheLatestSave) {
+    game::PlayerSaveLoadData().UpdateCoin(20);
+    game::PlayerSaveLoadData().UpdateCoin(20);
+    EXPECT_EQ(game::PlayerSaveLoadData().GetCoins(), 40);
+
+    game::PlayerCountryData().SetCountry(game::Country::GERMANY);
+    EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerCountry), R"({"0":4})");
+    EXPECT_EQ(game::PlayerCountryData().GetCountry(), game::Country::GERMANY);
+}
+
+TEST_F(RecordChanges, EachSwitchSavesTheWholeRecord) {
+    struct Case {
+        std::function<void(game::SettingSaveLoadData&)> change;
+        const char* stored;
+    };
+    for (const Case& c : {
+             Case{[](auto& s) { s.SetMusic(false); }, R"({"0":false,"1":true,"2":true})"},
+             Case{[](auto& s) { s.SetSound(false); }, R"({"0":true,"1":false,"2":true})"},
+             Case{[](auto& s) { s.SetVibra(false); }, R"({"0":true,"1":true,"2":false})"},
+         }) {
+        PlayerPrefs::UseMemoryStore();
+        game::SettingSaveLoadData settings;
+        c.change(settings);
+        EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::SettingData), c.stored);
+    }
+}
+
+TEST_F(RecordChanges, OfTwoLoadersAliveTogetherTheLastWriterWins) {
+    game::SettingSaveLoadData first;
+    game::SettingSaveLoadData second;
+    first.SetMusic(false);
+    second.SetSound(false);
+    EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::SettingData), R"({"0":true,"1":false,"2":true})");
+    EXPECT_FALSE(first.GetMusic());  // each keeps its own copy
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "save/stored_flag.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/paths.h"
+#include "platform/player_prefs.h"
+#include "save/key_utils.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using game::KeyUtils;
+using game::StoredFlag;
+using platform::PlayerPrefs;
+
+class StoredFlagTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::UseMemoryStore(); }
+    void TearDown() override {
+        PlayerPrefs::UseMemoryStore();
+        platform::Paths::SetDataDirOverride({});
+    }
+};
+
+TEST_F(StoredFlagTest, OnlyTheInteger1CountsAsSet) {
+    EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate));
+    for (int value : {0, 2, -1}) {
+        PlayerPrefs::SetInt(KeyUtils::Rate, value);
+        EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate)) << value;
+    }
+    PlayerPrefs::SetFloat(KeyUtils::Rate, 1.0f);
+    EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate));
+    PlayerPrefs::SetString(KeyUtils::Rate, "1");
+    EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate));
+
+    StoredFlag::Set(KeyUtils::Rate);
+    EXPECT_TRUE(StoredFlag::IsSet(KeyUtils::Rate));
+    EXPECT_EQ(PlayerPrefs::GetInt(KeyUtils::Rate), 1);
+}
+
+TEST_F(StoredFlagTest, ADismissedTutorialStaysDismissedAfterARestart) {
+    testing_support::TempFolder data;
+    platform::Paths::SetDataDirOverride(data.Path());
+    PlayerPrefs::OpenDefault();
+    EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::TutorialEnable));  // a fresh installation shows it
+    StoredFlag::Set(KeyUtils::TutorialEnable);
+
+    PlayerPrefs::UseMemoryStore();
+    PlayerPrefs::OpenDefault();
+    EXPECT_TRUE(StoredFlag::IsSet(KeyUtils::TutorialEnable));
+}
+
+}  // namespace
