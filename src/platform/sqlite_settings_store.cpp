@@ -36,8 +36,12 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 
 using ValueMap = std::map<std::string, SettingsStore::Value, std::less<>>;
 
+// Extended result codes keep the primary code in their low byte.
+constexpr int kPrimaryResultMask = 0xff;
+
 bool IsHeldByAnotherProgram(const SQLite::Exception& error) {
-    return error.getErrorCode() == SQLITE_BUSY || error.getErrorCode() == SQLITE_LOCKED;
+    const int primary = error.getErrorCode() & kPrimaryResultMask;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 fs::path WithSuffix(fs::path path, const std::string& suffix) {
