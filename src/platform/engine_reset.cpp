@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "platform/player_prefs.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -17,6 +18,7 @@ void ResetEngine() {
     Time::Reset();
     Input::SetPointerState({});
     Input::SetMultiTouchEnabled(true);
+    PlayerPrefs::UseMemoryStore();
     Resources::ClearRegistrations();
     SceneManager::ClearRegistrations();
 }
