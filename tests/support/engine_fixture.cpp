@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/framework_reset.h"
 #include "platform/engine_reset.h"
 #include "platform/random.h"
 
@@ -9,13 +10,18 @@ namespace testing_support {
 
 EngineFixture::EngineFixture() {
     platform::ResetEngine();
+    game::ResetFrameworkState();
     platform::Random::Seed(kSeed);
     auto backend = std::make_unique<platform::HeadlessBackend>();
     backend_ = backend.get();
     engine_ = std::make_unique<platform::Engine>(std::move(backend));
 }
 
-EngineFixture::~EngineFixture() { platform::ResetEngine(); }
+EngineFixture::~EngineFixture() {
+    // The engine first, so that objects leaving the world unsubscribe before the bus is cleared.
+    platform::ResetEngine();
+    game::ResetFrameworkState();
+}
 
 void EngineFixture::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_->RunFrame();

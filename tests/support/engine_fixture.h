@@ -1,5 +1,6 @@
 #pragma once
-// A headless engine stepped frame by frame, from a clean slate, with a seeded random.
+// A headless engine stepped frame by frame, from a clean slate (engine and game framework state), with a
+// seeded random.
 #include <gtest/gtest.h>
 
 #include <memory>

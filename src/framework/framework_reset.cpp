@@ -1,0 +1,15 @@
+#include "framework/framework_reset.h"
+
+#include "framework/game_manager.h"
+#include "framework/message_system.h"
+#include "framework/singleton.h"
+
+namespace game {
+
+void ResetFrameworkState() {
+    MessageSystem::Reset();
+    singleton_detail::ResetAll();
+    GameManager::ResetForTests();
+}
+
+}  // namespace game
