@@ -18,15 +18,25 @@ GameManager::BackgroundReport& InstalledReport() {
 
 }  // namespace
 
-void GameManager::SetBackgroundReport(BackgroundReport report) { InstalledReport() = std::move(report); }
+void GameManager::SetBackgroundReport(BackgroundReport report) {
+    InstalledReport() = std::move(report);
+}
 
-void GameManager::ResetForTests() { InstalledReport() = nullptr; }
+void GameManager::ResetForTests() {
+    InstalledReport() = nullptr;
+}
 
-void GameManager::Pause() { platform::Time::SetTimeScale(kPausedTimeScale); }
+void GameManager::Pause() {
+    platform::Time::SetTimeScale(kPausedTimeScale);
+}
 
-void GameManager::UnPause() { platform::Time::SetTimeScale(kRunningTimeScale); }
+void GameManager::UnPause() {
+    platform::Time::SetTimeScale(kRunningTimeScale);
+}
 
-void GameManager::ResetCountDownShowInterGameplay() { levelUpCount = 0; }
+void GameManager::ResetCountDownShowInterGameplay() {
+    levelUpCount = 0;
+}
 
 void GameManager::OnCreate() {
     platform::Time::SetTargetFrameRate(kTargetFrameRate);

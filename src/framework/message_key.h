@@ -40,15 +40,16 @@ struct MessageKey {
         static constexpr std::string_view ShowBottomNotifyPopup = "Popup.ShowBottomNotifyPopup";
         static constexpr std::string_view ShowSharePopup = "Popup.ShowSharePopup";
         static constexpr std::string_view HideSettingPopup = "Popup.HideSettingPopup";
-        static constexpr std::string_view HideRankingPopup = "Popup.HideRankingPopup";          // reserved
-        static constexpr std::string_view HideLevelStartPopup = "Popup.HideLevelStartPopup";    // reserved
+        static constexpr std::string_view HideRankingPopup = "Popup.HideRankingPopup";        // reserved
+        static constexpr std::string_view HideLevelStartPopup = "Popup.HideLevelStartPopup";  // reserved
         static constexpr std::string_view HideLevelUpPopup = "Popup.HideLevelUpPopup";
         static constexpr std::string_view HideLosePopup = "Popup.HideLosePopup";
         static constexpr std::string_view HideResultPopup = "Popup.HideResultPopup";              // reserved
         static constexpr std::string_view HideBottomNotifyPopup = "Popup.HideBottomNotifyPopup";  // reserved
     };
     struct ProgressBooster {
-        static constexpr std::string_view ShowOrUpdateComboProgress = "ProgressBooster.ShowOrUpdateComboProgress";
+        static constexpr std::string_view ShowOrUpdateComboProgress =
+            "ProgressBooster.ShowOrUpdateComboProgress";
         static constexpr std::string_view ShowShieldProgress = "ProgressBooster.ShowShieldProgress";
         static constexpr std::string_view ShowLevelMaxProgress = "ProgressBooster.ShowLevelMaxProgress";
         static constexpr std::string_view ShowButtonBooster = "ProgressBooster.ShowButtonBooster";

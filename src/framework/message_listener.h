@@ -77,14 +77,14 @@ private:
 // Builds listeners; the argument types follow the operation's parameters.
 struct Listener {
     template <class T, class U, class... P>
-        requires std::is_base_of_v<U, T>
+    requires std::is_base_of_v<U, T>
     static MessageListener<std::decay_t<P>...> Of(T* target, void (U::*operation)(P...)) {
         return {IdentityOf(target, operation), [target, operation](const std::decay_t<P>&... args) {
                     (static_cast<U*>(target)->*operation)(args...);
                 }};
     }
     template <class T, class U, class... P>
-        requires std::is_base_of_v<U, T>
+    requires std::is_base_of_v<U, T>
     static MessageListener<std::decay_t<P>...> Of(const T* target, void (U::*operation)(P...) const) {
         return {IdentityOf(target, operation), [target, operation](const std::decay_t<P>&... args) {
                     (static_cast<const U*>(target)->*operation)(args...);

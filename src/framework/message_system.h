@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <any>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,19 +33,17 @@
 namespace game {
 
 namespace bus_detail {
-template <class T>
-struct Argument {
-    using D = std::decay_t<T>;
-    using type = std::conditional_t<std::is_same_v<D, const char*> || std::is_same_v<D, char*>, std::string,
-                                    std::conditional_t<std::is_class_v<D> && std::is_invocable_r_v<void, D&> &&
-                                                           !std::is_same_v<D, Callback>,
-                                                       Callback, D>>;
-};
+template <class D>
+constexpr bool kIsText = std::is_same_v<D, const char*> || std::is_same_v<D, char*>;
+template <class D>
+constexpr bool kIsCallable = std::conjunction_v<std::is_class<D>, std::is_invocable_r<void, D&>,
+                                                std::negation<std::is_same<D, Callback>>>;
 }  // namespace bus_detail
 
 // The type an argument of type T travels as.
-template <class T>
-using BusArgument = typename bus_detail::Argument<T>::type;
+template <class T, class D = std::decay_t<T>>
+using BusArgument = std::conditional_t<bus_detail::kIsText<D>, std::string,
+                                       std::conditional_t<bus_detail::kIsCallable<D>, Callback, D>>;
 
 class MessageSystem {
 public:
@@ -55,12 +54,11 @@ public:
     template <class... Args>
     static void StartListening(std::string_view eventName, const MessageListener<Args...>& listener) {
         Entry& entry = EntryFor<Args...>(eventName);
-        auto* list = std::any_cast<List<Args...>>(&entry);
-        if (!list) {
-            entry = List<Args...>{};  // another signature: its listeners are dropped
-            list = std::any_cast<List<Args...>>(&entry);
-        }
-        list->push_back(listener);
+        const auto* held = std::any_cast<ListPtr<Args...>>(&entry);
+        // A list of another signature is dropped, not merged.
+        auto list = held ? List<Args...>(**held) : List<Args...>{};
+        list.push_back(listener);
+        entry = std::make_shared<const List<Args...>>(std::move(list));
     }
 
     // Removes the last listener equal to `listener`. Under a name whose listeners have another
@@ -69,24 +67,29 @@ public:
     static void StopListening(std::string_view eventName, const MessageListener<Args...>& listener) {
         Entry* entry = FindEntry<Args...>(eventName);
         if (!entry) return;
-        auto* list = std::any_cast<List<Args...>>(entry);
-        if (!list) {
+        const auto* held = std::any_cast<ListPtr<Args...>>(entry);
+        if (!held) {
             entry->reset();
             return;
         }
-        auto last = std::find(list->rbegin(), list->rend(), listener);
-        if (last != list->rend()) list->erase(std::next(last).base());
+        const List<Args...>& current = **held;
+        auto last = std::find(current.rbegin(), current.rend(), listener);
+        if (last == current.rend()) return;
+        List<Args...> list(current.begin(), std::next(last).base());
+        list.insert(list.end(), last.base(), current.end());
+        *entry = std::make_shared<const List<Args...>>(std::move(list));
     }
 
     template <class... Args>
     static void TriggerEvent(std::string_view eventName, Args&&... args) {
         Entry* entry = FindEntry<BusArgument<Args>...>(eventName);
         if (!entry) return;
-        const auto* list = std::any_cast<List<BusArgument<Args>...>>(entry);
-        if (!list || list->empty()) return;
+        const auto* held = std::any_cast<ListPtr<BusArgument<Args>...>>(entry);
+        if (!held || (*held)->empty()) return;
+        // Lists are never changed in place, so holding this one is the snapshot of the dispatch.
+        const ListPtr<BusArgument<Args>...> snapshot = *held;
         const std::tuple<BusArgument<Args>...> arguments(std::forward<Args>(args)...);
-        const List<BusArgument<Args>...> snapshot = *list;
-        for (const auto& listener : snapshot)
+        for (const auto& listener : *snapshot)
             std::apply([&](const auto&... a) { listener.Invoke(a...); }, arguments);
     }
 
@@ -96,8 +99,8 @@ public:
     static std::optional<std::size_t> ListenerCount(std::string_view eventName) {
         const Entry* entry = FindEntry<Args...>(eventName);
         if (!entry) return std::nullopt;
-        const auto* list = std::any_cast<List<Args...>>(entry);
-        return list ? list->size() : 0;
+        const auto* held = std::any_cast<ListPtr<Args...>>(entry);
+        return held ? (*held)->size() : 0;
     }
 
     // Tests only: empties all four tables. The game never clears them.
@@ -106,7 +109,10 @@ public:
 private:
     template <class... Args>
     using List = std::vector<MessageListener<Args...>>;
-    // A List of the entry's signature, or nothing after it was emptied by a mismatched removal.
+    // Replaced whole on every change, never edited, so that a running dispatch keeps its list.
+    template <class... Args>
+    using ListPtr = std::shared_ptr<const List<Args...>>;
+    // A ListPtr of the entry's signature, or nothing after a mismatched removal emptied it.
     using Entry = std::any;
     struct NameHash {
         using is_transparent = void;

@@ -21,14 +21,16 @@ std::vector<void (*)()>& Resets() {
 
 std::string FullNameOf(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                          &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     if (std::string_view(name).starts_with(kGameNamespace)) name.erase(0, kGameNamespace.size());
     return name;
 }
 
-void RegisterReset(void (*reset)()) { Resets().push_back(reset); }
+void RegisterReset(void (*reset)()) {
+    Resets().push_back(reset);
+}
 
 void ResetAll() {
     for (auto* reset : Resets()) reset();

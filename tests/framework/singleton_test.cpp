@@ -1,0 +1,139 @@
+#include "framework/singleton.h"
+
+#include <gtest/gtest.h>
+#include <spdlog/sinks/base_sink.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "framework/framework_reset.h"
+#include "framework/game_manager.h"
+#include "platform/engine_reset.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "platform/world.h"
+#include "support/engine_fixture.h"
+
+namespace singleton_test {
+
+class Probe : public game::Singleton<Probe> {};
+
+// A manager whose creation hook asks for its own instance, as a manager's start-up code may.
+class EagerProbe : public game::Singleton<EagerProbe> {
+public:
+    EagerProbe* seenAtCreation = nullptr;
+    void OnCreate() override { seenAtCreation = Instance(); }
+};
+
+namespace {
+
+using platform::GameObject;
+
+// Collects the warnings logged while it lives.
+class WarningCapture {
+public:
+    WarningCapture() : previous_(spdlog::default_logger()) {
+        auto sink = std::make_shared<Sink>();
+        sink_ = sink.get();
+        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::move(sink)));
+    }
+    ~WarningCapture() { spdlog::set_default_logger(previous_); }
+    const std::vector<std::string>& warnings() const { return sink_->warnings; }
+
+private:
+    struct Sink : spdlog::sinks::base_sink<std::mutex> {
+        std::vector<std::string> warnings;
+        void sink_it_(const spdlog::details::log_msg& msg) override {
+            if (msg.level == spdlog::level::warn)
+                warnings.emplace_back(msg.payload.begin(), msg.payload.end());
+        }
+        void flush_() override {}
+    };
+    std::shared_ptr<spdlog::logger> previous_;
+    Sink* sink_ = nullptr;
+};
+
+std::size_t CountObjectsWith(const std::string& name) {
+    std::size_t count = 0;
+    for (auto* scene : platform::SceneManager::LoadedScenes())
+        for (const auto& root : scene->rootObjects()) count += root->name() == name;
+    for (const auto& root : platform::SceneManager::PersistentScene()->rootObjects())
+        count += root->name() == name;
+    return count;
+}
+
+using SingletonTest = testing_support::EngineFixture;
+
+TEST_F(SingletonTest, TheFirstInstanceWithNoneInTheScenesMakesOneThatSurvivesSceneChanges) {
+    Probe* made = Probe::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->gameObject().name(), "singleton_test::Probe (Singleton)");
+    EXPECT_EQ(made->gameObject().scene(), platform::SceneManager::PersistentScene());
+    EXPECT_EQ(Probe::Instance(), made);
+    Step();
+    EXPECT_EQ(Probe::Instance(), made);
+    EXPECT_EQ(CountObjectsWith("singleton_test::Probe (Singleton)"), 1u);
+}
+
+TEST_F(SingletonTest, AManagerAskingForItselfWhileBeingMadeGetsItself) {
+    EagerProbe* made = EagerProbe::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->seenAtCreation, made);
+    EXPECT_EQ(CountObjectsWith("singleton_test::EagerProbe (Singleton)"), 1u);
+}
+
+TEST_F(SingletonTest, AnInstancePlacedInTheScenesIsFoundAndNothingIsMade) {
+    auto* placed = GameObject::Create("Managers")->AddComponent<Probe>();
+    EXPECT_EQ(Probe::Instance(), placed);
+    EXPECT_EQ(CountObjectsWith("singleton_test::Probe (Singleton)"), 0u);
+}
+
+TEST_F(SingletonTest, AnInactiveInstanceIsNotFoundSoAnotherIsMade) {
+    auto* holder = GameObject::Create("Managers");
+    holder->SetActive(false);
+    auto* asleep = holder->AddComponent<Probe>();
+    Probe* found = Probe::Instance();
+    EXPECT_NE(found, asleep);
+    EXPECT_EQ(CountObjectsWith("singleton_test::Probe (Singleton)"), 1u);
+}
+
+TEST_F(SingletonTest, AfterQuitOrDestructionInstanceIsNoneWithAWarningOnEveryCall) {
+    struct Case {
+        const char* what;
+        void (*shutDown)(Probe&);
+    };
+    const Case cases[] = {
+        {"quit", [](Probe&) { platform::World::SendApplicationQuit(); }},
+        {"destroyed", [](Probe& p) { GameObject::Destroy(&p.gameObject()); }},
+    };
+    for (const auto& c : cases) {
+        platform::ResetEngine();
+        game::ResetFrameworkState();
+        c.shutDown(*Probe::Instance());
+        Step();
+        const std::size_t objects = CountObjectsWith("singleton_test::Probe (Singleton)");
+        WarningCapture capture;
+        EXPECT_EQ(Probe::Instance(), nullptr) << c.what;
+        EXPECT_EQ(Probe::Instance(), nullptr) << c.what;
+        const std::string warning =
+            "[Singleton] Instance 'singleton_test::Probe' already destroyed. Returning null.";
+        EXPECT_EQ(capture.warnings(), (std::vector<std::string>{warning, warning})) << c.what;
+        EXPECT_EQ(CountObjectsWith("singleton_test::Probe (Singleton)"), objects) << c.what;
+    }
+}
+
+TEST_F(SingletonTest, TheGameManagerIsNamedWithoutTheCodeNamespace) {
+    EXPECT_EQ(game::GameManager::Instance()->gameObject().name(), "GameManager (Singleton)");
+    engine().RequestQuit();
+    engine().Run(1);
+    WarningCapture capture;
+    EXPECT_EQ(game::GameManager::Instance(), nullptr);
+    EXPECT_EQ(
+        capture.warnings(),
+        (std::vector<std::string>{"[Singleton] Instance 'GameManager' already destroyed. Returning null."}));
+}
+
+}  // namespace
+}  // namespace singleton_test
