@@ -1,10 +1,10 @@
 #pragma once
 // Singleton<T>: the base of the application-wide managers (T is the manager itself). Instance()
-// finds the one live T in the loaded scenes or, failing that, makes one on a new object named
+// finds the one active T in the loaded scenes or, failing that, makes one on a new object named
 // "<T> (Singleton)" that survives every scene load and unload. Nothing registers itself: the
-// lookup happens on the first call, and the result is kept until its object is destroyed. Only
-// live components are found, so a T placed in a scene must not ask for Instance() from its own
-// OnCreate (it is not live yet, and another T would be made).
+// lookup happens on the first call, and the result is kept until its object is destroyed. A T
+// placed in a scene is found as soon as its object exists and is active, also by the creation
+// hooks of the scene's other objects.
 //
 // Once the application quits or any T is destroyed, T counts as shutting down for the rest of
 // the process: Instance() then logs a warning and returns none on every call. Managers therefore

@@ -87,6 +87,25 @@ std::unique_ptr<GameObject> Detach(GameObject& object) {
 
 std::vector<Component*> World::LiveComponents() { return S().live; }
 
+namespace {
+bool VisitHierarchy(const GameObject& object, const std::function<bool(Component&)>& visit) {
+    if (!object.activeSelf() || object.isDestroyRequested()) return false;
+    for (const auto& c : object.components())
+        if (c->enabled() && visit(*c)) return true;
+    for (const auto& child : object.children())
+        if (VisitHierarchy(*child, visit)) return true;
+    return false;
+}
+}  // namespace
+
+void World::VisitActiveComponents(const std::function<bool(Component&)>& visit) {
+    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
+    scenes.push_back(SceneManager::PersistentScene());
+    for (Scene* scene : scenes)
+        for (const auto& root : scene->rootObjects())
+            if (VisitHierarchy(*root, visit)) return;
+}
+
 void World::Invoke(Component& component, std::string_view hookName, const std::function<void()>& hook) {
     try {
         hook();

@@ -13,20 +13,26 @@ namespace platform {
 
 class World {
 public:
-    // The first live component of type T in the loaded scenes, or none.
+    // The first enabled component of type T on an active object of the loaded scenes (the
+    // persistent scene last), in hierarchy order. Objects of a build in progress count too, so a
+    // manager placed in a scene is found by its neighbours' creation hooks.
     template <class T>
     static T* FindObjectOfType() {
-        for (Component* c : LiveComponents())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        T* found = nullptr;
+        VisitActiveComponents([&](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
+        return found;
     }
     template <class T>
     static std::vector<T*> FindObjectsOfType() {
         std::vector<T*> found;
-        for (Component* c : LiveComponents())
-            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        VisitActiveComponents([&](Component& c) {
+            if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+            return false;
+        });
         return found;
     }
+    // Calls `visit` on each enabled component of every active object until it returns true.
+    static void VisitActiveComponents(const std::function<bool(Component&)>& visit);
     // Live components, oldest first (a snapshot: safe to change the world while walking it).
     static std::vector<Component*> LiveComponents();
 

@@ -90,6 +90,25 @@ TEST_F(SingletonTest, AnInstancePlacedInTheScenesIsFoundAndNothingIsMade) {
     EXPECT_EQ(CountObjectsWith("singleton_test::Probe (Singleton)"), 0u);
 }
 
+// Asks for the probe from its creation hook, as a neighbour in the same scene may.
+class ProbeUser : public platform::Component {
+public:
+    Probe* seen = nullptr;
+    void OnCreate() override { seen = Probe::Instance(); }
+};
+
+TEST_F(SingletonTest, AnInstancePlacedInTheSameBuildIsFoundByItsNeighboursCreationHooks) {
+    ProbeUser* user = nullptr;
+    Probe* placed = nullptr;
+    {
+        platform::BuildScope build;
+        user = GameObject::Create("User")->AddComponent<ProbeUser>();
+        placed = GameObject::Create("Managers")->AddComponent<Probe>();
+    }
+    EXPECT_EQ(user->seen, placed);
+    EXPECT_EQ(CountObjectsWith("singleton_test::Probe (Singleton)"), 0u);
+}
+
 TEST_F(SingletonTest, AnInactiveInstanceIsNotFoundSoAnotherIsMade) {
     auto* holder = GameObject::Create("Managers");
     holder->SetActive(false);
