@@ -16,7 +16,8 @@ constexpr std::string_view kSourceExtension = ".csv";
 // The source sits at the asset's own path, which the registration shadows in the store, so it is read
 // from the assets folder directly.
 std::shared_ptr<platform::TextAsset> ReadSource() {
-    std::filesystem::path file = platform::Resources::AssetsRoot() / std::filesystem::path(game::PathUtils::gameLevelDatas);
+    std::filesystem::path file =
+        platform::Resources::AssetsRoot() / std::filesystem::path(game::PathUtils::gameLevelDatas);
     file += kSourceExtension;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -30,13 +31,15 @@ std::shared_ptr<platform::TextAsset> ReadSource() {
 }  // namespace
 
 void RegisterGameLevelDatas() {
-    platform::Resources::Register(std::string(game::PathUtils::gameLevelDatas), []() -> std::shared_ptr<platform::Asset> {
-        auto source = ReadSource();
-        if (!source) return nullptr;
-        auto datas = game::GameLevelDatas::FromCsv(std::move(source));
-        for (const std::string& problem : datas->FindProblems()) platform::LogWarning("Level table: {}", problem);
-        return datas;
-    });
+    platform::Resources::Register(std::string(game::PathUtils::gameLevelDatas),
+                                  []() -> std::shared_ptr<platform::Asset> {
+                                      auto source = ReadSource();
+                                      if (!source) return nullptr;
+                                      auto datas = game::GameLevelDatas::FromCsv(std::move(source));
+                                      for (const std::string& problem : datas->FindProblems())
+                                          platform::LogWarning("Level table: {}", problem);
+                                      return datas;
+                                  });
 }
 
 }  // namespace content

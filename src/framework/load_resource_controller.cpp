@@ -40,9 +40,8 @@ const std::shared_ptr<platform::Asset>& LoadResourceController::CachedAsset(cons
     return it->second;
 }
 
-const LoadResourceController::CachedFolder& LoadResourceController::CachedFolderAssets(const std::string& fullPath,
-                                                                                       std::type_index type,
-                                                                                       FolderLoader load) {
+const LoadResourceController::CachedFolder& LoadResourceController::CachedFolderAssets(
+    const std::string& fullPath, std::type_index type, FolderLoader load) {
     auto& cache = ResourcesCacheStorage();
     auto it = cache.find(fullPath);
     if (it == cache.end()) it = cache.emplace(fullPath, CachedFolder{type, load(fullPath)}).first;
@@ -56,11 +55,13 @@ std::shared_ptr<platform::Sprite> LoadResourceController::GetIconBooster(Booster
 }
 
 std::shared_ptr<platform::ObjectTemplate> LoadResourceController::GetEffect(std::string_view nameEffect) {
-    return LoadFromResource<platform::ObjectTemplate>(std::string(PathUtils::effect) + std::string(nameEffect));
+    return LoadFromResource<platform::ObjectTemplate>(std::string(PathUtils::effect) +
+                                                      std::string(nameEffect));
 }
 
 std::shared_ptr<platform::ObjectTemplate> LoadResourceController::GetBooster(std::string_view nameBooster) {
-    return LoadFromResource<platform::ObjectTemplate>(std::string(PathUtils::booster) + std::string(nameBooster));
+    return LoadFromResource<platform::ObjectTemplate>(std::string(PathUtils::booster) +
+                                                      std::string(nameBooster));
 }
 
 std::shared_ptr<platform::Sprite> LoadResourceController::GetAvatarPlayerIcon(int id) {

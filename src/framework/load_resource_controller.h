@@ -45,16 +45,17 @@ public:
 
     // One asset of type T at `path` (joined with `fileName`), cached; none when there is none.
     template <class T>
-    static std::shared_ptr<T> LoadFromResource(std::string_view path, std::string_view fileName = kNoFileName);
+    static std::shared_ptr<T> LoadFromResource(std::string_view path,
+                                               std::string_view fileName = kNoFileName);
     // Every asset of type T under the folder `path`, cached; none when the folder was first loaded as a
     // type whose assets are not T.
     template <class T>
-    static std::optional<std::vector<std::shared_ptr<T>>> LoadFromResources(std::string_view path,
-                                                                             std::string_view fileName = kNoFileName);
+    static std::optional<std::vector<std::shared_ptr<T>>> LoadFromResources(
+        std::string_view path, std::string_view fileName = kNoFileName);
     // Every asset of type T under the folder `path`, read from the store on every call, no cache touched.
     template <class T>
-    static std::vector<std::shared_ptr<T>> LoadFromResourcesWithNoCache(std::string_view path,
-                                                                        std::string_view fileName = kNoFileName);
+    static std::vector<std::shared_ptr<T>> LoadFromResourcesWithNoCache(
+        std::string_view path, std::string_view fileName = kNoFileName);
 
     // Typed accessors: each builds its path and loads it with no file name.
     // "Icons/Booster/<member name>"; none for BoosterType::None, without asking the store.
@@ -117,7 +118,8 @@ private:
 };
 
 template <class T>
-std::shared_ptr<T> LoadResourceController::LoadFromResource(std::string_view path, std::string_view fileName) {
+std::shared_ptr<T> LoadResourceController::LoadFromResource(std::string_view path,
+                                                            std::string_view fileName) {
     const auto& asset = CachedAsset(FullPath(path, fileName), [](std::string_view fullPath) {
         return std::static_pointer_cast<platform::Asset>(platform::Resources::Load<T>(fullPath));
     });
@@ -125,8 +127,8 @@ std::shared_ptr<T> LoadResourceController::LoadFromResource(std::string_view pat
 }
 
 template <class T>
-std::optional<std::vector<std::shared_ptr<T>>> LoadResourceController::LoadFromResources(std::string_view path,
-                                                                                         std::string_view fileName) {
+std::optional<std::vector<std::shared_ptr<T>>> LoadResourceController::LoadFromResources(
+    std::string_view path, std::string_view fileName) {
     const CachedFolder& folder = CachedFolderAssets(FullPath(path, fileName), typeid(T), &LoadAllAsAssets<T>);
     // An array loaded as another type reads as T only when every element is a T (an empty one never).
     const bool sameType = folder.loadedAs == std::type_index(typeid(T));
@@ -142,8 +144,8 @@ std::optional<std::vector<std::shared_ptr<T>>> LoadResourceController::LoadFromR
 }
 
 template <class T>
-std::vector<std::shared_ptr<T>> LoadResourceController::LoadFromResourcesWithNoCache(std::string_view path,
-                                                                                    std::string_view fileName) {
+std::vector<std::shared_ptr<T>> LoadResourceController::LoadFromResourcesWithNoCache(
+    std::string_view path, std::string_view fileName) {
     return platform::Resources::LoadAll<T>(FullPath(path, fileName));
 }
 
@@ -160,7 +162,8 @@ std::shared_ptr<Datas> LoadResourceController::GetRankViewDatas() {
 
 template <NamedEnum E>
 std::shared_ptr<platform::AudioClip> LoadResourceController::GetSoundUI(E soundType) {
-    return LoadFromResource<platform::AudioClip>(fmt::format(PathUtils::soundUIPath, LowerCasedName(soundType)));
+    return LoadFromResource<platform::AudioClip>(
+        fmt::format(PathUtils::soundUIPath, LowerCasedName(soundType)));
 }
 
 template <NamedEnum E>
@@ -171,7 +174,8 @@ std::shared_ptr<platform::AudioClip> LoadResourceController::GetSoundGamePlay(E 
 
 template <NamedEnum E>
 std::shared_ptr<platform::AudioClip> LoadResourceController::GetMusic(E musicType) {
-    return LoadFromResource<platform::AudioClip>(fmt::format(PathUtils::musicPath, LowerCasedName(musicType)));
+    return LoadFromResource<platform::AudioClip>(
+        fmt::format(PathUtils::musicPath, LowerCasedName(musicType)));
 }
 
 }  // namespace game

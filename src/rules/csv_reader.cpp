@@ -26,7 +26,8 @@ std::vector<std::string_view> SplitAt(std::string_view text, const std::regex& s
 }
 
 bool IsTrimChar(char c) {
-    return std::find(CSVReader::TRIM_CHARS.begin(), CSVReader::TRIM_CHARS.end(), c) != CSVReader::TRIM_CHARS.end();
+    return std::find(CSVReader::TRIM_CHARS.begin(), CSVReader::TRIM_CHARS.end(), c) !=
+           CSVReader::TRIM_CHARS.end();
 }
 
 std::string_view TrimWith(std::string_view text, bool (*isTrimmed)(char)) {
@@ -48,7 +49,9 @@ std::string ColumnKey(std::string_view header, bool lowerCaseKey) {
 }
 }  // namespace
 
-std::vector<CsvRow> CSVReader::Read(const platform::TextAsset& data) { return Read(data.text(), false); }
+std::vector<CsvRow> CSVReader::Read(const platform::TextAsset& data) {
+    return Read(data.text(), false);
+}
 
 std::vector<CsvRow> CSVReader::Read(std::string_view content, bool lowerCaseKey) {
     return ReadSpecialSplit(content, lowerCaseKey, SPLIT_RE);
@@ -67,12 +70,14 @@ std::vector<CsvRow> CSVReader::ReadSpecialSplit(std::string_view content, bool l
 
     const std::regex cellSeparator(keySplit.begin(), keySplit.end());
     std::vector<std::string> keys;
-    for (std::string_view header : SplitAt(lines[0], cellSeparator)) keys.push_back(ColumnKey(header, lowerCaseKey));
+    for (std::string_view header : SplitAt(lines[0], cellSeparator))
+        keys.push_back(ColumnKey(header, lowerCaseKey));
 
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::vector<std::string_view> cells = SplitAt(lines[i], cellSeparator);
         // Tested before quotes are stripped: a cell of two quotes is not empty.
-        if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); })) continue;
+        if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); }))
+            continue;
         CsvRow row;
         for (std::size_t k = 0; k < keys.size() && k < cells.size(); ++k) row[keys[k]] = CellValue(cells[k]);
         rows.push_back(std::move(row));

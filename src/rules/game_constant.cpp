@@ -1,6 +1,5 @@
 #include "rules/game_constant.h"
 
-#include <cstdint>
 #include <limits>
 
 #include "framework/load_resource_controller.h"
@@ -24,12 +23,14 @@ constexpr float kScorePerKill = 0.5f;
 constexpr float kScaleUpPerLevel = 0.15f;
 }  // namespace
 
-int GameConstant::GetExp(int level) { return kExpPerKillStep * level + kExpPerKillStep; }
+int GameConstant::GetExp(int level) {
+    return kExpPerKillStep * level + kExpPerKillStep;
+}
 
 int GameConstant::GetExpNeedToLevelUp(int level) {
-    // (15 n) x 0.1 + (4 n)(5 n) with n = level + 1, each term as a float. The products are taken in 64
-    // bits so that absurd levels saturate instead of overflowing.
-    const std::int64_t n = static_cast<std::int64_t>(level) + 1;
+    // (15 n) x 0.1 + (4 n)(5 n) with n = level + 1, each term as a float. The products are taken wide
+    // (exact wherever they fit in an int) so that absurd levels saturate instead of overflowing.
+    const double n = static_cast<double>(level) + 1;
     const float linear = static_cast<float>(15 * n) * 0.1f;
     const float square = static_cast<float>((4 * n) * (5 * n));
     const float sum = linear + square;
@@ -37,9 +38,13 @@ int GameConstant::GetExpNeedToLevelUp(int level) {
     return static_cast<int>(sum);
 }
 
-int GameConstant::GetIndexProgress(int value, int maxProgress) { return value == 0 ? 0 : maxProgress / value; }
+int GameConstant::GetIndexProgress(int value, int maxProgress) {
+    return value == 0 ? 0 : maxProgress / value;
+}
 
-int GameConstant::GetCurrentCoinBoost(int level) { return kCoinBoostStep * level + kCoinBoostStep; }
+int GameConstant::GetCurrentCoinBoost(int level) {
+    return kCoinBoostStep * level + kCoinBoostStep;
+}
 
 int GameConstant::GetTotalSkinIndex(int level) {
     if (level <= totalSkin) return 0;
@@ -72,6 +77,8 @@ int GameConstant::GetScoreUpdate(int /*level*/, int kill) {
     return static_cast<int>(static_cast<float>(kill) * kScorePerKill);
 }
 
-float GameConstant::ScaleUp(int level) { return static_cast<float>(level) * kScaleUpPerLevel; }
+float GameConstant::ScaleUp(int level) {
+    return static_cast<float>(level) * kScaleUpPerLevel;
+}
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "rules/game_level_datas.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 #include "platform/log.h"
 #include "rules/csv_reader.h"
@@ -119,14 +119,15 @@ void CheckRates(const std::vector<Entry>& entries, int level, std::string_view c
     int previous = 0;
     for (const Entry& entry : entries) {
         if (entry.rate <= previous) {
-            problems.push_back(
-                fmt::format("row {} {}: rates must rise along the list ({} after {})", level, column, entry.rate, previous));
+            problems.push_back(fmt::format("row {} {}: rates must rise along the list ({} after {})", level,
+                                           column, entry.rate, previous));
             return;
         }
         previous = entry.rate;
     }
     if (previous != kRateTotal)
-        problems.push_back(fmt::format("row {} {}: the last rate is {}, not {}", level, column, previous, kRateTotal));
+        problems.push_back(
+            fmt::format("row {} {}: the last rate is {}, not {}", level, column, previous, kRateTotal));
 }
 }  // namespace
 
@@ -159,7 +160,8 @@ std::vector<LevelData> GameLevelDatas::ReadCsv() const {
         row.timeDelaySpawnBooster = ParseTime(cells, kTimeDelaySpawnBooster, row.level);
         row.enemyRates = ParseList<EnemyNormalRate>(cells, kEnemyRates, row.level);
         row.enemySpecialRates = ParseList<EnemySpecialRate>(cells, kEnemySpecialRates, row.level);
-        row.upgradeCoinSellectRates = ParseList<UpgradeSellectRate>(cells, kUpgradeCoinSellectRates, row.level);
+        row.upgradeCoinSellectRates =
+            ParseList<UpgradeSellectRate>(cells, kUpgradeCoinSellectRates, row.level);
         row.upgradeAdsSellectRates = ParseList<UpgradeSellectRate>(cells, kUpgradeAdsSellectRates, row.level);
         row.boosterRates = ParseList<BoosterRate>(cells, kBoosterRates, row.level);
         row.coinRates = ParseList<CoinRate>(cells, kCoinRates, row.level);
@@ -220,7 +222,8 @@ int GameLevelDatas::PickCoins(int levelPlayer, int draw) const {
     const CoinRate* chosen = PickByRate(row->coinRates, draw);
     if (!chosen) return kNoCoinChosenAmount;
     if (!relative) return static_cast<int>(chosen->value);
-    return static_cast<int>(chosen->value * static_cast<float>(GameConstant::GetCurrentCoinBoost(levelPlayer)));
+    return static_cast<int>(chosen->value *
+                            static_cast<float>(GameConstant::GetCurrentCoinBoost(levelPlayer)));
 }
 
 std::vector<std::string> GameLevelDatas::FindProblems() const {
@@ -228,7 +231,8 @@ std::vector<std::string> GameLevelDatas::FindProblems() const {
     for (std::size_t i = 0; i < levelData.size(); ++i)
         for (std::size_t j = 0; j < i; ++j)
             if (levelData[j].level == levelData[i].level) {
-                problems.push_back(fmt::format("row {} appears more than once; only the first is used", levelData[i].level));
+                problems.push_back(
+                    fmt::format("row {} appears more than once; only the first is used", levelData[i].level));
                 break;
             }
     if (!GetLevelData(kTemplateRowLevel))

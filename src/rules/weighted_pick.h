@@ -12,7 +12,9 @@ namespace game {
 
 inline constexpr int kRateTotal = 100;  // draws lie in [0, kRateTotal)
 
-inline int DrawRate() { return platform::Random::Range(0, kRateTotal); }
+inline int DrawRate() {
+    return platform::Random::Range(0, kRateTotal);
+}
 
 // Index of the chosen entry, or none when no entry's rate is above the draw.
 template <std::ranges::random_access_range Entries>
