@@ -34,6 +34,13 @@ std::string_view ToString(MusicType) {
 class RankViewDatas : public Asset {};
 }  // namespace owned_elsewhere
 
+std::shared_ptr<platform::Sprite> MakeSprite() {
+    return std::make_shared<platform::Sprite>(std::make_shared<platform::Image>(1, 1));
+}
+std::shared_ptr<platform::ObjectTemplate> MakeTemplate() {
+    return std::make_shared<platform::ObjectTemplate>("test", [](platform::GameObject*) { return nullptr; });
+}
+
 // Caches live for the whole process, so every test uses paths of its own.
 class LoadResourceControllerTest : public ::testing::Test {
 protected:
@@ -49,9 +56,8 @@ protected:
         });
         return reads;
     }
-    template <class T>
-    static std::shared_ptr<int> RegisterCounted(const std::string& path) {
-        return RegisterCounted(path, [] { return std::make_shared<T>(); });
+    static std::shared_ptr<int> RegisterCountedSprite(const std::string& path) {
+        return RegisterCounted(path, MakeSprite);
     }
     static bool IsCached(const std::string& path) {
         return LoadResourceController::resourceCache().contains(path);
@@ -64,8 +70,8 @@ TEST_F(LoadResourceControllerTest, AccessorsReadTheirAssetFamilyPaths) {
         std::function<std::shared_ptr<Asset>()> make;
         std::function<std::shared_ptr<Asset>()> load;
     };
-    const auto sprite = [] { return std::make_shared<platform::Sprite>(); };
-    const auto objectTemplate = [] { return std::make_shared<platform::ObjectTemplate>(); };
+    const auto sprite = MakeSprite;
+    const auto objectTemplate = MakeTemplate;
     const auto clip = [] { return std::make_shared<platform::AudioClip>(); };
     using namespace owned_elsewhere;
     const std::vector<Case> cases = {
@@ -99,7 +105,7 @@ TEST_F(LoadResourceControllerTest, AccessorsReadTheirAssetFamilyPaths) {
 }
 
 TEST_F(LoadResourceControllerTest, ALoadedPathIsReadOnceAndSharedAfterwards) {
-    const auto reads = RegisterCounted<platform::Sprite>("Icons/Booster/Chest");
+    const auto reads = RegisterCountedSprite("Icons/Booster/Chest");
     const auto first = LoadResourceController::GetIconBooster(BoosterType::Chest);
     const auto second = LoadResourceController::GetIconBooster(BoosterType::Chest);
     ASSERT_NE(first, nullptr);
@@ -108,7 +114,7 @@ TEST_F(LoadResourceControllerTest, ALoadedPathIsReadOnceAndSharedAfterwards) {
 }
 
 TEST_F(LoadResourceControllerTest, NoBoosterHasNoIconAndNeverAsksTheStore) {
-    const auto reads = RegisterCounted<platform::Sprite>("Icons/Booster/None");
+    const auto reads = RegisterCountedSprite("Icons/Booster/None");
     EXPECT_EQ(LoadResourceController::GetIconBooster(BoosterType::None), nullptr);
     EXPECT_EQ(LoadResourceController::GetIconBooster(static_cast<BoosterType>(42)), nullptr);
     EXPECT_EQ(*reads, 0);
@@ -160,15 +166,15 @@ TEST_F(LoadResourceControllerTest, AFileNameJoinsThePathAsAComponent) {
         EXPECT_EQ(LoadResourceController::FullPath(c.path, c.fileName), c.full)
             << '"' << c.path << "\" + \"" << c.fileName << '"';
     }
-    const auto reads = RegisterCounted<platform::Sprite>("Joined/file");
+    const auto reads = RegisterCountedSprite("Joined/file");
     EXPECT_NE(LoadResourceController::LoadFromResource<Asset>("Joined", "file"), nullptr);
     EXPECT_NE(LoadResourceController::LoadFromResource<Asset>("Joined/file"), nullptr);
     EXPECT_EQ(*reads, 1);
 }
 
 TEST_F(LoadResourceControllerTest, FoldersAreCachedByPathUnlessAskedNotTo) {
-    const auto readsA = RegisterCounted<platform::Sprite>("Folder/a");
-    const auto readsB = RegisterCounted<platform::Sprite>("Folder/sub/b");
+    const auto readsA = RegisterCountedSprite("Folder/a");
+    const auto readsB = RegisterCountedSprite("Folder/sub/b");
     const auto first = LoadResourceController::LoadFromResources<platform::Sprite>("Folder");
     const auto second = LoadResourceController::LoadFromResources<platform::Sprite>("Folder");
     ASSERT_TRUE(first && second);

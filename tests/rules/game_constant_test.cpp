@@ -103,7 +103,7 @@ TEST(GameConstant, AvatarNumbersRepeatAfterThirty) {
     platform::Resources::ClearRegistrations();
     std::map<int, std::shared_ptr<platform::Sprite>> avatars;
     for (int avatar : {1, 15, 30}) {
-        avatars[avatar] = std::make_shared<platform::Sprite>();
+        avatars[avatar] = std::make_shared<platform::Sprite>(std::make_shared<platform::Image>(1, 1));
         platform::Resources::Register("Icons/Player/lv_" + std::to_string(avatar),
                                       [a = avatars[avatar]] { return a; });
     }
