@@ -69,6 +69,10 @@ std::shared_ptr<platform::Sprite> GameConstant::GetAvatarPlayer(int level) {
     return LoadResourceController::GetAvatarPlayerIcon(avatar);
 }
 
+bool GameConstant::IsOutSideCamera(const platform::GameObject& obj) {
+    return IsOutSideCamera(obj.transform().position());
+}
+
 bool GameConstant::IsOutSideCamera(platform::Vector2 worldPosition) {
     return worldPosition.y <= -0.5f * CameraController::CameraHeight() - outsideCameraMargin;
 }

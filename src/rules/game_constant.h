@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/math.h"
+#include "platform/object.h"
 #include "platform/sprite.h"
 
 namespace game {
@@ -47,7 +48,8 @@ public:
     static std::string GetSkinBoss(int level, std::string_view state);
     // The avatar image of display `level`, the numbers repeating every 30 levels.
     static std::shared_ptr<platform::Sprite> GetAvatarPlayer(int level);
-    // True when a world position lies 1.25 units or more below the bottom edge of the view.
+    // True when the object's world position lies 1.25 units or more below the bottom edge of the view.
+    static bool IsOutSideCamera(const platform::GameObject& obj);
     static bool IsOutSideCamera(platform::Vector2 worldPosition);
     // kill x 0.5 in single precision, truncated; `level` is ignored.
     static int GetScoreUpdate(int level, int kill);

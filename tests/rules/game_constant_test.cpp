@@ -8,6 +8,7 @@
 
 #include "platform/resources.h"
 #include "playfield/camera_controller.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -126,6 +127,18 @@ TEST(GameConstant, OutsideTheCameraMeansWellBelowTheBottomEdge) {
     game::CameraController::SetCameraHeight(game::CameraController::kDefaultCameraHeight);
     EXPECT_TRUE(GameConstant::IsOutSideCamera(platform::Vector3(3, -9.25f, 0)));
     EXPECT_FALSE(GameConstant::IsOutSideCamera({0, -9.2f}));
+}
+
+class GameConstantOnObjects : public testing_support::EngineFixture {};
+
+TEST_F(GameConstantOnObjects, AnObjectIsOutsideByItsWorldPosition) {
+    game::CameraController::SetCameraHeight(game::CameraController::kDefaultCameraHeight);
+    platform::GameObject* parent = platform::GameObject::Create("parent");
+    platform::GameObject* booster = platform::GameObject::Create("booster", parent);
+    booster->transform().localPosition = {0, -9.0f, 0};
+    EXPECT_FALSE(GameConstant::IsOutSideCamera(*booster));
+    parent->transform().localPosition = {0, -0.25f, 0};
+    EXPECT_TRUE(GameConstant::IsOutSideCamera(*booster));
 }
 
 TEST(GameConstant, ScoreAndScale) {
