@@ -1,2 +1,63 @@
 #pragma once
-namespace game { struct GameConstant { static constexpr int coinStartGame = 0; }; }
+// The numbers and formulas of the player's progression: experience per kill and per level, the coin
+// reward per level, the 30-skin cycle with the animation-name prefix of each skin, and a few starting
+// values. Nothing here changes after start-up. Each operation says whether it takes the 0-based level
+// that the player and monsters store or the display level (0-based level + 1) that screens show.
+// Pure except GetAvatarPlayer (cached asset load) and IsOutSideCamera (reads the camera); main thread.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/sprite.h"
+
+namespace game {
+
+class GameConstant {
+public:
+    GameConstant() = delete;
+
+    static constexpr int coinStartGame = 0;  // coins of a newly created player record
+    // Display levels among which the start popup draws the head start it offers.
+    static constexpr std::array<int, 5> levelStartAds{2, 3, 4, 5, 6};
+    static constexpr int totalSkin = 30;  // distinct creature looks; they repeat with this period
+    static constexpr std::array<int, 6> skinBossIndex{11, 13, 22, 24, 28, 30};  // skin numbers a boss wears
+    static constexpr int lifeBooster = 1;  // lives a life booster restores
+    static constexpr bool isLock = false;
+    static constexpr int expBooster = 20;
+    static constexpr float distanceZoomCamera = 0.75f;
+    // How far below the bottom edge of the view an object counts as gone, in world units.
+    static constexpr float outsideCameraMargin = 1.25f;
+
+    // Experience for eating a monster of 0-based `level`: 5 x level + 5.
+    static int GetExp(int level);
+    // Experience needed to go from 0-based `level` to the next: about 20 n^2 + 1.5 n with n = level + 1,
+    // worked in single precision (21, 83, 184, 326, 507, 729, ...).
+    static int GetExpNeedToLevelUp(int level);
+    // maxProgress / value in integer division; 0 when value is 0.
+    static int GetIndexProgress(int value, int maxProgress);
+    // Coins of a chest multiplier, an upgrade's price and a run's reward at 0-based `level`: 10 x level + 10.
+    static int GetCurrentCoinBoost(int level);
+    // The skin-cycle offset: 0 up to 30, then 30 x floor((level - 1) / 30).
+    static int GetTotalSkinIndex(int level);
+    // The creature's animation at 0-based `level`: its skin's prefix followed by `state` ("toilet_idle").
+    static std::string GetSkinName(int level, std::string_view state);
+    // A boss's animation for skin number `level` (1 to 30; any other gives the prefix "toilet_").
+    static std::string GetSkinBoss(int level, std::string_view state);
+    // The avatar image of display `level`, the numbers repeating every 30 levels.
+    static std::shared_ptr<platform::Sprite> GetAvatarPlayer(int level);
+    // True when the object's world position lies 1.25 units or more below the bottom edge of the view.
+    static bool IsOutSideCamera(const platform::GameObject& obj);
+    static bool IsOutSideCamera(platform::Vector2 worldPosition);
+    // kill x 0.5 in single precision, truncated; `level` is ignored.
+    static int GetScoreUpdate(int level, int kill);
+    static float ScaleUp(int level);
+
+private:
+    // The animation-name prefix of a 0-based skin index; "toilet_" outside 0 to 29.
+    static std::string_view SkinPrefix(int skinIndex);
+};
+
+}  // namespace game

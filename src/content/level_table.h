@@ -1,0 +1,10 @@
+#pragma once
+// The authored level table. Registers the data asset "Gameplay/GameLevelDatas" with the resource store:
+// each load builds the table from its CSV source, assets/Gameplay/GameLevelDatas.csv, and logs what
+// the game would miss in it. Call once at start-up, before the play field loads; main thread.
+
+namespace content {
+
+void RegisterGameLevelDatas();
+
+}  // namespace content

@@ -1,0 +1,257 @@
+#include "rules/game_level_datas.h"
+
+#include <fmt/format.h>
+#include <charconv>
+
+#include "platform/log.h"
+#include "rules/csv_reader.h"
+#include "rules/game_constant.h"
+#include "rules/weighted_pick.h"
+
+namespace game {
+namespace {
+// Column names of the CSV source: the record fields.
+constexpr std::string_view kLevel = "level";
+constexpr std::string_view kTimeStartSpawnSpecialEnemy = "timeStartSpawnSpecialEnemy";
+constexpr std::string_view kTimeDelaySpawnSpecialEnemy = "timeDelaySpawnSpecialEnemy";
+constexpr std::string_view kTimeStartSpawnBooster = "timeStartSpawnBooster";
+constexpr std::string_view kTimeDelaySpawnBooster = "timeDelaySpawnBooster";
+constexpr std::string_view kEnemyRates = "enemyRates";
+constexpr std::string_view kEnemySpecialRates = "enemySpecialRates";
+constexpr std::string_view kUpgradeCoinSellectRates = "upgradeCoinSellectRates";
+constexpr std::string_view kUpgradeAdsSellectRates = "upgradeAdsSellectRates";
+constexpr std::string_view kBoosterRates = "boosterRates";
+constexpr std::string_view kCoinRates = "coinRates";
+
+// Inside a list cell entries are separated by commas (written as vertical bars in the file) and the
+// fields of an entry by colons, in the record's field order.
+constexpr char kEntrySeparator = ',';
+constexpr char kFieldSeparator = ':';
+
+using Fields = std::vector<std::string_view>;
+
+std::string_view TrimSpaces(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+Fields SplitTrimmed(std::string_view text, char separator) {
+    Fields pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        pieces.push_back(TrimSpaces(text.substr(start, end == std::string_view::npos ? end : end - start)));
+        if (end == std::string_view::npos) return pieces;
+        start = end + 1;
+    }
+}
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
+    const auto [end, error] = std::from_chars(first, last, out);
+    return error == std::errc{} && end == last && first != last;
+}
+
+bool ParseBooster(std::string_view text, BoosterType& out) {
+    const auto type = BoosterTypeFromString(text);
+    if (type) out = *type;
+    return type.has_value();
+}
+
+bool ParseFields(const Fields& f, EnemyNormalRate& e) {
+    return f.size() == 2 && ParseNumber(f[0], e.levelEnemy) && ParseNumber(f[1], e.rate);
+}
+bool ParseFields(const Fields& f, EnemySpecialRate& e) {
+    return f.size() == 2 && ParseNumber(f[0], e.levelEnemy) && ParseNumber(f[1], e.rate);
+}
+bool ParseFields(const Fields& f, UpgradeSellectRate& e) {
+    return f.size() == 4 && ParseNumber(f[0], e.levelUpgrade) && ParseBooster(f[1], e.boosterType) &&
+           ParseNumber(f[2], e.rate) && ParseNumber(f[3], e.price);
+}
+bool ParseFields(const Fields& f, BoosterRate& e) {
+    return f.size() == 3 && ParseBooster(f[0], e.boosterType) && ParseNumber(f[1], e.rate) &&
+           ParseNumber(f[2], e.value);
+}
+bool ParseFields(const Fields& f, CoinRate& e) {
+    return f.size() == 2 && ParseNumber(f[0], e.rate) && ParseNumber(f[1], e.value);
+}
+
+// An empty or missing cell is an empty list; an entry that does not parse is left out.
+template <class Entry>
+std::vector<Entry> ParseList(const CsvRow& row, std::string_view column, int level) {
+    std::vector<Entry> entries;
+    const auto cell = row.find(column);
+    if (cell == row.end()) return entries;
+    for (std::string_view text : SplitTrimmed(cell->second, kEntrySeparator)) {
+        if (text.empty()) continue;
+        Entry entry;
+        if (ParseFields(SplitTrimmed(text, kFieldSeparator), entry))
+            entries.push_back(entry);
+        else
+            platform::LogWarning("Level table row {}: skipped the {} entry \"{}\"", level, column, text);
+    }
+    return entries;
+}
+
+float ParseTime(const CsvRow& row, std::string_view column, int level) {
+    float seconds = 0;
+    const auto cell = row.find(column);
+    if (cell == row.end() || TrimSpaces(cell->second).empty()) return seconds;
+    if (!ParseNumber(TrimSpaces(cell->second), seconds)) {
+        platform::LogWarning("Level table row {}: {} \"{}\" is not a number", level, column, cell->second);
+        seconds = 0;
+    }
+    return seconds;
+}
+
+// Rates must rise along the list and end at 100, so that every draw chooses an entry.
+template <class Entry>
+void CheckRates(const std::vector<Entry>& entries, int level, std::string_view column,
+                std::vector<std::string>& problems) {
+    if (entries.empty()) {
+        problems.push_back(fmt::format("row {} {}: the list is empty", level, column));
+        return;
+    }
+    int previous = 0;
+    for (const Entry& entry : entries) {
+        if (entry.rate <= previous) {
+            problems.push_back(fmt::format("row {} {}: rates must rise along the list ({} after {})", level,
+                                           column, entry.rate, previous));
+            return;
+        }
+        previous = entry.rate;
+    }
+    if (previous != kRateTotal)
+        problems.push_back(
+            fmt::format("row {} {}: the last rate is {}, not {}", level, column, previous, kRateTotal));
+}
+}  // namespace
+
+std::shared_ptr<GameLevelDatas> GameLevelDatas::FromCsv(std::shared_ptr<platform::TextAsset> csv) {
+    auto datas = std::make_shared<GameLevelDatas>();
+    datas->csvAssetData = std::move(csv);
+    datas->levelData = datas->ReadCsv();
+    return datas;
+}
+
+const LevelData* GameLevelDatas::GetLevelData(int levelId) const {
+    for (const LevelData& row : levelData)
+        if (row.level == levelId) return &row;
+    return nullptr;
+}
+
+std::vector<LevelData> GameLevelDatas::ReadCsv() const {
+    std::vector<LevelData> rows;
+    if (!csvAssetData) return rows;
+    for (const CsvRow& cells : CSVReader::Read(*csvAssetData)) {
+        LevelData row;
+        const auto level = cells.find(kLevel);
+        if (level == cells.end() || !ParseNumber(TrimSpaces(level->second), row.level)) {
+            platform::LogWarning("Level table: skipped a line without a valid {}", kLevel);
+            continue;
+        }
+        row.timeStartSpawnSpecialEnemy = ParseTime(cells, kTimeStartSpawnSpecialEnemy, row.level);
+        row.timeDelaySpawnSpecialEnemy = ParseTime(cells, kTimeDelaySpawnSpecialEnemy, row.level);
+        row.timeStartSpawnBooster = ParseTime(cells, kTimeStartSpawnBooster, row.level);
+        row.timeDelaySpawnBooster = ParseTime(cells, kTimeDelaySpawnBooster, row.level);
+        row.enemyRates = ParseList<EnemyNormalRate>(cells, kEnemyRates, row.level);
+        row.enemySpecialRates = ParseList<EnemySpecialRate>(cells, kEnemySpecialRates, row.level);
+        row.upgradeCoinSellectRates =
+            ParseList<UpgradeSellectRate>(cells, kUpgradeCoinSellectRates, row.level);
+        row.upgradeAdsSellectRates = ParseList<UpgradeSellectRate>(cells, kUpgradeAdsSellectRates, row.level);
+        row.boosterRates = ParseList<BoosterRate>(cells, kBoosterRates, row.level);
+        row.coinRates = ParseList<CoinRate>(cells, kCoinRates, row.level);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+GameLevelDatas::RowChoice GameLevelDatas::RowForDisplayLevel(int displayLevel) const {
+    if (displayLevel <= kLastOwnRowLevel)
+        if (const LevelData* own = GetLevelData(displayLevel)) return {own, false};
+    return {GetLevelData(kTemplateRowLevel), true};
+}
+
+int GameLevelDatas::PickEnemyLevel(int levelPlayer, int draw) const {
+    const int displayLevel = levelPlayer + 1;
+    const auto [row, relative] = RowForDisplayLevel(displayLevel);
+    if (!row) return kNoEnemyChosenLevel;
+    const auto index = PickIndexByRate(row->enemyRates, draw);
+    if (!index) return kNoEnemyChosenLevel;
+    if (!relative) return row->enemyRates[*index].levelEnemy - 1;
+    if (*index + 1 == row->enemyRates.size())
+        return displayLevel + platform::Random::Range(kTopThreatMinOffset, kTopThreatMaxOffsetExclusive);
+    return row->enemyRates[*index].levelEnemy + displayLevel;
+}
+
+std::optional<BoosterRate> GameLevelDatas::PickBooster(int levelPlayer, int draw) const {
+    const LevelData* row = RowForDisplayLevel(levelPlayer + 1).row;
+    if (!row) return std::nullopt;
+    const BoosterRate* chosen = PickByRate(row->boosterRates, draw);
+    if (!chosen) return std::nullopt;
+    return *chosen;
+}
+
+std::optional<GameLevelDatas::UpgradeOffers> GameLevelDatas::PickUpgrades(int levelPlayer, int draw) const {
+    const auto [row, relative] = RowForDisplayLevel(levelPlayer + 1);
+    if (!row) return std::nullopt;
+    const auto index = PickIndexByRate(row->upgradeCoinSellectRates, draw);
+    // The advertisement offer is the entry at the same position; a shorter list has no pair to offer.
+    if (!index || *index >= row->upgradeAdsSellectRates.size()) return std::nullopt;
+    const UpgradeSellectRate& coins = row->upgradeCoinSellectRates[*index];
+    const UpgradeSellectRate& ads = row->upgradeAdsSellectRates[*index];
+    if (!relative) return UpgradeOffers{coins, ads};
+
+    UpgradeOffers offers;
+    offers.coins.levelUpgrade = coins.levelUpgrade + levelPlayer;
+    offers.coins.boosterType = coins.boosterType;
+    offers.coins.price = GameConstant::GetCurrentCoinBoost(levelPlayer);
+    offers.ads.levelUpgrade = ads.levelUpgrade + levelPlayer;
+    offers.ads.boosterType = ads.boosterType;
+    offers.ads.price = 0;
+    return offers;
+}
+
+int GameLevelDatas::PickCoins(int levelPlayer, int draw) const {
+    const auto [row, relative] = RowForDisplayLevel(levelPlayer + 1);
+    if (!row) return kNoCoinChosenAmount;
+    const CoinRate* chosen = PickByRate(row->coinRates, draw);
+    if (!chosen) return kNoCoinChosenAmount;
+    if (!relative) return static_cast<int>(chosen->value);
+    return static_cast<int>(chosen->value *
+                            static_cast<float>(GameConstant::GetCurrentCoinBoost(levelPlayer)));
+}
+
+std::vector<std::string> GameLevelDatas::FindProblems() const {
+    std::vector<std::string> problems;
+    for (std::size_t i = 0; i < levelData.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (levelData[j].level == levelData[i].level) {
+                problems.push_back(
+                    fmt::format("row {} appears more than once; only the first is used", levelData[i].level));
+                break;
+            }
+    if (!GetLevelData(kTemplateRowLevel))
+        problems.push_back(fmt::format("the row of level {} is missing", kTemplateRowLevel));
+
+    for (int level = 1; level <= kTemplateRowLevel; ++level) {
+        const LevelData* row = GetLevelData(level);
+        if (!row) continue;
+        CheckRates(row->enemyRates, level, kEnemyRates, problems);
+        CheckRates(row->enemySpecialRates, level, kEnemySpecialRates, problems);
+        CheckRates(row->upgradeCoinSellectRates, level, kUpgradeCoinSellectRates, problems);
+        CheckRates(row->upgradeAdsSellectRates, level, kUpgradeAdsSellectRates, problems);
+        CheckRates(row->boosterRates, level, kBoosterRates, problems);
+        CheckRates(row->coinRates, level, kCoinRates, problems);
+        if (row->upgradeAdsSellectRates.size() < row->upgradeCoinSellectRates.size())
+            problems.push_back(fmt::format("row {} {}: fewer entries than {}", level, kUpgradeAdsSellectRates,
+                                           kUpgradeCoinSellectRates));
+    }
+    return problems;
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+// The level table: for each of the player's early display levels, the weighted choices that drive a
+// run (monster levels, drifting boosters, level-up upgrades, chest coins). Rows 1 to 3 serve their own
+// display level; row 4 serves every later level, and any early level without a row, with relative
+// meanings. The table is read as stored; the draws below are pure given their draw in [0, 100), except
+// that the strongest monsters of row 4 take one more integer from platform::Random. Main thread.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/resources.h"
+#include "rules/level_data.h"
+
+namespace game {
+
+class GameLevelDatas : public platform::Asset {
+public:
+    static constexpr int kLastOwnRowLevel = 3;   // display levels 1 to 3 may have rows of their own
+    static constexpr int kTemplateRowLevel = 4;  // the row that serves every other level; it must exist
+
+    std::shared_ptr<platform::TextAsset> csvAssetData;  // the CSV source the rows were made from
+    std::vector<LevelData> levelData;
+
+    // The table made from a CSV source (layout in assets/README.md), kept with it.
+    static std::shared_ptr<GameLevelDatas> FromCsv(std::shared_ptr<platform::TextAsset> csv);
+
+    // The first row whose `level` is `levelId`, or null.
+    const LevelData* GetLevelData(int levelId) const;
+    // The rows that `csvAssetData` describes; `levelData` is left as it is. Cells that do not parse are
+    // skipped with a warning in the log.
+    std::vector<LevelData> ReadCsv() const;
+
+    // The row that serves display level L, and whether its values are relative to the player's level.
+    struct RowChoice {
+        const LevelData* row = nullptr;
+        bool relative = false;
+    };
+    RowChoice RowForDisplayLevel(int displayLevel) const;
+
+    // The draws, each for the player's 0-based level and a draw in [0, 100) (see DrawRate).
+    // A monster's 0-based level; 0 when nothing is chosen.
+    int PickEnemyLevel(int levelPlayer, int draw) const;
+    // A drifting booster; none when nothing is chosen.
+    std::optional<BoosterRate> PickBooster(int levelPlayer, int draw) const;
+    // The pair of level-up offers, coins and advertisement, with display target levels and prices.
+    struct UpgradeOffers {
+        UpgradeSellectRate coins;
+        UpgradeSellectRate ads;
+    };
+    std::optional<UpgradeOffers> PickUpgrades(int levelPlayer, int draw) const;
+    // The coins of a chest; 10 when nothing is chosen.
+    int PickCoins(int levelPlayer, int draw) const;
+
+    // What the game needs of the table and does not have, one sentence each; empty when it is sound.
+    std::vector<std::string> FindProblems() const;
+
+    static constexpr int kNoEnemyChosenLevel = 0;
+    static constexpr int kNoCoinChosenAmount = 10;
+    // The last monster entry of row 4 stands for the strongest threats: the player's display level plus
+    // an integer in [3, 6).
+    static constexpr int kTopThreatMinOffset = 3;
+    static constexpr int kTopThreatMaxOffsetExclusive = 6;
+};
+
+}  // namespace game
