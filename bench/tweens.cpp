@@ -24,7 +24,8 @@ void BM_AdvanceTweens(benchmark::State& state) {
     platform::ResetEngine();
     const int count = static_cast<int>(state.range(0));
     for (auto* o : MakeObjects(count))
-        platform::Tweens::Move(o->transform(), {5, 3, 0}, kTweenSeconds).SetLoops(-1, platform::LoopType::Yoyo);
+        platform::Tweens::Move(o->transform(), {5, 3, 0}, kTweenSeconds)
+            .SetLoops(-1, platform::LoopType::Yoyo);
     for (auto _ : state) platform::TweenManager::Advance(kFrameSeconds, kFrameSeconds);
     state.SetItemsProcessed(state.iterations() * count);
     platform::ResetEngine();

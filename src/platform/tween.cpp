@@ -54,7 +54,9 @@ void LogFailure(const Node& node, const char* what) {
     LogError("Tween {} stopped: {}", node.id, what);
 }
 
-void Finish(Node& node) { node.MarkFinished(); }
+void Finish(Node& node) {
+    node.MarkFinished();
+}
 
 // Runs `step` on the node, ending the node (only it) if user code inside throws.
 template <class Step>
@@ -190,7 +192,9 @@ Node* Find(std::uint64_t id) {
     return it == byId.end() ? nullptr : it->second;
 }
 
-std::uint64_t NewId() { return TheState().nextId++; }
+std::uint64_t NewId() {
+    return TheState().nextId++;
+}
 
 void Adopt(std::unique_ptr<Node> node) {
     auto& s = TheState();
@@ -253,7 +257,8 @@ bool ValueNode::GoTo(double time) {
 bool ValueNode::RunToEnd() {
     if (loops >= 0) return GoTo(Span());
     if (!started) Start();
-    const long long cycle = time_ > 0 && duration > 0 ? static_cast<long long>(std::floor(time_ / duration)) : 0;
+    const long long cycle =
+        time_ > 0 && duration > 0 ? static_cast<long long>(std::floor(time_ / duration)) : 0;
     ApplyAt(cycle, duration);
     return Call(onUpdate);
 }
@@ -269,7 +274,9 @@ void ValueNode::Rewind() {
 
 // ---- handles -------------------------------------------------------------------------------
 
-bool TweenHandle::IsActive() const { return Alive(id_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Alive(id_) != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
     const Node* n = Alive(id_);
@@ -371,11 +378,17 @@ int TweenManager::KillAll(bool complete) {
     return count;
 }
 
-int TweenManager::ActiveCount() { return static_cast<int>(ActiveRoots().size()); }
+int TweenManager::ActiveCount() {
+    return static_cast<int>(ActiveRoots().size());
+}
 
-Ease TweenManager::defaultEase() { return TheState().defaultEase; }
+Ease TweenManager::defaultEase() {
+    return TheState().defaultEase;
+}
 
-void TweenManager::SetDefaultEase(Ease ease) { TheState().defaultEase = ease; }
+void TweenManager::SetDefaultEase(Ease ease) {
+    TheState().defaultEase = ease;
+}
 
 void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
     auto& s = TheState();
@@ -413,7 +426,8 @@ private:
 }  // namespace
 
 Tween Progress(TweenTarget target, std::function<void(float)> progress, float duration) {
-    return TweenManager::Create(std::move(target), std::make_unique<ProgressValue>(std::move(progress)), duration);
+    return TweenManager::Create(std::move(target), std::make_unique<ProgressValue>(std::move(progress)),
+                                duration);
 }
 
 }  // namespace Tweens

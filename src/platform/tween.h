@@ -35,7 +35,7 @@ class Transform;
 // transform, an object and a component are three different targets.
 class TweenTarget {
 public:
-    TweenTarget() = default;  // no target: nothing ends the tween but its own end or a kill
+    TweenTarget() = default;                  // no target: nothing ends the tween but its own end or a kill
     TweenTarget(const Transform& transform);  // NOLINT: targets convert implicitly at call sites
     TweenTarget(const GameObject& object);    // NOLINT
     TweenTarget(const Component& component);  // NOLINT
@@ -157,17 +157,31 @@ public:
 };
 
 namespace tween_detail {
-inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
-inline Vector2 Interpolate(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
-inline Vector3 Interpolate(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+inline float Interpolate(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline Vector2 Interpolate(Vector2 a, Vector2 b, float t) {
+    return a + (b - a) * t;
+}
+inline Vector3 Interpolate(Vector3 a, Vector3 b, float t) {
+    return a + (b - a) * t;
+}
 inline Color Interpolate(Color a, Color b, float t) {
     return {Interpolate(a.r, b.r, t), Interpolate(a.g, b.g, t), Interpolate(a.b, b.b, t),
             Interpolate(a.a, b.a, t)};
 }
-inline float Offset(float a, float b) { return a + b; }
-inline Vector2 Offset(Vector2 a, Vector2 b) { return a + b; }
-inline Vector3 Offset(Vector3 a, Vector3 b) { return a + b; }
-inline Color Offset(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+inline float Offset(float a, float b) {
+    return a + b;
+}
+inline Vector2 Offset(Vector2 a, Vector2 b) {
+    return a + b;
+}
+inline Vector3 Offset(Vector3 a, Vector3 b) {
+    return a + b;
+}
+inline Color Offset(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 
 template <class T>
 class AccessorValue final : public TweenValue {
@@ -190,7 +204,7 @@ private:
 // The values a generic tween can move.
 template <class T>
 concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                    std::is_same_v<T, Color>;
+    std::is_same_v<T, Color>;
 
 // Entry points for making tweens. Other engine headers add their own to this namespace
 // (transforms in tween_transform.h, texts in tween_text.h).
@@ -200,10 +214,10 @@ namespace Tweens {
 template <Tweenable T>
 Tween To(TweenTarget target, std::function<T()> getter, std::function<void(const T&)> setter, T end,
          float duration) {
-    return TweenManager::Create(std::move(target),
-                                std::make_unique<tween_detail::AccessorValue<T>>(std::move(getter),
-                                                                                 std::move(setter), end),
-                                duration);
+    return TweenManager::Create(
+        std::move(target),
+        std::make_unique<tween_detail::AccessorValue<T>>(std::move(getter), std::move(setter), end),
+        duration);
 }
 
 // Calls `progress` with the eased progress (0 to 1) over `duration` seconds.

@@ -62,7 +62,8 @@ public:
 
 class ValueNode final : public Node {
 public:
-    ValueNode(std::uint64_t id, TweenTarget target, std::unique_ptr<TweenValue> value, float duration, Ease ease)
+    ValueNode(std::uint64_t id, TweenTarget target, std::unique_ptr<TweenValue> value, float duration,
+              Ease ease)
         : Node(id, std::move(target)), value(std::move(value)), duration(duration), ease(ease) {}
 
     double CycleDuration() const override { return duration; }
@@ -87,9 +88,9 @@ public:
     using Node::Node;
 
     struct Element {
-        double at = 0;                    // start time inside one loop
-        ValueNode* tween = nullptr;       // a tween, or else
-        std::function<void()> callback;   // a callback
+        double at = 0;                   // start time inside one loop
+        ValueNode* tween = nullptr;      // a tween, or else
+        std::function<void()> callback;  // a callback
     };
 
     double CycleDuration() const override { return duration; }

@@ -188,7 +188,8 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (SequenceNode* s = Buildable(id_, "AppendCallback")) s->elements.push_back({s->duration, nullptr, std::move(callback)});
+    if (SequenceNode* s = Buildable(id_, "AppendCallback"))
+        s->elements.push_back({s->duration, nullptr, std::move(callback)});
     return *this;
 }
 

@@ -27,7 +27,9 @@ std::size_t SequenceLength(unsigned char lead) {
     return 1;
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Length of a tag at `at` ("<name...>" or "</name>"), or 0 when the '<' there starts none.
 std::size_t TagLength(std::string_view text, std::size_t at) {
@@ -54,7 +56,8 @@ std::vector<Token> Tokenize(std::string_view text) {
         std::size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
         // A truncated or broken sequence: take only the bytes that belong to it.
         std::size_t valid = 1;
-        while (valid < length && i + valid < text.size() && IsContinuation(static_cast<unsigned char>(text[i + valid])))
+        while (valid < length && i + valid < text.size() &&
+               IsContinuation(static_cast<unsigned char>(text[i + valid])))
             ++valid;
         if (valid < length) length = 1;
         tokens.push_back({text.substr(i, length), false});
@@ -80,7 +83,8 @@ std::string TweenText::FormatThousands(std::int64_t value) {
 
 std::size_t TweenText::VisibleLength(std::string_view richText) {
     const auto tokens = Tokenize(richText);
-    return static_cast<std::size_t>(std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return !t.tag; }));
+    return static_cast<std::size_t>(
+        std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return !t.tag; }));
 }
 
 std::string TweenText::TypeOver(std::string_view start, std::string_view text, std::size_t count) {
@@ -132,7 +136,8 @@ public:
         : TextValue(std::move(setText)), from_(from), to_(to) {}
     void Capture(bool) override {}
     void Apply(float eased) override {
-        const double value = static_cast<double>(from_) + (static_cast<double>(to_) - static_cast<double>(from_)) * eased;
+        const double value =
+            static_cast<double>(from_) + (static_cast<double>(to_) - static_cast<double>(from_)) * eased;
         Show(TweenText::FormatThousands(eased >= 1 ? to_ : std::llround(value)));
     }
 
@@ -142,7 +147,8 @@ private:
 
 class TypingValue final : public TextValue {
 public:
-    TypingValue(std::function<std::string()> getText, std::function<void(const std::string&)> setText, std::string text)
+    TypingValue(std::function<std::string()> getText, std::function<void(const std::string&)> setText,
+                std::string text)
         : TextValue(std::move(setText)),
           getText_(std::move(getText)),
           text_(std::move(text)),
@@ -164,15 +170,15 @@ private:
 
 Tween Counter(TweenTarget target, std::function<void(const std::string&)> setText, std::int64_t from,
               std::int64_t to, float duration) {
-    return TweenManager::Create(std::move(target), std::make_unique<CounterValue>(std::move(setText), from, to),
-                                duration);
+    return TweenManager::Create(std::move(target),
+                                std::make_unique<CounterValue>(std::move(setText), from, to), duration);
 }
 
-Tween Typing(TweenTarget target, std::function<std::string()> getText, std::function<void(const std::string&)> setText,
-             std::string text, float duration) {
+Tween Typing(TweenTarget target, std::function<std::string()> getText,
+             std::function<void(const std::string&)> setText, std::string text, float duration) {
     return TweenManager::Create(
-        std::move(target), std::make_unique<TypingValue>(std::move(getText), std::move(setText), std::move(text)),
-        duration);
+        std::move(target),
+        std::make_unique<TypingValue>(std::move(getText), std::move(setText), std::move(text)), duration);
 }
 
 }  // namespace Tweens

@@ -30,8 +30,8 @@ namespace Tweens {
 Tween Counter(TweenTarget target, std::function<void(const std::string&)> setText, std::int64_t from,
               std::int64_t to, float duration);
 // Types `text` over what `getText` reads when the tween starts (restarting loops go back to it).
-Tween Typing(TweenTarget target, std::function<std::string()> getText, std::function<void(const std::string&)> setText,
-             std::string text, float duration);
+Tween Typing(TweenTarget target, std::function<std::string()> getText,
+             std::function<void(const std::string&)> setText, std::string text, float duration);
 
 }  // namespace Tweens
 

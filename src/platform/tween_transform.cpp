@@ -76,7 +76,8 @@ public:
         const auto segments = static_cast<float>(points_.size() - 1);
         const float at = std::clamp(eased, 0.0f, 1.0f) * segments;
         const auto i = std::min(static_cast<std::size_t>(at), points_.size() - 2);
-        transform_.localPosition = origin_ + Vector3::Lerp(points_[i], points_[i + 1], at - static_cast<float>(i));
+        transform_.localPosition =
+            origin_ + Vector3::Lerp(points_[i], points_[i + 1], at - static_cast<float>(i));
     }
 
 private:
@@ -93,7 +94,8 @@ template <class T>
 Tween Accessor(Transform& transform, T (*get)(const Transform&), void (*set)(Transform&, const T&), T end,
                float duration) {
     Transform* t = &transform;
-    return To<T>(transform, [t, get] { return get(*t); }, [t, set](const T& v) { set(*t, v); }, end, duration);
+    return To<T>(
+        transform, [t, get] { return get(*t); }, [t, set](const T& v) { set(*t, v); }, end, duration);
 }
 
 }  // namespace
@@ -127,7 +129,9 @@ Tween Scale(Transform& transform, Vector3 end, float duration) {
         [](Transform& t, const Vector3& v) { t.localScale = v; }, end, duration);
 }
 
-Tween Scale(Transform& transform, float end, float duration) { return Scale(transform, Vector3{end, end, end}, duration); }
+Tween Scale(Transform& transform, float end, float duration) {
+    return Scale(transform, Vector3{end, end, end}, duration);
+}
 
 Tween ScaleX(Transform& transform, float endX, float duration) {
     return Accessor<float>(
@@ -141,15 +145,15 @@ Tween Rotate(Transform& transform, float endDegrees, float duration, RotateMode 
 }
 
 Tween LocalRotate(Transform& transform, float endDegrees, float duration, RotateMode mode) {
-    return TweenManager::Create(transform, std::make_unique<RotationValue>(transform, false, endDegrees, mode),
-                                duration);
+    return TweenManager::Create(
+        transform, std::make_unique<RotationValue>(transform, false, endDegrees, mode), duration);
 }
 
 Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                     bool fadeOut) {
-    return TweenManager::Create(transform,
-                                std::make_unique<ShakeValue>(transform, strength, vibrato, randomness, fadeOut),
-                                duration)
+    return TweenManager::Create(
+               transform, std::make_unique<ShakeValue>(transform, strength, vibrato, randomness, fadeOut),
+               duration)
         .SetEase(Ease::Linear);
 }
 

@@ -36,15 +36,17 @@ protected:
     }
     // A tween of nothing but time, that logs when it ends.
     Tween Timed(const std::string& name, float duration) {
-        return Tweens::Progress(*object, [](float) {}, duration).OnComplete([this, name] { Note(name); });
+        return Tweens::Progress(
+                   *object, [](float) {}, duration)
+            .OnComplete([this, name] { Note(name); });
     }
     std::function<void()> Noting(const std::string& name) {
         return [this, name] { Note(name); };
     }
     void Note(const std::string& what) {
         const int hundredths = static_cast<int>(Time::unscaledTime() * 100 + 0.5f);
-        log.push_back(what + "@" + std::to_string(hundredths / 100) + "." + (hundredths % 100 < 10 ? "0" : "") +
-                      std::to_string(hundredths % 100));
+        log.push_back(what + "@" + std::to_string(hundredths / 100) + "." +
+                      (hundredths % 100 < 10 ? "0" : "") + std::to_string(hundredths % 100));
     }
 };
 
@@ -120,9 +122,13 @@ TEST_F(SequenceTest, YoyoLoopsFireTheirCallbacksOnTheWayBack) {
 TEST_F(SequenceTest, APrependedPauseIsPartOfEveryLoopButTheStartDelayIsNot) {
     int delayed = 0, prepended = 0;
     Sequence::Create().SetDelay(0.5f).AppendCallback([&] { ++delayed; }).AppendInterval(0.5f).SetLoops(3);
-    Sequence::Create().AppendCallback([&] { ++prepended; }).AppendInterval(0.5f).PrependInterval(0.5f).SetLoops(3);
+    Sequence::Create()
+        .AppendCallback([&] { ++prepended; })
+        .AppendInterval(0.5f)
+        .PrependInterval(0.5f)
+        .SetLoops(3);
     StepSeconds(1.2f);
-    EXPECT_EQ(delayed, 2);  // at 0.5 and 1.0
+    EXPECT_EQ(delayed, 2);    // at 0.5 and 1.0
     EXPECT_EQ(prepended, 1);  // at 0.5; the next at 1.5
     StepSeconds(1.4f);
     EXPECT_EQ(delayed, 3);
@@ -140,7 +146,8 @@ TEST_F(SequenceTest, APrependedPauseIsPartOfEveryLoopButTheStartDelayIsNot) {
     const struct {
         float at;
         bool smaller;
-    } pulse[] = {{1.0f, false}, {1.6f, true}, {2.0f, true}, {2.2f, true}, {3.0f, false}, {5.0f, false}, {5.4f, true}};
+    } pulse[] = {{1.0f, false}, {1.6f, true},  {2.0f, true}, {2.2f, true},
+                 {3.0f, false}, {5.0f, false}, {5.4f, true}};
     float now = 0;
     for (const auto& p : pulse) {
         StepSeconds(p.at - now);
@@ -152,15 +159,18 @@ TEST_F(SequenceTest, APrependedPauseIsPartOfEveryLoopButTheStartDelayIsNot) {
 TEST_F(SequenceTest, EndlessRestartLoopsRewindTheirTweensAndRunOn) {
     int loops = 0;
     auto sequence = Sequence::Create()
+                        .AppendInterval(0.2f)
                         .Append(ValueTo(1, 0.5f))
                         .Append(ValueTo(2, 0.5f))
                         .AppendCallback([&] { ++loops; })
                         .SetLoops(-1);
-    StepSeconds(0.75f);
+    StepSeconds(0.95f);
     EXPECT_NEAR(value, 1.5f, 0.05f);
-    StepSeconds(0.5f);  // 1.25: a quarter into the second loop, from the first tween's start
-    EXPECT_NEAR(value, 0.5f, 0.05f);
-    StepSeconds(1.9f);
+    StepSeconds(0.35f);  // 1.3: the second loop's pause, back at the first tween's start
+    EXPECT_NEAR(value, 0, 1e-6f);
+    StepSeconds(0.3f);  // 1.6: from there again
+    EXPECT_NEAR(value, 0.4f, 0.05f);
+    StepSeconds(2.1f);
     EXPECT_EQ(loops, 3);
     EXPECT_TRUE(sequence.IsActive());
     EXPECT_TRUE(sequence.IsPlaying());

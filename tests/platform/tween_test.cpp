@@ -34,20 +34,13 @@ TEST(EasingTest, CurvesMatchTheirFormulasAndRunFromZeroToOne) {
         float t, expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.25f, 0.25f},
-        {Ease::Linear, 0.5f, 0.5f},
-        {Ease::OutQuad, 0.5f, 0.75f},
-        {Ease::OutQuad, 0.25f, 0.4375f},
-        {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InOutSine, 0.25f, 0.1464466f},
-        {Ease::InSine, 0.5f, 0.2928932f},
-        {Ease::OutSine, 0.5f, 0.7071068f},
-        {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.25f, 0.0625f},
-        {Ease::Linear, -1.0f, 0.0f},  // clamped
+        {Ease::Linear, 0.25f, 0.25f},         {Ease::Linear, 0.5f, 0.5f},
+        {Ease::OutQuad, 0.5f, 0.75f},         {Ease::OutQuad, 0.25f, 0.4375f},
+        {Ease::InQuad, 0.5f, 0.25f},          {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InOutQuad, 0.75f, 0.875f},     {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InOutSine, 0.25f, 0.1464466f}, {Ease::InSine, 0.5f, 0.2928932f},
+        {Ease::OutSine, 0.5f, 0.7071068f},    {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},   {Ease::Linear, -1.0f, 0.0f},  // clamped
         {Ease::OutQuad, 2.0f, 1.0f},
     };
     for (const auto& c : cases)
@@ -72,6 +65,32 @@ protected:
             .SetEase(Ease::Linear);
     }
 };
+
+TEST_F(TweenTest, GenericTweensMoveEveryKindOfValue) {
+    platform::Vector2 anchored{10, 20};
+    platform::Color colour = platform::Color::White();
+    float progress = -1;
+    Tweens::To<platform::Vector2>(
+        *object, [&] { return anchored; }, [&](const platform::Vector2& v) { anchored = v; }, {-10, 0}, 1)
+        .SetEase(Ease::Linear);
+    Tweens::To<platform::Color>(
+        *object, [&] { return colour; }, [&](const platform::Color& c) { colour = c; },
+        platform::Color::Clear(), 1)
+        .SetEase(Ease::Linear);
+    Tweens::Progress(
+        *object, [&](float p) { progress = p; }, 1)
+        .SetEase(Ease::InQuad);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(anchored.x, 0, 0.05f);
+    EXPECT_NEAR(anchored.y, 10, 0.05f);
+    EXPECT_NEAR(colour.r, 0.5f, 0.01f);
+    EXPECT_NEAR(colour.a, 0.5f, 0.01f);
+    EXPECT_NEAR(progress, 0.25f, 0.01f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(anchored, (platform::Vector2{-10, 0}));
+    EXPECT_EQ(colour, platform::Color::Clear());
+    EXPECT_EQ(progress, 1);
+}
 
 TEST_F(TweenTest, ScaledTweensStopAtTimeScaleZeroWhileUnscaledOnesRunOn) {
     platform::Time::SetTimeScale(0);

@@ -46,15 +46,15 @@ TEST(TweenTextTest, TypesWholeCharactersAndKeepsTheMarkup) {
         {"", "Loading...", 0, ""},
         {"", "Loading...", 4, "Load"},
         {"", "Loading...", 99, "Loading..."},
-        {"", "héllo", 2, "hé"},                     // two bytes for é
-        {"", "日本語です", 3, "日本語"},              // three bytes each
-        {"", "ok 🎉!", 4, "ok 🎉"},                  // four bytes
+        {"", "héllo", 2, "hé"},           // two bytes for é
+        {"", "日本語です", 3, "日本語"},  // three bytes each
+        {"", "ok 🎉!", 4, "ok 🎉"},         // four bytes
         {"", "<color=red>Lv 5</color>", 2, "<color=red>Lv</color>"},
         {"", "<size=65%>x<size=100%>12", 2, "<size=65%>x<size=100%>1"},
-        {"", "a < b", 3, "a <"},                     // a lone '<' is a character
-        {"Wait", "Go!", 1, "Gait"},                  // typing over what was there
-        {"<b>Old</b> text", "New", 3, "New text"},   // the old markup goes
-        {"", "a\xC3", 2, "a\xC3"},                   // a cut sequence is one character
+        {"", "a < b", 3, "a <"},                    // a lone '<' is a character
+        {"Wait", "Go!", 1, "Gait"},                 // typing over what was there
+        {"<b>Old</b> text", "New", 3, "New text"},  // the old markup goes
+        {"", "a\xC3", 2, "a\xC3"},                  // a cut sequence is one character
     };
     for (const auto& c : cases)
         EXPECT_EQ(TweenText::TypeOver(c.start, c.text, c.count), c.shown) << c.text << " " << c.count;
