@@ -152,7 +152,8 @@ public:
 
     // Engine only: advances every tween by its own time base (frame step 8).
     static void Advance(float scaledSeconds, float unscaledSeconds);
-    // Engine only: forgets every tween without calling anything, and restores the defaults.
+    // Engine only, never from a tween callback: forgets every tween without calling anything, and
+    // restores the defaults.
     static void Reset();
 };
 
