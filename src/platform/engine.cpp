@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/log.h"
+#include "platform/main_thread.h"
 #include "platform/physics.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -15,6 +16,7 @@ Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) 
 Engine::~Engine() = default;
 
 bool Engine::RunFrame() {
+    MainThread::Drain();
     FrameEvents events = backend_->PollEvents();
     Input::SetPointerState(events.pointer);
     for (bool focused : events.focusChanges) World::SendApplicationFocus(focused);

@@ -1,5 +1,6 @@
 #pragma once
 // The frame loop, the same for both backends:
+//   0. the main-thread queue drains (notices posted by other threads, see main_thread.h)
 //   1. backend events: the pointer for this frame, focus and pause notices
 //   2. time: real delta (measured, or a fixed 1/60 s headless) and scaled delta
 //   3. scene loads and unloads advance

@@ -1,10 +1,12 @@
 #include "platform/engine_reset.h"
 
 #include "platform/input.h"
+#include "platform/main_thread.h"
 #include "platform/physics.h"
 #include "platform/player_prefs.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/services/services.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "platform/world.h"
@@ -12,15 +14,19 @@
 namespace platform {
 
 void ResetEngine() {
+    // Services first: their worker threads stop before the objects they report to go.
+    Services::Reset();
     World::Reset();
     TweenManager::Reset();
     Physics2D::Reset();
     Time::Reset();
     Input::SetPointerState({});
+    Input::ClearPointerCaptures();
     Input::SetMultiTouchEnabled(true);
     PlayerPrefs::UseMemoryStore();
     Resources::ClearRegistrations();
     SceneManager::ClearRegistrations();
+    MainThread::Reset();
 }
 
 }  // namespace platform

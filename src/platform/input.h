@@ -1,7 +1,9 @@
 #pragma once
 // The primary pointer (mouse button 0, or the first finger) as this frame sees it. The backend
 // sets it at the first step of the frame; it does not change during the frame. Screen positions
-// are in pixels with the origin at the lower left.
+// are in pixels with the origin at the lower left. While a full-screen overlay of a service (an
+// advertisement, a store dialog) captures the pointer, everyone else sees it released where it
+// is, and only the overlay reads it, through rawPointer().
 #include "platform/math.h"
 
 namespace platform {
@@ -15,21 +17,35 @@ struct PointerState {
 
 class Input {
 public:
-    static bool GetPointerDown() { return state_.down; }
-    static bool GetPointer() { return state_.held; }
-    static bool GetPointerUp() { return state_.up; }
+    static bool GetPointerDown() { return pointer().down; }
+    static bool GetPointer() { return pointer().held; }
+    static bool GetPointerUp() { return pointer().up; }
     static Vector3 pointerPosition() { return state_.position; }
-    static const PointerState& pointer() { return state_; }
+    static const PointerState& pointer() { return captures_ > 0 ? released_ : state_; }
+    static const PointerState& rawPointer() { return state_; }
+
+    // Captures nest: the pointer is free again once every capture is removed.
+    static void AddPointerCapture() { ++captures_; }
+    static void RemovePointerCapture() {
+        if (captures_ > 0) --captures_;
+    }
+    static bool pointerCaptured() { return captures_ > 0; }
+    static void ClearPointerCaptures() { captures_ = 0; }
 
     // Only one touch is tracked when off (the game turns it off at start).
     static bool multiTouchEnabled() { return multiTouchEnabled_; }
     static void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
 
     // Backend only: the pointer for the frame that begins.
-    static void SetPointerState(const PointerState& state) { state_ = state; }
+    static void SetPointerState(const PointerState& state) {
+        state_ = state;
+        released_ = {false, false, false, state.position};
+    }
 
 private:
     static inline PointerState state_{};
+    static inline PointerState released_{};
+    static inline int captures_ = 0;
     static inline bool multiTouchEnabled_ = true;
 };
 

@@ -1,0 +1,48 @@
+#include "platform/services/application_services.h"
+
+#include <malloc.h>
+
+#include <map>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+struct LowMemoryState {
+    std::uint64_t nextId = 1;
+    std::map<std::uint64_t, ApplicationServices::LowMemoryHandler> handlers;
+};
+LowMemoryState& State() {
+    static LowMemoryState state;
+    return state;
+}
+}  // namespace
+
+bool ApplicationServices::OpenURL(std::string_view link) {
+    if (!link.starts_with("https://") && !link.starts_with("http://")) {
+        LogWarning("refused to open a link that is not http(s)");
+        return false;
+    }
+    LogInfo("open this link in your browser: {}", link);
+    return true;
+}
+
+std::uint64_t ApplicationServices::AddLowMemoryHandler(LowMemoryHandler handler) {
+    const std::uint64_t id = State().nextId++;
+    State().handlers.emplace(id, std::move(handler));
+    return id;
+}
+
+void ApplicationServices::RemoveLowMemoryHandler(std::uint64_t id) { State().handlers.erase(id); }
+
+void ApplicationServices::RaiseLowMemory() {
+    LogWarning("low memory");
+    const auto handlers = State().handlers;  // a handler may unregister itself
+    for (const auto& [id, handler] : handlers) handler();
+}
+
+void ApplicationServices::ReclaimMemory() { malloc_trim(0); }
+
+void ApplicationServices::Reset() { State() = {}; }
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include "platform/services/local_attribution_client.h"
+
+namespace platform {
+
+void LocalAttributionClient::TrackAdRevenue(const AdRevenueRecord& record) {
+    file_.Append({{"time", UtcTimestamp()},
+                  {"source", record.source},
+                  {"revenue", record.revenue},
+                  {"currency", record.currency}});
+}
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+// Local notifications stood in on the desktop. Channels, scheduled and displayed notifications
+// are kept in kFileName in the given folder (JSON, rewritten after every change), so what is
+// scheduled survives a restart. The worker thread wakes at each fire time and shows what is due:
+// a log line, the notification moved to the displayed list, and a NotificationBanner in the game
+// that appears once the application is in front again (the desktop has no tray of its own). A
+// fire time already past is shown at once, as a phone's alarm service does.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "platform/services/notification_client.h"
+#include "platform/services/service_worker.h"
+
+namespace platform {
+
+class LocalNotificationCenter : public NotificationClient {
+public:
+    static constexpr const char* kFileName = "notifications.json";
+    using Clock = std::chrono::system_clock;
+
+    struct Entry {
+        int id = 0;
+        std::string channelId;
+        LocalNotification notification;
+    };
+
+    explicit LocalNotificationCenter(std::filesystem::path folder);
+
+    void Initialize() override;
+    void RegisterChannel(const NotificationChannel& channel) override;
+    void CancelAllDisplayed() override;
+    void CancelAllScheduled() override;
+    int Schedule(const LocalNotification& notification, const std::string& channelId) override;
+
+    // Shows every scheduled notification due at `now` (the worker calls it at each fire time).
+    void DeliverDue(Clock::time_point now);
+
+    std::vector<NotificationChannel> channels() const;
+    std::vector<Entry> scheduled() const;
+    std::vector<Entry> displayed() const;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    void LoadLocked();
+    void SaveLocked() const;
+    void WakeAt(Clock::time_point fireTime);
+
+    std::filesystem::path path_;
+    mutable std::mutex mutex_;
+    bool loaded_ = false;
+    int nextId_ = 1;
+    std::vector<NotificationChannel> channels_;
+    std::vector<Entry> scheduled_;
+    std::vector<Entry> displayed_;
+    ServiceWorker worker_;  // last: joined before the rest goes
+};
+
+}  // namespace platform

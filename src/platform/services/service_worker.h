@@ -1,0 +1,43 @@
+#pragma once
+// A background thread of an outside service: it runs posted tasks in order of their due time
+// (ties in posting order), as a phone's service library runs its notices off the game's thread.
+// Tasks must not touch game objects; they hand their results over through atomics, locks or
+// MainThread::Post. Destroying the worker drops the tasks not yet started and joins the thread.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace platform {
+
+class ServiceWorker {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    ServiceWorker();
+    ~ServiceWorker();
+    ServiceWorker(const ServiceWorker&) = delete;
+    ServiceWorker& operator=(const ServiceWorker&) = delete;
+
+    // Any thread: runs `task` on the worker once `delay` of real time has passed.
+    void Post(std::function<void()> task, std::chrono::milliseconds delay = std::chrono::milliseconds{0});
+    // Blocks until every posted task has run, delayed ones included (tests, orderly shutdown).
+    void WaitIdle();
+
+private:
+    void Run();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::multimap<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> tasks_;
+    std::uint64_t nextSequence_ = 0;
+    bool running_ = false;  // a task is executing
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#include "platform/services/services.h"
+
+#include "platform/paths.h"
+#include "platform/services/application_services.h"
+#include "platform/services/in_game_review.h"
+#include "platform/services/local_analytics.h"
+#include "platform/services/local_attribution_client.h"
+#include "platform/services/local_notification_center.h"
+#include "platform/services/network.h"
+
+namespace platform {
+namespace {
+struct Slots {
+    std::unique_ptr<AdMediationService> ads;
+    std::unique_ptr<AttributionClient> attribution;
+    std::unique_ptr<AnalyticsService> analytics;
+    std::unique_ptr<NotificationClient> notifications;
+    std::unique_ptr<ReviewClient> review;
+};
+Slots& S() {
+    static Slots slots;
+    return slots;
+}
+
+template <class T, class Make>
+T& Get(std::unique_ptr<T>& slot, Make make) {
+    if (!slot) slot = make();
+    return *slot;
+}
+}  // namespace
+
+AdMediationService& Services::Ads() {
+    return Get(S().ads, [] { return std::make_unique<HouseAdNetwork>(AdMode::Instant); });
+}
+AttributionClient& Services::Attribution() {
+    return Get(S().attribution, [] { return std::make_unique<LocalAttributionClient>(Paths::DataFolder()); });
+}
+AnalyticsService& Services::Analytics() {
+    return Get(S().analytics, [] { return std::make_unique<LocalAnalytics>(Paths::DataFolder()); });
+}
+NotificationClient& Services::Notifications() {
+    return Get(S().notifications, [] { return std::make_unique<LocalNotificationCenter>(Paths::DataFolder()); });
+}
+ReviewClient& Services::Review() {
+    return Get(S().review, [] { return std::make_unique<InGameReview>(false); });
+}
+
+void Services::Install(std::unique_ptr<AdMediationService> ads) { S().ads = std::move(ads); }
+void Services::Install(std::unique_ptr<AttributionClient> attribution) { S().attribution = std::move(attribution); }
+void Services::Install(std::unique_ptr<AnalyticsService> analytics) { S().analytics = std::move(analytics); }
+void Services::Install(std::unique_ptr<NotificationClient> notifications) {
+    S().notifications = std::move(notifications);
+}
+void Services::Install(std::unique_ptr<ReviewClient> review) { S().review = std::move(review); }
+
+void Services::Reset() {
+    S() = {};
+    Network::Reset();
+    ApplicationServices::Reset();
+}
+
+void InstallLocalServices(const LocalServiceOptions& options) {
+    Services::Install(std::make_unique<HouseAdNetwork>(options.adMode));
+    Services::Install(std::make_unique<InGameReview>(options.showRatingDialog));
+    if (options.adMode == AdMode::NoNetwork) Network::SetReachabilityOverride(NetworkReachability::NotReachable);
+}
+
+}  // namespace platform
