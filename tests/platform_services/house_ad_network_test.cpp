@@ -1,0 +1,162 @@
+#include "platform/services/house_ad_network.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/services/rewarded_video_overlay.h"
+#include "platform/time.h"
+#include "platform/world.h"
+#include "support/services_fixture.h"
+
+namespace {
+
+using platform::AdMode;
+using platform::HouseAdNetwork;
+
+// What the network told, and on which thread.
+struct Heard {
+    std::mutex mutex;
+    std::vector<std::string> notices;
+    std::vector<double> revenues;
+    std::atomic<bool> available{false};
+    std::atomic<bool> anyOnMainThread{false};
+
+    void Note(const std::string& notice) {
+        if (std::this_thread::get_id() == mainThread) anyOnMainThread = true;
+        std::lock_guard lock(mutex);
+        notices.push_back(notice);
+    }
+    std::vector<std::string> Notices() {
+        std::lock_guard lock(mutex);
+        return notices;
+    }
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+class HouseAdNetworkTest : public testing_support::ServicesFixture {
+protected:
+    std::unique_ptr<HouseAdNetwork> Start(AdMode mode) {
+        auto network = std::make_unique<HouseAdNetwork>(mode);
+        platform::RewardedVideoHandlers handlers;
+        handlers.onAvailable = [this] {
+            heard.Note("available");
+            heard.available = true;
+        };
+        handlers.onUnavailable = [this] { heard.Note("unavailable"); };
+        handlers.onOpened = [this] { heard.Note("opened"); };
+        handlers.onRewarded = [this] { heard.Note("rewarded"); };
+        handlers.onClosed = [this] { heard.Note("closed"); };
+        handlers.onShowFailed = [this] { heard.Note("show failed"); };
+        handlers.onImpression = [this](std::shared_ptr<const platform::ImpressionData> record) {
+            heard.Note("impression");
+            std::lock_guard lock(heard.mutex);
+            heard.revenues.push_back(record->revenue.value_or(-1));
+        };
+        network->SetHandlers(std::move(handlers));
+        network->Init("app-key", platform::AdUnit::RewardedVideo);
+        return network;
+    }
+    void WaitAvailable(HouseAdNetwork& network) {
+        network.WaitForNotices();
+        ASSERT_TRUE(heard.available);
+        ASSERT_TRUE(network.IsRewardedVideoAvailable());
+    }
+    static platform::RewardedVideoOverlay* Overlay() {
+        return platform::World::FindObjectOfType<platform::RewardedVideoOverlay>();
+    }
+
+    Heard heard;
+};
+
+TEST(AdModeTest, NamesOfTheCommandLineParseBackAndOthersDoNot) {
+    for (AdMode mode : {AdMode::Video, AdMode::Instant, AdMode::Never, AdMode::CloseEarly, AdMode::NoNetwork})
+        EXPECT_EQ(platform::ParseAdMode(platform::AdModeName(mode)), mode);
+    EXPECT_EQ(platform::ParseAdMode("close-early"), AdMode::CloseEarly);
+    EXPECT_FALSE(platform::ParseAdMode("Video"));
+    EXPECT_FALSE(platform::ParseAdMode(""));
+}
+
+TEST_F(HouseAdNetworkTest, VideoPlaysOnRealTimeWhilePausedSwallowsThePointerAndRewardsWhenWatchedThrough) {
+    auto network = Start(AdMode::Video);
+    WaitAvailable(*network);
+    platform::Time::SetTimeScale(0);
+
+    network->ShowRewardedVideo();
+    ASSERT_NE(Overlay(), nullptr);
+    EXPECT_FALSE(network->IsRewardedVideoAvailable());
+    backend().QueuePointer({true, true, false, {540, 500}});
+    Step();
+    EXPECT_FALSE(platform::Input::GetPointerDown()) << "the game must not see taps on the advertisement";
+    EXPECT_TRUE(platform::Input::rawPointer().down);
+
+    StepSeconds(platform::RewardedVideoOverlay::kVideoSeconds - 0.5f);
+    ASSERT_NE(Overlay(), nullptr) << "still playing";
+    StepSeconds(0.6f);
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_FALSE(platform::Input::pointerCaptured());
+    network->WaitForNotices();
+    const auto notices = heard.Notices();
+    EXPECT_EQ(std::vector<std::string>(notices.begin() + 1, notices.begin() + 5),
+              (std::vector<std::string>{"opened", "impression", "rewarded", "closed"}));
+    EXPECT_FALSE(heard.anyOnMainThread) << "notices come from the network's worker";
+    ASSERT_EQ(heard.revenues.size(), 1u);
+    EXPECT_GE(heard.revenues[0], HouseAdNetwork::kMinRevenue);
+    EXPECT_LE(heard.revenues[0], HouseAdNetwork::kMaxRevenue);
+    EXPECT_EQ(notices.back(), "available") << "the next video loads after the close";
+}
+
+TEST_F(HouseAdNetworkTest, TheCloseButtonEndsTheVideoEarlyWithoutAReward) {
+    auto network = Start(AdMode::Video);
+    WaitAvailable(*network);
+    network->ShowRewardedVideo();
+    StepSeconds(1);
+    backend().QueuePointer({true, true, false, platform::RewardedVideoOverlay::CloseButtonRect().Center()});
+    Step(2);
+    EXPECT_EQ(Overlay(), nullptr);
+    network->WaitForNotices();
+    const auto notices = heard.Notices();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "rewarded"), 0);
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "closed"), 1);
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), "impression"), 1);
+}
+
+TEST_F(HouseAdNetworkTest, HeadlessModesReportWithoutShowingAnything) {
+    struct Case {
+        AdMode mode;
+        std::vector<std::string> afterShow;
+    };
+    const std::vector<Case> cases{
+        {AdMode::Instant, {"opened", "impression", "rewarded", "closed", "available"}},
+        {AdMode::CloseEarly, {"opened", "impression", "closed", "available"}},
+        {AdMode::Never, {"show failed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(platform::AdModeName(c.mode)));
+        heard.notices.clear();
+        auto network = Start(c.mode);
+        network->WaitForNotices();
+        EXPECT_EQ(network->IsRewardedVideoAvailable(), c.mode != AdMode::Never);
+        heard.notices.clear();
+        network->ShowRewardedVideo();
+        EXPECT_EQ(Overlay(), nullptr);
+        network->WaitForNotices();
+        EXPECT_EQ(heard.Notices(), c.afterShow);
+    }
+}
+
+TEST_F(HouseAdNetworkTest, ConsentAndMetaDataAreKept) {
+    HouseAdNetwork network(AdMode::Instant);
+    EXPECT_FALSE(network.consent());
+    network.SetMetaData("do_not_sell", "true");
+    network.SetConsent(false);
+    EXPECT_EQ(network.consent(), false);
+    EXPECT_EQ(network.metaData("do_not_sell"), "true");
+    EXPECT_FALSE(network.metaData("other"));
+}
+
+}  // namespace
