@@ -30,6 +30,10 @@ void LocalAnalytics::CheckAndFixDependenciesAsync(std::function<void(DependencyS
 }
 
 void LocalAnalytics::LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters) {
+    if (name.empty()) {
+        LogWarning("analytics: an event without a name is refused");
+        return;
+    }
     if (!collecting_) {
         LogDebug("analytics: collection off, dropped {}", name);
         return;

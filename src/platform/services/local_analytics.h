@@ -2,7 +2,8 @@
 // The analytics service stood in locally. Events are appended as JSON lines to kFileName in the
 // given folder, flushed per event: {"time":…,"event":name,"params":{name:value,…}} with the
 // parameters in the order given. Events arrive only while collection is enabled (it starts
-// disabled, as the game turns it on after the dependency check); others are dropped. The check
+// disabled, as the game turns it on after the dependency check); others are dropped, as are
+// events without a name. The check
 // runs on the service's worker thread and reports whether the folder can be written.
 #include <atomic>
 #include <filesystem>

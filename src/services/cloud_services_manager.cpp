@@ -1,0 +1,73 @@
+#include "services/cloud_services_manager.h"
+
+#include <exception>
+
+#include "platform/log.h"
+#include "platform/services/network.h"
+#include "platform/services/services.h"
+#include "platform/time.h"
+#include "services/ad_mediation_manager.h"
+#include "services/tracking.h"
+
+namespace game {
+
+void CloudServicesManager::OnCreate() {
+    if (!instance_) instance_ = RefAs<CloudServicesManager>();
+}
+
+void CloudServicesManager::Init() {
+    check_->isReady = false;
+    platform::AnalyticsService* service = &platform::Services::Analytics();
+    service->CheckAndFixDependenciesAsync([check = check_, service](platform::DependencyStatus status) {
+        check->status = status;
+        if (status == platform::DependencyStatus::Available) {
+            service->SetAnalyticsCollectionEnabled(true);
+            check->isReady = true;
+        } else {
+            platform::LogError("analytics dependencies unavailable: {}", platform::DependencyStatusName(status));
+        }
+    });
+}
+
+void CloudServicesManager::LogEvent(std::string_view eventName) {
+    try {
+        StartRoutine(Deliver(std::string(eventName)));
+    } catch (const std::exception& e) {
+        platform::LogDebug("analytics event {} dropped: {}", eventName, e.what());
+    }
+}
+
+platform::Routine CloudServicesManager::Deliver(std::string eventName) {
+    co_await platform::WaitForSeconds{kDeliveryDelaySeconds};
+    float budget = kReadyBudgetSeconds;
+    while (!check_->isReady && budget > 0) {
+        co_await platform::NextFrame{};
+        budget -= platform::Time::deltaTime();
+    }
+    try {
+        platform::Services::Analytics().LogEvent(eventName);
+    } catch (const std::exception& e) {
+        platform::LogDebug("analytics event {} dropped: {}", eventName, e.what());
+    }
+}
+
+void CloudServicesManager::PostEventCustoms(std::string_view eventName,
+                                            const std::vector<platform::AnalyticsParameter>& parameters) {
+    const auto reachability = platform::Network::internetReachability();
+    if (reachability == platform::NetworkReachability::NotReachable) return;
+    platform::Services::Analytics().LogEvent(eventName, parameters);
+}
+
+void CloudServicesManager::OnPaidEvent(const std::shared_ptr<const platform::ImpressionData>& impressionData) {
+    if (!impressionData) return;
+    platform::Services::Analytics().LogEvent(
+        Tracking::EventName::AdImpression,
+        {{"ad_platform", std::string(AdMediationManager::kMediationName)},
+         {"ad_source", impressionData->adNetwork},
+         {"ad_unit_name", impressionData->adUnit},
+         {"ad_format", impressionData->placement},
+         {"value", static_cast<double>(static_cast<float>(impressionData->revenue.value_or(0.0)))},
+         {"currency", std::string(AdMediationManager::kCurrency)}});
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// GameReviewController: asks the store's review service for its rating dialog, at most once per
+// run of the application and never again once a flow has completed without error (the stored
+// flag "Rate"). The moment is the caller's (the level-up popup). A failed flow leaves "Rate"
+// unset, so the next run may ask again. Main thread.
+#include <optional>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/services/review_client.h"
+
+namespace game {
+
+class GameReviewController : public platform::Component {
+public:
+    // A review flow has been started in this run of the application; never reset.
+    static inline bool isShowRate = false;
+
+    static GameReviewController* Instance() { return instance_.Get(); }
+
+    void ShowReview();
+
+    void OnStart() override;
+
+private:
+    platform::Routine ReviewIE();
+    platform::ReviewClient& client();
+
+    static inline platform::Ref<GameReviewController> instance_;
+
+    platform::ReviewClient* reviewManager = nullptr;
+    std::optional<platform::ReviewInfo> playReviewInfo;
+    platform::RoutineHandle review_;
+};
+
+}  // namespace game

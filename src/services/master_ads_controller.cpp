@@ -1,0 +1,65 @@
+#include "services/master_ads_controller.h"
+
+#include <exception>
+
+#include "framework/game_manager.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "services/cloud_services_manager.h"
+#include "services/i_ads_controller.h"
+#include "services/master_control.h"
+#include "services/tracking.h"
+
+namespace game {
+
+void MasterAdsController::Init() {
+    adsControllers.clear();
+    IAdsController* previous = nullptr;
+    for (const auto& child : gameObject().children()) {
+        if (!child->activeInHierarchy()) continue;
+        auto* controller = child->GetComponent<IAdsController>();
+        if (!controller) continue;
+        if (previous) previous->SetNext(controller);
+        adsControllers.push_back(controller);
+        previous = controller;
+        controller->Init(this, [this] { OnInitComnpleted(); });
+    }
+}
+
+void MasterAdsController::Update() {
+    if (!isInit) return;
+    isInit = false;
+    if (adsControllers.empty()) return;
+    try {
+        adsControllers.front()->LoadRewardedVideo();
+    } catch (const std::exception& e) {
+        platform::LogError("loading a rewarded video failed: {}", e.what());
+    }
+}
+
+void MasterAdsController::LoadRewardedVideo() {
+    if (currentLoadedRewardCtr || adsControllers.empty()) return;
+    try {
+        adsControllers.front()->LoadRewardedVideo();
+    } catch (const std::exception& e) {
+        platform::LogError("loading a rewarded video failed: {}", e.what());
+    }
+}
+
+void MasterAdsController::ShowRewardedVideo() {
+    if (!adsControllers.empty()) adsControllers.front()->ShowRewardedVideo();
+}
+
+void MasterAdsController::OnRewarded() {
+    GameManager* manager = GameManager::Instance();
+    Tracking::SendRewardAds(manager ? manager->state : GameState::None);
+    if (masterControl) masterControl->OnRewardedAd();
+    if (CloudServicesManager* cloud = CloudServicesManager::Instance()) cloud->LogEvent(Tracking::EventName::AdsReward);
+    LoadRewardedVideo();
+}
+
+void MasterAdsController::OnFail() {
+    if (masterControl) masterControl->OnFail();
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#include "services/tracking.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+#include "services/cloud_services_manager.h"
+
+namespace game {
+namespace {
+
+using platform::AnalyticsParameter;
+
+Tracking::PlayerProbe& Probe() {
+    static Tracking::PlayerProbe probe;
+    return probe;
+}
+
+std::int32_t DisplayLevel() {
+    const auto player = Tracking::CurrentPlayer();
+    return player ? player->level + 1 : 0;
+}
+
+AnalyticsParameter Integer(std::string_view name, std::int64_t value) { return {std::string(name), value}; }
+
+void Post(std::string_view eventName, const std::vector<AnalyticsParameter>& parameters) {
+    if (CloudServicesManager* cloud = CloudServicesManager::Instance()) cloud->PostEventCustoms(eventName, parameters);
+}
+
+void Log(std::string_view eventName) {
+    if (CloudServicesManager* cloud = CloudServicesManager::Instance()) cloud->LogEvent(eventName);
+}
+
+}  // namespace
+
+void Tracking::SetPlayerProbe(PlayerProbe probe) { Probe() = std::move(probe); }
+
+std::optional<Tracking::PlayerSnapshot> Tracking::CurrentPlayer() {
+    return Probe() ? Probe()() : std::nullopt;
+}
+
+std::string Tracking::LevelEventName(std::int32_t level) {
+    const std::int32_t shown = level + 1;
+    if (level < 9) return fmt::format("{}_00{}", EventName::Level, shown);
+    if (level < 99) return fmt::format("{}_0{}", EventName::Level, shown);
+    return fmt::format("{}_{}", EventName::Level, shown);
+}
+
+std::string Tracking::BoosterEventName(BoosterType boosterType, bool isClick) {
+    std::string_view word;
+    switch (boosterType) {
+        case BoosterType::LifeBooster: word = "heart"; break;
+        case BoosterType::ShieldBooster: word = "carry"; break;
+        case BoosterType::ExpBooster: word = "exp"; break;
+        case BoosterType::Boom: word = "boom"; break;
+        case BoosterType::MaxLevelBooster: word = "max"; break;
+        case BoosterType::Chest: word = "chest"; break;
+        case BoosterType::None: return {};
+    }
+    return fmt::format("{}{}", isClick ? "Ads_reward_click_" : "Ads_reward_coll_", word);
+}
+
+void Tracking::SendLevelPlayer(std::int32_t level) { Log(LevelEventName(level)); }
+
+void Tracking::SendLoseGame(std::string_view paramName) {
+    const auto player = CurrentPlayer();
+    Post(EventName::LevelLose, {Integer(paramName, player ? player->life : 0), Integer(Param::pLevel, DisplayLevel())});
+}
+
+void Tracking::SendExitGame(GameState state, std::int32_t /*level*/) {
+    std::string_view name;
+    if (state == GameState::Lose || state == GameState::Coin)
+        name = Param::paramLose;
+    else if (state == GameState::Win)
+        name = Param::paramWin;
+    else
+        return;
+    Post(EventName::LevelEnd, {Integer(name, 1), Integer(Param::pLevel, DisplayLevel())});
+}
+
+void Tracking::SendRewardAds(GameState state) {
+    switch (state) {
+        case GameState::Start: Log(EventName::AdsRewardStart); break;
+        case GameState::Win: Post(EventName::AdsRewardWin, {Integer(Param::pLevel, DisplayLevel())}); break;
+        case GameState::Lose: Post(EventName::AdsRewardContinue, {Integer(Param::pLevel, DisplayLevel())}); break;
+        case GameState::Coin: Log(EventName::AdsRewardMore); break;
+        default: break;
+    }
+}
+
+void Tracking::SendRewardAdsBooster(BoosterType boosterType, bool isClick) {
+    Post(BoosterEventName(boosterType, isClick), {Integer(Param::pLevel, DisplayLevel())});
+}
+
+}  // namespace game
