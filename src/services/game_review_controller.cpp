@@ -32,14 +32,16 @@ void GameReviewController::ShowReview() {
 platform::Routine GameReviewController::ReviewIE() {
     isShowRate = true;
     const auto request = client().RequestReviewFlow();
-    co_await platform::WaitUntil{[request] { return request->isDone(); }};
+    // Plain pointers in the waits (the locals keep the operations alive): g++ 12 can destroy the
+    // captures of a co_await temporary twice.
+    co_await platform::WaitUntil{[op = request.get()] { return op->isDone(); }};
     if (request->error() != platform::ReviewErrorCode::NoError) {
         platform::LogError("review flow request failed: {}", platform::ReviewErrorName(request->error()));
         co_return;
     }
     playReviewInfo = request->result();
     const auto launch = client().LaunchReviewFlow(playReviewInfo.value_or(platform::ReviewInfo{}));
-    co_await platform::WaitUntil{[launch] { return launch->isDone(); }};
+    co_await platform::WaitUntil{[op = launch.get()] { return op->isDone(); }};
     playReviewInfo.reset();
     if (launch->error() != platform::ReviewErrorCode::NoError) {
         platform::LogError("review flow launch failed: {}", platform::ReviewErrorName(launch->error()));
