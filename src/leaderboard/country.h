@@ -29,4 +29,10 @@ enum class Country : std::int32_t {
     GREENLAND = 20,
 };
 
+// Whether a stored integer names a country that has a flag.
+constexpr bool IsCountryValue(std::int32_t value) {
+    return value >= static_cast<std::int32_t>(Country::VN) &&
+           value <= static_cast<std::int32_t>(Country::GREENLAND);
+}
+
 }  // namespace game

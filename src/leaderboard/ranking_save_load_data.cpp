@@ -1,0 +1,127 @@
+#include "leaderboard/ranking_save_load_data.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "framework/load_resource_controller.h"
+#include "leaderboard/rank_view_datas.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "save/key_utils.h"
+#include "save/record_text.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kEntriesMember = "0";
+constexpr const char* kPlayerRankMember = "1";
+// Enough of an unusable text to recognise it in the log; the whole text goes to the backup.
+constexpr std::size_t kLoggedTextLimit = 200;
+
+// The board a stored text holds. None with `unusable` empty when nothing is stored (the empty text
+// or null); none with the reason in `unusable` when the text is there but is not a board.
+std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string& unusable) {
+    if (text.empty()) return std::nullopt;
+    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_null()) return std::nullopt;
+    const auto fail = [&unusable](std::string_view why) {
+        unusable = why;
+        return std::nullopt;
+    };
+    if (json.is_discarded()) return fail("it is not valid JSON");
+    if (!json.is_object()) return fail("it is not a JSON object");
+
+    RankingData board;
+    if (const auto entries = json.find(kEntriesMember); entries != json.end()) {
+        if (!entries->is_array()) return fail("its entries are not a list");
+        board.rankViewDatas.reserve(entries->size());
+        for (const nlohmann::json& object : *entries) {
+            auto entry = ReadRankViewData(object);
+            if (!entry) return fail("an entry does not fit");
+            board.rankViewDatas.push_back(std::move(*entry));
+        }
+    }
+    if (!RecordText::ReadMember(json, kPlayerRankMember, board.playerRank))
+        return fail("the player's place is not a 32-bit number");
+    // Every accessor reads the player's entry there.
+    if (board.playerRank < 0 || static_cast<std::size_t>(board.playerRank) >= board.rankViewDatas.size())
+        return fail("the player's place is not on the board");
+    return board;
+}
+
+void BackUp(const std::string& text, std::string_view why) {
+    const bool replaces = platform::PlayerPrefs::HasKey(KeyUtils::RankingDataBackup) &&
+                          platform::PlayerPrefs::GetString(KeyUtils::RankingDataBackup) != text;
+    platform::PlayerPrefs::SetString(KeyUtils::RankingDataBackup, text);
+    const bool cut = text.size() > kLoggedTextLimit;
+    platform::LogWarning(
+        "The stored leaderboard {} cannot be used ({}); kept it under {}{} and started a new board. It "
+        "held: {}{}",
+        KeyUtils::RankingData, why, KeyUtils::RankingDataBackup,
+        replaces ? ", replacing an older backup" : "", std::string_view(text).substr(0, kLoggedTextLimit),
+        cut ? "..." : "");
+}
+
+}  // namespace
+
+RankingSaveLoadData::RankingSaveLoadData() {
+    Load();
+}
+
+void RankingSaveLoadData::Load() {
+    const std::string text = platform::PlayerPrefs::GetString(KeyUtils::RankingData);
+    std::string unusable;
+    if (auto stored = ReadStoredBoard(text, unusable)) {
+        rankingData = std::move(*stored);
+        return;
+    }
+    if (!unusable.empty()) BackUp(text, unusable);
+
+    const auto asset = LoadResourceController::GetRankViewDatas();
+    rankingData = FirstBoard(asset.get());
+    if (!asset) {
+        // Not saved: once the asset is back, the next load builds the whole board.
+        platform::LogError("The leaderboard asset {} is missing; the board holds the player alone",
+                           PathUtils::rankViewDatas);
+        return;
+    }
+    Save();
+}
+
+void RankingSaveLoadData::Save() const {
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    entries.get_ref<nlohmann::ordered_json::array_t&>().reserve(rankingData.rankViewDatas.size());
+    for (const RankViewData& entry : rankingData.rankViewDatas) entries.push_back(ToJson(entry));
+    nlohmann::ordered_json json;
+    json[kEntriesMember] = std::move(entries);
+    json[kPlayerRankMember] = rankingData.playerRank;
+    RecordText::Write(KeyUtils::RankingData, json);
+}
+
+void RankingSaveLoadData::UpdatePlayerScore(std::int32_t value) {
+    auto& player = rankingData.rankViewDatas[static_cast<std::size_t>(rankingData.playerRank)];
+    const std::int64_t sum = std::int64_t{player.score} + std::max(value, 0);
+    player.score =
+        static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max()));
+    rankingData.playerRank = static_cast<std::int32_t>(
+        ArrangeByScore(rankingData.rankViewDatas, static_cast<std::size_t>(rankingData.playerRank)));
+    Save();
+}
+
+RankingData RankingSaveLoadData::FirstBoard(const RankViewDatas* asset) {
+    RankingData board;
+    if (asset) board.rankViewDatas = asset->rankViewDatas;
+    std::stable_sort(board.rankViewDatas.begin(), board.rankViewDatas.end(),
+                     [](const RankViewData& a, const RankViewData& b) { return a.score > b.score; });
+    const RankViewData player{.id = kPlayerId, .name = kPlayerName, .country = Country::VN, .score = 0};
+    const auto place =
+        std::partition_point(board.rankViewDatas.begin(), board.rankViewDatas.end(),
+                             [&player](const RankViewData& e) { return e.score >= player.score; });
+    board.playerRank = static_cast<std::int32_t>(place - board.rankViewDatas.begin());
+    board.rankViewDatas.insert(place, player);
+    return board;
+}
+
+}  // namespace game
