@@ -1,0 +1,66 @@
+#include "content/rank_datas.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "framework/path_utils.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+
+namespace content {
+namespace {
+constexpr std::string_view kSourceExtension = ".json";
+// A broken asset gets every entry wrong at once; the first few say enough.
+constexpr std::size_t kLoggedProblemLimit = 10;
+
+void LogProblems(const game::RankViewDatas& datas) {
+    const auto problems = datas.FindProblems();
+    for (std::size_t i = 0; i < problems.size() && i < kLoggedProblemLimit; ++i)
+        platform::LogWarning("Leaderboard asset: {}", problems[i]);
+    if (problems.size() > kLoggedProblemLimit)
+        platform::LogWarning("Leaderboard asset: {} more problems", problems.size() - kLoggedProblemLimit);
+}
+
+// The source sits at the asset's own path, which the registration shadows in the store, so it is read
+// from the assets folder directly.
+std::shared_ptr<game::RankViewDatas> LoadSource() {
+    const std::filesystem::path file = RankDatasFile();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        platform::LogError("The leaderboard source {} cannot be read", file.string());
+        return nullptr;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    auto datas = game::RankViewDatas::FromText(text.str());
+    if (datas) LogProblems(*datas);
+    return datas;
+}
+}  // namespace
+
+void RegisterRankViewDatas() {
+    platform::Resources::Register(std::string(game::PathUtils::rankViewDatas),
+                                  []() -> std::shared_ptr<platform::Asset> { return LoadSource(); });
+}
+
+std::filesystem::path RankDatasFile() {
+    std::filesystem::path file =
+        platform::Resources::AssetsRoot() / std::filesystem::path(game::PathUtils::rankViewDatas);
+    file += kSourceExtension;
+    return file;
+}
+
+std::shared_ptr<game::RankViewDatas> GenerateRankViewDatas(std::uint64_t seed) {
+    platform::Random::Seed(seed);
+    auto datas = std::make_shared<game::RankViewDatas>();
+    datas->CreateData();
+    datas->CreateId();
+    datas->CreateCountry();
+    datas->CreateScore();
+    datas->Arrange();
+    return datas;
+}
+
+}  // namespace content
