@@ -1,0 +1,100 @@
+// The leaderboard's costs on the full board of 5001 entries: moving the player after a run (one sort
+// and one whole write), loading the stored board when the popup opens, and saving it. The store is the
+// SQLite file the game uses, in a temporary folder; the in-memory variants show what the board's own
+// work costs without the file.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "content/rank_datas.h"
+#include "leaderboard/ranking_save_load_data.h"
+#include "platform/player_prefs.h"
+#include "platform/sqlite_settings_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRepetitions = 5;
+// A typical run's kills, so the player keeps climbing through the board as the iterations go on.
+constexpr std::int32_t kRunKills = 40;
+
+class TempStore {
+public:
+    TempStore() {
+        std::string pattern = (fs::temp_directory_path() / "level-eater-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+        folder_ = pattern;
+        platform::PlayerPrefs::Install(
+            platform::OpenSqliteSettingsStore(folder_ / platform::kSettingsFileName));
+    }
+    ~TempStore() {
+        platform::PlayerPrefs::UseMemoryStore();
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    TempStore(const TempStore&) = delete;
+    TempStore& operator=(const TempStore&) = delete;
+
+private:
+    fs::path folder_;
+};
+
+// A stored board with the player partway up, as after some runs.
+void StoreBoard() {
+    content::RegisterRankViewDatas();
+    game::RankingSaveLoadData().UpdatePlayerScore(kRunKills * 100);
+}
+
+void BM_UpdatePlayerScore(benchmark::State& state) {
+    TempStore store;
+    StoreBoard();
+    game::RankingSaveLoadData board;
+    for (auto _ : state) board.UpdatePlayerScore(kRunKills);
+}
+BENCHMARK(BM_UpdatePlayerScore)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+void BM_UpdatePlayerScoreInMemory(benchmark::State& state) {
+    platform::PlayerPrefs::UseMemoryStore();
+    StoreBoard();
+    game::RankingSaveLoadData board;
+    for (auto _ : state) board.UpdatePlayerScore(kRunKills);
+}
+BENCHMARK(BM_UpdatePlayerScoreInMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+void BM_BoardLoad(benchmark::State& state) {
+    TempStore store;
+    StoreBoard();
+    for (auto _ : state) benchmark::DoNotOptimize(game::RankingSaveLoadData().GetPlayerRank());
+}
+BENCHMARK(BM_BoardLoad)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+void BM_BoardSave(benchmark::State& state) {
+    TempStore store;
+    StoreBoard();
+    const game::RankingSaveLoadData board;
+    for (auto _ : state) board.Save();
+}
+BENCHMARK(BM_BoardSave)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+void BM_BoardSaveInMemory(benchmark::State& state) {
+    platform::PlayerPrefs::UseMemoryStore();
+    StoreBoard();
+    const game::RankingSaveLoadData board;
+    for (auto _ : state) board.Save();
+}
+BENCHMARK(BM_BoardSaveInMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
