@@ -31,7 +31,8 @@ public:
     // Uses the stored board unchanged, whatever the asset holds by now. With no board stored (a first
     // run, or the JSON literal null) builds the first board from the asset and saves it at once. A
     // stored text that cannot be used as a board is first kept under KeyUtils::RankingDataBackup, with
-    // a warning, and then replaced the same way.
+    // a warning, and then replaced the same way. Should the asset be missing (content must ship it),
+    // the board holds the player alone and is not saved, so a repaired installation builds it whole.
     void Load();
     void Save() const;
 
