@@ -1,9 +1,5 @@
 #include "content/level_table.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "framework/path_utils.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -11,22 +7,11 @@
 
 namespace content {
 namespace {
-constexpr std::string_view kSourceExtension = ".csv";
-
-// The source sits at the asset's own path, which the registration shadows in the store, so it is read
-// from the assets folder directly.
+// The source is the CSV file at the asset's own path, beneath the registration.
 std::shared_ptr<platform::TextAsset> ReadSource() {
-    std::filesystem::path file =
-        platform::Resources::AssetsRoot() / std::filesystem::path(game::PathUtils::gameLevelDatas);
-    file += kSourceExtension;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        platform::LogError("The level table source {} cannot be read", file.string());
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_shared<platform::TextAsset>(text.str());
+    auto source = platform::Resources::LoadFile<platform::TextAsset>(game::PathUtils::gameLevelDatas);
+    if (!source) platform::LogError("The level table source {} cannot be read", game::PathUtils::gameLevelDatas);
+    return source;
 }
 }  // namespace
 

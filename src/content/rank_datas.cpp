@@ -1,7 +1,5 @@
 #include "content/rank_datas.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "framework/path_utils.h"
@@ -23,18 +21,14 @@ void LogProblems(const game::RankViewDatas& datas) {
         platform::LogWarning("Leaderboard asset: {} more problems", problems.size() - kLoggedProblemLimit);
 }
 
-// The source sits at the asset's own path, which the registration shadows in the store, so it is read
-// from the assets folder directly.
+// The source is the JSON file at the asset's own path, beneath the registration.
 std::shared_ptr<game::RankViewDatas> LoadSource() {
-    const std::filesystem::path file = RankDatasFile();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        platform::LogError("The leaderboard source {} cannot be read", file.string());
+    auto source = platform::Resources::LoadFile<platform::TextAsset>(game::PathUtils::rankViewDatas);
+    if (!source) {
+        platform::LogError("The leaderboard source {} cannot be read", game::PathUtils::rankViewDatas);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto datas = game::RankViewDatas::FromText(text.str());
+    auto datas = game::RankViewDatas::FromText(source->text());
     if (datas) LogProblems(*datas);
     return datas;
 }

@@ -30,7 +30,7 @@ std::shared_ptr<Asset> LoadText(const std::filesystem::path& file) {
     return std::make_shared<TextAsset>(text.str());
 }
 
-std::shared_ptr<Asset> LoadFile(const std::filesystem::path& file) {
+std::shared_ptr<Asset> DecodeFile(const std::filesystem::path& file) {
     const std::string ext = file.extension().string();
     if (IsTextExtension(ext)) return LoadText(file);
     auto& loaders = TheStore().fileLoaders;
@@ -73,6 +73,11 @@ void Resources::RegisterFileLoader(std::string extension, FileLoader loader) {
 std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path) {
     auto& store = TheStore();
     if (auto it = store.registered.find(path); it != store.registered.end()) return it->second();
+    return LoadFileAsset(path);
+}
+
+std::shared_ptr<Asset> Resources::LoadFileAsset(std::string_view path) {
+    auto& store = TheStore();
     if (path.empty() || !IsSafeRelativePath(path)) return nullptr;
 
     const std::filesystem::path base = store.assetsRoot / std::filesystem::path(path);
@@ -85,7 +90,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path) {
         if (entry.is_regular_file() && entry.path().stem() == base.filename()) candidates.push_back(entry.path());
     std::sort(candidates.begin(), candidates.end());
     for (const auto& file : candidates)
-        if (auto asset = LoadFile(file)) return asset;
+        if (auto asset = DecodeFile(file)) return asset;
     return nullptr;
 }
 
@@ -104,7 +109,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(std::string_view fo
                 if (!entry.is_regular_file()) continue;
                 const auto key = WithoutExtension(std::filesystem::relative(entry.path(), store.assetsRoot));
                 if (byPath.contains(key)) continue;
-                if (auto asset = LoadFile(entry.path())) byPath.emplace(key, std::move(asset));
+                if (auto asset = DecodeFile(entry.path())) byPath.emplace(key, std::move(asset));
             }
         }
     }

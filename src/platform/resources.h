@@ -45,6 +45,14 @@ public:
         return std::dynamic_pointer_cast<T>(LoadAsset(path));
     }
 
+    // The asset file at `path`, ignoring registrations: content that registers a factory at a path
+    // builds its asset from the file of the same path beneath it.
+    static std::shared_ptr<Asset> LoadFileAsset(std::string_view path);
+    template <class T>
+    static std::shared_ptr<T> LoadFile(std::string_view path) {
+        return std::dynamic_pointer_cast<T>(LoadFileAsset(path));
+    }
+
     // Every asset under `folder` (at any depth), ordered by path.
     static std::vector<std::shared_ptr<Asset>> LoadAllAssets(std::string_view folder);
     template <class T>
