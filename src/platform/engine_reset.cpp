@@ -6,6 +6,7 @@
 #include "platform/player_prefs.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
+#include "platform/screen.h"
 #include "platform/services/services.h"
 #include "platform/time.h"
 #include "platform/tween.h"
@@ -22,6 +23,8 @@ void ResetEngine() {
     Time::Reset();
     Input::SetPointerState({});
     Input::ClearPointerCaptures();
+    Input::SetKeyboardState({});
+    Screen::Reset();
     Input::SetMultiTouchEnabled(true);
     PlayerPrefs::UseMemoryStore();
     Resources::ClearRegistrations();

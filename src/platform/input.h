@@ -1,9 +1,11 @@
 #pragma once
-// The primary pointer (mouse button 0, or the first finger) as this frame sees it. The backend
-// sets it at the first step of the frame; it does not change during the frame. Screen positions
-// are in pixels with the origin at the lower left. While a full-screen overlay of a service (an
-// advertisement, a store dialog) captures the pointer, everyone else sees it released where it
-// is, and only the overlay reads it, through rawPointer().
+// The primary pointer (mouse button 0, or the first finger) and the few keys the desktop build
+// answers to, as this frame sees them. The backend sets both at the first step of the frame; they
+// do not change during the frame. Screen positions are in pixels with the origin at the lower left.
+// While a full-screen overlay of a service (an advertisement, a store dialog) captures the pointer,
+// everyone else sees it released where it is, and only the overlay reads it, through rawPointer().
+#include <cstdint>
+
 #include "platform/math.h"
 
 namespace platform {
@@ -13,6 +15,18 @@ struct PointerState {
     bool held = false;  // is down now
     bool up = false;    // went up this frame
     Vector2 position;   // last known position
+};
+
+// Keys the game may ask about: Escape opens the in-run settings, F11 toggles fullscreen (the window
+// backend does that itself; the game sees the press too).
+enum class Key : std::uint8_t { Escape, F11 };
+
+// Keys as bit sets (bit = the Key's value).
+struct KeyboardState {
+    std::uint32_t down = 0;  // went down this frame
+    std::uint32_t held = 0;  // is down now
+
+    static constexpr std::uint32_t Bit(Key key) { return 1u << static_cast<unsigned>(key); }
 };
 
 class Input {
@@ -36,16 +50,21 @@ public:
     static bool multiTouchEnabled() { return multiTouchEnabled_; }
     static void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
 
-    // Backend only: the pointer for the frame that begins.
+    static bool GetKeyDown(Key key) { return (keyboard_.down & KeyboardState::Bit(key)) != 0; }
+    static bool GetKey(Key key) { return (keyboard_.held & KeyboardState::Bit(key)) != 0; }
+
+    // Backend only: the pointer and keys for the frame that begins.
     static void SetPointerState(const PointerState& state) {
         state_ = state;
         released_ = {false, false, false, state.position};
     }
+    static void SetKeyboardState(const KeyboardState& state) { keyboard_ = state; }
 
 private:
     static inline PointerState state_{};
     static inline PointerState released_{};
     static inline int captures_ = 0;
+    static inline KeyboardState keyboard_{};
     static inline bool multiTouchEnabled_ = true;
 };
 

@@ -21,7 +21,9 @@ public:
     virtual Bounds bounds() const { return {}; }
 };
 
-// Draws every live renderer in order. The backends call it from their drawing step.
+// Clears to the main camera's background colour (`background` when there is no camera), then
+// draws every live renderer in order; with no camera the world renderers are skipped. The
+// backends call it from their drawing step.
 void RenderFrame(Painter& painter, Color background);
 
 }  // namespace platform

@@ -1,6 +1,17 @@
 #include "platform/backend/headless/headless_backend.h"
 
+#include "platform/png_loader.h"
+#include "platform/renderer.h"
+#include "platform/screen.h"
+
 namespace platform {
+
+HeadlessBackend::HeadlessBackend() {
+    PngLoader::Register();
+    ScreenCapture::SetFrameReader(this, [this] { return ReadFrame(); });
+}
+
+HeadlessBackend::~HeadlessBackend() { ScreenCapture::ClearFrameReader(this); }
 
 void HeadlessBackend::QueueDrag(Vector2 from, Vector2 to, int frames) {
     QueuePointer({true, true, false, from});
@@ -10,6 +21,8 @@ void HeadlessBackend::QueueDrag(Vector2 from, Vector2 to, int frames) {
     }
     QueuePointer({false, false, true, to});
 }
+
+void HeadlessBackend::QueueKeyPress(Key key) { keyQueue_.push_back(KeyboardState::Bit(key)); }
 
 FrameEvents HeadlessBackend::PollEvents() {
     FrameEvents events = std::move(pending_);
@@ -21,11 +34,34 @@ FrameEvents HeadlessBackend::PollEvents() {
         last_ = {false, false, false, last_.position};
     }
     events.pointer = last_;
+
+    // A scripted press is down for one frame and released at the next.
+    keyboard_.down = 0;
+    keyboard_.held = 0;
+    if (!keyQueue_.empty()) {
+        keyboard_.down = keyboard_.held = keyQueue_.front();
+        keyQueue_.pop_front();
+    }
+    Input::SetKeyboardState(keyboard_);
+    drawnThisFrame_ = false;
     return events;
 }
 
+void HeadlessBackend::DrawOnSurface() {
+    if (!surface_ || surface_->width() != Screen::width() || surface_->height() != Screen::height())
+        surface_ = std::make_unique<SurfacePainter>(Screen::width(), Screen::height());
+    RenderFrame(surface_->painter(), kBackground);
+    drawnThisFrame_ = true;
+}
+
 void HeadlessBackend::Draw() {
+    if (drawEveryFrame_) DrawOnSurface();
     if (drawHandler_) drawHandler_();
+}
+
+RgbImage HeadlessBackend::ReadFrame() {
+    if (!drawnThisFrame_) DrawOnSurface();
+    return surface_->ReadPixels();
 }
 
 void HeadlessBackend::EndOfFrame() {

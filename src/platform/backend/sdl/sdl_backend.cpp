@@ -1,0 +1,321 @@
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backend/sdl/sdl_audio_output.h"
+#include "platform/backend/sdl/sdl_painter.h"
+#include "platform/log.h"
+#include "platform/png_loader.h"
+#include "platform/renderer.h"
+#include "platform/screen.h"
+#include "platform/screen_capture.h"
+#include "platform/time.h"
+
+namespace platform {
+namespace {
+constexpr int kMinimumWindowSide = 180;
+constexpr float kCanvasAspect = static_cast<float>(SdlBackend::kCanvasWidth) / SdlBackend::kCanvasHeight;
+constexpr Color kBackgroundWithoutCamera = Color::Black();
+// Sleep until this close to the frame's deadline, then spin: sleeping is coarser than a frame needs.
+constexpr double kSpinSeconds = 0.002;
+constexpr double kMillisecondsPerSecond = 1000.0;
+
+std::uint32_t KeyBit(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+            return KeyboardState::Bit(Key::Escape);
+        case SDLK_F11:
+            return KeyboardState::Bit(Key::F11);
+        default:
+            return 0;
+    }
+}
+}  // namespace
+
+struct SdlBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlPainter> painter;
+    SDL_Rect canvas{0, 0, 1, 1};  // in output pixels
+    float pointScale = 1;         // output pixels per window coordinate (high-DPI screens)
+    std::function<void()> endOfFrameHandler;
+
+    PointerState pointer;
+    bool mouseHeld = false;
+    bool fingerHeld = false;
+    SDL_FingerID finger = 0;
+    KeyboardState keyboard;
+
+    bool focused = true;
+    bool minimised = false;
+    bool paused = false;
+
+    Uint64 lastFrameTick = 0;
+    Uint64 deadline = 0;
+
+    ~Impl() {
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SdlAudioOutput::Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Letterboxes the portrait canvas in the window and makes it the screen.
+    void UpdateCanvas() {
+        int outputW = 1, outputH = 1, windowW = 1, windowH = 1;
+        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+        SDL_GetWindowSize(window, &windowW, &windowH);
+        pointScale = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
+        outputW = std::max(outputW, 1);
+        outputH = std::max(outputH, 1);
+        if (static_cast<float>(outputW) / static_cast<float>(outputH) > kCanvasAspect) {
+            canvas.h = outputH;
+            canvas.w = std::max(1, static_cast<int>(std::lround(outputH * kCanvasAspect)));
+        } else {
+            canvas.w = outputW;
+            canvas.h = std::max(1, static_cast<int>(std::lround(outputW / kCanvasAspect)));
+        }
+        canvas.x = (outputW - canvas.w) / 2;
+        canvas.y = (outputH - canvas.h) / 2;
+        Screen::SetSize(canvas.w, canvas.h);
+        painter->SetViewport(canvas);
+    }
+
+    // A window point (top-left origin) as a canvas point (lower-left origin).
+    Vector2 ToCanvas(float windowX, float windowY) const {
+        const float x = windowX * pointScale - static_cast<float>(canvas.x);
+        const float y = windowY * pointScale - static_cast<float>(canvas.y);
+        return {x, static_cast<float>(canvas.h) - y};
+    }
+    Vector2 FingerToCanvas(float normalisedX, float normalisedY) const {
+        int outputW = 1, outputH = 1;
+        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+        return ToCanvas(normalisedX * outputW / pointScale, normalisedY * outputH / pointScale);
+    }
+
+    void Press(PointerState& frame, Vector2 at) {
+        frame.down = true;
+        frame.held = true;
+        frame.position = at;
+    }
+    void Release(PointerState& frame, Vector2 at) {
+        frame.up = true;
+        frame.held = false;
+        frame.position = at;
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: {
+                const bool nowFocused = e.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                if (nowFocused != focused) events.focusChanges.push_back(focused = nowFocused);
+                break;
+            }
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised = true;
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                minimised = false;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateCanvas();
+                break;
+            default:
+                break;
+        }
+        // As a phone does: an application that is not in front is paused.
+        const bool nowPaused = minimised || !focused;
+        if (nowPaused != paused) events.pauseChanges.push_back(paused = nowPaused);
+    }
+
+    void ToggleFullscreen() {
+        const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SetFullscreen(!isFullscreen);
+    }
+    void SetFullscreen(bool on) {
+        if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            LogWarning("cannot switch fullscreen ({})", SDL_GetError());
+        UpdateCanvas();
+    }
+
+    RgbImage ReadFrame() const {
+        RgbImage image;
+        image.width = canvas.w;
+        image.height = canvas.h;
+        image.pixels.resize(static_cast<std::size_t>(canvas.w) * canvas.h * RgbImage::kChannels);
+        // With no rectangle SDL reads the viewport, which is the canvas.
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
+                                 canvas.w * RgbImage::kChannels) != 0) {
+            LogError("cannot read the screen ({})", SDL_GetError());
+            return {};
+        }
+        return image;
+    }
+};
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) {
+    // Touch is read as touch; the mouse never pretends to be a finger.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogWarning("cannot start video ({})", SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(options.width, kMinimumWindowSide),
+                                    std::max(options.height, kMinimumWindowSide), flags);
+    if (!impl->window) {
+        LogWarning("cannot open a window ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, kMinimumWindowSide, kMinimumWindowSide);
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        LogWarning("cannot draw in the window ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    LogInfo("window open on the '{}' video driver, drawing with '{}'", SDL_GetCurrentVideoDriver(), info.name);
+    impl->painter = std::make_unique<SdlPainter>(impl->renderer);
+    impl->UpdateCanvas();
+    SdlAudioOutput::Open();
+    PngLoader::Register();
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    ScreenCapture::SetFrameReader(this, [this] { return impl_->ReadFrame(); });
+}
+
+SdlBackend::~SdlBackend() { ScreenCapture::ClearFrameReader(this); }
+
+void SdlBackend::SetEndOfFrameHandler(std::function<void()> handler) { impl_->endOfFrameHandler = std::move(handler); }
+
+void SdlBackend::SetFullscreen(bool fullscreen) { impl_->SetFullscreen(fullscreen); }
+
+bool SdlBackend::fullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+FrameEvents SdlBackend::PollEvents() {
+    Impl& s = *impl_;
+    FrameEvents events;
+    PointerState frame{false, s.pointer.held, false, s.pointer.position};
+    s.keyboard.down = 0;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                events.quitRequested = true;
+                break;
+            case SDL_WINDOWEVENT:
+                s.HandleWindowEvent(e.window, events);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || s.fingerHeld) break;
+                s.mouseHeld = true;
+                // Keep the release even when it happens outside the window.
+                SDL_CaptureMouse(SDL_TRUE);
+                s.Press(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseHeld) break;
+                s.mouseHeld = false;
+                SDL_CaptureMouse(SDL_FALSE);
+                s.Release(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || s.fingerHeld) break;
+                frame.position = s.ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                break;
+            // One finger steers: the first that goes down, until it lifts.
+            case SDL_FINGERDOWN:
+                if (s.fingerHeld || s.mouseHeld) break;
+                s.fingerHeld = true;
+                s.finger = e.tfinger.fingerId;
+                s.Press(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                if (s.fingerHeld && e.tfinger.fingerId == s.finger)
+                    frame.position = s.FingerToCanvas(e.tfinger.x, e.tfinger.y);
+                break;
+            case SDL_FINGERUP:
+                if (!s.fingerHeld || e.tfinger.fingerId != s.finger) break;
+                s.fingerHeld = false;
+                s.Release(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                s.keyboard.down |= KeyBit(e.key.keysym.sym);
+                s.keyboard.held |= KeyBit(e.key.keysym.sym);
+                if (e.key.keysym.sym == SDLK_F11) s.ToggleFullscreen();
+                break;
+            case SDL_KEYUP:
+                s.keyboard.held &= ~KeyBit(e.key.keysym.sym);
+                break;
+            default:
+                break;
+        }
+    }
+    // A press and release inside one frame show as both, and the pointer as not held.
+    frame.held = s.mouseHeld || s.fingerHeld;
+    s.pointer = frame;
+    Input::SetKeyboardState(s.keyboard);
+    events.pointer = frame;
+    return events;
+}
+
+float SdlBackend::FrameSeconds() {
+    Impl& s = *impl_;
+    const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const auto period = static_cast<Uint64>(frequency / fps);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (s.lastFrameTick == 0) {
+        s.lastFrameTick = now;
+        s.deadline = now + period;
+        return 1.0f / static_cast<float>(fps);
+    }
+    if (now < s.deadline) {
+        const double wait = static_cast<double>(s.deadline - now) / frequency;
+        if (wait > kSpinSeconds)
+            SDL_Delay(static_cast<Uint32>((wait - kSpinSeconds) * kMillisecondsPerSecond));
+        while ((now = SDL_GetPerformanceCounter()) < s.deadline) {
+        }
+    }
+    const float seconds = static_cast<float>(static_cast<double>(now - s.lastFrameTick) / frequency);
+    s.lastFrameTick = now;
+    // Keep to the rhythm, but after a stall start afresh instead of rushing to catch up.
+    s.deadline += period;
+    if (s.deadline <= now) s.deadline = now + period;
+    return seconds;
+}
+
+void SdlBackend::Draw() {
+    Impl& s = *impl_;
+    // The bars around the canvas, then the frame inside it.
+    SDL_RenderSetViewport(s.renderer, nullptr);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(s.renderer);
+    s.painter->SetViewport(s.canvas);
+    RenderFrame(*s.painter, kBackgroundWithoutCamera);
+}
+
+void SdlBackend::EndOfFrame() {
+    if (impl_->endOfFrameHandler) impl_->endOfFrameHandler();
+    SDL_RenderPresent(impl_->renderer);
+}
+
+}  // namespace platform

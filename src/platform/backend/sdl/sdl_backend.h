@@ -1,0 +1,52 @@
+#pragma once
+// The window backend: a resizable portrait window drawn with SDL's renderer, the mouse and the first
+// finger as the primary pointer, Escape and F11 as keys (F11 also toggles fullscreen), focus and
+// minimising as the application's focus and pause notices, the sound output opened at start, and
+// frames paced to Time::targetFrameRate() (60 when the game asks for none).
+//
+// The canvas keeps the portrait aspect of 1080 × 1920: a window of another shape shows it
+// letterboxed, and Screen is the canvas in output pixels. Pointer positions are mapped into the
+// canvas (origin at its lower left), so outside it they fall below zero or beyond its size.
+// A frame is drawn at the drawing step and shown after the end-of-frame step, so a capture at the
+// end of the frame reads the finished picture.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace platform {
+
+struct SdlWindowOptions {
+    static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
+
+    int width = kDefaultWidth, height = kDefaultHeight;
+    bool fullscreen = false;
+    std::string title = "Level Eater";
+};
+
+class SdlBackend final : public Backend {
+public:
+    static constexpr int kCanvasWidth = 1080, kCanvasHeight = 1920;  // the portrait shape, not a size
+    static constexpr int kDefaultFrameRate = 60;
+
+    // The window, or none (a warning logged) when there is no display to open it on.
+    static std::unique_ptr<SdlBackend> Create(const SdlWindowOptions& options);
+    ~SdlBackend() override;
+
+    void SetEndOfFrameHandler(std::function<void()> handler);
+    void SetFullscreen(bool fullscreen);
+    bool fullscreen() const;
+
+    FrameEvents PollEvents() override;
+    float FrameSeconds() override;
+    void Draw() override;
+    void EndOfFrame() override;
+
+private:
+    struct Impl;
+    explicit SdlBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,263 @@
+#include "platform/backend/sdl/sdl_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "platform/backend/sdl/sdl_fonts.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float kInvisibleAlpha = 1.0f / 512.0f;
+// When the line cache is full, this share of it (the least recently used) goes at once, so that
+// eviction does not run on every new line.
+constexpr std::size_t kLineEvictionDivisor = 4;
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+int RasterSize(float pixelSize) { return std::max(1, static_cast<int>(std::lround(pixelSize))); }
+}  // namespace
+
+std::size_t SdlPainter::LineHash::operator()(const LineKeyView& k) const {
+    const std::size_t h = std::hash<std::string_view>{}(k.text);
+    return h ^ (static_cast<std::size_t>(k.rasterSize) * 0x9E3779B97F4A7C15ull) ^ (k.bold ? 0x5bd1e995u : 0u);
+}
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    viewport_ = {0, 0, width, height};
+}
+
+SdlPainter::~SdlPainter() {
+    for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, line] : lines_)
+        if (line.texture) SDL_DestroyTexture(line.texture);
+}
+
+void SdlPainter::SetViewport(const SDL_Rect& viewport) {
+    viewport_ = viewport;
+    SDL_RenderSetViewport(renderer_, &viewport_);
+}
+
+Vector2 SdlPainter::screenSize() const {
+    return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)};
+}
+
+SDL_FRect SdlPainter::ToTarget(Rect rect) const {
+    return {rect.x, static_cast<float>(viewport_.h) - rect.y - rect.height, rect.width, rect.height};
+}
+
+void SdlPainter::Clear(Color color) {
+    // Drawing begins: textures of images that are gone can go too.
+    SweepTextures();
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_Rect whole{0, 0, viewport_.w, viewport_.h};
+    SDL_RenderFillRect(renderer_, &whole);
+}
+
+void SdlPainter::FillRect(Rect rect, Color color, float rotation, Vector2 pivot) {
+    if (color.a < kInvisibleAlpha) return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (rotation == 0) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect target = ToTarget(rect);
+        SDL_RenderFillRectF(renderer_, &target);
+        return;
+    }
+    const Vector2 centre{rect.x + pivot.x * rect.width, rect.y + pivot.y * rect.height};
+    const float radians = rotation * kDegreesToRadians;
+    const float cosA = std::cos(radians), sinA = std::sin(radians);
+    const std::array<Vector2, 4> corners{Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
+                                         Vector2{rect.x + rect.width, rect.y + rect.height},
+                                         Vector2{rect.x, rect.y + rect.height}};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 d = corners[i] - centre;
+        const float x = centre.x + d.x * cosA - d.y * sinA;
+        const float y = centre.y + d.x * sinA + d.y * cosA;
+        vertices[i] = {{x, static_cast<float>(viewport_.h) - y}, c, {0, 0}};
+    }
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), kQuad.data(),
+                       static_cast<int>(kQuad.size()));
+}
+
+SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
+    if (!image) return nullptr;
+    auto [it, added] = textures_.try_emplace(image->id());
+    CachedTexture& cached = it->second;
+    const bool sameSize = cached.texture && cached.width == image->width() && cached.height == image->height();
+    if (!added && sameSize && cached.version == image->version()) return cached.texture;
+    if (!sameSize) {
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           image->width(), image->height());
+        if (!cached.texture) {
+            LogError("cannot make a texture of {}×{} ({})", image->width(), image->height(), SDL_GetError());
+            textures_.erase(it);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+        cached.width = image->width();
+        cached.height = image->height();
+    }
+    SDL_UpdateTexture(cached.texture, nullptr, image->data(), image->width() * static_cast<int>(sizeof(std::uint32_t)));
+    cached.version = image->version();
+    cached.image = image;
+    return cached.texture;
+}
+
+void SdlPainter::SweepTextures() {
+    std::erase_if(textures_, [](auto& entry) {
+        if (!entry.second.image.expired()) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+void SdlPainter::CopyTexture(SDL_Texture* texture, const SDL_Rect* source, Rect rect, Color tint, float rotation,
+                             Vector2 pivot, bool flipX) {
+    // A negative size mirrors along that axis.
+    SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (rect.width < 0) {
+        rect.x += rect.width;
+        rect.width = -rect.width;
+        pivot.x = 1 - pivot.x;
+        flip = static_cast<SDL_RendererFlip>(flip ^ SDL_FLIP_HORIZONTAL);
+    }
+    if (rect.height < 0) {
+        rect.y += rect.height;
+        rect.height = -rect.height;
+        pivot.y = 1 - pivot.y;
+        flip = static_cast<SDL_RendererFlip>(flip ^ SDL_FLIP_VERTICAL);
+    }
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_FRect target = ToTarget(rect);
+    // SDL turns clockwise on its y-down target; the painter's angles turn counter-clockwise.
+    const SDL_FPoint centre{pivot.x * rect.width, (1 - pivot.y) * rect.height};
+    SDL_RenderCopyExF(renderer_, texture, source, &target, -rotation, &centre, flip);
+}
+
+void SdlPainter::DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation, Vector2 pivot, bool flipX) {
+    if (tint.a < kInvisibleAlpha) return;
+    SDL_Texture* texture = TextureFor(sprite.image());
+    if (!texture) return;
+    const Rect p = sprite.pixelRect();
+    const SDL_Rect source{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.width),
+                          static_cast<int>(p.height)};
+    CopyTexture(texture, &source, rect, tint, rotation, pivot, flipX);
+}
+
+void SdlPainter::DrawSpritePart(const Sprite& sprite, Rect rect, Color tint, float fromX, float toX) {
+    fromX = Clamp01(fromX);
+    toX = Clamp01(toX);
+    if (toX <= fromX || tint.a < kInvisibleAlpha) return;
+    SDL_Texture* texture = TextureFor(sprite.image());
+    if (!texture) return;
+    const Rect p = sprite.pixelRect();
+    const int left = static_cast<int>(std::lround(p.x + p.width * fromX));
+    const int right = static_cast<int>(std::lround(p.x + p.width * toX));
+    if (right <= left) return;
+    const SDL_Rect source{left, static_cast<int>(p.y), right - left, static_cast<int>(p.height)};
+    const Rect part{rect.x + rect.width * fromX, rect.y, rect.width * (toX - fromX), rect.height};
+    CopyTexture(texture, &source, part, tint, 0, {0.5f, 0.5f}, false);
+}
+
+SdlPainter::CachedLine* SdlPainter::LineFor(std::string_view utf8, int rasterSize, bool bold) {
+    const LineKeyView key{utf8, rasterSize, bold};
+    if (auto it = lines_.find(key); it != lines_.end()) {
+        it->second.lastUse = ++lineUseCounter_;
+        return &it->second;
+    }
+    TTF_Font* font = SdlFonts::Get(rasterSize, bold);
+    if (!font) return nullptr;
+    CachedLine line;
+    const std::string text(utf8);
+    if (TTF_SizeUTF8(font, text.c_str(), &line.width, &line.height) != 0) return nullptr;
+    if (lines_.size() >= kMaxCachedLines) EvictLines();
+    line.lastUse = ++lineUseCounter_;
+    return &lines_.emplace(LineKey{text, rasterSize, bold}, line).first->second;
+}
+
+void SdlPainter::EvictLines() {
+    std::vector<std::uint64_t> uses;
+    uses.reserve(lines_.size());
+    for (const auto& [key, line] : lines_) uses.push_back(line.lastUse);
+    const std::size_t cut = lines_.size() / kLineEvictionDivisor;
+    std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(cut), uses.end());
+    const std::uint64_t threshold = uses[cut];
+    std::erase_if(lines_, [&](auto& entry) {
+        if (entry.second.lastUse >= threshold) return false;
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+Vector2 SdlPainter::MeasureText(std::string_view utf8, float pixelSize, bool bold) {
+    const int raster = RasterSize(pixelSize);
+    const CachedLine* line = LineFor(utf8, raster, bold);
+    if (!line) return {};
+    const float scale = pixelSize / static_cast<float>(raster);
+    return {static_cast<float>(line->width) * scale, static_cast<float>(line->height) * scale};
+}
+
+void SdlPainter::DrawText(std::string_view utf8, Vector2 position, const TextStyle& style) {
+    if (utf8.empty() || style.color.a < kInvisibleAlpha || style.pixelSize <= 0) return;
+    const int raster = RasterSize(style.pixelSize);
+    CachedLine* line = LineFor(utf8, raster, style.bold);
+    if (!line || line->width <= 0) return;
+    if (!line->texture) {
+        TTF_Font* font = SdlFonts::Get(raster, style.bold);
+        if (!font) return;
+        const std::string text(utf8);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) return;
+        line->texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!line->texture) return;
+        SDL_SetTextureBlendMode(line->texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(line->texture, SDL_ScaleModeLinear);
+    }
+    const float scale = style.pixelSize / static_cast<float>(raster);
+    const float width = static_cast<float>(line->width) * scale, height = static_cast<float>(line->height) * scale;
+    float left = position.x;
+    if (style.align == TextAlign::Center) left -= width / 2;
+    if (style.align == TextAlign::Right) left -= width;
+    CopyTexture(line->texture, nullptr, {left, position.y - height / 2, width, height}, style.color, 0, {0.5f, 0.5f},
+                false);
+}
+
+void SdlPainter::SetClip(std::optional<Rect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_FRect target = ToTarget(*clip);
+    const int left = static_cast<int>(std::floor(target.x)), top = static_cast<int>(std::floor(target.y));
+    const int right = static_cast<int>(std::ceil(target.x + target.w));
+    const int bottom = static_cast<int>(std::ceil(target.y + target.h));
+    // An empty clip must still drop everything, and SDL reads a zero-sized rectangle as no clip:
+    // clip to a pixel outside the target instead.
+    if (right <= left || bottom <= top) {
+        const SDL_Rect outside{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &outside);
+        return;
+    }
+    const SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#pragma once
+// The Painter on an SDL_Renderer: the window's renderer, or a software renderer on a surface for
+// headless screenshots; both share this drawing code. The painter draws into the renderer's
+// viewport (the letterboxed canvas in a window), flipping y so that the origin is at the lower left.
+//
+// Caches, so that a steady frame costs only copies: an image is uploaded once as a texture and
+// found again by its id, and uploaded again when its version changes; its texture goes when the
+// image is gone. A line of text is measured and rasterised once per text, pixel size and weight;
+// at most kMaxCachedLines are kept and the least recently used go first. Main thread only.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/painter.h"
+
+namespace platform {
+
+class SdlPainter final : public Painter {
+public:
+    static constexpr std::size_t kMaxCachedLines = 1024;
+
+    // The renderer is not owned and must outlive the painter.
+    explicit SdlPainter(SDL_Renderer* renderer);
+    ~SdlPainter() override;
+    SdlPainter(const SdlPainter&) = delete;
+    SdlPainter& operator=(const SdlPainter&) = delete;
+
+    // The part of the render target that is the screen, in output pixels.
+    void SetViewport(const SDL_Rect& viewport);
+    const SDL_Rect& viewport() const { return viewport_; }
+
+    Vector2 screenSize() const override;
+    void Clear(Color color) override;
+    void FillRect(Rect rect, Color color, float rotation, Vector2 pivot) override;
+    void DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation, Vector2 pivot, bool flipX) override;
+    void DrawSpritePart(const Sprite& sprite, Rect rect, Color tint, float fromX, float toX) override;
+    void DrawText(std::string_view utf8, Vector2 position, const TextStyle& style) override;
+    Vector2 MeasureText(std::string_view utf8, float pixelSize, bool bold) override;
+    void SetClip(std::optional<Rect> clip) override;
+
+    std::size_t cachedTextureCount() const { return textures_.size(); }
+    std::size_t cachedLineCount() const { return lines_.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        int width = 0, height = 0;
+        std::weak_ptr<Image> image;
+    };
+    struct LineKey {
+        std::string text;
+        int rasterSize = 0;
+        bool bold = false;
+    };
+    struct LineKeyView {
+        std::string_view text;
+        int rasterSize = 0;
+        bool bold = false;
+    };
+    struct LineHash {
+        using is_transparent = void;
+        std::size_t operator()(const LineKeyView& k) const;
+        std::size_t operator()(const LineKey& k) const { return (*this)(LineKeyView{k.text, k.rasterSize, k.bold}); }
+    };
+    struct LineEqual {
+        using is_transparent = void;
+        static LineKeyView View(const LineKey& k) { return {k.text, k.rasterSize, k.bold}; }
+        static LineKeyView View(const LineKeyView& k) { return k; }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const LineKeyView x = View(a), y = View(b);
+            return x.rasterSize == y.rasterSize && x.bold == y.bold && x.text == y.text;
+        }
+    };
+    struct CachedLine {
+        SDL_Texture* texture = nullptr;  // made when first drawn
+        int width = 0, height = 0;       // at the raster size
+        std::uint64_t lastUse = 0;
+    };
+
+    SDL_Texture* TextureFor(const std::shared_ptr<Image>& image);
+    // The cached line (measured, not yet rasterised), or none when no font is available.
+    CachedLine* LineFor(std::string_view utf8, int rasterSize, bool bold);
+    void EvictLines();
+    void SweepTextures();
+    SDL_FRect ToTarget(Rect rect) const;
+    void CopyTexture(SDL_Texture* texture, const SDL_Rect* source, Rect rect, Color tint, float rotation,
+                     Vector2 pivot, bool flipX);
+
+    SDL_Renderer* renderer_;
+    SDL_Rect viewport_{0, 0, 0, 0};
+    std::unordered_map<std::uint64_t, CachedTexture> textures_;
+    std::unordered_map<LineKey, CachedLine, LineHash, LineEqual> lines_;
+    std::uint64_t lineUseCounter_ = 0;
+};
+
+}  // namespace platform

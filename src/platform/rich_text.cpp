@@ -1,0 +1,224 @@
+#include "platform/rich_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace platform {
+namespace {
+struct NamedColor {
+    std::string_view name;
+    std::uint32_t rgb;
+};
+constexpr std::array<NamedColor, 8> kNamedColors{{{"red", 0xFF0000},
+                                                  {"white", 0xFFFFFF},
+                                                  {"black", 0x000000},
+                                                  {"blue", 0x0000FF},
+                                                  {"green", 0x00FF00},
+                                                  {"yellow", 0xFFFF00},
+                                                  {"orange", 0xFF8000},
+                                                  {"purple", 0xA020F0}}};
+constexpr float kPercent = 100.0f;
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+std::string_view Unquoted(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::optional<Color> ParseColor(std::string_view value) {
+    value = Unquoted(value);
+    if (!value.empty() && value.front() == '#') {
+        const std::string_view hex = value.substr(1);
+        if (hex.size() != 6 && hex.size() != 8) return std::nullopt;
+        std::uint32_t bits = 0;
+        const auto [end, error] = std::from_chars(hex.data(), hex.data() + hex.size(), bits, 16);
+        if (error != std::errc{} || end != hex.data() + hex.size()) return std::nullopt;
+        if (hex.size() == 6) return Color::Hex(bits);
+        return Color::Hex(bits >> 8, static_cast<float>(bits & 0xFF) / 255.0f);
+    }
+    const std::string name = Lower(value);
+    for (const auto& named : kNamedColors)
+        if (named.name == name) return Color::Hex(named.rgb);
+    return std::nullopt;
+}
+
+// "65%" as 0.65.
+std::optional<float> ParsePercent(std::string_view value) {
+    value = Unquoted(value);
+    if (value.size() < 2 || value.back() != '%') return std::nullopt;
+    const std::string_view number = value.substr(0, value.size() - 1);
+    float percent = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), percent);
+    if (error != std::errc{} || end != number.data() + number.size() || percent < 0) return std::nullopt;
+    return percent / kPercent;
+}
+
+// Walks the text, telling the visitor about text, line breaks and recognised tags.
+class Scanner {
+public:
+    struct Style {
+        Color color;
+        float sizeScale = 1;
+        bool fromTag = false;  // the colour comes from a tag, not the label
+    };
+
+    explicit Scanner(Color base) : colors_{base}, sizes_{1} {}
+
+    Style style() const { return {colors_.back(), sizes_.back(), colors_.size() > 1}; }
+
+    // Applies the tag inside "<...>"; false when it is not one of the subset.
+    bool Apply(std::string_view tag) {
+        const std::string lower = Lower(tag);
+        if (lower == "/color") return Pop(colors_);
+        if (lower == "/size") return Pop(sizes_);
+        const auto eq = tag.find('=');
+        if (eq == std::string_view::npos) return false;
+        const std::string name = Lower(tag.substr(0, eq));
+        const std::string_view value = tag.substr(eq + 1);
+        if (name == "color") {
+            if (auto color = ParseColor(value)) {
+                colors_.push_back(*color);
+                return true;
+            }
+        } else if (name == "size") {
+            if (auto scale = ParsePercent(value)) {
+                sizes_.push_back(*scale);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    template <class OnText, class OnBreak>
+    void Scan(std::string_view text, OnText&& onText, OnBreak&& onBreak) {
+        std::size_t i = 0;
+        while (i < text.size()) {
+            const char c = text[i];
+            if (c == '\n') {
+                onBreak();
+                ++i;
+                continue;
+            }
+            if (c == '<') {
+                const auto close = text.find('>', i + 1);
+                if (close != std::string_view::npos && Apply(text.substr(i + 1, close - i - 1))) {
+                    i = close + 1;
+                    continue;
+                }
+            }
+            // Plain text up to the next character that may start something.
+            const auto next = text.find_first_of("<\n", i + 1);
+            const auto end = next == std::string_view::npos ? text.size() : next;
+            onText(text.substr(i, end - i), style());
+            i = end;
+        }
+    }
+
+private:
+    // A closing tag with nothing open is swallowed, as a stray closing tag is no text.
+    template <class T>
+    static bool Pop(std::vector<T>& stack) {
+        if (stack.size() > 1) stack.pop_back();
+        return true;
+    }
+
+    std::vector<Color> colors_;
+    std::vector<float> sizes_;
+};
+
+struct LineLayout {
+    std::vector<Vector2> runSizes;
+    Vector2 size;
+};
+
+struct BlockLayout {
+    std::vector<TextRunLine> lines;
+    std::vector<LineLayout> layouts;
+    Vector2 size;
+};
+
+BlockLayout Layout(Painter& painter, std::string_view text, const TextStyle& base) {
+    BlockLayout block;
+    block.lines = RichText::Parse(text, base.color, base.pixelSize);
+    // An empty line is as tall as a line of the label's own size.
+    const float emptyLineHeight = painter.MeasureText(" ", base.pixelSize, base.bold).y;
+    for (const TextRunLine& line : block.lines) {
+        LineLayout layout;
+        for (const TextRun& run : line) {
+            const Vector2 size = painter.MeasureText(run.text, run.pixelSize, base.bold);
+            layout.runSizes.push_back(size);
+            layout.size.x += size.x;
+            layout.size.y = std::max(layout.size.y, size.y);
+        }
+        if (line.empty()) layout.size.y = emptyLineHeight;
+        block.size.x = std::max(block.size.x, layout.size.x);
+        block.size.y += layout.size.y;
+        block.layouts.push_back(std::move(layout));
+    }
+    return block;
+}
+}  // namespace
+
+std::vector<TextRunLine> RichText::Parse(std::string_view text, Color baseColor, float basePixelSize) {
+    std::vector<TextRunLine> lines(1);
+    Scanner scanner(baseColor);
+    scanner.Scan(
+        text,
+        [&](std::string_view part, const Scanner::Style& style) {
+            const Color color = style.fromTag ? style.color.WithAlpha(style.color.a * baseColor.a) : style.color;
+            const float size = basePixelSize * style.sizeScale;
+            TextRunLine& line = lines.back();
+            if (!line.empty() && line.back().color == color && line.back().pixelSize == size)
+                line.back().text += part;
+            else
+                line.push_back({std::string(part), color, size});
+        },
+        [&] { lines.emplace_back(); });
+    return lines;
+}
+
+std::string RichText::StripTags(std::string_view text) {
+    std::string plain;
+    Scanner scanner(Color::White());
+    scanner.Scan(
+        text, [&](std::string_view part, const Scanner::Style&) { plain += part; }, [&] { plain += '\n'; });
+    return plain;
+}
+
+Vector2 RichText::Measure(Painter& painter, std::string_view text, const TextStyle& base) {
+    return Layout(painter, text, base).size;
+}
+
+Vector2 RichText::Draw(Painter& painter, std::string_view text, Vector2 position, const TextStyle& base) {
+    const BlockLayout block = Layout(painter, text, base);
+    float top = position.y + block.size.y / 2;
+    for (std::size_t l = 0; l < block.lines.size(); ++l) {
+        const LineLayout& layout = block.layouts[l];
+        const float centreY = top - layout.size.y / 2;
+        float x = position.x;
+        if (base.align == TextAlign::Center) x -= layout.size.x / 2;
+        if (base.align == TextAlign::Right) x -= layout.size.x;
+        for (std::size_t r = 0; r < block.lines[l].size(); ++r) {
+            const TextRun& run = block.lines[l][r];
+            TextStyle style = base;
+            style.pixelSize = run.pixelSize;
+            style.color = run.color;
+            style.align = TextAlign::Left;
+            painter.DrawText(run.text, {x, centreY}, style);
+            x += layout.runSizes[r].x;
+        }
+        top -= layout.size.y;
+    }
+    return block.size;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// The rich-text subset labels understand: <color=#RRGGBB>, <color=#RRGGBBAA>, <color=name> (red,
+// white, black, blue, green, yellow, orange, purple) and </color>; <size=NN%> (of the label's size)
+// and </size>; line breaks. Tags nest: a closing tag returns to what was in force before it. A tag
+// outside the subset, or a malformed one, is shown as written. The label's opacity multiplies every
+// colour, so fading a label fades its coloured parts too. Pure layout over a Painter; main thread.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/painter.h"
+
+namespace platform {
+
+// A stretch of text in one style.
+struct TextRun {
+    std::string text;
+    Color color;
+    float pixelSize = 0;
+
+    bool operator==(const TextRun&) const = default;
+};
+
+using TextRunLine = std::vector<TextRun>;
+
+class RichText {
+public:
+    // The text as lines of runs, adjacent runs of the same style merged. An empty line has no runs.
+    static std::vector<TextRunLine> Parse(std::string_view text, Color baseColor, float basePixelSize);
+    // What the reader sees: the text without the tags of the subset.
+    static std::string StripTags(std::string_view text);
+
+    // Size in pixels of the laid-out block.
+    static Vector2 Measure(Painter& painter, std::string_view text, const TextStyle& base);
+    // Draws the block: each line placed by the alignment (left edge, centre or right edge at
+    // position.x), the lines stacked downwards and the block vertically centred on position.y.
+    // Returns the block's size.
+    static Vector2 Draw(Painter& painter, std::string_view text, Vector2 position, const TextStyle& base);
+};
+
+}  // namespace platform

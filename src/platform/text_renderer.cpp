@@ -1,0 +1,48 @@
+#include "platform/text_renderer.h"
+
+#include <cmath>
+
+#include "platform/camera.h"
+#include "platform/object.h"
+#include "platform/rich_text.h"
+
+namespace platform {
+namespace {
+// Below this text cannot be read, and rasterising it is wasted.
+constexpr float kSmallestPixelSize = 1;
+
+// Where the box's centre lies from the anchor point, by alignment, for a box `width` wide.
+float CentreOffset(TextAlign align, float width) {
+    switch (align) {
+        case TextAlign::Left:
+            return width / 2;
+        case TextAlign::Right:
+            return -width / 2;
+        case TextAlign::Center:
+            break;
+    }
+    return 0;
+}
+}  // namespace
+
+void TextRenderer::Render(Painter& painter) {
+    const Camera* camera = Camera::main();
+    if (!camera || text.empty()) return;
+    const float ppu = camera->PixelsPerUnit();
+    const float pixelSize = fontSize * std::abs(transform().lossyScale().y) * ppu;
+    if (pixelSize < kSmallestPixelSize) return;
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.color = color;
+    style.align = alignment;
+    style.bold = bold;
+    const Vector3 at = camera->WorldToScreenPoint(transform().position());
+    drawnSize_ = RichText::Draw(painter, text, at, style) / ppu;
+}
+
+Bounds TextRenderer::bounds() const {
+    const Vector3 at = transform().position();
+    return {{at.x + CentreOffset(alignment, drawnSize_.x), at.y}, drawnSize_};
+}
+
+}  // namespace platform
