@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_audio_output.h"
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/log.h"
@@ -39,8 +40,8 @@ struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlPainter> painter;
-    SDL_Rect canvas{0, 0, 1, 1};  // in output pixels
-    float pointScale = 1;         // output pixels per window coordinate (high-DPI screens)
+    Letterbox canvas;
+    float pointScale = 1;  // output pixels per window coordinate (high-DPI screens)
     std::function<void()> endOfFrameHandler;
 
     PointerState pointer;
@@ -70,31 +71,19 @@ struct SdlBackend::Impl {
         SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
         SDL_GetWindowSize(window, &windowW, &windowH);
         pointScale = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
-        outputW = std::max(outputW, 1);
-        outputH = std::max(outputH, 1);
-        if (static_cast<float>(outputW) / static_cast<float>(outputH) > kCanvasAspect) {
-            canvas.h = outputH;
-            canvas.w = std::max(1, static_cast<int>(std::lround(outputH * kCanvasAspect)));
-        } else {
-            canvas.w = outputW;
-            canvas.h = std::max(1, static_cast<int>(std::lround(outputW / kCanvasAspect)));
-        }
-        canvas.x = (outputW - canvas.w) / 2;
-        canvas.y = (outputH - canvas.h) / 2;
-        Screen::SetSize(canvas.w, canvas.h);
-        painter->SetViewport(canvas);
+        canvas = Letterbox::Fit(outputW, outputH, kCanvasAspect);
+        Screen::SetSize(canvas.width, canvas.height);
+        painter->SetViewport({canvas.x, canvas.y, canvas.width, canvas.height});
     }
 
-    // A window point (top-left origin) as a canvas point (lower-left origin).
+    // A window point (top-left origin, window coordinates) as a canvas point.
     Vector2 ToCanvas(float windowX, float windowY) const {
-        const float x = windowX * pointScale - static_cast<float>(canvas.x);
-        const float y = windowY * pointScale - static_cast<float>(canvas.y);
-        return {x, static_cast<float>(canvas.h) - y};
+        return canvas.ToCanvas({windowX * pointScale, windowY * pointScale});
     }
     Vector2 FingerToCanvas(float normalisedX, float normalisedY) const {
         int outputW = 1, outputH = 1;
         SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-        return ToCanvas(normalisedX * outputW / pointScale, normalisedY * outputH / pointScale);
+        return canvas.ToCanvas({normalisedX * static_cast<float>(outputW), normalisedY * static_cast<float>(outputH)});
     }
 
     void Press(PointerState& frame, Vector2 at) {
@@ -146,12 +135,12 @@ struct SdlBackend::Impl {
 
     RgbImage ReadFrame() const {
         RgbImage image;
-        image.width = canvas.w;
-        image.height = canvas.h;
-        image.pixels.resize(static_cast<std::size_t>(canvas.w) * canvas.h * RgbImage::kChannels);
+        image.width = canvas.width;
+        image.height = canvas.height;
+        image.pixels.resize(static_cast<std::size_t>(canvas.width) * canvas.height * RgbImage::kChannels);
         // With no rectangle SDL reads the viewport, which is the canvas.
         if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
-                                 canvas.w * RgbImage::kChannels) != 0) {
+                                 canvas.width * RgbImage::kChannels) != 0) {
             LogError("cannot read the screen ({})", SDL_GetError());
             return {};
         }
@@ -309,7 +298,7 @@ void SdlBackend::Draw() {
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(s.renderer);
-    s.painter->SetViewport(s.canvas);
+    s.painter->SetViewport({s.canvas.x, s.canvas.y, s.canvas.width, s.canvas.height});
     RenderFrame(*s.painter, kBackgroundWithoutCamera);
 }
 

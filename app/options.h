@@ -1,0 +1,39 @@
+#pragma once
+// The program's command line as a plain record, and its parsing (CLI11). Parsing prints the help
+// or the error itself; the caller only runs the program or exits with the code given.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "content/boot.h"
+
+namespace app {
+
+struct Options {
+    static constexpr int kDefaultScreenshotEvery = 60;  // frames
+    static constexpr int kDefaultWindowWidth = 540, kDefaultWindowHeight = 960;
+
+    bool headless = false;
+    bool autoplay = false;
+    int runs = 1;
+    std::optional<std::uint64_t> seed;  // none: a fresh seed, logged so the run can be replayed
+    int frames = 0;                     // 0: until the game ends
+    std::filesystem::path dataDir;      // empty: the default folders
+    content::AdsMode ads = content::AdsMode::Video;
+    std::filesystem::path screenshotDir;  // empty: no screenshots
+    int screenshotEvery = kDefaultScreenshotEvery;
+    int windowWidth = kDefaultWindowWidth, windowHeight = kDefaultWindowHeight;
+    bool fullscreen = false;
+    std::string logLevel = "info";
+};
+
+struct ParseOutcome {
+    std::optional<Options> options;  // none: exit with exitCode (help shown, or an error)
+    int exitCode = 0;
+};
+
+ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace app

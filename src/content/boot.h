@@ -1,0 +1,32 @@
+#pragma once
+// The game's entry point: the program sets up the engine (random seed, data folder, backend) and
+// calls Boot once, before the first frame. Boot registers the scenes and loads the first one.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+namespace content {
+
+// How the local house-ad network behaves (for demos and tests).
+enum class AdsMode {
+    Video,       // a rewarded video shown over the game for a few seconds
+    Instant,     // rewarded at once
+    Never,       // never ready
+    CloseEarly,  // closed before the reward
+    NoNetwork,   // as without a connection
+};
+
+struct BootOptions {
+    std::uint64_t seed = 0;          // platform::Random is already seeded with it
+    std::filesystem::path dataDir;   // empty: the default folders (Paths is already told)
+    AdsMode adsMode = AdsMode::Video;
+    bool autoplay = false;           // a bot plays
+    int runs = 1;                    // runs the bot plays before the demo ends
+    bool headless = false;           // no window: nobody watches or touches
+    // Ends the program after the current frame (the autoplay demo calls it when it is done).
+    std::function<void()> requestQuit;
+};
+
+void Boot(const BootOptions& options);
+
+}  // namespace content
