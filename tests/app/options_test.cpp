@@ -1,0 +1,116 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using app::Options;
+using app::ParseOptions;
+using content::AdsMode;
+
+struct Parsed {
+    app::ParseOutcome outcome;
+    std::string out, err;
+};
+
+Parsed Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "level-eater");
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    Parsed parsed{ParseOptions(static_cast<int>(argv.size()), argv.data(), out, err), {}, {}};
+    parsed.out = out.str();
+    parsed.err = err.str();
+    return parsed;
+}
+
+TEST(OptionsTest, DefaultsWithoutArguments) {
+    const Parsed parsed = Parse({});
+    ASSERT_TRUE(parsed.outcome.options);
+    const Options& o = *parsed.outcome.options;
+    EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.autoplay);
+    EXPECT_EQ(o.runs, 1);
+    EXPECT_FALSE(o.seed);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.ads, AdsMode::Video);
+    EXPECT_TRUE(o.screenshotDir.empty());
+    EXPECT_EQ(o.windowWidth, 540);
+    EXPECT_EQ(o.windowHeight, 960);
+    EXPECT_EQ(o.logLevel, "info");
+}
+
+TEST(OptionsTest, EveryOptionReachesTheRecord) {
+    const Parsed parsed = Parse({"--headless", "--autoplay", "--runs", "3", "--seed", "18446744073709551615",
+                                 "--frames", "120", "--data-dir", "/tmp/le", "--ads", "close-early",
+                                 "--screenshot-dir", "/tmp/shots", "--screenshot-every", "30", "--window",
+                                 "720x1280", "--fullscreen", "--log-level", "debug"});
+    ASSERT_TRUE(parsed.outcome.options) << parsed.err;
+    const Options& o = *parsed.outcome.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.runs, 3);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.dataDir, "/tmp/le");
+    EXPECT_EQ(o.ads, AdsMode::CloseEarly);
+    EXPECT_EQ(o.screenshotDir, "/tmp/shots");
+    EXPECT_EQ(o.screenshotEvery, 30);
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_EQ(o.windowHeight, 1280);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.logLevel, "debug");
+}
+
+TEST(OptionsTest, EachAdsModeByName) {
+    const std::pair<const char*, AdsMode> modes[] = {{"video", AdsMode::Video},
+                                                     {"instant", AdsMode::Instant},
+                                                     {"never", AdsMode::Never},
+                                                     {"close-early", AdsMode::CloseEarly},
+                                                     {"no-network", AdsMode::NoNetwork}};
+    for (const auto& [name, mode] : modes) {
+        const Parsed parsed = Parse({"--ads", name});
+        ASSERT_TRUE(parsed.outcome.options) << name;
+        EXPECT_EQ(parsed.outcome.options->ads, mode) << name;
+    }
+}
+
+TEST(OptionsTest, MistakesAreRefusedWithAMessage) {
+    const std::vector<std::vector<std::string>> mistakes = {
+        {"--runs", "0"},
+        {"--frames", "-1"},
+        {"--seed", "-5"},
+        {"--ads", "sometimes"},
+        {"--window", "540"},
+        {"--window", "540x960x2"},
+        {"--window", "10x10"},
+        {"--window", "99999x960"},
+        {"--screenshot-every", "30"},  // without a folder to put them in
+        {"--screenshot-dir", "/tmp/x", "--screenshot-every", "0"},
+        {"--log-level", "loud"},
+        {"--unknown"},
+        {"stray"},
+    };
+    for (const auto& args : mistakes) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const Parsed parsed = Parse(args);
+        EXPECT_FALSE(parsed.outcome.options);
+        EXPECT_NE(parsed.outcome.exitCode, 0);
+        EXPECT_FALSE(parsed.err.empty());
+    }
+}
+
+TEST(OptionsTest, HelpIsPrintedAndEndsWell) {
+    const Parsed parsed = Parse({"--help"});
+    EXPECT_FALSE(parsed.outcome.options);
+    EXPECT_EQ(parsed.outcome.exitCode, 0);
+    for (const char* option : {"--headless", "--autoplay", "--runs", "--seed", "--frames", "--data-dir", "--ads",
+                               "--screenshot-dir", "--screenshot-every", "--window", "--fullscreen", "--log-level"})
+        EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The built program, run as a player or a script would run it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/png_loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the program with `arguments` (and `environment` before it, "NAME=value ..."), output and
+// errors together.
+ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + " '" + LE_TEST_PROGRAM + "' " + arguments + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest()
+        : folder(fs::temp_directory_path() / ("le_program_" + std::to_string(getpid()) + "_" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        fs::remove_all(folder);
+    }
+    ~ProgramTest() override { fs::remove_all(folder); }
+
+    std::string DataDir() const { return "--data-dir '" + (folder / "data").string() + "'"; }
+
+    fs::path folder;
+};
+
+TEST_F(ProgramTest, HelpListsTheOptions) {
+    const ProgramRun run = RunProgram("--help");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("--screenshot-every"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramTest, AWrongOptionFails) {
+    const ProgramRun run = RunProgram("--ads sometimes");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("--ads"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramTest, AHeadlessRunEndsWell) {
+    const ProgramRun run = RunProgram("--headless --frames 30 --seed 7 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("seed 7"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("30 frames"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramTest, WithoutADisplayItRunsHeadlessAndSaysSo) {
+    const ProgramRun run = RunProgram("--frames 10 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
+}
+
+TEST_F(ProgramTest, HeadlessScreenshotsAreWholeFrames) {
+    const fs::path shots = folder / "shots";
+    const ProgramRun run = RunProgram("--headless --frames 60 --screenshot-every 30 --screenshot-dir '" + shots.string() +
+                               "' " + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* name : {"frame_000030.png", "frame_000060.png"}) {
+        const auto image = platform::PngLoader::LoadImage(shots / name);
+        ASSERT_NE(image, nullptr) << name;
+        EXPECT_EQ(image->width(), 1080);
+        EXPECT_EQ(image->height(), 1920);
+    }
+}
+
+// The window backend on SDL's display-less video driver: a wide window letterboxes the canvas.
+TEST_F(ProgramTest, AWindowScreenshotIsTheLetterboxedCanvas) {
+    const fs::path shots = folder / "shots";
+    const ProgramRun run = RunProgram("--window 800x960 --frames 10 --screenshot-every 10 --screenshot-dir '" +
+                                   shots.string() + "' " + DataDir(),
+                               "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
+    const auto image = platform::PngLoader::LoadImage(shots / "frame_000010.png");
+    ASSERT_NE(image, nullptr) << run.output;
+    EXPECT_EQ(image->width(), 540);
+    EXPECT_EQ(image->height(), 960);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "platform/screen_capture.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/camera.h"
+#include "platform/object.h"
+#include "platform/png_loader.h"
+#include "platform/resources.h"
+#include "platform/routine.h"
+#include "platform/screen.h"
+#include "platform/shape_renderer.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+constexpr Color kSky = Color::Hex(0x3366CC), kBox = Color::Hex(0xFFCC00);
+constexpr int kWidth = 108, kHeight = 192;
+
+// Captures at the end of the frame, the way the share card does.
+class Photographer : public Component {
+public:
+    RgbImage picture;
+    bool taken = false;
+    Routine Take() {
+        co_await EndOfFrame{};
+        picture = ScreenCapture::Capture();
+        taken = true;
+    }
+};
+
+class ScreenCaptureTest : public testing_support::EngineFixture {
+protected:
+    ScreenCaptureTest() {
+        Screen::SetSize(kWidth, kHeight);
+        GameObject* camera = GameObject::Create("Camera");
+        camera->transform().localPosition = {0, 0, -10};
+        auto* view = camera->AddComponent<Camera>();
+        view->orthographicSize = 0.96f;  // 100 pixels per unit
+        view->backgroundColor = kSky;
+        // A box over the lower left quarter of the view.
+        GameObject* box = GameObject::Create("Box");
+        box->transform().localPosition = {-0.27f, -0.48f};
+        auto* shape = box->AddComponent<ShapeRenderer>();
+        shape->size = {0.54f, 0.96f};
+        shape->color = kBox;
+        folder = fs::temp_directory_path() /
+                 ("le_capture_" + std::to_string(getpid()) + "_" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+    }
+    ~ScreenCaptureTest() override { fs::remove_all(folder); }
+
+    RgbImage CaptureAtEndOfFrame() {
+        auto* photographer = GameObject::Create("Photographer")->AddComponent<Photographer>();
+        photographer->StartRoutine(photographer->Take());
+        Step();
+        EXPECT_TRUE(photographer->taken);
+        return photographer->picture;
+    }
+
+    static void ExpectColor(Color actual, Color expected) {
+        EXPECT_NEAR(actual.r, expected.r, 1.5f / 255);
+        EXPECT_NEAR(actual.g, expected.g, 1.5f / 255);
+        EXPECT_NEAR(actual.b, expected.b, 1.5f / 255);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(ScreenCaptureTest, TheFinishedFrameIsCapturedWithoutADisplay) {
+    for (bool drawEveryFrame : {false, true}) {
+        SCOPED_TRACE(drawEveryFrame ? "drawing every frame" : "drawn when asked");
+        backend().EnableDrawing(drawEveryFrame);
+        const RgbImage picture = CaptureAtEndOfFrame();
+        ASSERT_EQ(picture.width, kWidth);
+        ASSERT_EQ(picture.height, kHeight);
+        ExpectColor(picture.At(10, kHeight - 10), kBox);  // lower left, counted from the top
+        ExpectColor(picture.At(kWidth - 10, 10), kSky);
+    }
+}
+
+TEST_F(ScreenCaptureTest, APngIsWrittenAndReadsBackTheSame) {
+    const RgbImage picture = CaptureAtEndOfFrame();
+    const fs::path file = folder / "nested" / "sharedImage.png";
+    const auto bytes = ScreenCapture::EncodePng(picture);
+    ASSERT_GT(bytes.size(), 8u);
+    ASSERT_TRUE(ScreenCapture::WriteFile(file, bytes));
+
+    const auto image = PngLoader::LoadImage(file);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->width(), kWidth);
+    EXPECT_EQ(image->height(), kHeight);
+    ExpectColor(Image::Unpack(image->At(10, kHeight - 10)), kBox);
+    ExpectColor(Image::Unpack(image->At(kWidth - 10, 10)), kSky);
+    EXPECT_FLOAT_EQ(Image::Unpack(image->At(0, 0)).a, 1);
+}
+
+TEST_F(ScreenCaptureTest, WritingReplacesTheFileWholeAndReportsFailure) {
+    const fs::path file = folder / "shot.png";
+    fs::create_directories(folder);
+    std::ofstream(file) << "an older, longer file that must not leave a tail behind";
+    const std::vector<std::uint8_t> bytes{1, 2, 3};
+    ASSERT_TRUE(ScreenCapture::WriteFile(file, bytes));
+    EXPECT_EQ(fs::file_size(file), 3u);
+    for (const auto& entry : fs::directory_iterator(folder)) EXPECT_EQ(entry.path().filename(), "shot.png");
+
+    // A folder where the file should go cannot be replaced.
+    fs::create_directories(folder / "taken.png" / "inside");
+    EXPECT_FALSE(ScreenCapture::WriteFile(folder / "taken.png", bytes));
+    EXPECT_TRUE(ScreenCapture::EncodePng(RgbImage{}).empty());
+    EXPECT_TRUE(ScreenCapture::CaptureToPng(folder / "frame.png"));
+    EXPECT_NE(PngLoader::LoadImage(folder / "frame.png"), nullptr);
+}
+
+TEST_F(ScreenCaptureTest, PngFilesUnderTheAssetsFolderLoadAsSprites) {
+    fs::create_directories(folder / "Icons");
+    ASSERT_TRUE(ScreenCapture::WriteFile(folder / "Icons" / "screen.png",
+                                         ScreenCapture::EncodePng(CaptureAtEndOfFrame())));
+    std::ofstream(folder / "Icons" / "broken.png") << "not a png";
+    Resources::SetAssetsRoot(folder);
+
+    const auto sprite = Resources::Load<Sprite>("Icons/screen");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->image()->width(), kWidth);
+    EXPECT_FLOAT_EQ(sprite->worldSize().x, kWidth / Sprite::kDefaultPixelsPerUnit);
+    EXPECT_EQ(Resources::Load<Sprite>("Icons/broken"), nullptr);
+    EXPECT_EQ(Resources::LoadAll<Sprite>("Icons").size(), 1u);
+}
+
+}  // namespace

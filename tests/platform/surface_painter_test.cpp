@@ -1,0 +1,138 @@
+#include "platform/backend/headless/surface_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/sprite.h"
+
+namespace {
+
+using platform::Color;
+using platform::Image;
+using platform::Rect;
+using platform::Sprite;
+using platform::SurfacePainter;
+
+constexpr float kTolerance = 2.5f / 255;
+// Stretched images are filtered, so a pixel takes a little of its neighbours.
+constexpr float kFilteredTolerance = 0.05f;
+
+void ExpectColor(Color actual, Color expected, const char* where, float tolerance = kTolerance) {
+    SCOPED_TRACE(where);
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+const Color kRed = Color::Hex(0xFF0000), kGreen = Color::Hex(0x00FF00), kBlue = Color::Hex(0x0000FF),
+            kWhite = Color::White(), kBlack = Color::Black();
+
+// 2 × 2 pixels: red, green on the top row; blue, white below.
+std::shared_ptr<Sprite> Quadrants() {
+    auto image = std::make_shared<Image>(2, 2);
+    image->At(0, 0) = Image::Pack(kRed);
+    image->At(1, 0) = Image::Pack(kGreen);
+    image->At(0, 1) = Image::Pack(kBlue);
+    image->At(1, 1) = Image::Pack(kWhite);
+    return std::make_shared<Sprite>(image, 1.0f);
+}
+
+class SurfacePainterTest : public testing::Test {
+protected:
+    SurfacePainter surface{100, 80};
+    platform::Painter& painter = surface.painter();
+};
+
+TEST_F(SurfacePainterTest, RectanglesLandWithTheOriginAtTheLowerLeft) {
+    EXPECT_EQ(painter.screenSize(), (platform::Vector2{100, 80}));
+    painter.Clear(kBlack);
+    painter.FillRect({0, 0, 10, 10}, kRed);
+    painter.FillRect({40, 35, 40, 10}, kGreen, 90);  // turned upright about its centre (60, 40)
+
+    ExpectColor(surface.PixelAt(2, 2), kRed, "lower left");
+    ExpectColor(surface.ReadPixels().At(2, 77), kRed, "the same pixel counted from the top");
+    ExpectColor(surface.PixelAt(2, 77), kBlack, "upper left");
+    ExpectColor(surface.PixelAt(60, 57), kGreen, "top of the turned bar");
+    ExpectColor(surface.PixelAt(60, 23), kGreen, "bottom of the turned bar");
+    ExpectColor(surface.PixelAt(75, 40), kBlack, "where the bar was before turning");
+}
+
+TEST_F(SurfacePainterTest, SpritesAreStretchedMirroredAndTinted) {
+    const auto sprite = Quadrants();
+    painter.Clear(kBlack);
+    painter.DrawSprite(*sprite, {0, 0, 40, 40}, kWhite);
+    ExpectColor(surface.PixelAt(5, 35), kRed, "top left quadrant", kFilteredTolerance);
+    ExpectColor(surface.PixelAt(35, 35), kGreen, "top right quadrant", kFilteredTolerance);
+    ExpectColor(surface.PixelAt(5, 5), kBlue, "bottom left quadrant", kFilteredTolerance);
+    ExpectColor(surface.PixelAt(35, 5), kWhite, "bottom right quadrant", kFilteredTolerance);
+    ExpectColor(surface.PixelAt(45, 20), kBlack, "beside the sprite");
+
+    painter.DrawSprite(*sprite, {50, 0, 40, 40}, kWhite, 0, {0.5f, 0.5f}, true);
+    ExpectColor(surface.PixelAt(55, 35), kGreen, "mirrored: green on the left", kFilteredTolerance);
+    ExpectColor(surface.PixelAt(85, 35), kRed, "mirrored: red on the right", kFilteredTolerance);
+
+    painter.Clear(kBlack);
+    painter.DrawSprite(*sprite, {0, 0, 40, 40}, Color::Hex(0xFF0000, 0.5f));
+    ExpectColor(surface.PixelAt(35, 5), {0.5f, 0, 0, 1}, "white tinted half-transparent red over black",
+                kFilteredTolerance);
+}
+
+TEST_F(SurfacePainterTest, PartsAndClipsDrawOnlyTheirShare) {
+    const auto sprite = Quadrants();
+    painter.Clear(kBlack);
+    painter.DrawSpritePart(*sprite, {0, 0, 40, 40}, kWhite, 0, 0.5f);
+    ExpectColor(surface.PixelAt(5, 35), kRed, "left half drawn", kFilteredTolerance);
+    ExpectColor(surface.PixelAt(30, 30), kBlack, "right half left out");
+
+    painter.Clear(kBlack);
+    painter.SetClip(Rect{0, 0, 20, 80});
+    painter.FillRect({0, 0, 100, 80}, kBlue);
+    painter.SetClip(Rect{50, 50, 0, 0});  // an empty clip drops everything
+    painter.FillRect({0, 0, 100, 80}, kRed);
+    painter.SetClip(std::nullopt);
+    ExpectColor(surface.PixelAt(10, 40), kBlue, "inside the clip");
+    ExpectColor(surface.PixelAt(30, 40), kBlack, "outside the clip");
+}
+
+TEST_F(SurfacePainterTest, AChangedImageIsUploadedAgain) {
+    auto image = std::make_shared<Image>(1, 1);
+    image->At(0, 0) = Image::Pack(kRed);
+    const Sprite sprite(image, 1.0f);
+    painter.DrawSprite(sprite, {0, 0, 10, 10}, kWhite);
+    ExpectColor(surface.PixelAt(5, 5), kRed, "first upload");
+
+    image->At(0, 0) = Image::Pack(kGreen);
+    image->MarkChanged();
+    painter.DrawSprite(sprite, {0, 0, 10, 10}, kWhite);
+    ExpectColor(surface.PixelAt(5, 5), kGreen, "after the change");
+}
+
+TEST(SurfacePainterTextTest, TextIsDrawnInsideItsMeasuredBox) {
+    SurfacePainter surface(200, 100);
+    platform::Painter& painter = surface.painter();
+    painter.Clear(kBlack);
+    const platform::Vector2 size = painter.MeasureText("Hello", 40, false);
+    ASSERT_GT(size.x, 40);
+    ASSERT_GT(size.y, 30);
+    EXPECT_GT(painter.MeasureText("Hello", 40, true).x, size.x * 0.99f);
+
+    platform::TextStyle style;
+    style.pixelSize = 40;
+    style.color = kGreen;
+    painter.DrawText("Hello", {100, 50}, style);
+
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Color c = surface.PixelAt(x, y);
+            if (c.g < 0.5f) continue;
+            EXPECT_LT(c.r, kTolerance);  // drawn in the style's colour
+            const bool inBox = std::abs(x - 100) <= size.x / 2 + 1 && std::abs(y - 50) <= size.y / 2 + 1;
+            ++(inBox ? inside : outside);
+        }
+    EXPECT_GT(inside, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
