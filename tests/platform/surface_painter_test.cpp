@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/font.h"
 #include "platform/sprite.h"
 
 namespace {
@@ -133,6 +134,27 @@ TEST(SurfacePainterTextTest, TextIsDrawnInsideItsMeasuredBox) {
         }
     EXPECT_GT(inside, 100);
     EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SurfacePainterTextTest, AMissingFontDrawsNoTextAndBreaksNothing) {
+    platform::Font::SetPath("/nonexistent/font.ttf");
+    {
+        SurfacePainter surface(50, 50);
+        platform::Painter& painter = surface.painter();
+        painter.Clear(kBlack);
+        EXPECT_EQ(painter.MeasureText("Hi", 20, false), (platform::Vector2{}));
+        platform::TextStyle style;
+        style.pixelSize = 20;
+        painter.DrawText("Hi", {25, 25}, style);
+        ExpectColor(surface.PixelAt(25, 25), kBlack, "nothing drawn");
+    }
+    platform::Font::SetPath({});
+    SurfacePainter surface(50, 50);
+    EXPECT_GT(surface.painter().MeasureText("Hi", 20, false).x, 0);
 }
 
 }  // namespace

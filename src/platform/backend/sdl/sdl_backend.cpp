@@ -8,6 +8,7 @@
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_audio_output.h"
 #include "platform/backend/sdl/sdl_painter.h"
+#include "platform/backend/sdl/window_notices.h"
 #include "platform/log.h"
 #include "platform/png_loader.h"
 #include "platform/renderer.h"
@@ -50,9 +51,7 @@ struct SdlBackend::Impl {
     SDL_FingerID finger = 0;
     KeyboardState keyboard;
 
-    bool focused = true;
-    bool minimised = false;
-    bool paused = false;
+    WindowNotices notices;
 
     Uint64 lastFrameTick = 0;
     Uint64 deadline = 0;
@@ -100,17 +99,17 @@ struct SdlBackend::Impl {
     void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {
         switch (e.event) {
             case SDL_WINDOWEVENT_FOCUS_GAINED:
-            case SDL_WINDOWEVENT_FOCUS_LOST: {
-                const bool nowFocused = e.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-                if (nowFocused != focused) events.focusChanges.push_back(focused = nowFocused);
+                notices.FocusChanged(true, events);
                 break;
-            }
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                notices.FocusChanged(false, events);
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
-                minimised = true;
+                notices.MinimisedChanged(true, events);
                 break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
-                minimised = false;
+                notices.MinimisedChanged(false, events);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateCanvas();
@@ -118,9 +117,6 @@ struct SdlBackend::Impl {
             default:
                 break;
         }
-        // As a phone does: an application that is not in front is paused.
-        const bool nowPaused = minimised || !focused;
-        if (nowPaused != paused) events.pauseChanges.push_back(paused = nowPaused);
     }
 
     void ToggleFullscreen() {
