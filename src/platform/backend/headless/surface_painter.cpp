@@ -5,10 +5,14 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "platform/backend/sdl/sdl_painter.h"
 
 namespace platform {
+namespace {
+constexpr int kBitsPerPixel = 32;
+}
 
 struct SurfacePainter::Impl {
     SDL_Surface* surface = nullptr;
@@ -16,8 +20,8 @@ struct SurfacePainter::Impl {
     std::unique_ptr<SdlPainter> painter;
 
     Impl(int width, int height) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                                 SDL_PIXELFORMAT_RGBA32);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), kBitsPerPixel,
+                                                 SdlPainter::kTextureFormat);
         if (!surface) throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
         renderer = SDL_CreateSoftwareRenderer(surface);
         if (!renderer) {
@@ -50,11 +54,9 @@ RgbImage SurfacePainter::ReadPixels() const {
     // The software renderer draws straight into the surface; only flush what it may hold back.
     SDL_RenderFlush(impl_->renderer);
     SDL_LockSurface(impl_->surface);
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(impl_->surface->pixels) + y * impl_->surface->pitch;
-        std::uint8_t* out = image.pixels.data() + static_cast<std::size_t>(y) * image.width * RgbImage::kChannels;
-        for (int x = 0; x < image.width; ++x) std::memcpy(out + x * RgbImage::kChannels, row + x * 4, RgbImage::kChannels);
-    }
+    SDL_ConvertPixels(image.width, image.height, impl_->surface->format->format, impl_->surface->pixels,
+                      impl_->surface->pitch, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
+                      image.width * RgbImage::kChannels);
     SDL_UnlockSurface(impl_->surface);
     return image;
 }
@@ -62,9 +64,14 @@ RgbImage SurfacePainter::ReadPixels() const {
 Color SurfacePainter::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return Color::Clear();
     SDL_RenderFlush(impl_->renderer);
+    const SDL_Surface* s = impl_->surface;
     const int row = height() - 1 - y;
-    const auto* p = static_cast<const std::uint8_t*>(impl_->surface->pixels) + row * impl_->surface->pitch + x * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + x * s->format->BytesPerPixel,
+                sizeof pixel);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 }  // namespace platform

@@ -100,8 +100,8 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     if (!added && sameSize && cached.version == image->version()) return cached.texture;
     if (!sameSize) {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
-        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           image->width(), image->height());
+        cached.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image->width(),
+                                           image->height());
         if (!cached.texture) {
             LogError("cannot make a texture of {}×{} ({})", image->width(), image->height(), SDL_GetError());
             textures_.erase(it);
@@ -112,7 +112,11 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
         cached.width = image->width();
         cached.height = image->height();
     }
-    SDL_UpdateTexture(cached.texture, nullptr, image->data(), image->width() * static_cast<int>(sizeof(std::uint32_t)));
+    const int pitch = image->width() * static_cast<int>(sizeof(std::uint32_t));
+    uploadBuffer_.resize(static_cast<std::size_t>(image->width()) * image->height());
+    SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->data(), pitch, kTextureFormat,
+                      uploadBuffer_.data(), pitch);
+    SDL_UpdateTexture(cached.texture, nullptr, uploadBuffer_.data(), pitch);
     cached.version = image->version();
     cached.image = image;
     return cached.texture;

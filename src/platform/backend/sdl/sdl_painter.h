@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/painter.h"
 
@@ -22,6 +23,9 @@ namespace platform {
 class SdlPainter final : public Painter {
 public:
     static constexpr std::size_t kMaxCachedLines = 1024;
+    // What textures and drawing surfaces hold: SDL's software blitters are fast for this layout
+    // and slow for most others, and GPUs take it as it is.
+    static constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
     // The renderer is not owned and must outlive the painter.
     explicit SdlPainter(SDL_Renderer* renderer);
@@ -97,6 +101,7 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::unordered_map<LineKey, CachedLine, LineHash, LineEqual> lines_;
     std::uint64_t lineUseCounter_ = 0;
+    std::vector<std::uint32_t> uploadBuffer_;
 };
 
 }  // namespace platform
