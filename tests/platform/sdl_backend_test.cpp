@@ -1,0 +1,171 @@
+// The window backend on SDL's display-less video driver, fed with the events a desktop would send.
+#include "platform/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/engine_reset.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/screen_capture.h"
+
+namespace {
+
+using platform::FrameEvents;
+using platform::Input;
+using platform::Key;
+using platform::Screen;
+using platform::Vector2;
+
+class SdlBackendTest : public testing::Test {
+protected:
+    SdlBackendTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        platform::ResetEngine();
+        // 800 × 960: the 540 × 960 canvas with bars of 130 pixels left and right.
+        backend = platform::SdlBackend::Create({800, 960, false, "test"});
+    }
+    ~SdlBackendTest() override {
+        backend.reset();
+        platform::ResetEngine();
+    }
+
+    static void PushButton(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        SDL_PushEvent(&e);
+    }
+    static void PushMotion(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void PushFinger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        SDL_PushEvent(&e);
+    }
+    static void PushWindow(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = id;
+        SDL_PushEvent(&e);
+    }
+    static void PushKey(Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+
+    std::unique_ptr<platform::SdlBackend> backend;
+};
+
+TEST_F(SdlBackendTest, TheCanvasIsTheScreenAndTheMouseIsMappedIntoIt) {
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+
+    PushButton(SDL_MOUSEBUTTONDOWN, 130 + 270, 160);
+    FrameEvents events = backend->PollEvents();
+    EXPECT_TRUE(events.pointer.down);
+    EXPECT_TRUE(events.pointer.held);
+    EXPECT_EQ(events.pointer.position, (Vector2{270, 800}));
+
+    PushMotion(130, 960);
+    events = backend->PollEvents();
+    EXPECT_FALSE(events.pointer.down);
+    EXPECT_TRUE(events.pointer.held);
+    EXPECT_EQ(events.pointer.position, (Vector2{0, 0}));
+
+    PushButton(SDL_MOUSEBUTTONUP, 20, 480);  // released over the left bar
+    events = backend->PollEvents();
+    EXPECT_TRUE(events.pointer.up);
+    EXPECT_FALSE(events.pointer.held);
+    EXPECT_LT(events.pointer.position.x, 0);
+
+    // A click inside one frame shows as both down and up.
+    PushButton(SDL_MOUSEBUTTONDOWN, 400, 480);
+    PushButton(SDL_MOUSEBUTTONUP, 400, 480);
+    events = backend->PollEvents();
+    EXPECT_TRUE(events.pointer.down);
+    EXPECT_TRUE(events.pointer.up);
+    EXPECT_FALSE(events.pointer.held);
+}
+
+TEST_F(SdlBackendTest, OnlyTheFirstFingerSteers) {
+    ASSERT_NE(backend, nullptr);
+    PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+    FrameEvents events = backend->PollEvents();
+    EXPECT_TRUE(events.pointer.down);
+    EXPECT_EQ(events.pointer.position, (Vector2{270, 480}));
+
+    PushFinger(SDL_FINGERMOTION, 8, 0.1f, 0.1f);
+    PushFinger(SDL_FINGERUP, 8, 0.1f, 0.1f);
+    events = backend->PollEvents();
+    EXPECT_TRUE(events.pointer.held);
+    EXPECT_FALSE(events.pointer.up);
+    EXPECT_EQ(events.pointer.position, (Vector2{270, 480}));
+
+    PushFinger(SDL_FINGERUP, 7, 0.5f, 0.25f);
+    events = backend->PollEvents();
+    EXPECT_TRUE(events.pointer.up);
+    EXPECT_EQ(events.pointer.position, (Vector2{270, 720}));
+}
+
+TEST_F(SdlBackendTest, FocusKeysAndQuit) {
+    ASSERT_NE(backend, nullptr);
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    FrameEvents events = backend->PollEvents();
+    EXPECT_EQ(events.focusChanges, std::vector<bool>{false});
+    EXPECT_EQ(events.pauseChanges, std::vector<bool>{true});
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    events = backend->PollEvents();
+    EXPECT_EQ(events.focusChanges, std::vector<bool>{true});
+    EXPECT_EQ(events.pauseChanges, std::vector<bool>{false});
+
+    PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    backend->PollEvents();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
+    backend->PollEvents();
+    EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+    EXPECT_TRUE(Input::GetKey(Key::Escape));
+    PushKey(SDL_KEYUP, SDLK_ESCAPE);
+    backend->PollEvents();
+    EXPECT_FALSE(Input::GetKey(Key::Escape));
+
+    PushKey(SDL_KEYDOWN, SDLK_F11);
+    backend->PollEvents();
+    EXPECT_TRUE(Input::GetKeyDown(Key::F11));
+    EXPECT_TRUE(backend->fullscreen());
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(backend->PollEvents().quitRequested);
+}
+
+TEST_F(SdlBackendTest, TheCaptureIsTheCanvasWithoutTheBars) {
+    ASSERT_NE(backend, nullptr);
+    backend->PollEvents();
+    backend->Draw();
+    const platform::RgbImage frame = platform::ScreenCapture::Capture();
+    EXPECT_EQ(frame.width, 540);
+    EXPECT_EQ(frame.height, 960);
+    backend->EndOfFrame();
+}
+
+}  // namespace
