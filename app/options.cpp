@@ -42,7 +42,8 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
 
     cli.add_flag("--headless", o.headless, "Run without a window (the same frames, as fast as possible)");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
-    cli.add_option("--runs", o.runs, "Runs the bot plays before the program ends")->check(CLI::PositiveNumber);
+    cli.add_option("--runs", o.runs, "Runs the bot plays before the program ends")
+        ->check(CLI::PositiveNumber);
     // Checked as well: the unsigned conversion alone would wrap "-5" round to a huge seed.
     auto* seedOption =
         cli.add_option("--seed", seed, "Seed of the random generator (the same seed replays the same run)")
@@ -50,9 +51,10 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
     cli.add_option("--frames", o.frames, "Stop after this many frames (0: until the game ends)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--data-dir", o.dataDir, "Keep saved data and cache in this folder");
-    cli.add_option("--ads", ads, "How the house ads behave")->check(CLI::IsMember({"video", "instant", "never",
-                                                                                  "close-early", "no-network"}));
-    auto* shots = cli.add_option("--screenshot-dir", o.screenshotDir, "Write screenshots (PNG) into this folder");
+    cli.add_option("--ads", ads, "How the house ads behave")
+        ->check(CLI::IsMember({"video", "instant", "never", "close-early", "no-network"}));
+    auto* shots =
+        cli.add_option("--screenshot-dir", o.screenshotDir, "Write screenshots (PNG) into this folder");
     cli.add_option("--screenshot-every", o.screenshotEvery, "Frames between screenshots")
         ->check(CLI::PositiveNumber)
         ->needs(shots);

@@ -72,7 +72,8 @@ int RunProgram(Options options) {
         backend = std::move(headless);
     }
     if (options.headless && options.frames == 0 && !options.autoplay) {
-        options.frames = static_cast<int>(kUnattendedHeadlessSeconds / platform::HeadlessBackend::kFrameSeconds);
+        options.frames =
+            static_cast<int>(kUnattendedHeadlessSeconds / platform::HeadlessBackend::kFrameSeconds);
         platform::LogInfo("headless without the bot: stopping after {} frames (--frames sets another count)",
                           options.frames);
     }

@@ -27,7 +27,8 @@ std::shared_ptr<Image> PngLoader::LoadImage(const std::filesystem::path& file) {
     const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * sizeof(std::uint32_t);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image->At(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rowBytes);
+        std::memcpy(&image->At(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    rowBytes);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;

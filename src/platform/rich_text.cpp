@@ -174,7 +174,8 @@ std::vector<TextRunLine> RichText::Parse(std::string_view text, Color baseColor,
     scanner.Scan(
         text,
         [&](std::string_view part, const Scanner::Style& style) {
-            const Color color = style.fromTag ? style.color.WithAlpha(style.color.a * baseColor.a) : style.color;
+            const Color color =
+                style.fromTag ? style.color.WithAlpha(style.color.a * baseColor.a) : style.color;
             const float size = basePixelSize * style.sizeScale;
             TextRunLine& line = lines.back();
             if (!line.empty() && line.back().color == color && line.back().pixelSize == size)

@@ -51,7 +51,9 @@ Sint64 SinkSize(SDL_RWops* rw) {
     return static_cast<Sint64>(static_cast<ByteSink*>(rw->hidden.unknown.data1)->bytes->size());
 }
 
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t SinkRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 
 int SinkClose(SDL_RWops* rw) {
     SDL_FreeRW(rw);

@@ -39,6 +39,8 @@ void ShapeRenderer::Render(Painter& painter) {
         painter.DrawSprite(Disc(), rect, color, quad.rotation, quad.pivot);
 }
 
-Bounds ShapeRenderer::bounds() const { return WorldQuad::Of(transform(), size, kCentre).bounds(); }
+Bounds ShapeRenderer::bounds() const {
+    return WorldQuad::Of(transform(), size, kCentre).bounds();
+}
 
 }  // namespace platform

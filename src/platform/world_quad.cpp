@@ -27,7 +27,8 @@ Bounds WorldQuad::bounds() const {
     const float cosA = std::cos(radians), sinA = std::sin(radians);
     const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
     const std::array<Vector2, 4> corners{Vector2{left, bottom}, Vector2{left + size.x, bottom},
-                                         Vector2{left + size.x, bottom + size.y}, Vector2{left, bottom + size.y}};
+                                         Vector2{left + size.x, bottom + size.y},
+                                         Vector2{left, bottom + size.y}};
     Vector2 low{1e30f, 1e30f}, high{-1e30f, -1e30f};
     for (const Vector2& c : corners) {
         const Vector2 p{position.x + c.x * cosA - c.y * sinA, position.y + c.x * sinA + c.y * cosA};
@@ -47,7 +48,8 @@ Rect WorldQuad::ScreenRect(const Camera& camera) const {
 bool WorldQuad::OffScreen(const Rect& r) {
     // Turned about any point inside it, the rectangle stays within its diagonal of that point.
     const float reach = std::hypot(r.width, r.height);
-    return r.x + r.width + reach < 0 || r.y + r.height + reach < 0 || r.x - reach > static_cast<float>(Screen::width()) ||
+    return r.x + r.width + reach < 0 || r.y + r.height + reach < 0 ||
+           r.x - reach > static_cast<float>(Screen::width()) ||
            r.y - reach > static_cast<float>(Screen::height());
 }
 

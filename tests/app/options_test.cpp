@@ -45,10 +45,27 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
 }
 
 TEST(OptionsTest, EveryOptionReachesTheRecord) {
-    const Parsed parsed = Parse({"--headless", "--autoplay", "--runs", "3", "--seed", "18446744073709551615",
-                                 "--frames", "120", "--data-dir", "/tmp/le", "--ads", "close-early",
-                                 "--screenshot-dir", "/tmp/shots", "--screenshot-every", "30", "--window",
-                                 "720x1280", "--fullscreen", "--log-level", "debug"});
+    const Parsed parsed = Parse({"--headless",
+                                 "--autoplay",
+                                 "--runs",
+                                 "3",
+                                 "--seed",
+                                 "18446744073709551615",
+                                 "--frames",
+                                 "120",
+                                 "--data-dir",
+                                 "/tmp/le",
+                                 "--ads",
+                                 "close-early",
+                                 "--screenshot-dir",
+                                 "/tmp/shots",
+                                 "--screenshot-every",
+                                 "30",
+                                 "--window",
+                                 "720x1280",
+                                 "--fullscreen",
+                                 "--log-level",
+                                 "debug"});
     ASSERT_TRUE(parsed.outcome.options) << parsed.err;
     const Options& o = *parsed.outcome.options;
     EXPECT_TRUE(o.headless);
@@ -108,8 +125,9 @@ TEST(OptionsTest, HelpIsPrintedAndEndsWell) {
     const Parsed parsed = Parse({"--help"});
     EXPECT_FALSE(parsed.outcome.options);
     EXPECT_EQ(parsed.outcome.exitCode, 0);
-    for (const char* option : {"--headless", "--autoplay", "--runs", "--seed", "--frames", "--data-dir", "--ads",
-                               "--screenshot-dir", "--screenshot-every", "--window", "--fullscreen", "--log-level"})
+    for (const char* option :
+         {"--headless", "--autoplay", "--runs", "--seed", "--frames", "--data-dir", "--ads",
+          "--screenshot-dir", "--screenshot-every", "--window", "--fullscreen", "--log-level"})
         EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
 }
 

@@ -35,8 +35,9 @@ ProgramRun RunProgram(const std::string& arguments, const std::string& environme
 class ProgramTest : public testing::Test {
 protected:
     ProgramTest()
-        : folder(fs::temp_directory_path() / ("le_program_" + std::to_string(getpid()) + "_" +
-                                               testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        : folder(fs::temp_directory_path() /
+                 ("le_program_" + std::to_string(getpid()) + "_" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(folder);
     }
     ~ProgramTest() override { fs::remove_all(folder); }
@@ -66,15 +67,16 @@ TEST_F(ProgramTest, AHeadlessRunEndsWell) {
 }
 
 TEST_F(ProgramTest, WithoutADisplayItRunsHeadlessAndSaysSo) {
-    const ProgramRun run = RunProgram("--frames 10 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    const ProgramRun run =
+        RunProgram("--frames 10 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
 }
 
 TEST_F(ProgramTest, HeadlessScreenshotsAreWholeFrames) {
     const fs::path shots = folder / "shots";
-    const ProgramRun run = RunProgram("--headless --frames 60 --screenshot-every 30 --screenshot-dir '" + shots.string() +
-                               "' " + DataDir());
+    const ProgramRun run = RunProgram("--headless --frames 60 --screenshot-every 30 --screenshot-dir '" +
+                                      shots.string() + "' " + DataDir());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* name : {"frame_000030.png", "frame_000060.png"}) {
         const auto image = platform::PngLoader::LoadImage(shots / name);
@@ -87,9 +89,10 @@ TEST_F(ProgramTest, HeadlessScreenshotsAreWholeFrames) {
 // The window backend on SDL's display-less video driver: a wide window letterboxes the canvas.
 TEST_F(ProgramTest, AWindowScreenshotIsTheLetterboxedCanvas) {
     const fs::path shots = folder / "shots";
-    const ProgramRun run = RunProgram("--window 800x960 --frames 10 --screenshot-every 10 --screenshot-dir '" +
-                                   shots.string() + "' " + DataDir(),
-                               "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    const ProgramRun run =
+        RunProgram("--window 800x960 --frames 10 --screenshot-every 10 --screenshot-dir '" + shots.string() +
+                       "' " + DataDir(),
+                   "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
     const auto image = platform::PngLoader::LoadImage(shots / "frame_000010.png");

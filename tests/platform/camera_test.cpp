@@ -34,7 +34,7 @@ struct ConversionCase {
     int screenW, screenH;
     Vector3 cameraPosition;
     float size;
-    Vector3 screen;   // pixels, z = distance in front of the camera
+    Vector3 screen;  // pixels, z = distance in front of the camera
     Vector3 world;
 };
 
@@ -51,8 +51,8 @@ TEST_F(CameraTest, ScreenAndWorldPointsConvertBothWays) {
         {1000, 500, {2, 3, -10}, 5, {750, 375, 4}, {7, 5.5f, -6}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screenW << "x" << c.screenH << " screen " << c.screen.x << ","
-                                        << c.screen.y);
+        SCOPED_TRACE(testing::Message()
+                     << c.screenW << "x" << c.screenH << " screen " << c.screen.x << "," << c.screen.y);
         Screen::SetSize(c.screenW, c.screenH);
         Camera* camera = MakeCamera(c.cameraPosition, c.size);
         ExpectNear(camera->ScreenToWorldPoint(c.screen), c.world);

@@ -63,8 +63,8 @@ TEST_F(RenderFrameTest, WorldBySortingOrderThenInterfaceOnTop) {
 
     platform::RenderFrame(painter, Color::Black());
 
-    EXPECT_EQ(drawn, (std::vector<std::string>{"back", "older tie", "newer tie", "late world", "interface -10",
-                                               "interface -5"}));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"back", "older tie", "newer tie", "late world",
+                                               "interface -10", "interface -5"}));
 }
 
 TEST_F(RenderFrameTest, ClearsToTheCameraBackgroundAndSkipsTheWorldWithoutCamera) {

@@ -50,9 +50,8 @@ protected:
         auto* shape = box->AddComponent<ShapeRenderer>();
         shape->size = {0.54f, 0.96f};
         shape->color = kBox;
-        folder = fs::temp_directory_path() /
-                 ("le_capture_" + std::to_string(getpid()) + "_" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("le_capture_" + std::to_string(getpid()) + "_" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
     }
     ~ScreenCaptureTest() override { fs::remove_all(folder); }

@@ -28,8 +28,8 @@ void RecordingPainter::FillRect(Rect rect, Color color, float rotation, Vector2 
     calls.push_back(call);
 }
 
-void RecordingPainter::DrawSprite(const platform::Sprite& sprite, Rect rect, Color tint, float rotation, Vector2 pivot,
-                                  bool flipX) {
+void RecordingPainter::DrawSprite(const platform::Sprite& sprite, Rect rect, Color tint, float rotation,
+                                  Vector2 pivot, bool flipX) {
     PaintCall call{PaintCall::Kind::DrawSprite};
     call.sprite = &sprite;
     call.rect = rect;

@@ -15,8 +15,8 @@ struct PaintCall {
     explicit PaintCall(Kind k = Kind::Clear) : kind(k) {}
 
     Kind kind;
-    platform::Rect rect;        // FillRect, DrawSprite(Part), SetClip
-    platform::Color color;      // Clear, FillRect, tint, text colour
+    platform::Rect rect;    // FillRect, DrawSprite(Part), SetClip
+    platform::Color color;  // Clear, FillRect, tint, text colour
     float rotation = 0;
     platform::Vector2 pivot;
     bool flipX = false;
@@ -39,12 +39,14 @@ public:
 
     platform::Vector2 screenSize() const override { return size_; }
     void Clear(platform::Color color) override;
-    void FillRect(platform::Rect rect, platform::Color color, float rotation, platform::Vector2 pivot) override;
+    void FillRect(platform::Rect rect, platform::Color color, float rotation,
+                  platform::Vector2 pivot) override;
     void DrawSprite(const platform::Sprite& sprite, platform::Rect rect, platform::Color tint, float rotation,
                     platform::Vector2 pivot, bool flipX) override;
-    void DrawSpritePart(const platform::Sprite& sprite, platform::Rect rect, platform::Color tint, float fromX,
-                        float toX) override;
-    void DrawText(std::string_view utf8, platform::Vector2 position, const platform::TextStyle& style) override;
+    void DrawSpritePart(const platform::Sprite& sprite, platform::Rect rect, platform::Color tint,
+                        float fromX, float toX) override;
+    void DrawText(std::string_view utf8, platform::Vector2 position,
+                  const platform::TextStyle& style) override;
     platform::Vector2 MeasureText(std::string_view utf8, float pixelSize, bool bold) override;
     void SetClip(std::optional<platform::Rect> clip) override;
 

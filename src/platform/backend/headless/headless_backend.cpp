@@ -11,7 +11,9 @@ HeadlessBackend::HeadlessBackend() {
     ScreenCapture::SetFrameReader(this, [this] { return ReadFrame(); });
 }
 
-HeadlessBackend::~HeadlessBackend() { ScreenCapture::ClearFrameReader(this); }
+HeadlessBackend::~HeadlessBackend() {
+    ScreenCapture::ClearFrameReader(this);
+}
 
 void HeadlessBackend::QueueDrag(Vector2 from, Vector2 to, int frames) {
     QueuePointer({true, true, false, from});
@@ -22,7 +24,9 @@ void HeadlessBackend::QueueDrag(Vector2 from, Vector2 to, int frames) {
     QueuePointer({false, false, true, to});
 }
 
-void HeadlessBackend::QueueKeyPress(Key key) { keyQueue_.push_back(KeyboardState::Bit(key)); }
+void HeadlessBackend::QueueKeyPress(Key key) {
+    keyQueue_.push_back(KeyboardState::Bit(key));
+}
 
 FrameEvents HeadlessBackend::PollEvents() {
     FrameEvents events = std::move(pending_);

@@ -22,7 +22,8 @@ struct SurfacePainter::Impl {
     Impl(int width, int height) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), kBitsPerPixel,
                                                  SdlPainter::kTextureFormat);
-        if (!surface) throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
+        if (!surface)
+            throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
         renderer = SDL_CreateSoftwareRenderer(surface);
         if (!renderer) {
             SDL_FreeSurface(surface);
@@ -42,9 +43,15 @@ SurfacePainter::SurfacePainter(int width, int height) : impl_(std::make_unique<I
 
 SurfacePainter::~SurfacePainter() = default;
 
-int SurfacePainter::width() const { return impl_->surface->w; }
-int SurfacePainter::height() const { return impl_->surface->h; }
-Painter& SurfacePainter::painter() { return *impl_->painter; }
+int SurfacePainter::width() const {
+    return impl_->surface->w;
+}
+int SurfacePainter::height() const {
+    return impl_->surface->h;
+}
+Painter& SurfacePainter::painter() {
+    return *impl_->painter;
+}
 
 RgbImage SurfacePainter::ReadPixels() const {
     RgbImage image;
@@ -67,7 +74,8 @@ Color SurfacePainter::PixelAt(int x, int y) const {
     const SDL_Surface* s = impl_->surface;
     const int row = height() - 1 - y;
     Uint32 pixel = 0;
-    std::memcpy(&pixel, static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + x * s->format->BytesPerPixel,
+    std::memcpy(&pixel,
+                static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + x * s->format->BytesPerPixel,
                 sizeof pixel);
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);

@@ -22,7 +22,8 @@ Letterbox Letterbox::Fit(int outputWidth, int outputHeight, float aspect) {
 }
 
 Vector2 Letterbox::ToCanvas(Vector2 outputPixel) const {
-    return {outputPixel.x - static_cast<float>(x), static_cast<float>(height) - (outputPixel.y - static_cast<float>(y))};
+    return {outputPixel.x - static_cast<float>(x),
+            static_cast<float>(height) - (outputPixel.y - static_cast<float>(y))};
 }
 
 }  // namespace platform

@@ -60,7 +60,9 @@ void SdlAudioOutput::Close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudioOutput::isOpen() { return O().device != 0; }
+bool SdlAudioOutput::isOpen() {
+    return O().device != 0;
+}
 
 void SdlAudioOutput::SetAudioCallback(Callback callback) {
     if (O().device != 0) SDL_LockAudioDevice(O().device);

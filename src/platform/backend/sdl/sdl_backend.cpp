@@ -82,7 +82,8 @@ struct SdlBackend::Impl {
     Vector2 FingerToCanvas(float normalisedX, float normalisedY) const {
         int outputW = 1, outputH = 1;
         SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-        return canvas.ToCanvas({normalisedX * static_cast<float>(outputW), normalisedY * static_cast<float>(outputH)});
+        return canvas.ToCanvas(
+            {normalisedX * static_cast<float>(outputW), normalisedY * static_cast<float>(outputH)});
     }
 
     void Press(PointerState& frame, Vector2 at) {
@@ -171,7 +172,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
-    LogInfo("window open on the '{}' video driver, drawing with '{}'", SDL_GetCurrentVideoDriver(), info.name);
+    LogInfo("window open on the '{}' video driver, drawing with '{}'", SDL_GetCurrentVideoDriver(),
+            info.name);
     impl->painter = std::make_unique<SdlPainter>(impl->renderer);
     impl->UpdateCanvas();
     SdlAudioOutput::Open();
@@ -183,11 +185,17 @@ SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     ScreenCapture::SetFrameReader(this, [this] { return impl_->ReadFrame(); });
 }
 
-SdlBackend::~SdlBackend() { ScreenCapture::ClearFrameReader(this); }
+SdlBackend::~SdlBackend() {
+    ScreenCapture::ClearFrameReader(this);
+}
 
-void SdlBackend::SetEndOfFrameHandler(std::function<void()> handler) { impl_->endOfFrameHandler = std::move(handler); }
+void SdlBackend::SetEndOfFrameHandler(std::function<void()> handler) {
+    impl_->endOfFrameHandler = std::move(handler);
+}
 
-void SdlBackend::SetFullscreen(bool fullscreen) { impl_->SetFullscreen(fullscreen); }
+void SdlBackend::SetFullscreen(bool fullscreen) {
+    impl_->SetFullscreen(fullscreen);
+}
 
 bool SdlBackend::fullscreen() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
@@ -208,14 +216,16 @@ FrameEvents SdlBackend::PollEvents() {
                 s.HandleWindowEvent(e.window, events);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || s.fingerHeld) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || s.fingerHeld)
+                    break;
                 s.mouseHeld = true;
                 // Keep the release even when it happens outside the window.
                 SDL_CaptureMouse(SDL_TRUE);
                 s.Press(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseHeld) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseHeld)
+                    break;
                 s.mouseHeld = false;
                 SDL_CaptureMouse(SDL_FALSE);
                 s.Release(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));

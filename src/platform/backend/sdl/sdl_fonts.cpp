@@ -57,8 +57,9 @@ TTF_Font* Open(int pixelSize, bool bold) {
 
 void CloseLeastRecentlyUsed() {
     auto& faces = S().faces;
-    auto oldest = std::min_element(faces.begin(), faces.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    auto oldest = std::min_element(faces.begin(), faces.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
     TTF_CloseFont(oldest->second.font);
     faces.erase(oldest);
 }

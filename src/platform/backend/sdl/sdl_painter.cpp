@@ -17,11 +17,17 @@ constexpr float kInvisibleAlpha = 1.0f / 512.0f;
 // eviction does not run on every new line.
 constexpr std::size_t kLineEvictionDivisor = 4;
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
-int RasterSize(float pixelSize) { return std::max(1, static_cast<int>(std::lround(pixelSize))); }
+int RasterSize(float pixelSize) {
+    return std::max(1, static_cast<int>(std::lround(pixelSize)));
+}
 }  // namespace
 
 std::size_t SdlPainter::LineHash::operator()(const LineKeyView& k) const {
@@ -96,12 +102,13 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     if (!image) return nullptr;
     auto [it, added] = textures_.try_emplace(image->id());
     CachedTexture& cached = it->second;
-    const bool sameSize = cached.texture && cached.width == image->width() && cached.height == image->height();
+    const bool sameSize =
+        cached.texture && cached.width == image->width() && cached.height == image->height();
     if (!added && sameSize && cached.version == image->version()) return cached.texture;
     if (!sameSize) {
         if (cached.texture) SDL_DestroyTexture(cached.texture);
-        cached.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image->width(),
-                                           image->height());
+        cached.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
+                                           image->width(), image->height());
         if (!cached.texture) {
             LogError("cannot make a texture of {}×{} ({})", image->width(), image->height(), SDL_GetError());
             textures_.erase(it);
@@ -114,8 +121,8 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     }
     const int pitch = image->width() * static_cast<int>(sizeof(std::uint32_t));
     uploadBuffer_.resize(static_cast<std::size_t>(image->width()) * image->height());
-    SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->data(), pitch, kTextureFormat,
-                      uploadBuffer_.data(), pitch);
+    SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->data(), pitch,
+                      kTextureFormat, uploadBuffer_.data(), pitch);
     SDL_UpdateTexture(cached.texture, nullptr, uploadBuffer_.data(), pitch);
     cached.version = image->version();
     cached.image = image;
@@ -130,8 +137,8 @@ void SdlPainter::SweepTextures() {
     });
 }
 
-void SdlPainter::CopyTexture(SDL_Texture* texture, const SDL_Rect* source, Rect rect, Color tint, float rotation,
-                             Vector2 pivot, bool flipX) {
+void SdlPainter::CopyTexture(SDL_Texture* texture, const SDL_Rect* source, Rect rect, Color tint,
+                             float rotation, Vector2 pivot, bool flipX) {
     // A negative size mirrors along that axis.
     SDL_RendererFlip flip = flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     if (rect.width < 0) {
@@ -155,7 +162,8 @@ void SdlPainter::CopyTexture(SDL_Texture* texture, const SDL_Rect* source, Rect 
     SDL_RenderCopyExF(renderer_, texture, source, &target, -rotation, &centre, flip);
 }
 
-void SdlPainter::DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation, Vector2 pivot, bool flipX) {
+void SdlPainter::DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation, Vector2 pivot,
+                            bool flipX) {
     if (tint.a < kInvisibleAlpha) return;
     SDL_Texture* texture = TextureFor(sprite.image());
     if (!texture) return;
@@ -236,12 +244,13 @@ void SdlPainter::DrawText(std::string_view utf8, Vector2 position, const TextSty
         SDL_SetTextureScaleMode(line->texture, SDL_ScaleModeLinear);
     }
     const float scale = style.pixelSize / static_cast<float>(raster);
-    const float width = static_cast<float>(line->width) * scale, height = static_cast<float>(line->height) * scale;
+    const float width = static_cast<float>(line->width) * scale,
+                height = static_cast<float>(line->height) * scale;
     float left = position.x;
     if (style.align == TextAlign::Center) left -= width / 2;
     if (style.align == TextAlign::Right) left -= width;
-    CopyTexture(line->texture, nullptr, {left, position.y - height / 2, width, height}, style.color, 0, {0.5f, 0.5f},
-                false);
+    CopyTexture(line->texture, nullptr, {left, position.y - height / 2, width, height}, style.color, 0,
+                {0.5f, 0.5f}, false);
 }
 
 void SdlPainter::SetClip(std::optional<Rect> clip) {

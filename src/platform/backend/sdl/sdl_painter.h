@@ -40,7 +40,8 @@ public:
     Vector2 screenSize() const override;
     void Clear(Color color) override;
     void FillRect(Rect rect, Color color, float rotation, Vector2 pivot) override;
-    void DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation, Vector2 pivot, bool flipX) override;
+    void DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation, Vector2 pivot,
+                    bool flipX) override;
     void DrawSpritePart(const Sprite& sprite, Rect rect, Color tint, float fromX, float toX) override;
     void DrawText(std::string_view utf8, Vector2 position, const TextStyle& style) override;
     Vector2 MeasureText(std::string_view utf8, float pixelSize, bool bold) override;
@@ -69,7 +70,9 @@ private:
     struct LineHash {
         using is_transparent = void;
         std::size_t operator()(const LineKeyView& k) const;
-        std::size_t operator()(const LineKey& k) const { return (*this)(LineKeyView{k.text, k.rasterSize, k.bold}); }
+        std::size_t operator()(const LineKey& k) const {
+            return (*this)(LineKeyView{k.text, k.rasterSize, k.bold});
+        }
     };
     struct LineEqual {
         using is_transparent = void;
