@@ -2,21 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include <map>
 #include <regex>
 
 namespace app {
 namespace {
 constexpr int kSmallestWindowSide = 180, kLargestWindowSide = 16384;
-
-const std::map<std::string, content::AdsMode>& AdsModes() {
-    static const std::map<std::string, content::AdsMode> modes{{"video", content::AdsMode::Video},
-                                                               {"instant", content::AdsMode::Instant},
-                                                               {"never", content::AdsMode::Never},
-                                                               {"close-early", content::AdsMode::CloseEarly},
-                                                               {"no-network", content::AdsMode::NoNetwork}};
-    return modes;
-}
 
 // "540x960" → width and height, each within what a window can be.
 std::string CheckWindowSize(const std::string& text) {
@@ -70,7 +60,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
         return {std::nullopt, cli.exit(e, out, err)};
     }
     if (seedOption->count() > 0) o.seed = seed;
-    o.ads = AdsModes().at(ads);
+    o.ads = *platform::ParseAdMode(ads);  // IsMember let only known names through
     if (!window.empty()) {
         const auto x = window.find('x');
         o.windowWidth = std::stoi(window.substr(0, x));

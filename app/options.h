@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "content/boot.h"
+#include "platform/services/house_ad_network.h"
 
 namespace app {
 
@@ -21,7 +21,7 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: a fresh seed, logged so the run can be replayed
     int frames = 0;                     // 0: until the game ends
     std::filesystem::path dataDir;      // empty: the default folders
-    content::AdsMode ads = content::AdsMode::Video;
+    platform::AdMode ads = platform::AdMode::Video;
     std::filesystem::path screenshotDir;  // empty: no screenshots
     int screenshotEvery = kDefaultScreenshotEvery;
     int windowWidth = kDefaultWindowWidth, windowHeight = kDefaultWindowHeight;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "content/boot.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
@@ -15,6 +16,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/screen_capture.h"
+#include "platform/services/services.h"
 #include "platform/time.h"
 
 namespace app {
@@ -79,6 +81,8 @@ int RunProgram(Options options) {
     }
 
     platform::Engine engine(std::move(backend));
+    // The rating dialog waits for an answer that neither the bot nor a headless run gives.
+    platform::InstallLocalServices({options.ads, !options.headless && !options.autoplay});
     content::BootOptions boot;
     boot.seed = seed;
     boot.dataDir = options.dataDir;

@@ -5,21 +5,14 @@
 #include <filesystem>
 #include <functional>
 
-namespace content {
+#include "platform/services/house_ad_network.h"
 
-// How the local house-ad network behaves (for demos and tests).
-enum class AdsMode {
-    Video,       // a rewarded video shown over the game for a few seconds
-    Instant,     // rewarded at once
-    Never,       // never ready
-    CloseEarly,  // closed before the reward
-    NoNetwork,   // as without a connection
-};
+namespace content {
 
 struct BootOptions {
     std::uint64_t seed = 0;         // platform::Random is already seeded with it
     std::filesystem::path dataDir;  // empty: the default folders (Paths is already told)
-    AdsMode adsMode = AdsMode::Video;
+    platform::AdMode adsMode = platform::AdMode::Video;  // the local services are installed with it
     bool autoplay = false;  // a bot plays
     int runs = 1;           // runs the bot plays before the demo ends
     bool headless = false;  // no window: nobody watches or touches

@@ -10,7 +10,7 @@ namespace {
 
 using app::Options;
 using app::ParseOptions;
-using content::AdsMode;
+using platform::AdMode;
 
 struct Parsed {
     app::ParseOutcome outcome;
@@ -37,7 +37,7 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
     EXPECT_EQ(o.runs, 1);
     EXPECT_FALSE(o.seed);
     EXPECT_EQ(o.frames, 0);
-    EXPECT_EQ(o.ads, AdsMode::Video);
+    EXPECT_EQ(o.ads, AdMode::Video);
     EXPECT_TRUE(o.screenshotDir.empty());
     EXPECT_EQ(o.windowWidth, 540);
     EXPECT_EQ(o.windowHeight, 960);
@@ -74,7 +74,7 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, "/tmp/le");
-    EXPECT_EQ(o.ads, AdsMode::CloseEarly);
+    EXPECT_EQ(o.ads, AdMode::CloseEarly);
     EXPECT_EQ(o.screenshotDir, "/tmp/shots");
     EXPECT_EQ(o.screenshotEvery, 30);
     EXPECT_EQ(o.windowWidth, 720);
@@ -83,12 +83,12 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
     EXPECT_EQ(o.logLevel, "debug");
 }
 
-TEST(OptionsTest, EachAdsModeByName) {
-    const std::pair<const char*, AdsMode> modes[] = {{"video", AdsMode::Video},
-                                                     {"instant", AdsMode::Instant},
-                                                     {"never", AdsMode::Never},
-                                                     {"close-early", AdsMode::CloseEarly},
-                                                     {"no-network", AdsMode::NoNetwork}};
+TEST(OptionsTest, EachAdModeByName) {
+    const std::pair<const char*, AdMode> modes[] = {{"video", AdMode::Video},
+                                                     {"instant", AdMode::Instant},
+                                                     {"never", AdMode::Never},
+                                                     {"close-early", AdMode::CloseEarly},
+                                                     {"no-network", AdMode::NoNetwork}};
     for (const auto& [name, mode] : modes) {
         const Parsed parsed = Parse({"--ads", name});
         ASSERT_TRUE(parsed.outcome.options) << name;
