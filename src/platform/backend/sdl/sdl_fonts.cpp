@@ -23,6 +23,12 @@ struct FontState {
     std::set<std::string> unusable;  // font files that failed to open: not tried again
     std::uint64_t useCounter = 0;
     bool ttfReady = false;
+
+    // Faces stay open for the life of the process and close with it.
+    ~FontState() {
+        for (auto& [key, face] : faces) TTF_CloseFont(face.font);
+        if (ttfReady) TTF_Quit();
+    }
 };
 
 FontState& S() {
