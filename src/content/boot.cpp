@@ -25,6 +25,7 @@ constexpr float kBackgroundPixelsPerUnit = 10;
 constexpr Color kSkyTop = Color::Hex(0x2B1B5A), kSkyBottom = Color::Hex(0x0E6BA8);
 constexpr float kDemoSecondsPerRun = 3;
 constexpr float kBobSeconds = 2, kBobHeight = 1.5f;
+constexpr float kTwoPi = 6.28318531f;
 
 std::shared_ptr<Sprite> MakeBackground() {
     auto image = std::make_shared<Image>(kBackgroundPixelsWide, kBackgroundPixelsHigh);
@@ -41,7 +42,7 @@ std::shared_ptr<Sprite> MakeBackground() {
 class Bob : public Component {
 public:
     void Update() override {
-        const float phase = Time::time() / kBobSeconds * 2 * 3.14159265f;
+        const float phase = Time::time() / kBobSeconds * kTwoPi;
         transform().localPosition.y = std::sin(phase) * kBobHeight;
     }
 };

@@ -85,10 +85,10 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
 
 TEST(OptionsTest, EachAdModeByName) {
     const std::pair<const char*, AdMode> modes[] = {{"video", AdMode::Video},
-                                                     {"instant", AdMode::Instant},
-                                                     {"never", AdMode::Never},
-                                                     {"close-early", AdMode::CloseEarly},
-                                                     {"no-network", AdMode::NoNetwork}};
+                                                    {"instant", AdMode::Instant},
+                                                    {"never", AdMode::Never},
+                                                    {"close-early", AdMode::CloseEarly},
+                                                    {"no-network", AdMode::NoNetwork}};
     for (const auto& [name, mode] : modes) {
         const Parsed parsed = Parse({"--ads", name});
         ASSERT_TRUE(parsed.outcome.options) << name;
