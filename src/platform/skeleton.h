@@ -1,0 +1,93 @@
+#pragma once
+// The skeletal-animation stand-in. Content registers skeleton data (named skins, named
+// animations with durations, and a drawing function); a SkeletonAnimation view plays animations
+// on tracks and draws the current pose through the data's drawing function. Track time advances
+// in Update on scaled time, or on real time when `unscaledTime` is set (views on screens that
+// animate while the game is paused).
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/painter.h"
+#include "platform/renderer.h"
+#include "platform/resources.h"
+
+namespace platform {
+
+// What the drawing function is given: where to draw and what pose to show.
+struct SkeletonPose {
+    std::string skin;
+    std::string animation;  // empty in the setup pose
+    float time = 0;         // seconds into the animation (wrapped when looping)
+    float duration = 0;
+    bool loop = false;
+    Color color = Color::White();
+    bool flipX = false;
+};
+
+class SkeletonData : public Asset {
+public:
+    using DrawFunction = std::function<void(Painter&, const SkeletonPose&, Rect screenRect)>;
+
+    SkeletonData(std::set<std::string> skins, std::map<std::string, float> animationDurations, DrawFunction draw,
+                 Vector2 worldSize = {1, 1})
+        : skins_(std::move(skins)), animations_(std::move(animationDurations)), draw_(std::move(draw)), size_(worldSize) {}
+
+    bool HasSkin(const std::string& name) const { return skins_.contains(name); }
+    // Duration of an animation, none when the data has no such animation.
+    std::optional<float> FindAnimation(const std::string& name) const;
+    const DrawFunction& draw() const { return draw_; }
+    Vector2 worldSize() const { return size_; }  // at scale 1
+
+private:
+    std::set<std::string> skins_;
+    std::map<std::string, float> animations_;
+    DrawFunction draw_;
+    Vector2 size_;
+};
+
+struct TrackEntry {
+    std::string animation;
+    float duration = 0;
+    float trackTime = 0;
+    bool loop = false;
+    float mixDuration = 0;
+    bool IsComplete() const { return !loop && trackTime >= duration; }
+};
+
+class SkeletonAnimation : public Renderer {
+public:
+    std::shared_ptr<SkeletonData> skeletonData;
+    float timeScale = 1;
+    bool unscaledTime = false;
+    Color color = Color::White();
+    bool flipX = false;
+
+    // False (and the skin kept) when the data has no such skin.
+    bool SetSkin(const std::string& name);
+    const std::string& skin() const { return skin_; }
+    bool HasSkin(const std::string& name) const { return skeletonData && skeletonData->HasSkin(name); }
+    void SetToSetupPose();
+    void ClearTracks();
+    // Plays `name` on `track` from its start; none (with a warning) when the data has no such animation.
+    TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
+    const TrackEntry* GetCurrent(int track) const;
+    std::string CurrentAnimation(int track = 0) const;
+
+    void Update() override;
+    void Render(Painter& painter) override;
+    Bounds bounds() const override;
+    // The pose of the lowest playing track (what Render draws).
+    SkeletonPose Pose() const;
+
+private:
+    std::string skin_;
+    std::map<int, TrackEntry> tracks_;
+};
+
+}  // namespace platform
