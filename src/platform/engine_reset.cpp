@@ -10,6 +10,7 @@
 #include "platform/services/services.h"
 #include "platform/time.h"
 #include "platform/tween.h"
+#include "platform/ui/text_input.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -27,6 +28,7 @@ void ResetEngine() {
     Screen::Reset();
     Input::SetMultiTouchEnabled(true);
     PlayerPrefs::UseMemoryStore();
+    TextInput::Reset();
     Resources::ClearRegistrations();
     SceneManager::ClearRegistrations();
     MainThread::Reset();

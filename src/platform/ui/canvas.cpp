@@ -1,0 +1,179 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/object.h"
+#include "platform/screen.h"
+#include "platform/world.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+namespace {
+
+constexpr float kMinimumOrthographicSize = 1e-4f;
+
+Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+float LiveGroupAlpha(const GameObject& object, float alpha) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+        if (group->enabled()) alpha *= group->alpha;
+    return alpha;
+}
+
+bool BlocksRaycasts(const GameObject& object) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+        if (group->enabled() && !group->blocksRaycasts) return false;
+    return true;
+}
+
+const RectMask* LiveMask(const GameObject& object) {
+    const RectMask* mask = object.GetComponent<RectMask>();
+    return mask && mask->enabled() ? mask : nullptr;
+}
+
+// `top` is the canvas's own object; any other object with a canvas belongs to that canvas.
+void DrawTree(const GameObject& object, Painter& painter, float alpha, std::optional<Rect> clip, bool top) {
+    if (!object.activeSelf()) return;
+    if (!top && object.GetComponent<Canvas>()) return;
+    alpha = LiveGroupAlpha(object, alpha);
+    if (alpha <= 0) return;
+    for (Graphic* graphic : object.GetComponents<Graphic>())
+        if (graphic->enabled()) graphic->Draw(painter, alpha);
+
+    std::optional<Rect> childClip = clip;
+    if (const RectMask* mask = LiveMask(object)) {
+        childClip = clip ? Intersect(*clip, mask->screenRect()) : mask->screenRect();
+        painter.SetClip(childClip);
+    }
+    for (const auto& child : object.children()) DrawTree(*child, painter, alpha, childClip, false);
+    if (childClip != clip) painter.SetClip(clip);
+}
+
+// The reverse of the drawing order: children last to first, then the object's own graphics.
+Graphic* RaycastTree(const GameObject& object, Vector2 screen, bool top) {
+    if (!object.activeSelf()) return nullptr;
+    if (!top && object.GetComponent<Canvas>()) return nullptr;
+    if (!BlocksRaycasts(object)) return nullptr;
+    const RectMask* mask = LiveMask(object);
+    if (!mask || mask->screenRect().Contains(screen)) {
+        const auto& children = object.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (Graphic* hit = RaycastTree(**it, screen, false)) return hit;
+    }
+    const auto graphics = object.GetComponents<Graphic>();
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        Graphic* graphic = *it;
+        if (graphic->enabled() && graphic->raycastTarget && graphic->IsRaycastHit(screen)) return graphic;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Canvas::OnCreate() { Refresh(); }
+
+void Canvas::OnEnable() {
+    EventSystem::EnsureExists();
+    Refresh();
+}
+
+void Canvas::LateUpdate() { Refresh(); }
+
+void Canvas::Render(Painter& painter) {
+    Refresh();
+    float alpha = 1;
+    if (const GameObject* parent = gameObject().parent()) alpha = CanvasGroup::GroupAlpha(*parent);
+    painter.SetClip(std::nullopt);
+    DrawTree(gameObject(), painter, alpha, std::nullopt, true);
+    painter.SetClip(std::nullopt);
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    camera_ = camera ? camera->RefAs<Camera>() : Ref<Camera>{};
+    Refresh();
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+        if (o->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+        if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = rootCanvas();
+    const Vector2 screen = ScreenSize();
+    const Vector2 reference = root->referenceResolution;
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) return 1;
+    const float byWidth = std::log2(screen.x / reference.x);
+    const float byHeight = std::log2(screen.y / reference.y);
+    return std::exp2(Lerp(byWidth, byHeight, Clamp01(root->matchWidthOrHeight)));
+}
+
+Vector2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
+
+float Canvas::pixelsPerWorldUnit() const {
+    const Camera* camera = rootCanvas()->worldCamera();
+    if (!camera) return 1;
+    return static_cast<float>(Screen::height()) / (2 * std::max(camera->orthographicSize, kMinimumOrthographicSize));
+}
+
+Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
+    const Camera* camera = rootCanvas()->worldCamera();
+    if (!camera) return world;
+    const Vector3 eye = camera->transform().position();
+    const float unit = pixelsPerWorldUnit();
+    return Vector2{(world.x - eye.x) * unit, (world.y - eye.y) * unit} + ScreenSize() / 2;
+}
+
+Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
+    const Camera* camera = rootCanvas()->worldCamera();
+    if (!camera) return screen;
+    const Vector3 eye = camera->transform().position();
+    const Vector2 fromCentre = (screen - ScreenSize() / 2) / pixelsPerWorldUnit();
+    return {eye.x + fromCentre.x, eye.y + fromCentre.y, 0};
+}
+
+Graphic* Canvas::Raycast(Vector2 screen) const {
+    if (const GameObject* parent = gameObject().parent())
+        for (const GameObject* o = parent; o; o = o->parent())
+            if (!BlocksRaycasts(*o)) return nullptr;
+    return RaycastTree(gameObject(), screen, true);
+}
+
+void Canvas::Refresh() {
+    if (isRootCanvas()) {
+        Transform& t = transform();
+        const Camera* camera = worldCamera();
+        const Vector2 centre = camera ? Vector2(camera->transform().position()) : ScreenSize() / 2;
+        const float worldPerCanvasUnit = scaleFactor() / pixelsPerWorldUnit();
+        const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
+        t.SetPosition({centre.x, centre.y, t.position().z});
+        t.SetRotation(0);
+        t.localScale = {parentScale.x != 0 ? worldPerCanvasUnit / parentScale.x : worldPerCanvasUnit,
+                        parentScale.y != 0 ? worldPerCanvasUnit / parentScale.y : worldPerCanvasUnit, 1};
+    }
+    RectTransform::ApplyChildren(gameObject());
+}
+
+std::vector<Canvas*> CanvasesTopmostFirst() {
+    std::vector<Canvas*> canvases = World::FindObjectsOfType<Canvas>();
+    std::reverse(canvases.begin(), canvases.end());
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+    return canvases;
+}
+
+}  // namespace platform

@@ -1,0 +1,182 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/screen.h"
+#include "platform/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+namespace {
+
+Ref<EventSystem>& Current() {
+    static Ref<EventSystem> current;
+    return current;
+}
+
+// The live components of `object` implementing the handler interface H.
+template <class H>
+std::vector<std::pair<Component*, H*>> HandlersOn(const GameObject& object) {
+    std::vector<std::pair<Component*, H*>> found;
+    for (const auto& c : object.components())
+        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) found.emplace_back(c.get(), h);
+    return found;
+}
+
+// The nearest object from `start` up through its parents that handles H.
+template <class H>
+GameObject* FindHandler(GameObject* start) {
+    for (GameObject* o = start; o; o = o->parent())
+        if (!HandlersOn<H>(*o).empty()) return o;
+    return nullptr;
+}
+
+template <class H, class Call>
+void Send(GameObject* target, const char* hookName, Call call) {
+    if (!target) return;
+    for (auto [component, handler] : HandlersOn<H>(*target))
+        World::Invoke(*component, hookName, [&, h = handler] { call(*h); });
+}
+
+GameObject* HitObject(Vector2 screen) {
+    Graphic* hit = EventSystem::RaycastAll(screen);
+    return hit ? &hit->gameObject() : nullptr;
+}
+
+Ref<GameObject> RefTo(GameObject* object) { return object ? object->ref() : Ref<GameObject>{}; }
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    Ref<EventSystem>& ref = Current();
+    if (!ref) {
+        // The current one went away: another live one takes over.
+        if (auto* other = World::FindObjectOfType<EventSystem>()) ref = other->RefAs<EventSystem>();
+    }
+    return ref.Get();
+}
+
+EventSystem& EventSystem::EnsureExists() {
+    if (EventSystem* existing = current()) return *existing;
+    GameObject* object = GameObject::Create("EventSystem");
+    if (!object->parent()) GameObject::DontDestroyOnLoad(object);
+    auto* system = object->AddComponent<EventSystem>();
+    Current() = system->RefAs<EventSystem>();
+    return *system;
+}
+
+Graphic* EventSystem::RaycastAll(Vector2 screen) {
+    for (Canvas* canvas : CanvasesTopmostFirst())
+        if (Graphic* hit = canvas->Raycast(screen)) return hit;
+    return nullptr;
+}
+
+float EventSystem::dragThresholdPixels() {
+    return kDragThresholdScreenFraction * static_cast<float>(std::min(Screen::width(), Screen::height()));
+}
+
+void EventSystem::OnCreate() {
+    if (!Current()) Current() = RefAs<EventSystem>();
+}
+
+void EventSystem::OnDisable() { Cancel(); }
+
+void EventSystem::Update() {
+    if (current() != this) return;
+    const PointerState& pointer = Input::pointer();
+    if (pointer.down) Press(pointer.position);
+    if (pressing_ && pointer.held && !pointer.down) Move(pointer.position);
+    if (pressing_ && pointer.up) Release(pointer.position);
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    if (selected_.Get() == object) return;
+    GameObject* old = selected_.Get();
+    selected_ = RefTo(object);
+    Send<IDeselectHandler>(old, "OnDeselect", [](IDeselectHandler& h) { h.OnDeselect(); });
+    Send<ISelectHandler>(object, "OnSelect", [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+void EventSystem::Press(Vector2 position) {
+    if (pressing_) Cancel();
+    GameObject* hit = HitObject(position);
+    data_ = {};
+    data_.position = data_.pressPosition = position;
+    pressing_ = true;
+    Enter(hit);
+
+    GameObject* downTarget = FindHandler<IPointerDownHandler>(hit);
+    GameObject* clickTarget = FindHandler<IPointerClickHandler>(hit);
+    data_.pointerPress = RefTo(downTarget ? downTarget : clickTarget);
+    upTarget_ = RefTo(FindHandler<IPointerUpHandler>(hit));
+    clickTarget_ = RefTo(clickTarget);
+    dragTarget_ = RefTo(FindHandler<IDragHandler>(hit));
+    clickAllowed_ = clickTarget != nullptr;
+
+    SetSelectedGameObject(FindHandler<ISelectHandler>(hit));
+    Send<IPointerDownHandler>(downTarget, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+}
+
+void EventSystem::Move(Vector2 position) {
+    data_.delta = position - data_.position;
+    data_.position = position;
+    Enter(HitObject(position));
+
+    GameObject* drag = dragTarget_.Get();
+    if (!drag) return;
+    if (!data_.dragging && Vector2::Distance(position, data_.pressPosition) >= dragThresholdPixels()) {
+        data_.dragging = true;
+        // The press now belongs to the drag: a button under a dragged list does not click.
+        if (clickTarget_.Get() != drag) clickAllowed_ = false;
+        Send<IBeginDragHandler>(FindHandler<IBeginDragHandler>(drag), "OnBeginDrag",
+                                [&](IBeginDragHandler& h) { h.OnBeginDrag(data_); });
+    }
+    if (data_.dragging && data_.delta != Vector2{})
+        Send<IDragHandler>(drag, "OnDrag", [&](IDragHandler& h) { h.OnDrag(data_); });
+}
+
+void EventSystem::Release(Vector2 position) {
+    data_.delta = position - data_.position;
+    data_.position = position;
+    GameObject* hit = HitObject(position);
+    data_.pointerEnter = RefTo(hit);
+
+    Send<IPointerUpHandler>(upTarget_.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+    GameObject* clickTarget = clickTarget_.Get();
+    if (clickAllowed_ && clickTarget && FindHandler<IPointerClickHandler>(hit) == clickTarget)
+        Send<IPointerClickHandler>(clickTarget, "OnPointerClick",
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
+    if (data_.dragging)
+        if (GameObject* drag = dragTarget_.Get())
+            Send<IEndDragHandler>(FindHandler<IEndDragHandler>(drag), "OnEndDrag",
+                                  [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+    Enter(nullptr);
+    Cancel();
+}
+
+void EventSystem::Enter(GameObject* hit) {
+    data_.pointerEnter = RefTo(hit);
+    GameObject* oldExit = exitTarget_.Get();
+    GameObject* newExit = FindHandler<IPointerExitHandler>(hit);
+    GameObject* oldEnter = enterTarget_.Get();
+    GameObject* newEnter = FindHandler<IPointerEnterHandler>(hit);
+    exitTarget_ = RefTo(newExit);
+    enterTarget_ = RefTo(newEnter);
+    if (oldExit != newExit)
+        Send<IPointerExitHandler>(oldExit, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+    if (oldEnter != newEnter)
+        Send<IPointerEnterHandler>(newEnter, "OnPointerEnter",
+                                   [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });
+}
+
+void EventSystem::Cancel() {
+    pressing_ = false;
+    clickAllowed_ = false;
+    data_.dragging = false;
+    upTarget_ = clickTarget_ = dragTarget_ = exitTarget_ = enterTarget_ = Ref<GameObject>{};
+}
+
+}  // namespace platform

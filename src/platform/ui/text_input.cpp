@@ -1,0 +1,26 @@
+#include "platform/ui/text_input.h"
+
+#include <utility>
+
+namespace platform {
+
+void TextInput::Push(std::string_view utf8) {
+    if (!utf8.empty()) Add({Kind::Text, std::string(utf8)});
+}
+void TextInput::Backspace() { Add({Kind::Backspace, {}}); }
+void TextInput::Submit() { Add({Kind::Submit, {}}); }
+
+std::vector<TextInput::Entry> TextInput::Take() { return std::exchange(pending_, {}); }
+void TextInput::Clear() { pending_.clear(); }
+
+void TextInput::Reset() {
+    pending_.clear();
+    requested_ = false;
+}
+
+void TextInput::Add(Entry entry) {
+    if (pending_.size() >= kMaxPending) pending_.erase(pending_.begin());
+    pending_.push_back(std::move(entry));
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+// UIText: a text label drawn inside the object's rectangle. The font size is in the label's own
+// units (canvas units unless scaled), so text grows and shrinks with the canvas and the object's
+// scale. Lines break at "\n" and, with wrap on, between words that would run past the right edge
+// (a word longer than the line stays whole). The block of lines is placed by `alignment`; text
+// that does not fit runs over the rectangle rather than being cut. With richText on, the tags of
+// rich_text.h style parts of the text. Labels are drawn upright whatever their rotation.
+// (Named UIText to keep it apart from world-space labels.)
+#include <string>
+
+#include "platform/ui/graphic.h"
+
+namespace platform {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class UIText : public Graphic {
+public:
+    static constexpr float kDefaultFontSize = 40;
+    // Line height as a multiple of the font size, before lineSpacing.
+    static constexpr float kLineHeight = 1.15f;
+
+    std::string text;
+    float fontSize = kDefaultFontSize;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool richText = true;
+    bool wrap = true;
+    bool bold = false;
+    float lineSpacing = 1;
+
+    void Draw(Painter& painter, float alpha) override;
+};
+
+}  // namespace platform
