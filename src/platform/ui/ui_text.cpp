@@ -10,6 +10,9 @@
 namespace platform {
 namespace {
 
+// A word that overshoots the line by less than this still fits (rounding of the rectangle).
+constexpr float kFitSlackPixels = 0.5f;
+
 struct Piece {
     std::string text;
     const TextRun* style;
@@ -64,7 +67,7 @@ private:
         Line* line = &lines_.back();
         if (wrap_ && line->width > 0) {
             const std::string_view bare = word.substr(0, word.find_last_not_of(' ') + 1);
-            if (line->width + Measure(bare, run, pixelSize) > maxWidth_) {
+            if (line->width + Measure(bare, run, pixelSize) > maxWidth_ + kFitSlackPixels) {
                 NewLine();
                 line = &lines_.back();
             }

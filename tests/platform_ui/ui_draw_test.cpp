@@ -1,0 +1,242 @@
+// What a canvas draws and in which order: the tree walk, images and their fill, group opacity,
+// clipping, and text labels with their rich-text subset.
+#include <cmath>
+#include <memory>
+
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rich_text.h"
+#include "platform/ui/ui_text.h"
+#include "ui_fixture.h"
+
+namespace ui_test {
+namespace {
+
+using Kind = DrawCall::Kind;
+
+std::shared_ptr<Sprite> MakeSprite(int width, int height) {
+    return std::make_shared<Sprite>(std::make_shared<platform::Image>(width, height));
+}
+
+using CanvasDrawTest = UiFixture;
+
+TEST_F(CanvasDrawTest, DrawsDepthFirstInChildOrderSkippingWhatIsOff) {
+    UIImage* a = Image("A", nullptr, Centered({0, 0}, {10, 10}));
+    Image("A/B", &a->gameObject(), Centered({0, 0}, {20, 20}));
+    UIImage* hidden = Image("C", nullptr, Centered({0, 0}, {30, 30}));
+    Image("C/Child", &hidden->gameObject(), Centered({0, 0}, {35, 35}));
+    hidden->gameObject().SetActive(false);
+    UIImage* off = Image("D", nullptr, Centered({0, 0}, {40, 40}));
+    off->SetEnabled(false);
+    Image("E", nullptr, Centered({0, 0}, {50, 50}));
+
+    std::vector<float> widths;
+    for (const DrawCall& call : Draw()) widths.push_back(std::round(call.rect.width));
+    EXPECT_EQ(widths, (std::vector<float>{10, 20, 50}));
+}
+
+TEST_F(CanvasDrawTest, ANestedCanvasDrawsItsOwnSubtree) {
+    UIImage* popup = Image("Popup", nullptr, Centered({0, 0}, {10, 10}));
+    auto* inner = popup->gameObject().AddComponent<Canvas>();
+    Image("Popup/Body", &popup->gameObject(), Centered({0, 0}, {20, 20}));
+    Image("Other", nullptr, Centered({0, 0}, {30, 30}));
+
+    ASSERT_EQ(Draw().size(), 1u);
+    RecordingPainter painter;
+    inner->Render(painter);
+    ASSERT_EQ(painter.calls.size(), 2u);
+    EXPECT_NEAR(painter.calls[1].rect.width, 20, 1e-3);
+}
+
+struct FillCase {
+    UIImage::FillOrigin origin;
+    float amount;
+    float from, to;
+};
+
+class ImageFillTest : public UiFixture, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(ImageFillTest, DrawsThePartOfTheSpriteTheFillAmountShows) {
+    UIImage* bar = Image("Bar", nullptr, Centered({0, 0}, {200, 20}));
+    bar->sprite = MakeSprite(20, 2);
+    bar->type = UIImage::Type::Filled;
+    bar->fillOrigin = GetParam().origin;
+    bar->SetFillAmount(GetParam().amount);
+    const auto calls = Draw();
+    if (GetParam().amount <= 0) {
+        EXPECT_TRUE(calls.empty());
+        return;
+    }
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].kind, Kind::SpritePart);
+    EXPECT_TRUE(RectsNear(calls[0].rect, platform::Rect{440, 950, 200, 20}));
+    EXPECT_FLOAT_EQ(calls[0].fromX, GetParam().from);
+    EXPECT_FLOAT_EQ(calls[0].toX, GetParam().to);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, ImageFillTest,
+                         ::testing::Values(FillCase{UIImage::FillOrigin::Left, 0.3f, 0, 0.3f},
+                                           FillCase{UIImage::FillOrigin::Right, 0.3f, 0.7f, 1},
+                                           FillCase{UIImage::FillOrigin::Left, 1.5f, 0, 1},  // kept to 0..1
+                                           FillCase{UIImage::FillOrigin::Left, 0, 0, 0}));
+
+TEST_F(CanvasDrawTest, AFilledImageWithoutSpriteFillsPartOfItsRectangle) {
+    UIImage* bar = Image("Bar", nullptr, Centered({0, 0}, {200, 20}));
+    bar->type = UIImage::Type::Filled;
+    bar->SetFillAmount(0.25f);
+    const auto calls = Draw();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].kind, Kind::FillRect);
+    EXPECT_TRUE(RectsNear(calls[0].rect, platform::Rect{440, 950, 50, 20}));
+}
+
+TEST_F(CanvasDrawTest, PreserveAspectFitsTheSpriteInside) {
+    UIImage* flag = Image("Flag", nullptr, Centered({0, 0}, {100, 100}));
+    flag->sprite = MakeSprite(200, 100);
+    flag->preserveAspect = true;
+    const auto calls = Draw();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(RectsNear(calls[0].rect, platform::Rect{490, 935, 100, 50}));
+}
+
+TEST_F(CanvasDrawTest, GroupAlphasMultiplyDownTheTree) {
+    RectTransform* outer = Rect("Outer", nullptr);
+    outer->gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    RectTransform* inner = Rect("Inner", &outer->gameObject());
+    auto* innerGroup = inner->gameObject().AddComponent<CanvasGroup>();
+    innerGroup->alpha = 0.5f;
+    UIImage* icon = Image("Icon", &inner->gameObject());
+    icon->color = Color::White().WithAlpha(0.8f);
+
+    auto calls = Draw();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FLOAT_EQ(calls[0].color.a, 0.2f);
+
+    innerGroup->alpha = 0;
+    EXPECT_TRUE(Draw().empty());
+    innerGroup->SetEnabled(false);  // a disabled group has no effect
+    ASSERT_EQ(Draw().size(), 1u);
+}
+
+TEST_F(CanvasDrawTest, MasksClipTheirSubtreeToTheOverlap) {
+    RectTransform* view = Rect("View", nullptr, Centered({0, 0}, {400, 400}));
+    view->gameObject().AddComponent<RectMask>();
+    RectTransform* inner = Rect("Inner", &view->gameObject(), Centered({150, 0}, {200, 200}));
+    inner->gameObject().AddComponent<RectMask>();
+    Image("Row", &inner->gameObject(), Centered({0, 0}, {50, 50}));
+    Image("After", nullptr, Centered({0, 0}, {60, 60}));
+
+    const auto calls = Draw();
+    ASSERT_EQ(calls.size(), 2u);
+    // The view spans x 340..740, the inner mask 590..790: they meet over 590..740.
+    ASSERT_TRUE(calls[0].clip.has_value());
+    EXPECT_TRUE(RectsNear(*calls[0].clip, platform::Rect{590, 860, 150, 200}));
+    EXPECT_FALSE(calls[1].clip.has_value());
+}
+
+// --- text -----------------------------------------------------------------------------------
+
+class TextDrawTest : public UiFixture {
+protected:
+    UIText* Label(const std::string& text, Vector2 size, TextAnchor alignment = TextAnchor::MiddleCenter) {
+        auto* label = Rect("Label", nullptr, Centered({0, 0}, size))->gameObject().AddComponent<UIText>();
+        label->text = text;
+        label->fontSize = 20;
+        label->alignment = alignment;
+        return label;
+    }
+    static std::vector<std::string> Texts(const std::vector<DrawCall>& calls) {
+        std::vector<std::string> texts;
+        for (const DrawCall& c : calls) texts.push_back(c.text);
+        return texts;
+    }
+};
+
+TEST_F(TextDrawTest, RichTextSizesArePartsOfTheLabelsSize) {
+    Label("<size=65%>x<size=100%>12", {400, 100});
+    const auto calls = Draw();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].text, "x");
+    EXPECT_FLOAT_EQ(calls[0].pixelSize, 13);
+    EXPECT_EQ(calls[1].text, "12");
+    EXPECT_FLOAT_EQ(calls[1].pixelSize, 20);
+    // One line, centred: 6.5 + 20 pixels wide around x = 540, the second part after the first.
+    EXPECT_FLOAT_EQ(calls[0].rect.x, 540 - 26.5f / 2);
+    EXPECT_FLOAT_EQ(calls[1].rect.x, calls[0].rect.x + 6.5f);
+}
+
+TEST_F(TextDrawTest, AlignmentPlacesTheLinesInTheRectangle) {
+    // The rectangle spans x 340..740 and y 910..1010; "abcd" is 40 pixels wide, its line 23 high.
+    struct Case {
+        TextAnchor alignment;
+        float x, y;
+    };
+    for (const Case& c : {Case{TextAnchor::UpperLeft, 340, 1010 - 11.5f}, Case{TextAnchor::MiddleCenter, 520, 960},
+                          Case{TextAnchor::LowerRight, 700, 910 + 11.5f}}) {
+        UIText* label = Label("abcd", {400, 100}, c.alignment);
+        const auto calls = Draw();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_FLOAT_EQ(calls[0].rect.x, c.x);
+        EXPECT_FLOAT_EQ(calls[0].rect.y, c.y);
+        GameObject::Destroy(&label->gameObject());
+        Step();
+    }
+}
+
+TEST_F(TextDrawTest, WrapsBetweenWordsAndAtLineBreaks) {
+    // 10 pixels a character: 95 pixels hold "Check " but not "Check your".
+    Label("Check your internet\nand try again", {95, 200}, TextAnchor::UpperLeft);
+    const auto calls = Draw();
+    EXPECT_EQ(Texts(calls), (std::vector<std::string>{"Check", "your", "internet", "and try", "again"}));
+    for (std::size_t i = 1; i < calls.size(); ++i) EXPECT_LT(calls[i].rect.y, calls[i - 1].rect.y);
+}
+
+TEST_F(TextDrawTest, ColourTagsAndTheLabelsOpacity) {
+    UIText* label = Label("<color=red>Lv</color> 7", {400, 100});
+    label->color = Color::White().WithAlpha(0.5f);
+    const auto calls = Draw();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].color, (Color{1, 0, 0, 0.5f}));  // a tagged part fades with the label
+    EXPECT_EQ(calls[1].color, (Color{1, 1, 1, 0.5f}));
+}
+
+struct RichCase {
+    const char* name;
+    const char* text;
+    std::vector<TextRun> runs;
+};
+void PrintTo(const RichCase& c, std::ostream* out) { *out << c.name; }
+
+class RichTextTest : public ::testing::TestWithParam<RichCase> {};
+
+TEST_P(RichTextTest, SplitsIntoStyledRuns) {
+    EXPECT_EQ(ParseRichText(GetParam().text, Color::White(), 40), GetParam().runs);
+}
+
+const Color kWhite = Color::White();
+const Color kRed = Color::Hex(0xFF0000);
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, RichTextTest,
+    ::testing::Values(
+        RichCase{"Plain", "Lv 3", {{"Lv 3", kWhite, 40}}},
+        RichCase{"NamedColour", "<color=red>Lv 3</color>!", {{"Lv 3", kRed, 40}, {"!", kWhite, 40}}},
+        RichCase{"HexColourWithAlpha", "<color=#00FF0080>g", {{"g", Color::Hex(0x00FF00, 128 / 255.0f), 40}}},
+        RichCase{"UnclosedSizes", "<size=65%>x<size=100%>7", {{"x", kWhite, 26}, {"7", kWhite, 40}}},
+        RichCase{"AbsoluteSizeAndBold", "<size=10><b>a</b></size>b",
+                 {{"a", kWhite, 10, true}, {"b", kWhite, 40}}},
+        RichCase{"Nested", "<color=red>a<color=#0000FF>b</color>c</color>",
+                 {{"a", kRed, 40}, {"b", Color::Hex(0x0000FF), 40}, {"c", kRed, 40}}},
+        RichCase{"EmptyStretchJoinsBack", "a<b></b>c", {{"ac", kWhite, 40}}},
+        RichCase{"UnknownTagsAndBadValuesShowAsTyped", "<u>x</u> <color=nope>y <size=abc>",
+                 {{"<u>x</u> <color=nope>y <size=abc>", kWhite, 40}}},
+        RichCase{"StrayClosingTagDropped", "a</color>b", {{"ab", kWhite, 40}}},
+        RichCase{"LoneBracket", "1 < 2", {{"1 < 2", kWhite, 40}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RichTextStripTest, RemovesOnlyRecognisedTags) {
+    EXPECT_EQ(StripRichText("<size=65%>x<size=100%>12 <i>"), "x12 <i>");
+}
+
+}  // namespace
+}  // namespace ui_test
