@@ -63,7 +63,7 @@ struct ListJump {
     bool useSpacing = true;
     ListMovement movement = ListMovement::Immediate;
     float seconds = 0;  // real time, for Linear
-    std::function<void()> onComplete;
+    std::function<void()> onComplete{};
     ListJumpDirection direction = ListJumpDirection::Closest;
 };
 
