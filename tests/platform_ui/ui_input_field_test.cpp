@@ -26,6 +26,12 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& text) { ends.push_back(text); });
         Image("Elsewhere", nullptr, Centered({0, -300}, {200, 200}));
     }
+    // The engine's reset at the end disables the field, which ends its edit: by then the vectors
+    // the listeners write into are gone.
+    ~InputFieldTest() override {
+        field->onValueChanged.RemoveAllListeners();
+        field->onEndEdit.RemoveAllListeners();
+    }
     void PressOn(Vector2 at) {
         testing_support::QueueClick(backend(), at);
         Step(2);

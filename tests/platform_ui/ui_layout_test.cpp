@@ -60,14 +60,14 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentsSize) {
 
     parent->SetSizeDelta({600, 300});
     EXPECT_EQ(corner->transform().localPosition, Vector3(300, 150, 0));
-    EXPECT_EQ(fill->size(), Vector2(600, 300));
-    EXPECT_EQ(corner->anchoredPosition(), Vector2(0, 0));
+    EXPECT_EQ(fill->size(), (Vector2{600, 300}));
+    EXPECT_EQ(corner->anchoredPosition(), (Vector2{0, 0}));
 }
 
 TEST_F(RectTransformTest, ChangingAnchorsKeepsTheAnchoredPosition) {
     RectTransform* item = Rect("Item", nullptr, Centered({30, 40}, {10, 10}));
     item->SetAnchors({0, 0}, {0, 0});
-    EXPECT_EQ(item->anchoredPosition(), Vector2(30, 40));
+    EXPECT_EQ(item->anchoredPosition(), (Vector2{30, 40}));
     EXPECT_EQ(item->transform().localPosition, Vector3(-540 + 30, -960 + 40, 0));
 }
 
