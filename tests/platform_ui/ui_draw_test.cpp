@@ -203,14 +203,14 @@ TEST_F(TextDrawTest, ColourTagsAndTheLabelsOpacity) {
 struct RichCase {
     const char* name;
     const char* text;
-    std::vector<TextRun> runs;
+    std::vector<rich_text::Run> runs;
 };
 void PrintTo(const RichCase& c, std::ostream* out) { *out << c.name; }
 
 class RichTextTest : public ::testing::TestWithParam<RichCase> {};
 
 TEST_P(RichTextTest, SplitsIntoStyledRuns) {
-    EXPECT_EQ(ParseRichText(GetParam().text, Color::White(), 40), GetParam().runs);
+    EXPECT_EQ(rich_text::Parse(GetParam().text, Color::White(), 40), GetParam().runs);
 }
 
 const Color kWhite = Color::White();
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextStripTest, RemovesOnlyRecognisedTags) {
-    EXPECT_EQ(StripRichText("<size=65%>x<size=100%>12 <i>"), "x12 <i>");
+    EXPECT_EQ(rich_text::Strip("<size=65%>x<size=100%>12 <i>"), "x12 <i>");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-namespace platform {
+namespace platform::rich_text {
 namespace {
 
 constexpr float kPercent = 100.0f;
@@ -64,7 +64,7 @@ public:
         runs_.push_back({"", color, size, bold});
     }
 
-    std::vector<TextRun> Run(std::string_view text) {
+    std::vector<Run> Split(std::string_view text) {
         std::size_t i = 0;
         while (i < text.size()) {
             if (text[i] == '<') {
@@ -76,7 +76,7 @@ public:
             }
             runs_.back().text += text[i++];
         }
-        std::erase_if(runs_, [](const TextRun& r) { return r.text.empty(); });
+        std::erase_if(runs_, [](const Run& r) { return r.text.empty(); });
         return std::move(runs_);
     }
 
@@ -112,9 +112,9 @@ private:
     }
 
     void StartRun() {
-        TextRun next{"", colors_.empty() ? baseColor_ : colors_.back(), sizes_.empty() ? baseSize_ : sizes_.back(),
+        Run next{"", colors_.empty() ? baseColor_ : colors_.back(), sizes_.empty() ? baseSize_ : sizes_.back(),
                      baseBold_ || boldDepth_ > 0};
-        TextRun& current = runs_.back();
+        Run& current = runs_.back();
         if (SameStyle(current, next)) return;
         if (!current.text.empty()) {
             runs_.push_back(std::move(next));
@@ -125,7 +125,7 @@ private:
         }
     }
 
-    static bool SameStyle(const TextRun& a, const TextRun& b) {
+    static bool SameStyle(const Run& a, const Run& b) {
         return a.color == b.color && a.size == b.size && a.bold == b.bold;
     }
 
@@ -135,18 +135,18 @@ private:
     std::vector<Color> colors_;
     std::vector<float> sizes_;
     int boldDepth_ = 0;
-    std::vector<TextRun> runs_;
+    std::vector<Run> runs_;
 };
 
 }  // namespace
 
-std::vector<TextRun> ParseRichText(std::string_view text, Color color, float size, bool bold) {
-    return Parser(color, size, bold).Run(text);
+std::vector<Run> Parse(std::string_view text, Color color, float size, bool bold) {
+    return Parser(color, size, bold).Split(text);
 }
 
-std::string StripRichText(std::string_view text) {
+std::string Strip(std::string_view text) {
     std::string plain;
-    for (const TextRun& run : ParseRichText(text, Color::White(), 1)) plain += run.text;
+    for (const Run& run : Parse(text, Color::White(), 1)) plain += run.text;
     return plain;
 }
 
@@ -157,4 +157,4 @@ std::optional<Color> NamedColor(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace platform
+}  // namespace platform::rich_text

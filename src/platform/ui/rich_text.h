@@ -4,7 +4,7 @@
 // units) ... </size>, and <b> ... </b>. Tags nest; an unclosed tag lasts to the end, so
 // "<size=65%>x<size=100%>7" shows a small x and a full-size 7. Anything that is not one of these
 // tags, or has a value that does not parse, is shown as typed; a closing tag with nothing open is
-// dropped.
+// dropped. (Kept in its own namespace, apart from the world labels' text layout.)
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,24 +12,24 @@
 
 #include "platform/math.h"
 
-namespace platform {
+namespace platform::rich_text {
 
 // A stretch of text drawn in one style.
-struct TextRun {
+struct Run {
     std::string text;
     Color color;
     float size = 0;  // font size in the label's units
     bool bold = false;
 
-    bool operator==(const TextRun&) const = default;
+    bool operator==(const Run&) const = default;
 };
 
 // Splits `text` into runs, starting from the label's colour and font size. Adjacent runs always
 // differ in style.
-std::vector<TextRun> ParseRichText(std::string_view text, Color color, float size, bool bold = false);
+std::vector<Run> Parse(std::string_view text, Color color, float size, bool bold = false);
 // The text with every recognised tag removed.
-std::string StripRichText(std::string_view text);
+std::string Strip(std::string_view text);
 // A colour by name (red, white, yellow, ...), case-insensitive, or none.
 std::optional<Color> NamedColor(std::string_view name);
 
-}  // namespace platform
+}  // namespace platform::rich_text

@@ -15,7 +15,7 @@ constexpr float kFitSlackPixels = 0.5f;
 
 struct Piece {
     std::string text;
-    const TextRun* style;
+    const rich_text::Run* style;
     float pixelSize;
     float width;
 };
@@ -32,10 +32,10 @@ public:
     LineBreaker(Painter& painter, float maxWidth, bool wrap, float lineHeightFactor)
         : painter_(painter), maxWidth_(maxWidth), wrap_(wrap), lineHeightFactor_(lineHeightFactor) {}
 
-    std::vector<Line> Break(const std::vector<TextRun>& runs, float basePixelSize, float pixelsPerUnit) {
+    std::vector<Line> Break(const std::vector<rich_text::Run>& runs, float basePixelSize, float pixelsPerUnit) {
         lines_.assign(1, Line{});
         basePixelSize_ = basePixelSize;
-        for (const TextRun& run : runs) {
+        for (const rich_text::Run& run : runs) {
             const float pixelSize = run.size * pixelsPerUnit;
             std::size_t start = 0;
             while (true) {
@@ -52,7 +52,7 @@ public:
     }
 
 private:
-    void AddWords(std::string_view text, const TextRun& run, float pixelSize) {
+    void AddWords(std::string_view text, const rich_text::Run& run, float pixelSize) {
         std::size_t i = 0;
         while (i < text.size()) {
             std::size_t end = text.find(' ', i);
@@ -63,7 +63,7 @@ private:
         }
     }
 
-    void AddWord(std::string_view word, const TextRun& run, float pixelSize) {
+    void AddWord(std::string_view word, const rich_text::Run& run, float pixelSize) {
         Line* line = &lines_.back();
         if (wrap_ && line->width > 0) {
             const std::string_view bare = word.substr(0, word.find_last_not_of(' ') + 1);
@@ -99,7 +99,7 @@ private:
         lines_.push_back({});
     }
 
-    float Measure(std::string_view text, const TextRun& run, float pixelSize) {
+    float Measure(std::string_view text, const rich_text::Run& run, float pixelSize) {
         return text.empty() ? 0 : painter_.MeasureText(text, pixelSize, run.bold).x;
     }
 
@@ -125,8 +125,8 @@ void UIText::Draw(Painter& painter, float alpha) {
     const float unit = rt.pixelsPerUnit();
 
     const Color opaque = color.WithAlpha(1);
-    const std::vector<TextRun> runs =
-        richText ? ParseRichText(text, opaque, fontSize, bold) : std::vector<TextRun>{{text, opaque, fontSize, bold}};
+    const std::vector<rich_text::Run> runs =
+        richText ? rich_text::Parse(text, opaque, fontSize, bold) : std::vector<rich_text::Run>{{text, opaque, fontSize, bold}};
     const std::vector<Line> lines =
         LineBreaker(painter, area.width, wrap, kLineHeight * lineSpacing).Break(runs, fontSize * unit, unit);
 
