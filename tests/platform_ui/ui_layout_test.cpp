@@ -156,6 +156,18 @@ TEST_F(CanvasTest, LiesOverTheCameraSoWorldPointsMeetOnScreen) {
     EXPECT_EQ(canvas->WorldToScreenPoint(fieldPoint), centre);
 }
 
+TEST_F(CanvasTest, MapsCanvasUnitsToScreenPixelsByTheScale) {
+    Screen::SetSize(540, 960);
+    camera->transform().localPosition = {3, -2, -10};
+    Step();
+    const Vector2 screen = canvas->CanvasToScreenPoint({200, -100});
+    EXPECT_NEAR(screen.x, 270 + 100, 1e-2);
+    EXPECT_NEAR(screen.y, 480 - 50, 1e-2);
+    const Vector2 back = canvas->ScreenToCanvasPoint(screen);
+    EXPECT_NEAR(back.x, 200, 1e-2);
+    EXPECT_NEAR(back.y, -100, 1e-2);
+}
+
 TEST_F(CanvasTest, FollowsTheCameraSoTheInterfaceStaysOnScreen) {
     RectTransform* icon = Rect("Icon", nullptr, Centered({100, 200}, {40, 40}));
     const Vector2 before = testing_support::ScreenCentre(*icon);

@@ -146,6 +146,14 @@ Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
     return {eye.x + fromCentre.x, eye.y + fromCentre.y, 0};
 }
 
+Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const {
+    return WorldToScreenPoint(transform().TransformPoint(canvasPoint));
+}
+
+Vector2 Canvas::ScreenToCanvasPoint(Vector2 screen) const {
+    return transform().InverseTransformPoint(ScreenToWorldPoint(screen));
+}
+
 Graphic* Canvas::Raycast(Vector2 screen) const {
     if (const GameObject* parent = gameObject().parent())
         for (const GameObject* o = parent; o; o = o->parent())

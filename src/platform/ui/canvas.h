@@ -58,7 +58,11 @@ public:
     // The canvas's size in canvas units.
     Vector2 size() const;
 
-    // The mapping of the root canvas between world points and screen pixels (origin lower left).
+    // A point in canvas units, from the canvas's centre, on screen (pixels, origin lower left);
+    // and back.
+    Vector2 CanvasToScreenPoint(Vector2 canvasPoint) const;
+    Vector2 ScreenToCanvasPoint(Vector2 screen) const;
+    // The mapping of the root canvas between world points and screen pixels.
     Vector2 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector2 screen) const;
     float pixelsPerWorldUnit() const;
