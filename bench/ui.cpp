@@ -65,9 +65,10 @@ private:
 };
 
 UIText* Label(GameObject* parent, Vector2 position) {
-    auto* label = RectTransform::Create("Label", parent, {.anchoredPosition = position, .sizeDelta = {300, 80}})
-                      ->gameObject()
-                      .AddComponent<UIText>();
+    auto* label =
+        RectTransform::Create("Label", parent, {.anchoredPosition = position, .sizeDelta = {300, 80}})
+            ->gameObject()
+            .AddComponent<UIText>();
     label->color = Color::Black();
     return label;
 }
@@ -84,7 +85,8 @@ struct Scene {
         scroll->SetContent(RectTransform::Create("Content", &area->gameObject(), {}));
         list = area->gameObject().AddComponent<RecyclingList>();
         rowTemplate = std::make_shared<ObjectTemplate>("Row", [](GameObject* parent) {
-            auto* rt = RectTransform::Create("Row", parent, {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+            auto* rt = RectTransform::Create("Row", parent,
+                                             {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
             rt->gameObject().AddComponent<UIImage>();
             auto* row = rt->gameObject().AddComponent<Row>();
             row->rank = Label(&rt->gameObject(), {-350, 0});
@@ -109,7 +111,8 @@ void DrawCanvas(benchmark::State& state) {
     Scene scene;
     NullPainter painter;
     for (auto _ : state) scene.canvas->Render(painter);
-    state.counters["drawCalls/frame"] = static_cast<double>(painter.calls) / static_cast<double>(state.iterations());
+    state.counters["drawCalls/frame"] =
+        static_cast<double>(painter.calls) / static_cast<double>(state.iterations());
 }
 BENCHMARK(DrawCanvas);
 

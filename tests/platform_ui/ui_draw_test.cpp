@@ -171,8 +171,9 @@ TEST_F(TextDrawTest, AlignmentPlacesTheLinesInTheRectangle) {
         TextAnchor alignment;
         float x, y;
     };
-    for (const Case& c : {Case{TextAnchor::UpperLeft, 340, 1010 - 11.5f}, Case{TextAnchor::MiddleCenter, 520, 960},
-                          Case{TextAnchor::LowerRight, 700, 910 + 11.5f}}) {
+    for (const Case& c :
+         {Case{TextAnchor::UpperLeft, 340, 1010 - 11.5f}, Case{TextAnchor::MiddleCenter, 520, 960},
+          Case{TextAnchor::LowerRight, 700, 910 + 11.5f}}) {
         UIText* label = Label("abcd", {400, 100}, c.alignment);
         const auto calls = Draw();
         ASSERT_EQ(calls.size(), 1u);
@@ -205,7 +206,9 @@ struct RichCase {
     const char* text;
     std::vector<rich_text::Run> runs;
 };
-void PrintTo(const RichCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RichCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RichTextTest : public ::testing::TestWithParam<RichCase> {};
 
@@ -223,12 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"NamedColour", "<color=red>Lv 3</color>!", {{"Lv 3", kRed, 40}, {"!", kWhite, 40}}},
         RichCase{"HexColourWithAlpha", "<color=#00FF0080>g", {{"g", Color::Hex(0x00FF00, 128 / 255.0f), 40}}},
         RichCase{"UnclosedSizes", "<size=65%>x<size=100%>7", {{"x", kWhite, 26}, {"7", kWhite, 40}}},
-        RichCase{"AbsoluteSizeAndBold", "<size=10><b>a</b></size>b",
-                 {{"a", kWhite, 10, true}, {"b", kWhite, 40}}},
-        RichCase{"Nested", "<color=red>a<color=#0000FF>b</color>c</color>",
+        RichCase{
+            "AbsoluteSizeAndBold", "<size=10><b>a</b></size>b", {{"a", kWhite, 10, true}, {"b", kWhite, 40}}},
+        RichCase{"Nested",
+                 "<color=red>a<color=#0000FF>b</color>c</color>",
                  {{"a", kRed, 40}, {"b", Color::Hex(0x0000FF), 40}, {"c", kRed, 40}}},
         RichCase{"EmptyStretchJoinsBack", "a<b></b>c", {{"ac", kWhite, 40}}},
-        RichCase{"UnknownTagsAndBadValuesShowAsTyped", "<u>x</u> <color=nope>y <size=abc>",
+        RichCase{"UnknownTagsAndBadValuesShowAsTyped",
+                 "<u>x</u> <color=nope>y <size=abc>",
                  {{"<u>x</u> <color=nope>y <size=abc>", kWhite, 40}}},
         RichCase{"StrayClosingTagDropped", "a</color>b", {{"ab", kWhite, 40}}},
         RichCase{"LoneBracket", "1 < 2", {{"1 < 2", kWhite, 40}}}),

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/time.h"
-#include "platform/world.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_event.h"
+#include "platform/world.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -133,8 +133,8 @@ TEST_F(PointerEventTest, AClickNeedsTheReleaseOverThePressedObject) {
     testing_support::QueueHold(backend(), b);
     testing_support::QueueRelease(backend(), b);
     Step(5);
-    EXPECT_EQ(log, (Log{"A enter", "A down", "A exit", "B enter", "B exit", "A enter", "A exit", "B enter", "A up",
-                        "B exit"}));
+    EXPECT_EQ(log, (Log{"A enter", "A down", "A exit", "B enter", "B exit", "A enter", "A exit", "B enter",
+                        "A up", "B exit"}));
 
     log.clear();
     Click(a);
@@ -189,7 +189,10 @@ TEST_F(PointerEventTest, ADragOnAScrollAreaTakesThePressFromTheRowButton) {
              {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 2000}});
     scroll->SetContent(content);
     UIImage* row = Image("Row", &content->gameObject(),
-                         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .anchoredPosition = {0, -150},
+                         {.anchorMin = {0, 1},
+                          .anchorMax = {1, 1},
+                          .pivot = {0.5f, 1},
+                          .anchoredPosition = {0, -150},
                           .sizeDelta = {0, 300}});
     auto* button = row->gameObject().AddComponent<Button>();
     int clicks = 0;

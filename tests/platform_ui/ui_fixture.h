@@ -57,8 +57,15 @@ public:
         calls.push_back({DrawCall::Kind::SpritePart, rect, tint, 0, {}, 0, fromX, toX, clip_});
     }
     void DrawText(std::string_view utf8, Vector2 position, const TextStyle& style) override {
-        calls.push_back({DrawCall::Kind::Text, {position.x, position.y, 0, 0}, style.color, 0, std::string(utf8),
-                         style.pixelSize, 0, 1, clip_});
+        calls.push_back({DrawCall::Kind::Text,
+                         {position.x, position.y, 0, 0},
+                         style.color,
+                         0,
+                         std::string(utf8),
+                         style.pixelSize,
+                         0,
+                         1,
+                         clip_});
     }
     Vector2 MeasureText(std::string_view utf8, float pixelSize, bool) override {
         return {static_cast<float>(utf8.size()) * pixelSize * kGlyphWidth, pixelSize};
@@ -104,19 +111,23 @@ protected:
 // Rectangles equal up to the rounding of going through world units.
 inline ::testing::AssertionResult RectsNear(platform::Rect actual, platform::Rect expected) {
     constexpr float kTolerance = 1e-2f;
-    const bool near = std::abs(actual.x - expected.x) < kTolerance && std::abs(actual.y - expected.y) < kTolerance &&
+    const bool near = std::abs(actual.x - expected.x) < kTolerance &&
+                      std::abs(actual.y - expected.y) < kTolerance &&
                       std::abs(actual.width - expected.width) < kTolerance &&
                       std::abs(actual.height - expected.height) < kTolerance;
     if (near) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "rect {" << actual.x << ", " << actual.y << ", " << actual.width << ", "
-                                         << actual.height << "}, expected {" << expected.x << ", " << expected.y
-                                         << ", " << expected.width << ", " << expected.height << "}";
+    return ::testing::AssertionFailure()
+           << "rect {" << actual.x << ", " << actual.y << ", " << actual.width << ", " << actual.height
+           << "}, expected {" << expected.x << ", " << expected.y << ", " << expected.width << ", "
+           << expected.height << "}";
 }
 
 // Layouts used across the tests.
 inline RectLayout Centered(Vector2 position, Vector2 size) {
     return {.anchoredPosition = position, .sizeDelta = size};
 }
-inline RectLayout FullStretch() { return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}}; }
+inline RectLayout FullStretch() {
+    return {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}};
+}
 
 }  // namespace ui_test

@@ -68,7 +68,7 @@ TEST_F(InputFieldTest, TheLimitCountsCharactersAndControlCharactersAreDropped) {
     field->Select();
     TextInput::Push("a\tb\n\x7F");
     TextInput::Push("\xC3\xA9\xC3\xA8");  // two characters of two bytes each
-    TextInput::Push("\xFF");                // not UTF-8
+    TextInput::Push("\xFF");              // not UTF-8
     Step();
     EXPECT_EQ(field->text(), "ab\xC3\xA9");
     TextInput::Backspace();

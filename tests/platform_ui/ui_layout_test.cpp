@@ -15,7 +15,9 @@ struct LayoutCase {
     RectLayout layout;
     platform::Rect expected;  // in the parent's units, from the parent's pivot
 };
-void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RectLayoutTest : public UiFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -34,14 +36,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LayoutCase{"DefaultCentre", {}, {-50, -50, 100, 100}},
         LayoutCase{"TopLeftCorner",
-                   {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .anchoredPosition = {10, -20},
+                   {.anchorMin = {0, 1},
+                    .anchorMax = {0, 1},
+                    .pivot = {0, 1},
+                    .anchoredPosition = {10, -20},
                     .sizeDelta = {50, 30}},
                    {-190, 50, 50, 30}},
         LayoutCase{"FullStretch", FullStretch(), {-200, -100, 400, 200}},
-        LayoutCase{"StretchWithInsets", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-20, -40}},
+        LayoutCase{"StretchWithInsets",
+                   {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-20, -40}},
                    {-190, -80, 380, 160}},
         LayoutCase{"BottomBar",
-                   {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .anchoredPosition = {0, 10},
+                   {.anchorMin = {0, 0},
+                    .anchorMax = {1, 0},
+                    .pivot = {0.5f, 0},
+                    .anchoredPosition = {0, 10},
                     .sizeDelta = {0, 60}},
                    {-200, -90, 400, 60}},
         LayoutCase{"PivotAtLowerRight", {.pivot = {1, 0}, .sizeDelta = {80, 40}}, {-80, 0, 80, 40}},
@@ -54,8 +63,9 @@ using RectTransformTest = UiFixture;
 
 TEST_F(RectTransformTest, ChildrenFollowTheirParentsSize) {
     RectTransform* parent = Rect("Parent", nullptr, Centered({0, 0}, {400, 200}));
-    RectTransform* corner = Rect("Corner", &parent->gameObject(),
-                                 {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {20, 20}});
+    RectTransform* corner =
+        Rect("Corner", &parent->gameObject(),
+             {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {20, 20}});
     RectTransform* fill = Rect("Fill", &parent->gameObject(), FullStretch());
 
     parent->SetSizeDelta({600, 300});
@@ -72,8 +82,9 @@ TEST_F(RectTransformTest, ChangingAnchorsKeepsTheAnchoredPosition) {
 }
 
 TEST_F(RectTransformTest, TopAnchoredObjectsStayAtTheTopWhenTheScreenGrows) {
-    RectTransform* banner = Rect("Banner", nullptr,
-                                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 100}});
+    RectTransform* banner =
+        Rect("Banner", nullptr,
+             {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 100}});
     Screen::SetSize(1080, 2400);
     Step();
     const platform::Rect onScreen = banner->screenRect();
@@ -92,8 +103,9 @@ TEST_F(RectTransformTest, MovingTheTransformIsANewAnchoredPosition) {
 
 TEST_F(RectTransformTest, ReparentingKeepingTheWorldPositionKeepsTheScreenPlace) {
     RectTransform* panel = Rect("Panel", nullptr, Centered({-300, 500}, {200, 100}));
-    RectTransform* popup = Rect("Popup", nullptr,
-                                {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .sizeDelta = {500, 500}});
+    RectTransform* popup =
+        Rect("Popup", nullptr,
+             {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .sizeDelta = {500, 500}});
     const platform::Rect before = panel->screenRect();
     panel->gameObject().SetParent(&popup->gameObject(), true);
     Step();
@@ -124,19 +136,19 @@ TEST_P(CanvasScaleTest, ScalesTheReferenceResolutionToTheScreen) {
     EXPECT_NEAR(canvas->size().y, c.size.y, 1e-2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
-                         ::testing::Values(ScaleCase{1080, 1920, 0, 1, {1080, 1920}},
-                                           ScaleCase{540, 960, 0, 0.5f, {1080, 1920}},
-                                           ScaleCase{1080, 2400, 0, 1, {1080, 2400}},  // a tall phone
-                                           ScaleCase{1080, 2400, 1, 1.25f, {864, 1920}},
-                                           ScaleCase{1440, 1920, 0, 4.0f / 3, {1080, 1440}},  // a tablet
-                                           ScaleCase{2160, 1920, 0.5f, std::sqrt(2.0f),
-                                                     {2160 / std::sqrt(2.0f), 1920 / std::sqrt(2.0f)}}),
-                         [](const auto& info) {
-                             const ScaleCase& c = info.param;
-                             return std::to_string(c.width) + "x" + std::to_string(c.height) + "Match" +
-                                    std::to_string(static_cast<int>(c.match * 100));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScaleTest,
+    ::testing::Values(
+        ScaleCase{1080, 1920, 0, 1, {1080, 1920}}, ScaleCase{540, 960, 0, 0.5f, {1080, 1920}},
+        ScaleCase{1080, 2400, 0, 1, {1080, 2400}},  // a tall phone
+        ScaleCase{1080, 2400, 1, 1.25f, {864, 1920}},
+        ScaleCase{1440, 1920, 0, 4.0f / 3, {1080, 1440}},  // a tablet
+        ScaleCase{2160, 1920, 0.5f, std::sqrt(2.0f), {2160 / std::sqrt(2.0f), 1920 / std::sqrt(2.0f)}}),
+    [](const auto& info) {
+        const ScaleCase& c = info.param;
+        return std::to_string(c.width) + "x" + std::to_string(c.height) + "Match" +
+               std::to_string(static_cast<int>(c.match * 100));
+    });
 
 using CanvasTest = UiFixture;
 
@@ -200,7 +212,10 @@ TEST_F(CanvasTest, WithoutACameraCanvasUnitsMapToScreenPixelsByTheScale) {
     Screen::SetSize(540, 960);
     canvas->SetWorldCamera(nullptr);
     RectTransform* corner = Rect("Corner", nullptr,
-                                 {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .anchoredPosition = {100, 200},
+                                 {.anchorMin = {0, 0},
+                                  .anchorMax = {0, 0},
+                                  .pivot = {0, 0},
+                                  .anchoredPosition = {100, 200},
                                   .sizeDelta = {100, 100}});
     EXPECT_TRUE(RectsNear(corner->screenRect(), {50, 100, 50, 50}));
 }

@@ -90,7 +90,8 @@ TEST_F(RecyclingListTest, OnlyTheRowsInViewExistAndAreReusedWhileScrolling) {
         ASSERT_EQ(Shown(), Range(first, last)) << "at " << top;
         for (ListRowView* row : list->activeRows()) {
             EXPECT_EQ(row->gameObject().name(), "Cell " + std::to_string(row->dataIndex()));
-            EXPECT_NEAR(row->GetComponent<RectTransform>()->anchoredPosition().y, -117.0f * row->dataIndex(), 1e-2);
+            EXPECT_NEAR(row->GetComponent<RectTransform>()->anchoredPosition().y, -117.0f * row->dataIndex(),
+                        1e-2);
         }
     }
     EXPECT_NEAR(list->scrollPosition(), 5000 * 117 - 1500, 0.5);
@@ -116,7 +117,9 @@ struct JumpCase {
     bool useSpacing;
     float expected;
 };
-void PrintTo(const JumpCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const JumpCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ListJumpTest : public RecyclingListTest, public ::testing::WithParamInterface<JumpCase> {};
 
@@ -124,7 +127,8 @@ class ListJumpTest : public RecyclingListTest, public ::testing::WithParamInterf
 TEST_P(ListJumpTest, LandsTheRowsPointOnTheViewsPoint) {
     Build(5000, 117, 1500, 10);
     const JumpCase& c = GetParam();
-    list->JumpToDataIndex(c.index, {.listOffset = c.listOffset, .rowOffset = c.rowOffset, .useSpacing = c.useSpacing});
+    list->JumpToDataIndex(c.index,
+                          {.listOffset = c.listOffset, .rowOffset = c.rowOffset, .useSpacing = c.useSpacing});
     EXPECT_NEAR(list->scrollPosition(), c.expected, 0.5);
     const std::vector<int> shown = Shown();
     ASSERT_FALSE(shown.empty());
@@ -132,17 +136,17 @@ TEST_P(ListJumpTest, LandsTheRowsPointOnTheViewsPoint) {
     EXPECT_GE(shown.back(), c.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, ListJumpTest,
-                         ::testing::Values(JumpCase{"RowAtTheTop", 100, 0, 0, true, 12700},
-                                           JumpCase{"RowOffsetByPitchAtTheBottom", 100, 1, 3.55f, true,
-                                                    12700 + 3.55f * 127 - 1500},
-                                           JumpCase{"RowOffsetByHeightAtTheBottom", 100, 1, 3.55f, false,
-                                                    12700 + 3.55f * 117 - 1500},
-                                           JumpCase{"RowCentredInTheView", 100, 0.5f, 0.5f, true, 12700 + 63.5f - 750},
-                                           JumpCase{"StopsAtTheTop", 0, 1, 0, true, 0},
-                                           JumpCase{"StopsAtTheBottom", 4999, 0, 0, true, 4999 * 127 + 117 - 1500},
-                                           JumpCase{"NearTheEndWithinRange", 4996, 1, 1, true, 4997 * 127 - 1500}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Offsets, ListJumpTest,
+    ::testing::Values(
+        JumpCase{"RowAtTheTop", 100, 0, 0, true, 12700},
+        JumpCase{"RowOffsetByPitchAtTheBottom", 100, 1, 3.55f, true, 12700 + 3.55f * 127 - 1500},
+        JumpCase{"RowOffsetByHeightAtTheBottom", 100, 1, 3.55f, false, 12700 + 3.55f * 117 - 1500},
+        JumpCase{"RowCentredInTheView", 100, 0.5f, 0.5f, true, 12700 + 63.5f - 750},
+        JumpCase{"StopsAtTheTop", 0, 1, 0, true, 0},
+        JumpCase{"StopsAtTheBottom", 4999, 0, 0, true, 4999 * 127 + 117 - 1500},
+        JumpCase{"NearTheEndWithinRange", 4996, 1, 1, true, 4997 * 127 - 1500}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecyclingListTest, TheJumpedToPointIsWhereItShowsOnScreen) {
     Build(5000, 117, 1500, 10);
@@ -160,8 +164,10 @@ TEST_F(RecyclingListTest, ALinearJumpMovesOnRealTimeAndReportsItsEndOnce) {
     Build(5000, 127, 1500);
     Time::SetTimeScale(0);
     int firstDone = 0, secondDone = 0;
-    list->JumpToDataIndex(10, {.movement = ListMovement::Linear, .seconds = 1, .onComplete = [&] { ++firstDone; }});
-    list->JumpToDataIndex(50, {.movement = ListMovement::Linear, .seconds = 1, .onComplete = [&] { ++secondDone; }});
+    list->JumpToDataIndex(
+        10, {.movement = ListMovement::Linear, .seconds = 1, .onComplete = [&] { ++firstDone; }});
+    list->JumpToDataIndex(
+        50, {.movement = ListMovement::Linear, .seconds = 1, .onComplete = [&] { ++secondDone; }});
     StepSeconds(0.5f);
     EXPECT_NEAR(list->scrollPosition(), 50 * 127 / 2.0f, 50 * 127 / 60.0f + 1);
     EXPECT_TRUE(list->isJumping());
@@ -186,7 +192,8 @@ TEST_F(RecyclingListTest, ReloadingKeepsTheRowsForReuseAndGoesToTheAskedFraction
 TEST_F(RecyclingListTest, AnEmptyListShowsNothingAndFinishesJumpsAtOnce) {
     Build(0, 100, 1000);
     bool done = false;
-    list->JumpToDataIndex(3, {.movement = ListMovement::Linear, .seconds = 1, .onComplete = [&] { done = true; }});
+    list->JumpToDataIndex(
+        3, {.movement = ListMovement::Linear, .seconds = 1, .onComplete = [&] { done = true; }});
     EXPECT_TRUE(done);
     EXPECT_TRUE(Shown().empty());
 }

@@ -12,8 +12,9 @@ protected:
         RectTransform* area = Rect("Scroll", nullptr, Centered({0, 0}, {600, 600}));
         area->gameObject().AddComponent<UIImage>();
         scroll = area->gameObject().AddComponent<ScrollRect>();
-        content = Rect("Content", &area->gameObject(),
-                       {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 2000}});
+        content =
+            Rect("Content", &area->gameObject(),
+                 {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .sizeDelta = {0, 2000}});
         scroll->SetContent(content);
         Step();
     }

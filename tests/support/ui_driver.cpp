@@ -6,8 +6,12 @@ platform::Vector2 ScreenCentre(const platform::RectTransform& rect) {
     return rect.LocalToScreenPoint(rect.rect().Center());
 }
 
-void QueuePress(platform::HeadlessBackend& backend, platform::Vector2 at) { backend.QueuePointer({true, true, false, at}); }
-void QueueHold(platform::HeadlessBackend& backend, platform::Vector2 at) { backend.QueuePointer({false, true, false, at}); }
+void QueuePress(platform::HeadlessBackend& backend, platform::Vector2 at) {
+    backend.QueuePointer({true, true, false, at});
+}
+void QueueHold(platform::HeadlessBackend& backend, platform::Vector2 at) {
+    backend.QueuePointer({false, true, false, at});
+}
 void QueueRelease(platform::HeadlessBackend& backend, platform::Vector2 at) {
     backend.QueuePointer({false, false, true, at});
 }

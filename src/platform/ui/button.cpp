@@ -32,9 +32,15 @@ void Button::OnDisable() {
     if (Graphic* graphic = targetGraphic()) graphic->SetTint(colors.normal);
 }
 
-void Button::OnPointerDown(const PointerEventData&) { pressed_ = IsInteractable(); }
-void Button::OnPointerUp(const PointerEventData&) { pressed_ = false; }
-void Button::OnPointerExit(const PointerEventData&) { pressed_ = false; }
+void Button::OnPointerDown(const PointerEventData&) {
+    pressed_ = IsInteractable();
+}
+void Button::OnPointerUp(const PointerEventData&) {
+    pressed_ = false;
+}
+void Button::OnPointerExit(const PointerEventData&) {
+    pressed_ = false;
+}
 
 void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();

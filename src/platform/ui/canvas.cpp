@@ -6,19 +6,21 @@
 
 #include "platform/object.h"
 #include "platform/screen.h"
-#include "platform/world.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/world.h"
 
 namespace platform {
 namespace {
 
 constexpr float kMinimumOrthographicSize = 1e-4f;
 
-Vector2 ScreenSize() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
 
 float LiveGroupAlpha(const GameObject& object, float alpha) {
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
@@ -76,14 +78,18 @@ Graphic* RaycastTree(const GameObject& object, Vector2 screen, bool top) {
 
 }  // namespace
 
-void Canvas::OnCreate() { Refresh(); }
+void Canvas::OnCreate() {
+    Refresh();
+}
 
 void Canvas::OnEnable() {
     EventSystem::EnsureExists();
     Refresh();
 }
 
-void Canvas::LateUpdate() { Refresh(); }
+void Canvas::LateUpdate() {
+    Refresh();
+}
 
 void Canvas::Render(Painter& painter) {
     Refresh();
@@ -122,12 +128,15 @@ float Canvas::scaleFactor() const {
     return std::exp2(Lerp(byWidth, byHeight, Clamp01(root->matchWidthOrHeight)));
 }
 
-Vector2 Canvas::size() const { return ScreenSize() / scaleFactor(); }
+Vector2 Canvas::size() const {
+    return ScreenSize() / scaleFactor();
+}
 
 float Canvas::pixelsPerWorldUnit() const {
     const Camera* camera = rootCanvas()->worldCamera();
     if (!camera) return 1;
-    return static_cast<float>(Screen::height()) / (2 * std::max(camera->orthographicSize, kMinimumOrthographicSize));
+    return static_cast<float>(Screen::height()) /
+           (2 * std::max(camera->orthographicSize, kMinimumOrthographicSize));
 }
 
 Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {

@@ -5,9 +5,9 @@
 #include "platform/input.h"
 #include "platform/object.h"
 #include "platform/screen.h"
-#include "platform/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/world.h"
 
 namespace platform {
 namespace {
@@ -46,7 +46,9 @@ GameObject* HitObject(Vector2 screen) {
     return hit ? &hit->gameObject() : nullptr;
 }
 
-Ref<GameObject> RefTo(GameObject* object) { return object ? object->ref() : Ref<GameObject>{}; }
+Ref<GameObject> RefTo(GameObject* object) {
+    return object ? object->ref() : Ref<GameObject>{};
+}
 
 }  // namespace
 
@@ -82,7 +84,9 @@ void EventSystem::OnCreate() {
     if (!Current()) Current() = RefAs<EventSystem>();
 }
 
-void EventSystem::OnDisable() { Cancel(); }
+void EventSystem::OnDisable() {
+    Cancel();
+}
 
 void EventSystem::Update() {
     if (current() != this) return;
@@ -117,7 +121,8 @@ void EventSystem::Press(Vector2 position) {
     clickAllowed_ = clickTarget != nullptr;
 
     SetSelectedGameObject(FindHandler<ISelectHandler>(hit));
-    Send<IPointerDownHandler>(downTarget, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    Send<IPointerDownHandler>(downTarget, "OnPointerDown",
+                              [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
 }
 
 void EventSystem::Move(Vector2 position) {
@@ -144,7 +149,8 @@ void EventSystem::Release(Vector2 position) {
     GameObject* hit = HitObject(position);
     data_.pointerEnter = RefTo(hit);
 
-    Send<IPointerUpHandler>(upTarget_.Get(), "OnPointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
+    Send<IPointerUpHandler>(upTarget_.Get(), "OnPointerUp",
+                            [&](IPointerUpHandler& h) { h.OnPointerUp(data_); });
     GameObject* clickTarget = clickTarget_.Get();
     if (clickAllowed_ && clickTarget && FindHandler<IPointerClickHandler>(hit) == clickTarget)
         Send<IPointerClickHandler>(clickTarget, "OnPointerClick",
@@ -166,7 +172,8 @@ void EventSystem::Enter(GameObject* hit) {
     exitTarget_ = RefTo(newExit);
     enterTarget_ = RefTo(newEnter);
     if (oldExit != newExit)
-        Send<IPointerExitHandler>(oldExit, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
+        Send<IPointerExitHandler>(oldExit, "OnPointerExit",
+                                  [&](IPointerExitHandler& h) { h.OnPointerExit(data_); });
     if (oldEnter != newEnter)
         Send<IPointerEnterHandler>(newEnter, "OnPointerEnter",
                                    [&](IPointerEnterHandler& h) { h.OnPointerEnter(data_); });

@@ -5,10 +5,16 @@
 
 namespace platform {
 
-void Graphic::OnCreate() { RectTransform::Of(gameObject()); }
+void Graphic::OnCreate() {
+    RectTransform::Of(gameObject());
+}
 
-bool Graphic::IsRaycastHit(Vector2 screen) const { return rectTransform().ContainsScreenPoint(screen); }
+bool Graphic::IsRaycastHit(Vector2 screen) const {
+    return rectTransform().ContainsScreenPoint(screen);
+}
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
 
 }  // namespace platform

@@ -15,7 +15,9 @@ void InputField::SetText(std::string_view text) {
     if (Replace(Utf8Printable(text))) onValueChanged.Invoke(text_);
 }
 
-void InputField::SetTextWithoutNotify(std::string_view text) { Replace(Utf8Printable(text)); }
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Replace(Utf8Printable(text));
+}
 
 void InputField::SetTextComponent(UIText* label) {
     textComponent_ = label ? label->RefAs<UIText>() : Ref<UIText>{};
@@ -41,11 +43,16 @@ void InputField::Select() {
 void InputField::Deselect() {
     EndEdit();
     EventSystem* events = EventSystem::current();
-    if (events && events->currentSelectedGameObject() == &gameObject()) events->SetSelectedGameObject(nullptr);
+    if (events && events->currentSelectedGameObject() == &gameObject())
+        events->SetSelectedGameObject(nullptr);
 }
 
-void InputField::OnSelect() { Focus(); }
-void InputField::OnDeselect() { EndEdit(); }
+void InputField::OnSelect() {
+    Focus();
+}
+void InputField::OnDeselect() {
+    EndEdit();
+}
 
 void InputField::Update() {
     if (!focused_) return;
@@ -71,14 +78,17 @@ void InputField::Update() {
 
 void InputField::LateUpdate() {
     if (UIText* label = textComponent()) {
-        const bool caretOn = focused_ && std::fmod(caretSeconds_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+        const bool caretOn =
+            focused_ && std::fmod(caretSeconds_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
         label->richText = false;
         label->text = caretOn ? text_ + std::string(kCaret) : text_;
     }
     if (Graphic* hint = placeholder()) hint->SetEnabled(text_.empty() && !focused_);
 }
 
-void InputField::OnDisable() { Deselect(); }
+void InputField::OnDisable() {
+    Deselect();
+}
 
 bool InputField::Replace(std::string text) {
     if (characterLimit > 0 && Utf8Length(text) > static_cast<std::size_t>(characterLimit))

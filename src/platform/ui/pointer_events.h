@@ -11,9 +11,9 @@
 namespace platform {
 
 struct PointerEventData {
-    Vector2 position;       // screen pixels, origin at the lower left
-    Vector2 pressPosition;  // where the press began
-    Vector2 delta;          // movement since the last frame
+    Vector2 position;              // screen pixels, origin at the lower left
+    Vector2 pressPosition;         // where the press began
+    Vector2 delta;                 // movement since the last frame
     Ref<GameObject> pointerEnter;  // the raycast target under the pointer (none when over nothing)
     Ref<GameObject> pointerPress;  // the object that took the press
     bool dragging = false;

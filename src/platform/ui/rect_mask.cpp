@@ -7,7 +7,9 @@
 
 namespace platform {
 
-void RectMask::OnCreate() { RectTransform::Of(gameObject()); }
+void RectMask::OnCreate() {
+    RectTransform::Of(gameObject());
+}
 
 Rect RectMask::screenRect() const {
     const auto* rt = gameObject().GetComponent<RectTransform>();

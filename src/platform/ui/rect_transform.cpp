@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+Vector2 XY(Vector3 v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 
@@ -25,7 +27,9 @@ RectTransform& RectTransform::Of(GameObject& object) {
     return *object.AddComponent<RectTransform>();
 }
 
-void RectTransform::OnCreate() { Apply(); }
+void RectTransform::OnCreate() {
+    Apply();
+}
 
 Vector2 RectTransform::anchoredPosition() const {
     const Vector2 local = XY(transform().localPosition);
@@ -134,7 +138,9 @@ Rect RectTransform::screenRect() const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen) const { return rect().Contains(ScreenToLocalPoint(screen)); }
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    return rect().Contains(ScreenToLocalPoint(screen));
+}
 
 Vector2 RectTransform::ScreenToLocalPoint(Vector2 screen) const {
     const Canvas* root = canvas();

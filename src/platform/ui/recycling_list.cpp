@@ -20,9 +20,13 @@ constexpr float kEpsilon = 1e-3f;
 
 }  // namespace
 
-void RecyclingList::SetDataSource(IListDataSource* source) { dataSource_ = source; }
+void RecyclingList::SetDataSource(IListDataSource* source) {
+    dataSource_ = source;
+}
 
-ScrollRect* RecyclingList::scrollRect() const { return gameObject().GetComponent<ScrollRect>(); }
+ScrollRect* RecyclingList::scrollRect() const {
+    return gameObject().GetComponent<ScrollRect>();
+}
 
 RectTransform* RecyclingList::container() const {
     const ScrollRect* scroll = scrollRect();
@@ -51,13 +55,17 @@ float RecyclingList::contentHeight() const {
     return tops_.back() + heights_.back() + paddingBottom;
 }
 
-float RecyclingList::maxScroll() const { return std::max(0.0f, contentHeight() - viewHeight()); }
+float RecyclingList::maxScroll() const {
+    return std::max(0.0f, contentHeight() - viewHeight());
+}
 
 float RecyclingList::Top(int slot) const {
     return static_cast<float>(slot / count_) * roundLength_ + tops_[static_cast<std::size_t>(slot % count_)];
 }
 
-float RecyclingList::Height(int slot) const { return heights_[static_cast<std::size_t>(slot % count_)]; }
+float RecyclingList::Height(int slot) const {
+    return heights_[static_cast<std::size_t>(slot % count_)];
+}
 
 void RecyclingList::ReloadData(float scrollPositionFactor) {
     RecycleAll();
@@ -170,7 +178,9 @@ void RecyclingList::Update() {
     if (done) done();
 }
 
-void RecyclingList::LateUpdate() { Refresh(); }
+void RecyclingList::LateUpdate() {
+    Refresh();
+}
 
 void RecyclingList::KeepInMiddleRound() {
     if (!loop || roundLength_ <= 0) return;
@@ -219,14 +229,16 @@ void RecyclingList::Refresh() {
     }
     active_ = std::move(keep);
     for (int slot = first; slot < last; ++slot) {
-        const bool shown = std::any_of(active_.begin(), active_.end(), [&](const Active& a) { return a.slot == slot; });
+        const bool shown =
+            std::any_of(active_.begin(), active_.end(), [&](const Active& a) { return a.slot == slot; });
         if (shown) continue;
         ListRowView* row = dataSource_->GetRowView(*this, slot % count_);
         if (!row) continue;
         Place(*row, slot);
         active_.push_back({slot, row->RefAs<ListRowView>()});
     }
-    std::sort(active_.begin(), active_.end(), [](const Active& a, const Active& b) { return a.slot < b.slot; });
+    std::sort(active_.begin(), active_.end(),
+              [](const Active& a, const Active& b) { return a.slot < b.slot; });
 }
 
 void RecyclingList::Place(ListRowView& row, int slot) {

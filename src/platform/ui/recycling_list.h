@@ -131,9 +131,9 @@ private:
 
     IListDataSource* dataSource_ = nullptr;
     int count_ = 0;
-    int rounds_ = 1;      // copies of the rows laid out (several when looping)
-    float roundLength_ = 0;  // a looping list's rows with their spacing
-    std::vector<float> tops_;     // from the content's top, for the first round
+    int rounds_ = 1;           // copies of the rows laid out (several when looping)
+    float roundLength_ = 0;    // a looping list's rows with their spacing
+    std::vector<float> tops_;  // from the content's top, for the first round
     std::vector<float> heights_;
     std::vector<Active> active_;  // sorted by slot
     std::vector<Ref<ListRowView>> pool_;

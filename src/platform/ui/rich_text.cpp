@@ -85,7 +85,8 @@ private:
     bool ApplyTag(std::string_view tag) {
         const std::size_t equals = tag.find('=');
         const std::string name = Lower(tag.substr(0, equals));
-        const std::string_view value = equals == std::string_view::npos ? std::string_view{} : Unquote(tag.substr(equals + 1));
+        const std::string_view value =
+            equals == std::string_view::npos ? std::string_view{} : Unquote(tag.substr(equals + 1));
         const bool hasValue = equals != std::string_view::npos;
         if (name == "color" && hasValue) {
             const auto color = ParseColor(value);
@@ -112,8 +113,8 @@ private:
     }
 
     void StartRun() {
-        Run next{"", colors_.empty() ? baseColor_ : colors_.back(), sizes_.empty() ? baseSize_ : sizes_.back(),
-                     baseBold_ || boldDepth_ > 0};
+        Run next{"", colors_.empty() ? baseColor_ : colors_.back(),
+                 sizes_.empty() ? baseSize_ : sizes_.back(), baseBold_ || boldDepth_ > 0};
         Run& current = runs_.back();
         if (SameStyle(current, next)) return;
         if (!current.text.empty()) {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kEpsilon = 1e-4f;
 
-Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+Vector2 XY(Vector3 v) {
+    return {v.x, v.y};
+}
 
 // How far the content must move along one axis to leave no gap: `low`/`high` are the content's
 // edges, `viewLow`/`viewHigh` the viewport's; content smaller than the view keeps to `keepHigh`
@@ -72,7 +74,9 @@ void ScrollRect::SetScrollPosition(Vector2 position) {
     Move({now.x - position.x, position.y - now.y});
 }
 
-void ScrollRect::SetVerticalScrollPosition(float position) { SetScrollPosition({scrollPosition().x, position}); }
+void ScrollRect::SetVerticalScrollPosition(float position) {
+    SetScrollPosition({scrollPosition().x, position});
+}
 
 float ScrollRect::verticalNormalizedPosition() const {
     const float range = scrollRange().y;
@@ -103,7 +107,8 @@ void ScrollRect::ShiftContent(Vector2 delta) {
     const Vector3 from = view.TransformPoint({0, 0}), to = view.TransformPoint(delta);
     const Transform* parent = box->transform().parent();
     const Vector2 local =
-        parent ? XY(parent->InverseTransformPoint(to)) - XY(parent->InverseTransformPoint(from)) : XY(to) - XY(from);
+        parent ? XY(parent->InverseTransformPoint(to)) - XY(parent->InverseTransformPoint(from))
+               : XY(to) - XY(from);
     box->SetAnchoredPosition(box->anchoredPosition() + local);
 }
 
@@ -152,6 +157,8 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
     if (dt > 0) velocity_ = velocity_ + (moved / dt - velocity_) * kVelocitySmoothing;
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
 
 }  // namespace platform

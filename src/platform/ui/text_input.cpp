@@ -7,11 +7,19 @@ namespace platform {
 void TextInput::Push(std::string_view utf8) {
     if (!utf8.empty()) Add({Kind::Text, std::string(utf8)});
 }
-void TextInput::Backspace() { Add({Kind::Backspace, {}}); }
-void TextInput::Submit() { Add({Kind::Submit, {}}); }
+void TextInput::Backspace() {
+    Add({Kind::Backspace, {}});
+}
+void TextInput::Submit() {
+    Add({Kind::Submit, {}});
+}
 
-std::vector<TextInput::Entry> TextInput::Take() { return std::exchange(pending_, {}); }
-void TextInput::Clear() { pending_.clear(); }
+std::vector<TextInput::Entry> TextInput::Take() {
+    return std::exchange(pending_, {});
+}
+void TextInput::Clear() {
+    pending_.clear();
+}
 
 void TextInput::Reset() {
     pending_.clear();

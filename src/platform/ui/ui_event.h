@@ -33,8 +33,8 @@ public:
     void Invoke(Args... args) {
         const std::vector<Entry> snapshot = entries_;
         for (const Entry& entry : snapshot) {
-            const bool stillThere =
-                std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == entry.id; });
+            const bool stillThere = std::any_of(entries_.begin(), entries_.end(),
+                                                [&](const Entry& e) { return e.id == entry.id; });
             if (stillThere) (*entry.listener)(args...);
         }
     }

@@ -32,7 +32,8 @@ public:
     LineBreaker(Painter& painter, float maxWidth, bool wrap, float lineHeightFactor)
         : painter_(painter), maxWidth_(maxWidth), wrap_(wrap), lineHeightFactor_(lineHeightFactor) {}
 
-    std::vector<Line> Break(const std::vector<rich_text::Run>& runs, float basePixelSize, float pixelsPerUnit) {
+    std::vector<Line> Break(const std::vector<rich_text::Run>& runs, float basePixelSize,
+                            float pixelsPerUnit) {
         lines_.assign(1, Line{});
         basePixelSize_ = basePixelSize;
         for (const rich_text::Run& run : runs) {
@@ -111,8 +112,12 @@ private:
     std::vector<Line> lines_;
 };
 
-int Column(TextAnchor a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(TextAnchor a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int Column(TextAnchor a) {
+    return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int Row(TextAnchor a) {
+    return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 }  // namespace
 
@@ -126,7 +131,8 @@ void UIText::Draw(Painter& painter, float alpha) {
 
     const Color opaque = color.WithAlpha(1);
     const std::vector<rich_text::Run> runs =
-        richText ? rich_text::Parse(text, opaque, fontSize, bold) : std::vector<rich_text::Run>{{text, opaque, fontSize, bold}};
+        richText ? rich_text::Parse(text, opaque, fontSize, bold)
+                 : std::vector<rich_text::Run>{{text, opaque, fontSize, bold}};
     const std::vector<Line> lines =
         LineBreaker(painter, area.width, wrap, kLineHeight * lineSpacing).Break(runs, fontSize * unit, unit);
 
@@ -146,7 +152,8 @@ void UIText::Draw(Painter& painter, float alpha) {
         for (const Piece& piece : line.pieces) {
             const Color c = Tinted(piece.style->color, groupAlpha);
             if (c.a > 0)
-                painter.DrawText(piece.text, {x, middle}, TextStyle{piece.pixelSize, c, TextAlign::Left, piece.style->bold});
+                painter.DrawText(piece.text, {x, middle},
+                                 TextStyle{piece.pixelSize, c, TextAlign::Left, piece.style->bold});
             x += piece.width;
         }
     }

@@ -9,7 +9,9 @@ constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
 constexpr char32_t kFirstPrintable = 0x20, kDelete = 0x7F, kLastC1Control = 0x9F;
 constexpr char32_t kSurrogateFirst = 0xD800, kSurrogateLast = 0xDFFF, kLastCodePoint = 0x10FFFF;
 
-bool IsContinuation(unsigned char c) { return (c & kContinuationMask) == kContinuation; }
+bool IsContinuation(unsigned char c) {
+    return (c & kContinuationMask) == kContinuation;
+}
 
 // Length of the well-formed sequence starting at `at`, or 0 when it is broken; `out` gets the
 // code point.
@@ -64,7 +66,8 @@ std::string Utf8Prefix(std::string_view text, std::size_t characters) {
 void Utf8PopBack(std::string& text) {
     if (text.empty()) return;
     std::size_t start = text.size() - 1;
-    while (start > 0 && text.size() - start < 4 && IsContinuation(static_cast<unsigned char>(text[start]))) --start;
+    while (start > 0 && text.size() - start < 4 && IsContinuation(static_cast<unsigned char>(text[start])))
+        --start;
     char32_t c;
     if (Decode(text, start, c) == text.size() - start)
         text.erase(start);
