@@ -5,7 +5,6 @@
 
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/rich_text.h"
 #include "platform/ui/ui_text.h"
 #include "ui_fixture.h"
 
@@ -201,46 +200,10 @@ TEST_F(TextDrawTest, ColourTagsAndTheLabelsOpacity) {
     EXPECT_EQ(calls[1].color, (Color{1, 1, 1, 0.5f}));
 }
 
-struct RichCase {
-    const char* name;
-    const char* text;
-    std::vector<rich_text::Run> runs;
-};
-void PrintTo(const RichCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class RichTextTest : public ::testing::TestWithParam<RichCase> {};
-
-TEST_P(RichTextTest, SplitsIntoStyledRuns) {
-    EXPECT_EQ(rich_text::Parse(GetParam().text, Color::White(), 40), GetParam().runs);
-}
-
-const Color kWhite = Color::White();
-const Color kRed = Color::Hex(0xFF0000);
-
-INSTANTIATE_TEST_SUITE_P(
-    Tags, RichTextTest,
-    ::testing::Values(
-        RichCase{"Plain", "Lv 3", {{"Lv 3", kWhite, 40}}},
-        RichCase{"NamedColour", "<color=red>Lv 3</color>!", {{"Lv 3", kRed, 40}, {"!", kWhite, 40}}},
-        RichCase{"HexColourWithAlpha", "<color=#00FF0080>g", {{"g", Color::Hex(0x00FF00, 128 / 255.0f), 40}}},
-        RichCase{"UnclosedSizes", "<size=65%>x<size=100%>7", {{"x", kWhite, 26}, {"7", kWhite, 40}}},
-        RichCase{
-            "AbsoluteSizeAndBold", "<size=10><b>a</b></size>b", {{"a", kWhite, 10, true}, {"b", kWhite, 40}}},
-        RichCase{"Nested",
-                 "<color=red>a<color=#0000FF>b</color>c</color>",
-                 {{"a", kRed, 40}, {"b", Color::Hex(0x0000FF), 40}, {"c", kRed, 40}}},
-        RichCase{"EmptyStretchJoinsBack", "a<b></b>c", {{"ac", kWhite, 40}}},
-        RichCase{"UnknownTagsAndBadValuesShowAsTyped",
-                 "<u>x</u> <color=nope>y <size=abc>",
-                 {{"<u>x</u> <color=nope>y <size=abc>", kWhite, 40}}},
-        RichCase{"StrayClosingTagDropped", "a</color>b", {{"ab", kWhite, 40}}},
-        RichCase{"LoneBracket", "1 < 2", {{"1 < 2", kWhite, 40}}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(RichTextStripTest, RemovesOnlyRecognisedTags) {
-    EXPECT_EQ(rich_text::Strip("<size=65%>x<size=100%>12 <i>"), "x12 <i>");
+TEST_F(TextDrawTest, PlainTextShowsTagsAsTypedAndStillBreaksLines) {
+    UIText* label = Label("<b>Zed\nAnn", {400, 100});
+    label->richText = false;
+    EXPECT_EQ(Texts(Draw()), (std::vector<std::string>{"<b>Zed", "Ann"}));
 }
 
 }  // namespace

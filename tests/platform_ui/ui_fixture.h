@@ -88,8 +88,6 @@ protected:
         canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         canvas->SetWorldCamera(camera);
     }
-    ~UiFixture() override { Screen::SetSize(1080, 1920); }
-
     GameObject& canvasObject() { return canvas->gameObject(); }
 
     RectTransform* Rect(const std::string& name, GameObject* parent, const RectLayout& layout = {}) {

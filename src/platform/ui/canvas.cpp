@@ -16,8 +16,6 @@
 namespace platform {
 namespace {
 
-constexpr float kMinimumOrthographicSize = 1e-4f;
-
 Vector2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
@@ -134,25 +132,19 @@ Vector2 Canvas::size() const {
 
 float Canvas::pixelsPerWorldUnit() const {
     const Camera* camera = rootCanvas()->worldCamera();
-    if (!camera) return 1;
-    return static_cast<float>(Screen::height()) /
-           (2 * std::max(camera->orthographicSize, kMinimumOrthographicSize));
+    return camera ? camera->PixelsPerUnit() : 1.0f;
 }
 
 Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
     const Camera* camera = rootCanvas()->worldCamera();
-    if (!camera) return world;
-    const Vector3 eye = camera->transform().position();
-    const float unit = pixelsPerWorldUnit();
-    return Vector2{(world.x - eye.x) * unit, (world.y - eye.y) * unit} + ScreenSize() / 2;
+    return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
 }
 
 Vector3 Canvas::ScreenToWorldPoint(Vector2 screen) const {
     const Camera* camera = rootCanvas()->worldCamera();
     if (!camera) return screen;
-    const Vector3 eye = camera->transform().position();
-    const Vector2 fromCentre = (screen - ScreenSize() / 2) / pixelsPerWorldUnit();
-    return {eye.x + fromCentre.x, eye.y + fromCentre.y, 0};
+    const Vector3 world = camera->ScreenToWorldPoint(screen);
+    return {world.x, world.y, 0};
 }
 
 Vector2 Canvas::CanvasToScreenPoint(Vector2 canvasPoint) const {

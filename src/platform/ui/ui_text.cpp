@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/painter.h"
+#include "platform/rich_text.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/rich_text.h"
 
 namespace platform {
 namespace {
@@ -15,7 +15,7 @@ constexpr float kFitSlackPixels = 0.5f;
 
 struct Piece {
     std::string text;
-    const rich_text::Run* style;
+    Color color;
     float pixelSize;
     float width;
 };
@@ -26,91 +26,99 @@ struct Line {
     float height = 0;
 };
 
-// Lays the runs out into lines no wider than `maxWidth` (when wrapping).
+// Lays the parsed lines out again into lines no wider than `maxWidth` (when wrapping).
 class LineBreaker {
 public:
-    LineBreaker(Painter& painter, float maxWidth, bool wrap, float lineHeightFactor)
-        : painter_(painter), maxWidth_(maxWidth), wrap_(wrap), lineHeightFactor_(lineHeightFactor) {}
+    LineBreaker(Painter& painter, float maxWidth, bool wrap, bool bold, float lineHeightFactor)
+        : painter_(painter),
+          maxWidth_(maxWidth),
+          wrap_(wrap),
+          bold_(bold),
+          lineHeightFactor_(lineHeightFactor) {}
 
-    std::vector<Line> Break(const std::vector<rich_text::Run>& runs, float basePixelSize,
-                            float pixelsPerUnit) {
-        lines_.assign(1, Line{});
-        basePixelSize_ = basePixelSize;
-        for (const rich_text::Run& run : runs) {
-            const float pixelSize = run.size * pixelsPerUnit;
-            std::size_t start = 0;
-            while (true) {
-                const std::size_t newline = run.text.find('\n', start);
-                AddWords(std::string_view(run.text).substr(start, newline - start), run, pixelSize);
-                if (newline == std::string::npos) break;
-                NewLine();
-                start = newline + 1;
-            }
+    std::vector<Line> Break(const std::vector<TextRunLine>& parsed, float basePixelSize) {
+        lines_.clear();
+        for (const TextRunLine& runs : parsed) {
+            lines_.push_back({});
+            for (const TextRun& run : runs) AddWords(run);
         }
         for (Line& line : lines_)
-            if (line.height <= 0) line.height = basePixelSize_ * lineHeightFactor_;
+            if (line.height <= 0) line.height = basePixelSize * lineHeightFactor_;
         return std::move(lines_);
     }
 
 private:
-    void AddWords(std::string_view text, const rich_text::Run& run, float pixelSize) {
+    void AddWords(const TextRun& run) {
+        const std::string_view text = run.text;
         std::size_t i = 0;
         while (i < text.size()) {
             std::size_t end = text.find(' ', i);
             end = end == std::string_view::npos ? text.size() : text.find_first_not_of(' ', end);
             if (end == std::string_view::npos) end = text.size();
-            AddWord(text.substr(i, end - i), run, pixelSize);
+            AddWord(text.substr(i, end - i), run);
             i = end;
         }
     }
 
-    void AddWord(std::string_view word, const rich_text::Run& run, float pixelSize) {
+    void AddWord(std::string_view word, const TextRun& run) {
         Line* line = &lines_.back();
         if (wrap_ && line->width > 0) {
             const std::string_view bare = word.substr(0, word.find_last_not_of(' ') + 1);
-            if (line->width + Measure(bare, run, pixelSize) > maxWidth_ + kFitSlackPixels) {
-                NewLine();
+            if (line->width + Measure(bare, run.pixelSize) > maxWidth_ + kFitSlackPixels) {
+                EndLine();
+                lines_.push_back({});
                 line = &lines_.back();
             }
         }
-        const float width = Measure(word, run, pixelSize);
-        if (!line->pieces.empty() && line->pieces.back().style == &run) {
-            line->pieces.back().text += word;
-            line->pieces.back().width += width;
+        const float width = Measure(word, run.pixelSize);
+        Piece* last = line->pieces.empty() ? nullptr : &line->pieces.back();
+        if (last && last->color == run.color && last->pixelSize == run.pixelSize) {
+            last->text += word;
+            last->width += width;
         } else {
-            line->pieces.push_back({std::string(word), &run, pixelSize, width});
+            line->pieces.push_back({std::string(word), run.color, run.pixelSize, width});
         }
         line->width += width;
-        line->height = std::max(line->height, pixelSize * lineHeightFactor_);
+        line->height = std::max(line->height, run.pixelSize * lineHeightFactor_);
     }
 
-    void NewLine() {
-        // Spaces where a line breaks take no room at its end.
+    // Spaces where a line wraps take no room at its end.
+    void EndLine() {
         Line& done = lines_.back();
-        if (!done.pieces.empty()) {
-            Piece& last = done.pieces.back();
-            const std::size_t keep = last.text.find_last_not_of(' ');
-            if (keep + 1 < last.text.size()) {
-                last.text.erase(keep == std::string::npos ? 0 : keep + 1);
-                const float width = Measure(last.text, *last.style, last.pixelSize);
-                done.width += width - last.width;
-                last.width = width;
-            }
-        }
-        lines_.push_back({});
+        if (done.pieces.empty()) return;
+        Piece& last = done.pieces.back();
+        const std::size_t keep = last.text.find_last_not_of(' ');
+        if (keep + 1 >= last.text.size()) return;
+        last.text.erase(keep == std::string::npos ? 0 : keep + 1);
+        const float width = Measure(last.text, last.pixelSize);
+        done.width += width - last.width;
+        last.width = width;
     }
 
-    float Measure(std::string_view text, const rich_text::Run& run, float pixelSize) {
-        return text.empty() ? 0 : painter_.MeasureText(text, pixelSize, run.bold).x;
+    float Measure(std::string_view text, float pixelSize) {
+        return text.empty() ? 0 : painter_.MeasureText(text, pixelSize, bold_).x;
     }
 
     Painter& painter_;
     float maxWidth_;
     bool wrap_;
+    bool bold_;
     float lineHeightFactor_;
-    float basePixelSize_ = 0;
     std::vector<Line> lines_;
 };
+
+// Text shown as typed: one run per line.
+std::vector<TextRunLine> PlainLines(std::string_view text, Color color, float pixelSize) {
+    std::vector<TextRunLine> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t newline = text.find('\n', start);
+        const std::string_view line = text.substr(start, newline - start);
+        lines.push_back(line.empty() ? TextRunLine{}
+                                     : TextRunLine{TextRun{std::string(line), color, pixelSize}});
+        if (newline == std::string_view::npos) return lines;
+        start = newline + 1;
+    }
+}
 
 int Column(TextAnchor a) {
     return static_cast<int>(a) % 3;
@@ -130,11 +138,11 @@ void UIText::Draw(Painter& painter, float alpha) {
     const float unit = rt.pixelsPerUnit();
 
     const Color opaque = color.WithAlpha(1);
-    const std::vector<rich_text::Run> runs =
-        richText ? rich_text::Parse(text, opaque, fontSize, bold)
-                 : std::vector<rich_text::Run>{{text, opaque, fontSize, bold}};
+    const float basePixelSize = fontSize * unit;
+    const std::vector<TextRunLine> parsed =
+        richText ? RichText::Parse(text, opaque, basePixelSize) : PlainLines(text, opaque, basePixelSize);
     const std::vector<Line> lines =
-        LineBreaker(painter, area.width, wrap, kLineHeight * lineSpacing).Break(runs, fontSize * unit, unit);
+        LineBreaker(painter, area.width, wrap, bold, kLineHeight * lineSpacing).Break(parsed, basePixelSize);
 
     float total = 0;
     for (const Line& line : lines) total += line.height;
@@ -150,10 +158,10 @@ void UIText::Draw(Painter& painter, float alpha) {
                   : Column(alignment) == 1 ? area.x + (area.width - line.width) / 2
                                            : area.x + area.width - line.width;
         for (const Piece& piece : line.pieces) {
-            const Color c = Tinted(piece.style->color, groupAlpha);
+            const Color c = Tinted(piece.color, groupAlpha);
             if (c.a > 0)
                 painter.DrawText(piece.text, {x, middle},
-                                 TextStyle{piece.pixelSize, c, TextAlign::Left, piece.style->bold});
+                                 TextStyle{piece.pixelSize, c, TextAlign::Left, bold});
             x += piece.width;
         }
     }

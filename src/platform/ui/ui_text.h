@@ -4,7 +4,8 @@
 // scale. Lines break at "\n" and, with wrap on, between words that would run past the right edge
 // (a word longer than the line stays whole). The block of lines is placed by `alignment`; text
 // that does not fit runs over the rectangle rather than being cut. With richText on, the tags of
-// rich_text.h style parts of the text. Labels are drawn upright whatever their rotation.
+// platform/rich_text.h (colours and sizes) style parts of the text; the label's opacity fades the
+// coloured parts too. Labels are drawn upright whatever their rotation.
 // (Named UIText to keep it apart from world-space labels.)
 #include <string>
 
@@ -35,7 +36,7 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true;
     bool wrap = true;
-    bool bold = false;
+    bool bold = false;  // the whole label
     float lineSpacing = 1;
 
     void Draw(Painter& painter, float alpha) override;
