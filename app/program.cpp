@@ -14,6 +14,7 @@
 #include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "platform/screen_capture.h"
 #include "platform/services/services.h"
@@ -53,6 +54,7 @@ int RunProgram(Options options) {
     platform::Random::Seed(seed);
     platform::LogInfo("level-eater {} (seed {})", LE_VERSION, seed);
     if (!options.dataDir.empty()) platform::Paths::SetDataDirOverride(options.dataDir);
+    platform::PlayerPrefs::OpenDefault();
 
     const auto screenshots = ScreenshotTaker(options);
     std::unique_ptr<platform::Backend> backend;

@@ -50,6 +50,7 @@ Scene* SceneManager::Build(std::string_view name) {
     }
     s.building = outer;
     scene->loaded_ = true;
+    LogInfo("scene '{}' loaded", scene->name());
     return scene;
 }
 
@@ -64,6 +65,9 @@ void SceneManager::DestroyScene(Scene* scene) {
     if (s.active == scene) s.active = s.first;
     std::erase_if(s.scenes, [&](const auto& owned) { return owned.get() == scene; });
 }
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::~Scene() = default;
 
 void SceneManager::Register(std::string name, Description description) {
     S().descriptions[std::move(name)] = std::move(description);
@@ -150,6 +154,7 @@ void SceneManager::AdvanceOperations() {
             Build(p.name);
         } else if (Scene* scene = GetSceneByName(p.name)) {
             DestroyScene(scene);
+            LogInfo("scene '{}' unloaded", p.name);
         }
         p.operation->done_ = true;
     }

@@ -15,7 +15,8 @@ class GameObject;
 
 class Scene {
 public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
+    explicit Scene(std::string name);
+    ~Scene();
     const std::string& name() const { return name_; }
     bool isLoaded() const { return loaded_; }
     const std::vector<std::unique_ptr<GameObject>>& rootObjects() const { return roots_; }

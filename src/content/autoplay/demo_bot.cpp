@@ -1,0 +1,55 @@
+#include "content/autoplay/demo_bot.h"
+
+#include "content/scenes/placeholder_scenes.h"
+#include "framework/custom_scene_manager.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/world.h"
+
+namespace content {
+
+void DemoBot::Update() {
+    if (finished_) return;
+    auto* flow = game::CustomSceneManager::Instance();
+    if (!flow) return;
+    const game::SceneName scene = flow->CurrentScene();
+    const float now = platform::Time::unscaledTime();
+    if (scene != seenScene_) {
+        seenScene_ = scene;
+        arrivedAt_ = now;
+    }
+    const float onScreen = now - arrivedAt_;
+    if (scene == game::SceneName::Menu && onScreen >= kLookSeconds) {
+        if (runsPlayed_ >= options_.runs) {
+            Finish();
+            return;
+        }
+        if (Press(kPlayButtonName)) arrivedAt_ = now;
+    } else if (scene == game::SceneName::Gameplay && onScreen >= kRunSeconds) {
+        if (Press(kHomeButtonName)) {
+            ++runsPlayed_;
+            platform::LogInfo("autoplay: run {} of {} finished", runsPlayed_, options_.runs);
+            arrivedAt_ = now;
+        }
+    }
+}
+
+bool DemoBot::Press(std::string_view buttonName) {
+    for (auto* button : platform::World::FindObjectsOfType<platform::Button>()) {
+        if (button->gameObject().name() != buttonName || !button->IsInteractable()) continue;
+        button->onClick.Invoke();
+        return true;
+    }
+    return false;
+}
+
+void DemoBot::Finish() {
+    finished_ = true;
+    platform::LogInfo("autoplay demo finished: {} run(s) in {} frames, {:.1f} s of play, seed {}", runsPlayed_,
+                      platform::Time::frameCount(), platform::Time::unscaledTime(), options_.seed);
+    if (options_.requestQuit) options_.requestQuit();
+}
+
+}  // namespace content

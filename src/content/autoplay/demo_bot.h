@@ -1,0 +1,35 @@
+#pragma once
+// The autoplay demo's player: it walks the flow from the home screen into a run and back, as
+// many runs as asked, then ends the program with a summary line. It presses the same buttons a
+// player would, found by name, after a short look at each screen (real time, so it works while
+// the game is paused).
+#include <string_view>
+
+#include "content/boot.h"
+#include "framework/scene_name.h"
+#include "platform/component.h"
+
+namespace content {
+
+class DemoBot : public platform::Component {
+public:
+    static constexpr float kLookSeconds = 1.0f;  // before pressing anything on a new screen
+    static constexpr float kRunSeconds = 3.0f;   // placeholder run length
+
+    explicit DemoBot(BootOptions options) : options_(std::move(options)) {}
+    void Update() override;
+
+    int runsPlayed() const { return runsPlayed_; }
+
+private:
+    bool Press(std::string_view buttonName);
+    void Finish();
+
+    BootOptions options_;
+    game::SceneName seenScene_ = game::SceneName::None;
+    float arrivedAt_ = 0;
+    int runsPlayed_ = 0;
+    bool finished_ = false;
+};
+
+}  // namespace content

@@ -1,0 +1,99 @@
+#include "content/scenes/first_scene.h"
+
+#include <vector>
+
+#include "content/autoplay/demo_bot.h"
+#include "content/scenes/scene_kit.h"
+#include "framework/custom_scene_manager.h"
+#include "framework/game_manager.h"
+#include "platform/camera.h"
+#include "platform/object.h"
+#include "platform/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "services/ad_mediation_manager.h"
+#include "services/cloud_services_manager.h"
+#include "services/game_review_controller.h"
+#include "services/local_notification_manager.h"
+#include "services/master_ads_controller.h"
+#include "services/master_control.h"
+
+namespace content {
+namespace {
+using namespace platform;
+
+// The 1080 × 1920 canvas at 100 pixels per world unit.
+constexpr float kCameraHalfHeight = 9.6f;
+constexpr float kCameraDepth = -10;
+constexpr Color kSkyColor = Color::Hex(0x241A4F);
+// Above every screen and popup, so the curtain and the launch background cover everything.
+constexpr int kSceneFlowSortingOrder = 1000;
+constexpr float kLogoFontSize = 140;
+constexpr RectLayout kLogoLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 200}, {0, 240}};
+
+constexpr int kSecondsPerHour = 3600;
+constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
+// The reminders a player who left gets: soon after, the next morning, and after a few days.
+std::vector<game::NotificationData> Reminders() {
+    using game::NotificationData;
+    return {
+        {1, 0, NotificationData::kFromLeaving, 4 * kSecondsPerHour, "Still hungry?",
+         "The monsters are back. Come and eat your way to the top!"},
+        {2, 0, 0, kSecondsPerDay, "Good morning, eater!", "A fresh day, fresh monsters. Can you reach level 30?"},
+        {3, 0, NotificationData::kFromLeaving, 3 * kSecondsPerDay, "Your place is slipping",
+         "Other players are climbing the leaderboard. Take your place back!"},
+    };
+}
+
+Camera* BuildCamera() {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->transform().localPosition = {0, 0, kCameraDepth};
+    auto* camera = object->AddComponent<Camera>();
+    camera->orthographicSize = kCameraHalfHeight;
+    camera->backgroundColor = kSkyColor;
+    return camera;
+}
+
+void BuildSceneFlow(Camera* camera) {
+    GameObject* root = GameObject::Create("CustomSceneManager");
+    auto* manager = root->AddComponent<game::CustomSceneManager>();
+    Canvas* canvas = MakeScreenCanvas("SceneFlowCanvas", root, kSceneFlowSortingOrder, camera);
+
+    UIImage* background = MakeFullScreenImage("BackgroundTemp", &canvas->gameObject(), kSkyColor);
+    UIText* logo = MakeLabel("Logo", &background->gameObject(), "<color=#FFD54A>Level</color> Eater", kLogoFontSize,
+                             kLogoLayout);
+    logo->bold = true;
+    manager->backgroundTemp = background->gameObject().ref();
+
+    UIImage* fade = MakeFullScreenImage("Fade", &canvas->gameObject(), Color::Black().WithAlpha(0));
+    fade->raycastTarget = false;  // the curtain never takes the pointer from the screen under it
+    manager->fade = fade->RefAs<UIImage>();
+}
+
+void BuildServices() {
+    GameObject* root = GameObject::Create("MasterControl");
+    root->AddComponent<game::MasterControl>();
+    GameObject* ads = GameObject::Create("MasterAdsController", root);
+    ads->AddComponent<game::MasterAdsController>();
+    GameObject::Create("AdMediationManager", ads)->AddComponent<game::AdMediationManager>();
+    GameObject::Create("CloudServicesManager", root)->AddComponent<game::CloudServicesManager>();
+    GameObject::Create("LocalNotificationManager")->AddComponent<game::LocalNotificationManager>(Reminders());
+    GameObject::Create("GameReviewController")->AddComponent<game::GameReviewController>();
+}
+
+void BuildFirstScene(const BootOptions& options) {
+    Camera* camera = BuildCamera();
+    GameObject::Create("GameManager")->AddComponent<game::GameManager>();
+    BuildSceneFlow(camera);
+    BuildServices();
+    if (options.autoplay) GameObject::Create("DemoBot")->AddComponent<DemoBot>(options);
+}
+}  // namespace
+
+void RegisterFirstScene(const BootOptions& options) {
+    SceneManager::Register(kFirstSceneName, [options](Scene&) { BuildFirstScene(options); });
+}
+
+}  // namespace content

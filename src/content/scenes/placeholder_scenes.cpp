@@ -1,0 +1,69 @@
+#include "content/scenes/placeholder_scenes.h"
+
+#include "content/scenes/scene_kit.h"
+#include "framework/message_key.h"
+#include "framework/message_system.h"
+#include "framework/scene_name.h"
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+
+namespace content {
+namespace {
+using namespace platform;
+using game::SceneName;
+
+constexpr float kLoadingSeconds = 1.5f;  // real time, as the loading screen's own progress will be
+constexpr float kTitleFontSize = 120;
+constexpr float kSubtitleFontSize = 56;
+constexpr RectLayout kTitleLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 420}, {0, 200}};
+constexpr RectLayout kSubtitleLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 260}, {0, 100}};
+constexpr RectLayout kActionLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 360}, {520, 180}};
+
+void ChangeScene(SceneName scene) {
+    game::MessageSystem::TriggerEvent(game::MessageKey::SceneManager::ChangeScene, scene);
+}
+
+// The placeholder loading screen: asks for the home screen once its time is up.
+class LoadingTimer : public Component {
+public:
+    void OnStart() override { StartRoutine(Finish()); }
+
+private:
+    Routine Finish() {
+        co_await WaitForSecondsRealtime{kLoadingSeconds};
+        ChangeScene(SceneName::Menu);
+    }
+};
+
+GameObject* BuildScreen(const char* title, const char* subtitle, Color background) {
+    Canvas* canvas = MakeScreenCanvas(std::string(title) + " Canvas", nullptr, 0);
+    GameObject* root = &canvas->gameObject();
+    MakeFullScreenImage("Background", root, background)->raycastTarget = false;
+    MakeLabel("Title", root, title, kTitleFontSize, kTitleLayout)->bold = true;
+    MakeLabel("Subtitle", root, subtitle, kSubtitleFontSize, kSubtitleLayout);
+    return root;
+}
+}  // namespace
+
+void RegisterPlaceholderScenes() {
+    SceneManager::Register(std::string(ToString(SceneName::Loading)), [](Scene&) {
+        GameObject* root = BuildScreen("Level Eater", "Loading...", Color::Hex(0x3B2A7A));
+        root->AddComponent<LoadingTimer>();
+    });
+    SceneManager::Register(std::string(ToString(SceneName::Menu)), [](Scene&) {
+        GameObject* root = BuildScreen("Level Eater", "Home", Color::Hex(0x1E6FB8));
+        MakeButton(kPlayButtonName, root, "PLAY", Color::Hex(0x3CC85A), kActionLayout,
+                   [] { ChangeScene(SceneName::Gameplay); });
+    });
+    SceneManager::Register(std::string(ToString(SceneName::Gameplay)), [](Scene&) {
+        GameObject* root = BuildScreen("Gameplay", "The play field comes here", Color::Hex(0x2C8C4A));
+        MakeButton(kHomeButtonName, root, "HOME", Color::Hex(0xF0A030), kActionLayout,
+                   [] { ChangeScene(SceneName::Menu); });
+    });
+}
+
+}  // namespace content

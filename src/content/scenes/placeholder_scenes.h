@@ -1,0 +1,11 @@
+#pragma once
+// Stand-ins for the loading screen, the home screen and the play field: a background, a title
+// and the one action that moves the flow on, so the whole flow from launch runs.
+namespace content {
+
+inline constexpr const char* kPlayButtonName = "PlayButton";
+inline constexpr const char* kHomeButtonName = "HomeButton";
+
+void RegisterPlaceholderScenes();
+
+}  // namespace content

@@ -1,0 +1,55 @@
+#include "content/scenes/scene_kit.h"
+
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+
+namespace content {
+namespace {
+using namespace platform;
+
+constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+constexpr float kCaptionFontSize = 64;
+}  // namespace
+
+Canvas* MakeScreenCanvas(const std::string& name, GameObject* parent, int sortingOrder, Camera* camera) {
+    GameObject* object = GameObject::Create(name, parent);
+    RectTransform::Of(*object);
+    auto* canvas = object->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->SetWorldCamera(camera);
+    return canvas;
+}
+
+UIImage* MakeFullScreenImage(const std::string& name, GameObject* parent, Color color) {
+    RectTransform* rect = RectTransform::Create(name, parent, kStretched);
+    auto* image = rect->gameObject().AddComponent<UIImage>();
+    image->color = color;
+    return image;
+}
+
+UIText* MakeLabel(const std::string& name, GameObject* parent, const std::string& text, float fontSize,
+                  const RectLayout& layout) {
+    RectTransform* rect = RectTransform::Create(name, parent, layout);
+    auto* label = rect->gameObject().AddComponent<UIText>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->raycastTarget = false;
+    return label;
+}
+
+Button* MakeButton(const std::string& name, GameObject* parent, const std::string& caption, Color color,
+                   const RectLayout& layout, std::function<void()> onClick) {
+    RectTransform* rect = RectTransform::Create(name, parent, layout);
+    GameObject& object = rect->gameObject();
+    object.AddComponent<UIImage>()->color = color;
+    auto* button = object.AddComponent<Button>();
+    button->onClick.AddListener(std::move(onClick));
+    UIText* label = MakeLabel("Caption", &object, caption, kCaptionFontSize, kStretched);
+    label->bold = true;
+    return button;
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+// Small builders the scene descriptions share: a screen canvas over the main camera, full-screen
+// panels, labels and buttons laid out in canvas units (1080 × 1920, origin at the centre).
+#include <functional>
+#include <string>
+
+#include "platform/camera.h"
+#include "platform/math.h"
+#include "platform/ui/rect_transform.h"
+
+namespace platform {
+class Button;
+class Canvas;
+class GameObject;
+class UIImage;
+class UIText;
+}  // namespace platform
+
+namespace content {
+
+// A canvas covering the camera's view (by default the main camera; the screen without one).
+platform::Canvas* MakeScreenCanvas(const std::string& name, platform::GameObject* parent, int sortingOrder,
+                                   platform::Camera* camera = platform::Camera::main());
+// An image stretched over its whole parent: a plain colour, or a sprite when given one later.
+platform::UIImage* MakeFullScreenImage(const std::string& name, platform::GameObject* parent, platform::Color color);
+platform::UIText* MakeLabel(const std::string& name, platform::GameObject* parent, const std::string& text,
+                            float fontSize, const platform::RectLayout& layout);
+// A coloured button with a centred caption.
+platform::Button* MakeButton(const std::string& name, platform::GameObject* parent, const std::string& caption,
+                             platform::Color color, const platform::RectLayout& layout,
+                             std::function<void()> onClick);
+
+}  // namespace content

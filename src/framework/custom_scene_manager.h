@@ -1,0 +1,46 @@
+#pragma once
+// CustomSceneManager: swaps the content scene over the first scene on request. Requests arrive
+// only as "SceneManager.ChangeScene" on the bus. Each request runs its own routine: the old
+// content scene starts unloading (not awaited), the curtain fades out unless the old scene was the
+// loading screen, the new scene loads additively and is polled once per frame, and the curtain
+// fades in. Fades run 0.5 s of real time, so they play while the game is paused. The first enable
+// asks for the loading screen, which also retires the temporary launch background.
+#include "framework/scene_name.h"
+#include "framework/singleton.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+
+namespace platform {
+class GameObject;
+class UIImage;
+}  // namespace platform
+
+namespace game {
+
+class CustomSceneManager : public Singleton<CustomSceneManager> {
+public:
+    static constexpr float kFadeSeconds = 0.5f;
+
+    // Editor values: the background shown from launch until the loading screen has loaded, and
+    // the full-screen curtain whose opacity the fades animate.
+    platform::Ref<platform::GameObject> backgroundTemp;
+    platform::Ref<platform::UIImage> fade;
+
+    SceneName CurrentScene() const { return currentScene; }
+    // The listener of "SceneManager.ChangeScene".
+    void ChangeScene(SceneName sceneName);
+    void FadeOut();
+    void FadeIn();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    platform::Routine LoadSceneAsync(SceneName sceneName);
+    void FadeTo(float alpha);
+
+    SceneName currentScene = SceneName::None;
+};
+
+}  // namespace game
