@@ -66,6 +66,20 @@ TEST_F(ProgramTest, AHeadlessRunEndsWell) {
     EXPECT_NE(run.output.find("30 frames"), std::string::npos) << run.output;
 }
 
+TEST_F(ProgramTest, TheFlowFromLaunchReachesTheLoadingScreenAndKeepsSettings) {
+    const ProgramRun run = RunProgram("--headless --frames 300 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("scene 'Main' loaded"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("scene 'Loading' loaded"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::exists(folder / "data" / "prefs.sqlite3"));
+}
+
+TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
+    const ProgramRun run = RunProgram("--headless --autoplay --runs 2 --seed 3 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("autoplay demo finished: 2 run(s)"), std::string::npos) << run.output;
+}
+
 TEST_F(ProgramTest, WithoutADisplayItRunsHeadlessAndSaysSo) {
     const ProgramRun run =
         RunProgram("--frames 10 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
