@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_notices.h"
 #include "platform/log.h"
+#include "platform/ui/text_input.h"
 #include "platform/png_loader.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
@@ -206,6 +207,13 @@ FrameEvents SdlBackend::PollEvents() {
     FrameEvents events;
     PointerState frame{false, s.pointer.held, false, s.pointer.position};
     s.keyboard.down = 0;
+    // Typed text flows only while an input field asks for it (as a phone shows its keyboard).
+    if (TextInput::isRequested() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (TextInput::isRequested())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -250,7 +258,14 @@ FrameEvents SdlBackend::PollEvents() {
                 s.fingerHeld = false;
                 s.Release(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
                 break;
+            case SDL_TEXTINPUT:
+                TextInput::Push(e.text.text);
+                break;
             case SDL_KEYDOWN:
+                // Editing keys repeat while held, like a text field's should.
+                if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE) TextInput::Backspace();
+                if (SDL_IsTextInputActive() && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                    TextInput::Submit();
                 if (e.key.repeat) break;
                 s.keyboard.down |= KeyBit(e.key.keysym.sym);
                 s.keyboard.held |= KeyBit(e.key.keysym.sym);
