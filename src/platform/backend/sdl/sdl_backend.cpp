@@ -10,12 +10,12 @@
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_notices.h"
 #include "platform/log.h"
-#include "platform/ui/text_input.h"
 #include "platform/png_loader.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
 #include "platform/screen_capture.h"
 #include "platform/time.h"
+#include "platform/ui/text_input.h"
 
 namespace platform {
 namespace {
@@ -264,7 +264,8 @@ FrameEvents SdlBackend::PollEvents() {
             case SDL_KEYDOWN:
                 // Editing keys repeat while held, like a text field's should.
                 if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE) TextInput::Backspace();
-                if (SDL_IsTextInputActive() && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                if (SDL_IsTextInputActive() &&
+                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
                     TextInput::Submit();
                 if (e.key.repeat) break;
                 s.keyboard.down |= KeyBit(e.key.keysym.sym);
