@@ -1,7 +1,6 @@
 #include "framework/singleton.h"
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/base_sink.h>
 
 #include <memory>
 #include <mutex>
@@ -15,6 +14,7 @@
 #include "platform/scene.h"
 #include "platform/world.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace singleton_test {
 
@@ -30,30 +30,6 @@ public:
 namespace {
 
 using platform::GameObject;
-
-// Collects the warnings logged while it lives.
-class WarningCapture {
-public:
-    WarningCapture() : previous_(spdlog::default_logger()) {
-        auto sink = std::make_shared<Sink>();
-        sink_ = sink.get();
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("capture", std::move(sink)));
-    }
-    ~WarningCapture() { spdlog::set_default_logger(previous_); }
-    const std::vector<std::string>& warnings() const { return sink_->warnings; }
-
-private:
-    struct Sink : spdlog::sinks::base_sink<std::mutex> {
-        std::vector<std::string> warnings;
-        void sink_it_(const spdlog::details::log_msg& msg) override {
-            if (msg.level == spdlog::level::warn)
-                warnings.emplace_back(msg.payload.begin(), msg.payload.end());
-        }
-        void flush_() override {}
-    };
-    std::shared_ptr<spdlog::logger> previous_;
-    Sink* sink_ = nullptr;
-};
 
 std::size_t CountObjectsWith(const std::string& name) {
     std::size_t count = 0;
@@ -133,12 +109,12 @@ TEST_F(SingletonTest, AfterQuitOrDestructionInstanceIsNoneWithAWarningOnEveryCal
         c.shutDown(*Probe::Instance());
         Step();
         const std::size_t objects = CountObjectsWith("singleton_test::Probe (Singleton)");
-        WarningCapture capture;
+        testing_support::LogCapture capture;
         EXPECT_EQ(Probe::Instance(), nullptr) << c.what;
         EXPECT_EQ(Probe::Instance(), nullptr) << c.what;
         const std::string warning =
             "[Singleton] Instance 'singleton_test::Probe' already destroyed. Returning null.";
-        EXPECT_EQ(capture.warnings(), (std::vector<std::string>{warning, warning})) << c.what;
+        EXPECT_EQ(capture.AtLeast(spdlog::level::warn), (std::vector<std::string>{warning, warning})) << c.what;
         EXPECT_EQ(CountObjectsWith("singleton_test::Probe (Singleton)"), objects) << c.what;
     }
 }
@@ -147,10 +123,10 @@ TEST_F(SingletonTest, TheGameManagerIsNamedWithoutTheCodeNamespace) {
     EXPECT_EQ(game::GameManager::Instance()->gameObject().name(), "GameManager (Singleton)");
     engine().RequestQuit();
     engine().Run(1);
-    WarningCapture capture;
+    testing_support::LogCapture capture;
     EXPECT_EQ(game::GameManager::Instance(), nullptr);
     EXPECT_EQ(
-        capture.warnings(),
+        capture.AtLeast(spdlog::level::warn),
         (std::vector<std::string>{"[Singleton] Instance 'GameManager' already destroyed. Returning null."}));
 }
 
