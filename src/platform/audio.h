@@ -1,9 +1,6 @@
 #pragma once
-// Sound clips handed out by the resource store. Only the asset type for now: the audio side fills it in.
-#include "platform/resources.h"
-
-namespace platform {
-
-class AudioClip : public Asset {};
-
-}  // namespace platform
+// Sound: clips (PCM held in memory), sources that play them (volume, mute, loop, one-shots,
+// pause, position) and the mixer behind them. The game includes this one header for sound.
+#include "platform/audio_clip.h"
+#include "platform/audio_mixer.h"
+#include "platform/audio_source.h"

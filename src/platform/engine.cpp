@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/audio_wav_loader.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
 #include "platform/physics.h"
@@ -11,7 +12,7 @@
 
 namespace platform {
 
-Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+Engine::Engine(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) { RegisterWavFileLoader(); }
 
 Engine::~Engine() = default;
 

@@ -1,5 +1,7 @@
 #include "platform/engine_reset.h"
 
+#include "platform/audio_mixer.h"
+#include "platform/device.h"
 #include "platform/input.h"
 #include "platform/main_thread.h"
 #include "platform/physics.h"
@@ -32,6 +34,8 @@ void ResetEngine() {
     Resources::ClearRegistrations();
     SceneManager::ClearRegistrations();
     MainThread::Reset();
+    AudioMixer::Reset();
+    Device::Reset();
 }
 
 }  // namespace platform

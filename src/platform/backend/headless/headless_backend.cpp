@@ -1,5 +1,6 @@
 #include "platform/backend/headless/headless_backend.h"
 
+#include "platform/audio_mixer.h"
 #include "platform/png_loader.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
@@ -29,6 +30,7 @@ void HeadlessBackend::QueueKeyPress(Key key) {
 }
 
 FrameEvents HeadlessBackend::PollEvents() {
+    AudioMixer::Advance(kFrameSeconds);  // no device here: sound positions follow the frame's real time
     FrameEvents events = std::move(pending_);
     pending_ = {};
     if (!pointerQueue_.empty()) {

@@ -1,0 +1,17 @@
+#pragma once
+// Decoding of .wav files into AudioClips: whatever sample format the file holds (8/16/32-bit
+// integer PCM, float, ...) becomes float at the file's own frequency; more than two channels are
+// mixed down to stereo. Main thread (or any one thread at a time).
+#include <filesystem>
+#include <memory>
+
+#include "platform/audio_clip.h"
+
+namespace platform {
+
+// None (and a warning logged) when the file is missing or is not a wave file SDL can read.
+std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
+// Hands LoadWav to the resource store for ".wav" files. The engine does this when it starts.
+void RegisterWavFileLoader();
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#include "platform/device.h"
+
+#include "platform/log.h"
+
+namespace platform {
+
+void Device::Vibrate(int milliseconds) {
+    if (milliseconds <= 0) return;
+    ++vibrationCount_;
+    lastVibrationMilliseconds_ = milliseconds;
+    LogDebug("vibrate for {} ms", milliseconds);
+}
+
+void Device::Reset() {
+    vibrationCount_ = 0;
+    lastVibrationMilliseconds_ = 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/audio_device.h"
+#include "platform/object.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// SDL's "disk" driver writes what the device is fed to a file: the mixed output can be read back.
+class AudioDeviceTest : public testing_support::EngineFixture {
+protected:
+    AudioDeviceTest() : output_(fs::temp_directory_path() / ("le-disk-audio-" + std::to_string(::getpid()))) {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    }
+    ~AudioDeviceTest() override {
+        platform::AudioDevice::Close();
+        fs::remove(output_);
+    }
+    // Waits (a bounded time) until the device has written `bytes`.
+    void WaitForOutput(std::uintmax_t bytes) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::error_code ec;
+        while (std::chrono::steady_clock::now() < deadline && fs::file_size(output_, ec) < bytes)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::vector<float> Written() const {
+        std::ifstream in(output_, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        return samples;
+    }
+
+    fs::path output_;
+};
+
+TEST_F(AudioDeviceTest, DiskDriverReceivesTheMixedSound) {
+    constexpr int kRate = platform::AudioMixer::kSampleRate;
+    constexpr float kHz = 440, kLevel = 0.5f;
+    std::vector<float> tone(kRate);
+    for (int i = 0; i < kRate; ++i) tone[i] = kLevel * std::sin(2 * 3.14159265f * kHz * i / kRate);
+    auto* source = platform::GameObject::Create("Speaker")->AddComponent<platform::AudioSource>();
+    source->SetClip(std::make_shared<platform::AudioClip>(std::move(tone), 1, kRate));
+    source->SetLoop(true);
+    source->Play();
+
+    ASSERT_TRUE(platform::AudioDevice::Open());
+    EXPECT_TRUE(platform::AudioMixer::deviceOpen());
+    const std::uintmax_t quarterSecond = kRate / 4 * platform::AudioMixer::kChannels * sizeof(float);
+    WaitForOutput(quarterSecond);
+    platform::AudioDevice::Close();
+    EXPECT_FALSE(platform::AudioMixer::deviceOpen());
+
+    const auto samples = Written();
+    ASSERT_GE(samples.size() * sizeof(float), quarterSecond);
+    float peak = 0;
+    for (float s : samples) peak = std::max(peak, std::abs(s));
+    EXPECT_NEAR(peak, kLevel, 0.01f);
+    EXPECT_GT(source->time(), 0.2f);  // the device, not the frame loop, moved the clip on
+}
+
+}  // namespace
