@@ -1,0 +1,26 @@
+#pragma once
+// The music tracks, by identifier. A member's name, lower-cased, names its clip
+// ("Audio/Music/m_background").
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace game {
+
+enum class MusicType : std::int32_t {
+    M_BACKGROUND = 1,
+};
+
+inline constexpr std::array<std::pair<MusicType, std::string_view>, 1> kMusicTypeNames{{
+    {MusicType::M_BACKGROUND, "M_BACKGROUND"},
+}};
+
+// The exact member name ("M_BACKGROUND"); empty for a value outside the enumeration.
+constexpr std::string_view ToString(MusicType music) {
+    for (const auto& [member, name] : kMusicTypeNames)
+        if (member == music) return name;
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#pragma once
+// SoundBuffer: a sound being synthesized, one or two channels at the mixer's rate, and the notes
+// and noises written into it. A looping buffer wraps what runs past its end round to its start, so
+// a track made in one comes out seamless by construction. Deterministic.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/sounds/envelope.h"
+#include "content/sounds/oscillator.h"
+#include "platform/audio_clip.h"
+#include "platform/audio_mixer.h"
+
+namespace content {
+
+// A pitched note.
+struct Tone {
+    float start = 0;    // seconds into the buffer
+    float held = 0.1f;  // seconds before the envelope's release begins
+    float hz = 440;
+    float endHz = 0;  // glides there (evenly in pitch) while held; 0 keeps `hz`
+    Wave wave = Wave::Sine;
+    float duty = 0.5f;  // of a square wave
+    Envelope envelope;
+    float gain = 0.5f;
+    float vibratoHz = 0;
+    float vibratoSemitones = 0;
+    float lowPassHz = 0;  // 0 leaves the wave bright
+    float pan = 0;        // -1 left .. 1 right (stereo buffers)
+};
+
+// A burst of shaped noise.
+struct NoiseBurst {
+    float start = 0;
+    float held = 0.05f;
+    Envelope envelope = Envelope::Pluck(0.05f);
+    float gain = 0.5f;
+    float lowPassHz = 0;     // 0: no low-pass
+    float endLowPassHz = 0;  // the low-pass sweeps there while held; 0 keeps it
+    float highPassHz = 0;    // 0: no high-pass
+    unsigned seed = 1;
+    float pan = 0;
+};
+
+class SoundBuffer {
+public:
+    static constexpr int kSampleRate = platform::AudioMixer::kSampleRate;
+
+    SoundBuffer(float seconds, int channels, bool loops = false);
+
+    int frames() const { return frames_; }
+    int channels() const { return channels_; }
+    float seconds() const { return static_cast<float>(frames_) / kSampleRate; }
+
+    void Add(const Tone& tone);
+    void Add(const NoiseBurst& noise);
+    // Adds `other` (same channel count) starting at `start` seconds, scaled by `gain`.
+    void Mix(const SoundBuffer& other, float start, float gain);
+    // Adds copies of the buffer onto itself `delay` seconds apart, each `feedback` times the one
+    // before, alternating sides in stereo: an echo.
+    void AddEcho(float delay, float feedback, int repeats);
+    // Rounds off loud peaks (gently) and scales the loudest sample to `peak`, or lower where that
+    // would make the sound's average level (RMS) louder than `maxRms`: dense sounds such as a square
+    // wave would otherwise stand out from the rest.
+    void Master(float peak, float maxRms = 1);
+    // Short fades at both ends, so a one-shot starts and stops without a click.
+    void FadeEdges(float seconds);
+
+    std::shared_ptr<platform::AudioClip> ToClip(std::string name) const;
+
+private:
+    // Adds `value` at `frame` (wrapped or dropped past the end), spread across the channels by `pan`.
+    void Put(long frame, float value, float pan);
+
+    int frames_;
+    int channels_;
+    bool loops_;
+    std::vector<float> samples_;
+};
+
+// Equal temperament: MIDI note 69 is A at 440 Hz, 60 is middle C.
+float NoteHz(int midiNote);
+
+}  // namespace content
