@@ -72,7 +72,7 @@ TEST_F(LoadResourceControllerTest, AccessorsReadTheirAssetFamilyPaths) {
     };
     const auto sprite = MakeSprite;
     const auto objectTemplate = MakeTemplate;
-    const auto clip = [] { return std::make_shared<platform::AudioClip>(); };
+    const auto clip = [] { return std::make_shared<platform::AudioClip>(std::vector<float>{0.0f}, 1, 44100); };
     using namespace owned_elsewhere;
     const std::vector<Case> cases = {
         {"Icons/Booster/ShieldBooster", sprite,
