@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "platform/audio_device.h"
 #include "platform/object.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -22,14 +22,11 @@ namespace fs = std::filesystem;
 // SDL's "disk" driver writes what the device is fed to a file: the mixed output can be read back.
 class AudioDeviceTest : public testing_support::EngineFixture {
 protected:
-    AudioDeviceTest() : output_(fs::temp_directory_path() / ("le-disk-audio-" + std::to_string(::getpid()))) {
+    AudioDeviceTest() : output_(folder_.Path() / "output.raw") {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
     }
-    ~AudioDeviceTest() override {
-        platform::AudioDevice::Close();
-        fs::remove(output_);
-    }
+    ~AudioDeviceTest() override { platform::AudioDevice::Close(); }
     // Waits (a bounded time) until the device has written `bytes`.
     void WaitForOutput(std::uintmax_t bytes) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -45,6 +42,7 @@ protected:
         return samples;
     }
 
+    testing_support::TempFolder folder_;
     fs::path output_;
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "platform/audio.h"
 #include "platform/resources.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -66,15 +66,14 @@ std::vector<std::uint8_t> Bytes(const std::vector<T>& values) {
 
 class AudioWavTest : public testing_support::EngineFixture {
 protected:
-    AudioWavTest() : root_(fs::temp_directory_path() / ("le-wav-" + std::to_string(::getpid()))) {
-        fs::create_directories(root_ / "Audio");
-        platform::Resources::SetAssetsRoot(root_);
+    AudioWavTest() {
+        fs::create_directories(root_.Path() / "Audio");
+        platform::Resources::SetAssetsRoot(root_.Path());
     }
-    ~AudioWavTest() override { fs::remove_all(root_); }
-    fs::path Asset(const std::string& name) const { return root_ / "Audio" / name; }
+    fs::path Asset(const std::string& name) const { return root_.Path() / "Audio" / name; }
 
 private:
-    fs::path root_;
+    testing_support::TempFolder root_;
 };
 
 TEST_F(AudioWavTest, FilesOfEachSampleFormatLoadAsFloatClipsAtTheirOwnFrequency) {

@@ -22,6 +22,7 @@ struct Chord {
 constexpr Chord kC{48, {60, 64, 67}}, kG{43, {59, 62, 67}}, kAm{45, {57, 60, 64}}, kF{41, {57, 60, 65}};
 // I-V-vi-IV twice; the second time it turns round through IV-V back to the top.
 constexpr std::array<Chord, 8> kBars{kC, kG, kAm, kF, kC, kG, kF, kG};
+constexpr float kLoopSeconds = kBar * static_cast<float>(kBars.size());
 
 // One note of the lead: where it starts in its bar and how long it lasts, in beats.
 struct MelodyNote {
@@ -136,7 +137,7 @@ void AddPad(SoundBuffer& mix, int bar, const Chord& chord) {
 }
 
 SoundBuffer Lead() {
-    SoundBuffer lead(kBar * static_cast<float>(kBars.size()), 2, true);
+    SoundBuffer lead = SoundBuffer::Loop(kLoopSeconds, 2);
     for (const MelodyNote& n : kMelody) {
         const float held = n.beats * kBeat * 0.85f;
         lead.Add(Tone{.start = At(n.bar, n.beat),
@@ -163,7 +164,7 @@ SoundBuffer Lead() {
 }  // namespace
 
 std::shared_ptr<platform::AudioClip> MakeBackgroundMusic() {
-    SoundBuffer mix(kBar * static_cast<float>(kBars.size()), 2, true);
+    SoundBuffer mix = SoundBuffer::Loop(kLoopSeconds, 2);
     for (int bar = 0; bar < static_cast<int>(kBars.size()); ++bar) {
         AddDrums(mix, bar);
         AddBass(mix, bar, kBars[bar]);

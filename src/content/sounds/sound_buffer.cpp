@@ -30,27 +30,40 @@ float NoteHz(int midiNote) {
 }
 
 SoundBuffer::SoundBuffer(float seconds, int channels, bool loops)
-    : frames_(static_cast<int>(std::max(ToFrame(seconds), 1L))),
+    : frames_(static_cast<int>(std::max(ToFrame(seconds), loops ? 1L : 0L))),
       channels_(std::clamp(channels, 1, 2)),
       loops_(loops),
       samples_(static_cast<std::size_t>(frames_) * channels_, 0.0f) {}
 
-void SoundBuffer::Put(long frame, float value, float pan) {
+void SoundBuffer::Reserve(long endFrame) {
+    if (loops_ || endFrame <= frames_) return;
+    frames_ = static_cast<int>(endFrame);
+    samples_.resize(static_cast<std::size_t>(frames_) * channels_, 0.0f);
+}
+
+std::size_t SoundBuffer::Index(long frame, int channel) const {
     if (loops_) {
         frame %= frames_;
         if (frame < 0) frame += frames_;
-    } else if (frame < 0 || frame >= frames_) {
-        return;
     }
-    const std::size_t at = static_cast<std::size_t>(frame) * channels_;
+    return static_cast<std::size_t>(frame) * channels_ + channel;
+}
+
+SoundBuffer::PanGains SoundBuffer::Pan(float pan) {
+    // Equal power: the sum of both sides' power stays the same across the field.
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * static_cast<float>(std::numbers::pi / 4);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+void SoundBuffer::Put(long frame, float value, PanGains gains) {
+    if (!loops_ && frame < 0) return;
+    const std::size_t at = Index(frame, 0);
     if (channels_ == 1) {
         samples_[at] += value;
         return;
     }
-    // Equal-power panning: the sum of both sides' power stays the same across the field.
-    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * static_cast<float>(std::numbers::pi / 4);
-    samples_[at] += value * std::cos(angle);
-    samples_[at + 1] += value * std::sin(angle);
+    samples_[at] += value * gains.left;
+    samples_[at + 1] += value * gains.right;
 }
 
 void SoundBuffer::Add(const Tone& tone) {
@@ -60,9 +73,11 @@ void SoundBuffer::Add(const Tone& tone) {
     if (tone.lowPassHz > 0) filter.SetCutoff(tone.lowPassHz, kRate);
     const long first = ToFrame(tone.start);
     const long count = NoteFrames(tone.held, tone.envelope);
+    Reserve(first + count);
     const long glideFrames = std::max(ToFrame(tone.held), 1L);
     // The glide multiplies the pitch by the same factor every frame, so it sounds even.
     const double glideStep = tone.endHz > 0 ? std::pow(tone.endHz / tone.hz, 1.0 / glideFrames) : 1.0;
+    const PanGains gains = Pan(tone.pan);
     double hz = tone.hz;
     for (long i = 0; i < count; ++i) {
         const float t = static_cast<float>(i / kRate);
@@ -71,7 +86,7 @@ void SoundBuffer::Add(const Tone& tone) {
             pitch *= std::exp2(tone.vibratoSemitones / 12.0 * vibrato.Next(tone.vibratoHz, kRate));
         float value = oscillator.Next(pitch, kRate);
         if (tone.lowPassHz > 0) value = filter.LowPass(value);
-        Put(first + i, value * tone.gain * tone.envelope.Level(t, tone.held), tone.pan);
+        Put(first + i, value * tone.gain * tone.envelope.Level(t, tone.held), gains);
         if (i < glideFrames) hz *= glideStep;
     }
 }
@@ -82,8 +97,10 @@ void SoundBuffer::Add(const NoiseBurst& burst) {
     if (burst.lowPassHz > 0) lowPass.SetCutoff(burst.lowPassHz, kRate);
     if (burst.highPassHz > 0) highPass.SetCutoff(burst.highPassHz, kRate);
     const bool sweeps = burst.lowPassHz > 0 && burst.endLowPassHz > 0;
+    const PanGains gains = Pan(burst.pan);
     const long first = ToFrame(burst.start);
     const long count = NoteFrames(burst.held, burst.envelope);
+    Reserve(first + count);
     const long sweepFrames = std::max(ToFrame(burst.held), 1L);
     for (long i = 0; i < count; ++i) {
         const float t = static_cast<float>(i / kRate);
@@ -95,46 +112,30 @@ void SoundBuffer::Add(const NoiseBurst& burst) {
         }
         if (burst.lowPassHz > 0) value = lowPass.LowPass(value);
         if (burst.highPassHz > 0) value = highPass.HighPass(value);
-        Put(first + i, value * burst.gain * burst.envelope.Level(t, burst.held), burst.pan);
+        Put(first + i, value * burst.gain * burst.envelope.Level(t, burst.held), gains);
     }
 }
 
 void SoundBuffer::Mix(const SoundBuffer& other, float start, float gain) {
     const long first = ToFrame(start);
+    Reserve(first + other.frames_);
     const int shared = std::min(channels_, other.channels_);
-    for (long i = 0; i < other.frames_; ++i) {
-        long frame = first + i;
-        if (loops_) {
-            frame %= frames_;
-        } else if (frame >= frames_) {
-            break;
-        }
+    for (long i = 0; i < other.frames_; ++i)
         for (int c = 0; c < shared; ++c)
-            samples_[static_cast<std::size_t>(frame) * channels_ + c] +=
-                gain * other.samples_[static_cast<std::size_t>(i) * other.channels_ + c];
-    }
+            samples_[Index(first + i, c)] += gain * other.samples_[other.Index(i, c)];
 }
 
 void SoundBuffer::AddEcho(float delay, float feedback, int repeats) {
     const SoundBuffer dry = *this;
+    Reserve(dry.frames_ + ToFrame(delay * static_cast<float>(repeats)));
     float gain = 1;
     for (int r = 1; r <= repeats; ++r) {
         gain *= feedback;
         const long offset = ToFrame(delay * static_cast<float>(r));
         const bool swapSides = channels_ == 2 && r % 2 == 1;
-        for (long i = 0; i < frames_; ++i) {
-            long frame = i + offset;
-            if (loops_) {
-                frame %= frames_;
-            } else if (frame >= frames_) {
-                break;
-            }
-            for (int c = 0; c < channels_; ++c) {
-                const int from = swapSides ? 1 - c : c;
-                samples_[static_cast<std::size_t>(frame) * channels_ + c] +=
-                    gain * dry.samples_[static_cast<std::size_t>(i) * channels_ + from];
-            }
-        }
+        for (long i = 0; i < dry.frames_; ++i)
+            for (int c = 0; c < channels_; ++c)
+                samples_[Index(i + offset, c)] += gain * dry.samples_[dry.Index(i, swapSides ? 1 - c : c)];
     }
 }
 
@@ -163,8 +164,8 @@ void SoundBuffer::FadeEdges(float seconds) {
     for (long i = 0; i < fade; ++i) {
         const float gain = static_cast<float>(i) / static_cast<float>(fade);
         for (int c = 0; c < channels_; ++c) {
-            samples_[static_cast<std::size_t>(i) * channels_ + c] *= gain;
-            samples_[static_cast<std::size_t>(frames_ - 1 - i) * channels_ + c] *= gain;
+            samples_[Index(i, c)] *= gain;
+            samples_[Index(frames_ - 1 - i, c)] *= gain;
         }
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // SoundBuffer: a sound being synthesized, one or two channels at the mixer's rate, and the notes
-// and noises written into it. A looping buffer wraps what runs past its end round to its start, so
-// a track made in one comes out seamless by construction. Deterministic.
+// and noises written into it. An effect's buffer grows to hold the last tail written into it, so
+// nothing is ever cut off while it still sounds. A loop's buffer has a fixed length and wraps what
+// runs past its end round to its start, so a track made in one comes out seamless by
+// construction. Deterministic.
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,7 +48,10 @@ class SoundBuffer {
 public:
     static constexpr int kSampleRate = platform::AudioMixer::kSampleRate;
 
-    SoundBuffer(float seconds, int channels, bool loops = false);
+    // A mono effect, empty until something is written into it.
+    static SoundBuffer Effect() { return SoundBuffer(0, 1, false); }
+    // A loop of `seconds` with one or two channels.
+    static SoundBuffer Loop(float seconds, int channels) { return SoundBuffer(seconds, channels, true); }
 
     int frames() const { return frames_; }
     int channels() const { return channels_; }
@@ -69,8 +74,17 @@ public:
     std::shared_ptr<platform::AudioClip> ToClip(std::string name) const;
 
 private:
-    // Adds `value` at `frame` (wrapped or dropped past the end), spread across the channels by `pan`.
-    void Put(long frame, float value, float pan);
+    SoundBuffer(float seconds, int channels, bool loops);
+    // Makes room up to `endFrame` (effects only: a loop keeps its length).
+    void Reserve(long endFrame);
+    // How loud a sound panned to `pan` is on each side (a mono buffer takes `left`).
+    struct PanGains {
+        float left, right;
+    };
+    static PanGains Pan(float pan);
+    // Adds `value` at `frame` (wrapped round in a loop), spread across the channels by `gains`.
+    void Put(long frame, float value, PanGains gains);
+    std::size_t Index(long frame, int channel) const;
 
     int frames_;
     int channels_;

@@ -45,7 +45,7 @@ enum Note : int {
 
 // A short, bright pop that reads as "pressed".
 SoundBuffer Button() {
-    SoundBuffer s(0.08f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     s.Add(Tone{
         .held = 0.03f, .hz = 1150, .endHz = 650, .envelope = Envelope::Pluck(0.02f, 0.015f), .gain = 0.8f});
     s.Add(NoiseBurst{
@@ -55,7 +55,7 @@ SoundBuffer Button() {
 
 // The classic two-note coin: a quick low ping straight into a ringing high one.
 SoundBuffer CoinCollect() {
-    SoundBuffer s(0.5f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     s.Add(Tone{.held = 0.07f,
                .hz = NoteHz(B5),
                .wave = Wave::Square,
@@ -79,7 +79,7 @@ SoundBuffer CoinCollect() {
 
 // A shower of coins landing in a heap, then a warm chord: the result's payout.
 SoundBuffer GetCoinLose() {
-    SoundBuffer s(1.2f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     constexpr std::array<int, 5> kPentatonic{C6, D6, E6, G6, A6};
     constexpr int kChimes = 10;
     constexpr float kSpacing = 0.06f;
@@ -112,7 +112,7 @@ SoundBuffer GetCoinLose() {
 
 // A short rising fanfare with a sparkle on top: the climb up the leaderboard.
 SoundBuffer Rank() {
-    SoundBuffer s(1.1f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     constexpr std::array<int, 4> kClimb{C5, E5, G5, C6};
     constexpr float kStep = 0.09f;
     for (std::size_t i = 0; i < kClimb.size(); ++i) {
@@ -147,7 +147,7 @@ SoundBuffer Rank() {
 
 // The level-up: a fast two-octave major arpeggio that blooms into a ringing chord.
 SoundBuffer Win() {
-    SoundBuffer s(1.2f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     constexpr std::array<int, 6> kArpeggio{C5, E5, G5, C6, E6, G6};
     constexpr float kStep = 0.055f;
     for (std::size_t i = 0; i < kArpeggio.size(); ++i)
@@ -179,7 +179,7 @@ SoundBuffer Win() {
 
 // Four sagging brass notes, the last one wobbling: the lose popup's "aww".
 SoundBuffer Lose() {
-    SoundBuffer s(1.8f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     constexpr std::array<int, 4> kSag{G4, Fs4, F4, E4};
     constexpr float kStep = 0.3f;
     for (std::size_t i = 0; i < kSag.size(); ++i) {
@@ -200,7 +200,7 @@ SoundBuffer Lose() {
 
 // A two-tone alarm, twice: something is coming.
 SoundBuffer Warning() {
-    SoundBuffer s(0.62f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     constexpr float kBeep = 0.14f;
     for (int i = 0; i < 4; ++i)
         s.Add(Tone{.start = static_cast<float>(i) * (kBeep + 0.01f),
@@ -215,7 +215,7 @@ SoundBuffer Warning() {
 
 // A soft, falling bloop: declining without fuss.
 SoundBuffer NoThanks() {
-    SoundBuffer s(0.16f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     s.Add(
         Tone{.held = 0.11f, .hz = 540, .endHz = 300, .envelope = {0.003f, 0.08f, 0.4f, 0.04f}, .gain = 0.7f});
     s.Add(Tone{.held = 0.11f,
@@ -229,7 +229,7 @@ SoundBuffer NoThanks() {
 
 // A whoosh rising into a bright chord: the run begins.
 SoundBuffer StartGame() {
-    SoundBuffer s(1.1f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     s.Add(NoiseBurst{.held = 0.35f,
                      .envelope = {0.25f, 0.1f, 0.6f, 0.1f},
                      .gain = 0.35f,
@@ -261,7 +261,7 @@ SoundBuffer StartGame() {
 
 // A low, pulsing alarm.
 SoundBuffer GamePlayWarning() {
-    SoundBuffer s(0.5f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     for (int i = 0; i < 2; ++i)
         s.Add(Tone{.start = static_cast<float>(i) * 0.24f,
                    .held = 0.16f,
@@ -275,7 +275,7 @@ SoundBuffer GamePlayWarning() {
 
 // A long wobbling fall with a thump: the creature is done for.
 SoundBuffer Die() {
-    SoundBuffer s(0.95f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     s.Add(Tone{.held = 0.7f,
                .hz = 700,
                .endHz = 90,
@@ -292,7 +292,7 @@ SoundBuffer Die() {
 
 // A gentle rising shimmer: a life comes back.
 SoundBuffer Heal() {
-    SoundBuffer s(0.85f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     constexpr std::array<int, 4> kRise{C5, E5, G5, C6};
     constexpr float kStep = 0.07f;
     for (std::size_t i = 0; i < kRise.size(); ++i) {
@@ -315,7 +315,7 @@ SoundBuffer Heal() {
 
 // A rising "vwoom" of two detuned saws and a bright ping: the shield is up.
 SoundBuffer Shield() {
-    SoundBuffer s(0.65f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     for (float detune : {1.0f, 1.012f})
         s.Add(Tone{.held = 0.35f,
                    .hz = 180 * detune,
@@ -336,7 +336,7 @@ SoundBuffer Shield() {
 
 // A fast two-octave run up the scale into a held chord: maximum power.
 SoundBuffer LevelMax() {
-    SoundBuffer s(1.0f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     constexpr std::array<int, 7> kMajorSteps{0, 2, 4, 5, 7, 9, 11};
     constexpr int kRunNotes = 14;
     constexpr float kStep = 0.035f;
@@ -368,7 +368,7 @@ SoundBuffer LevelMax() {
 
 // Two bell notes with glitter: experience pours in.
 SoundBuffer ExpUp() {
-    SoundBuffer s(0.7f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     for (auto [start, note] : {std::pair{0.0f, E6}, std::pair{0.08f, B6}}) {
         s.Add(Tone{.start = start,
                    .held = 0.3f,
@@ -393,7 +393,7 @@ SoundBuffer ExpUp() {
 
 // A rough, falling buzz: ouch.
 SoundBuffer Collision() {
-    SoundBuffer s(0.3f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     s.Add(Tone{.held = 0.2f,
                .hz = 150,
                .endHz = 85,
@@ -411,7 +411,7 @@ SoundBuffer Collision() {
 
 // Two quick bites, each a crunch over a thump, the second a little lower: chomp.
 SoundBuffer Eat() {
-    SoundBuffer s(0.22f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     constexpr float kSecondBite = 0.09f;
     for (auto [start, pitch] : {std::pair{0.0f, 1.0f}, std::pair{kSecondBite, 0.8f}}) {
         s.Add(NoiseBurst{.start = start,
@@ -432,7 +432,7 @@ SoundBuffer Eat() {
 
 // A blast of darkening noise over a deep falling thump: the bomb.
 SoundBuffer Boom() {
-    SoundBuffer s(1.3f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     s.Add(NoiseBurst{.held = 1.0f,
                      .envelope = {0.002f, 0.35f, 0.0f, 0.2f},
                      .gain = 0.9f,
@@ -445,7 +445,7 @@ SoundBuffer Boom() {
 
 // A dark minor chord swelling over a rumble: the boss arrives.
 SoundBuffer Boss() {
-    SoundBuffer s(1.5f, 1);
+    SoundBuffer s = SoundBuffer::Effect();
     for (int note : {D2, A2, D3, F3})
         s.Add(Tone{.held = 0.9f,
                    .hz = NoteHz(note),

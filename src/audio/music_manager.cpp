@@ -1,0 +1,105 @@
+#include "audio/music_manager.h"
+
+#include "audio/audio_source_setup.h"
+#include "audio/music_type.h"
+#include "framework/load_resource_controller.h"
+#include "platform/object.h"
+#include "platform/time.h"
+#include "save/setting_save_load_data.h"
+
+namespace game {
+namespace {
+
+// Below this volume a fading-out source is stopped.
+constexpr float kSilentVolume = 0.01f;
+
+// The volume a fade sets at counter `t`. A fade time of 0 would divide by zero: such a fade jumps
+// straight to its end.
+float FadeVolume(float t, float fadeTime, float endVolume) {
+    return fadeTime > 0 ? t / fadeTime : endVolume;
+}
+
+}  // namespace
+
+void MusicManager::OnPlayMusic(bool isLoop) {
+    if (!audioBG) return;
+    audioBG->Stop();
+    if (muteBGMusic) return;
+    audioBG->SetClip(backGroundMusic);
+    audioBG->SetLoop(isLoop);
+    audioBG->Play();
+}
+
+void MusicManager::SetAudioActive() {
+    if (!audioBG) return;
+    const SettingSaveLoadData settings;
+    audioBG->SetMute(!settings.GetMusic());
+}
+
+void MusicManager::SetVolume(float value) {
+    if (audioBG) audioBG->SetVolume(value);
+}
+
+void MusicManager::StopBGMusic() {
+    if (audioBG) audioBG->Stop();
+}
+
+void MusicManager::PauseBGMusic() {
+    if (audioBG) audioBG->Pause();
+}
+
+void MusicManager::UnPauseBGMusic() {
+    if (audioBG) audioBG->UnPause();
+}
+
+void MusicManager::FadeSoundOn(platform::AudioSource* audioSrc, float fadeTime, float minVolume,
+                               float maxVolume) {
+    if (!audioSrc) return;
+    StartRoutine(FadeOn(audioSrc->RefAs<platform::AudioSource>(), fadeTime, minVolume, maxVolume));
+}
+
+void MusicManager::FadeSoundOff(platform::AudioSource* audioSrc, float fadeTime, float minVolume,
+                                float maxVolume) {
+    if (!audioSrc) return;
+    StartRoutine(FadeOff(audioSrc->RefAs<platform::AudioSource>(), fadeTime, minVolume, maxVolume));
+}
+
+platform::Routine MusicManager::FadeOn(platform::Ref<platform::AudioSource> audioSrc, float fadeTime,
+                                       float minVolume, float maxVolume) {
+    float t = minVolume;
+    while (t < fadeTime * maxVolume) {
+        co_await platform::NextFrame{};
+        t += platform::Time::deltaTime();
+        if (audioSrc) audioSrc->SetVolume(FadeVolume(t, fadeTime, maxVolume));
+    }
+}
+
+platform::Routine MusicManager::FadeOff(platform::Ref<platform::AudioSource> audioSrc, float fadeTime,
+                                        float minVolume, float maxVolume) {
+    float t = fadeTime * maxVolume;
+    while (minVolume < t) {
+        co_await platform::NextFrame{};
+        t -= platform::Time::deltaTime();
+        // Unlike the fade in, nothing here promises to outlive its source; a destroyed one simply
+        // ends the fade rather than being touched.
+        if (!audioSrc) co_return;
+        audioSrc->SetVolume(FadeVolume(t, fadeTime, 0));
+        if (audioSrc->volume() < kSilentVolume) audioSrc->Stop();
+    }
+}
+
+void MusicManager::OnCreate() {
+    if (!audioBG) audioBG = OwnAudioSource(*this);
+    if (!backGroundMusic) backGroundMusic = LoadResourceController::GetMusic(MusicType::M_BACKGROUND);
+}
+
+void MusicManager::OnStart() {
+    if (instance && instance.Get() != this) {
+        platform::GameObject::Destroy(&gameObject());
+        return;
+    }
+    instance = RefAs<MusicManager>();
+    SetAudioActive();
+}
+
+}  // namespace game

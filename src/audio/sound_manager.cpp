@@ -1,0 +1,82 @@
+#include "audio/sound_manager.h"
+
+#include "audio/audio_source_setup.h"
+#include "framework/load_resource_controller.h"
+#include "platform/object.h"
+#include "save/setting_save_load_data.h"
+
+namespace game {
+namespace {
+
+// The table's clip for a member, or none for NONE and values outside the enumeration.
+template <class Table, class Sound>
+std::shared_ptr<platform::AudioClip> ClipOf(const Table& table, Sound sound) {
+    const auto index = static_cast<std::size_t>(static_cast<std::int32_t>(sound));
+    if (static_cast<std::int32_t>(sound) < 0 || index >= table.size()) return nullptr;
+    return table[index];
+}
+
+}  // namespace
+
+void SoundManager::OnPlaySoundUI(SoundUI playSoundType, float volume) {
+    auto clip = ClipOf(uiSFX, playSoundType);
+    if (!clip || !audioFX) return;
+    audioFX->SetVolume(volume);
+    audioFX->PlayOneShot(std::move(clip));
+}
+
+void SoundManager::OnPlaySoundGamePlay(SoundGamePlay playSoundType, float volume) {
+    auto clip = ClipOf(gameplaySFX, playSoundType);
+    if (!clip || !audioFX) return;
+    audioFX->SetVolume(volume);
+    audioFX->PlayOneShot(std::move(clip));
+}
+
+void SoundManager::SetAudioActive() {
+    if (!audioFX) return;
+    const SettingSaveLoadData settings;
+    audioFX->SetMute(!settings.GetSound());
+}
+
+void SoundManager::StopAllSound() {
+    if (audioFX) audioFX->Stop();
+}
+
+void SoundManager::MuteAllSound() {
+    if (audioFX) audioFX->SetMute(true);
+}
+
+void SoundManager::UnMuteAllSound() {
+    if (audioFX) audioFX->SetMute(false);
+}
+
+void SoundManager::PlaySoundUI(SoundUI playSoundType, float volume) {
+    if (instance) instance->OnPlaySoundUI(playSoundType, volume);
+}
+
+void SoundManager::PlaySoundGamePlay(SoundGamePlay playSoundType, float volume) {
+    if (instance) instance->OnPlaySoundGamePlay(playSoundType, volume);
+}
+
+void SoundManager::OnCreate() {
+    if (!audioFX) audioFX = OwnAudioSource(*this);
+    for (const auto& [member, name] : kSoundUINames) {
+        auto& clip = uiSFX[static_cast<std::size_t>(member)];
+        if (!clip) clip = LoadResourceController::GetSoundUI(member);
+    }
+    for (const auto& [member, name] : kSoundGamePlayNames) {
+        auto& clip = gameplaySFX[static_cast<std::size_t>(member)];
+        if (!clip) clip = LoadResourceController::GetSoundGamePlay(member);
+    }
+}
+
+void SoundManager::OnStart() {
+    if (instance && instance.Get() != this) {
+        platform::GameObject::Destroy(&gameObject());
+        return;
+    }
+    instance = RefAs<SoundManager>();
+    SetAudioActive();
+}
+
+}  // namespace game

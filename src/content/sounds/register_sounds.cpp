@@ -1,0 +1,50 @@
+#include "content/sounds/register_sounds.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "audio/music_type.h"
+#include "content/sounds/background_music.h"
+#include "content/sounds/sound_effects.h"
+#include "framework/path_utils.h"
+#include "framework/string_utils.h"
+#include "platform/resources.h"
+
+namespace content {
+namespace {
+
+using Maker = std::function<std::shared_ptr<platform::AudioClip>()>;
+
+// Synthesized clips by path. Clips never change once made, so one copy serves every registration.
+std::shared_ptr<platform::AudioClip> Cached(const std::string& path, const Maker& make) {
+    static std::map<std::string, std::shared_ptr<platform::AudioClip>, std::less<>> clips;
+    auto& clip = clips[path];
+    if (!clip) clip = make();
+    return clip;
+}
+
+void RegisterClip(std::string path, Maker make) {
+    platform::Resources::Register(path, [path, make = std::move(make)] { return Cached(path, make); });
+}
+
+template <class Sound>
+std::string PathOf(std::string_view pattern, Sound sound) {
+    return fmt::format(fmt::runtime(pattern), game::ToLowerAscii(ToString(sound)));
+}
+
+}  // namespace
+
+void RegisterSounds() {
+    for (const auto& [member, name] : game::kSoundUINames)
+        RegisterClip(PathOf(game::PathUtils::soundUIPath, member), [member] { return MakeSoundUI(member); });
+    for (const auto& [member, name] : game::kSoundGamePlayNames)
+        RegisterClip(PathOf(game::PathUtils::soundGamePlayPath, member),
+                     [member] { return MakeSoundGamePlay(member); });
+    RegisterClip(PathOf(game::PathUtils::musicPath, game::MusicType::M_BACKGROUND), MakeBackgroundMusic);
+}
+
+}  // namespace content
