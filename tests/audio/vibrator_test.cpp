@@ -1,0 +1,25 @@
+#include "audio/vibrator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/device.h"
+#include "platform/engine_reset.h"
+
+namespace {
+
+using platform::Device;
+
+TEST(VibratorTest, RequestsReachTheDeviceWhereTheyCanBeObserved) {
+    platform::ResetEngine();
+    game::Vibrator::Vibrate();
+    EXPECT_EQ(Device::vibrationCount(), 1);
+    EXPECT_EQ(Device::lastVibrationMilliseconds(), game::Vibrator::kDefaultMilliseconds);
+    game::Vibrator::Vibrate(40);
+    game::Vibrator::Vibrate(0);  // no vibration at all
+    EXPECT_EQ(Device::vibrationCount(), 2);
+    EXPECT_EQ(Device::lastVibrationMilliseconds(), 40);
+    platform::ResetEngine();
+    EXPECT_EQ(Device::vibrationCount(), 0);
+}
+
+}  // namespace
