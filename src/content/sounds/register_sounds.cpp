@@ -40,10 +40,11 @@ std::string PathOf(std::string_view pattern, Sound sound) {
 
 void RegisterSounds() {
     for (const auto& [member, name] : game::kSoundUINames)
-        RegisterClip(PathOf(game::PathUtils::soundUIPath, member), [member] { return MakeSoundUI(member); });
+        RegisterClip(PathOf(game::PathUtils::soundUIPath, member),
+                     [member = member] { return MakeSoundUI(member); });
     for (const auto& [member, name] : game::kSoundGamePlayNames)
         RegisterClip(PathOf(game::PathUtils::soundGamePlayPath, member),
-                     [member] { return MakeSoundGamePlay(member); });
+                     [member = member] { return MakeSoundGamePlay(member); });
     RegisterClip(PathOf(game::PathUtils::musicPath, game::MusicType::M_BACKGROUND), MakeBackgroundMusic);
 }
 
