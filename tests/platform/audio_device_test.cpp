@@ -50,7 +50,8 @@ TEST_F(AudioDeviceTest, DiskDriverReceivesTheMixedSound) {
     constexpr int kRate = platform::AudioMixer::kSampleRate;
     constexpr float kHz = 440, kLevel = 0.5f;
     std::vector<float> tone(kRate);
-    for (int i = 0; i < kRate; ++i) tone[i] = kLevel * std::sin(2 * 3.14159265f * kHz * i / kRate);
+    for (int i = 0; i < kRate; ++i)
+        tone[i] = kLevel * std::sin(2 * 3.14159265f * kHz * static_cast<float>(i) / kRate);
     auto* source = platform::GameObject::Create("Speaker")->AddComponent<platform::AudioSource>();
     source->SetClip(std::make_shared<platform::AudioClip>(std::move(tone), 1, kRate));
     source->SetLoop(true);
@@ -58,7 +59,8 @@ TEST_F(AudioDeviceTest, DiskDriverReceivesTheMixedSound) {
 
     ASSERT_TRUE(platform::AudioDevice::Open());
     EXPECT_TRUE(platform::AudioMixer::deviceOpen());
-    const std::uintmax_t quarterSecond = kRate / 4 * platform::AudioMixer::kChannels * sizeof(float);
+    const std::uintmax_t quarterSecond =
+        std::uintmax_t{kRate / 4} * platform::AudioMixer::kChannels * sizeof(float);
     WaitForOutput(quarterSecond);
     platform::AudioDevice::Close();
     EXPECT_FALSE(platform::AudioMixer::deviceOpen());

@@ -26,7 +26,7 @@ std::shared_ptr<AudioClip> Constant(float level, int frames, int frequency = kRa
 // A mono clip whose frame i holds i / frames: shows where in the clip the mixer is reading.
 std::shared_ptr<AudioClip> Ramp(int frames) {
     std::vector<float> samples(frames);
-    for (int i = 0; i < frames; ++i) samples[i] = static_cast<float>(i) / frames;
+    for (int i = 0; i < frames; ++i) samples[i] = static_cast<float>(i) / static_cast<float>(frames);
     return std::make_shared<AudioClip>(std::move(samples), 1, kRate);
 }
 
@@ -44,8 +44,12 @@ protected:
         AudioMixer::Mix(out.data(), frames);
         return out;
     }
-    static float Left(const std::vector<float>& out, int frame) { return out[frame * 2]; }
-    static float Right(const std::vector<float>& out, int frame) { return out[frame * 2 + 1]; }
+    static float Left(const std::vector<float>& out, int frame) {
+        return out[static_cast<std::size_t>(frame) * 2];
+    }
+    static float Right(const std::vector<float>& out, int frame) {
+        return out[static_cast<std::size_t>(frame) * 2 + 1];
+    }
 };
 
 TEST_F(AudioMixerTest, SumsSourcesAtTheirVolumesAndClampsTheSum) {
@@ -179,14 +183,15 @@ TEST_F(AudioMixerTest, PauseHoldsStopRewindsAndPlayRestarts) {
 
 TEST_F(AudioMixerTest, ClipsAtOtherFrequenciesPlayAtTheirOwnSpeed) {
     AudioSource* source = NewSource(Ramp(100));
-    auto slow = std::make_shared<AudioClip>(std::vector<float>{0.0f, 1.0f, 0.0f}, 1, kRate / 2);
+    constexpr int kHalfRate = kRate / 2;
+    auto slow = std::make_shared<AudioClip>(std::vector<float>{0.0f, 1.0f, 0.0f}, 1, kHalfRate);
     source->SetClip(slow);
     source->Play();
     const auto out = Pull(4);
     EXPECT_FLOAT_EQ(Left(out, 0), 0.0f);
     EXPECT_FLOAT_EQ(Left(out, 1), 0.5f);  // halfway between the clip's first two frames
     EXPECT_FLOAT_EQ(Left(out, 2), 1.0f);
-    EXPECT_NEAR(source->time(), 2.0f / (kRate / 2), 1e-7);
+    EXPECT_NEAR(source->time(), 2.0f / kHalfRate, 1e-7);
 }
 
 TEST_F(AudioMixerTest, WithoutADevicePositionsFollowRealFrameTime) {

@@ -113,8 +113,9 @@ TEST_F(AudioWavTest, FilesOfEachSampleFormatLoadAsFloatClipsAtTheirOwnFrequency)
 }
 
 TEST_F(AudioWavTest, MoreThanTwoChannelsAreMixedDownToStereo) {
-    WavFile{kFormatPcm, 4, 44100, 16, Bytes<std::int16_t>(std::vector<std::int16_t>(4 * 100, 8192))}.Write(
-        Asset("quad.wav"));
+    WavFile{kFormatPcm, 4, 44100, 16,
+            Bytes<std::int16_t>(std::vector<std::int16_t>(std::size_t{400}, 8192))}
+        .Write(Asset("quad.wav"));
     auto clip = platform::Resources::Load<AudioClip>("Audio/quad");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->channels(), 2);

@@ -27,7 +27,7 @@ std::shared_ptr<platform::AudioClip> Cached(const std::string& path, const Maker
     return clip;
 }
 
-void RegisterClip(std::string path, Maker make) {
+void RegisterClip(const std::string& path, Maker make) {
     platform::Resources::Register(path, [path, make = std::move(make)] { return Cached(path, make); });
 }
 

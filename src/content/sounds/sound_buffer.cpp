@@ -76,11 +76,12 @@ void SoundBuffer::Add(const Tone& tone) {
     Reserve(first + count);
     const long glideFrames = std::max(ToFrame(tone.held), 1L);
     // The glide multiplies the pitch by the same factor every frame, so it sounds even.
-    const double glideStep = tone.endHz > 0 ? std::pow(tone.endHz / tone.hz, 1.0 / glideFrames) : 1.0;
+    const double glideStep =
+        tone.endHz > 0 ? std::pow(tone.endHz / tone.hz, 1.0 / static_cast<double>(glideFrames)) : 1.0;
     const PanGains gains = Pan(tone.pan);
     double hz = tone.hz;
     for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i / kRate);
+        const auto t = static_cast<float>(static_cast<double>(i) / kRate);
         double pitch = hz;
         if (tone.vibratoSemitones > 0)
             pitch *= std::exp2(tone.vibratoSemitones / 12.0 * vibrato.Next(tone.vibratoHz, kRate));
@@ -103,10 +104,10 @@ void SoundBuffer::Add(const NoiseBurst& burst) {
     Reserve(first + count);
     const long sweepFrames = std::max(ToFrame(burst.held), 1L);
     for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i / kRate);
+        const auto t = static_cast<float>(static_cast<double>(i) / kRate);
         float value = noise.Next();
         if (sweeps) {
-            const float progress = std::min(static_cast<float>(i) / sweepFrames, 1.0f);
+            const float progress = std::min(static_cast<float>(i) / static_cast<float>(sweepFrames), 1.0f);
             lowPass.SetCutoff(burst.lowPassHz * std::pow(burst.endLowPassHz / burst.lowPassHz, progress),
                               kRate);
         }

@@ -28,7 +28,7 @@ float Peak(const AudioClip& clip, int fromFrame, int toFrame) {
 }
 
 int Frames(const AudioClip& clip, float seconds) {
-    return static_cast<int>(seconds * clip.frequency());
+    return static_cast<int>(seconds * static_cast<float>(clip.frequency()));
 }
 
 class SoundsTest : public ::testing::Test {
