@@ -113,13 +113,14 @@ TEST_F(AudioWavTest, FilesOfEachSampleFormatLoadAsFloatClipsAtTheirOwnFrequency)
 }
 
 TEST_F(AudioWavTest, MoreThanTwoChannelsAreMixedDownToStereo) {
-    WavFile{kFormatPcm, 4, 44100, 16,
-            Bytes<std::int16_t>(std::vector<std::int16_t>(std::size_t{400}, 8192))}
+    constexpr std::size_t kChannels = 4, kFrames = 100;
+    WavFile{kFormatPcm, kChannels, 44100, 16,
+            Bytes<std::int16_t>(std::vector<std::int16_t>(kChannels * kFrames, 8192))}
         .Write(Asset("quad.wav"));
     auto clip = platform::Resources::Load<AudioClip>("Audio/quad");
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->channels(), 2);
-    EXPECT_EQ(clip->frameCount(), 100);
+    EXPECT_EQ(clip->frameCount(), static_cast<int>(kFrames));
 }
 
 TEST_F(AudioWavTest, DamagedFilesAreNoneNotAnError) {
