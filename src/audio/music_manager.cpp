@@ -80,8 +80,7 @@ platform::Routine MusicManager::FadeOff(platform::Ref<platform::AudioSource> aud
     while (minVolume < t) {
         co_await platform::NextFrame{};
         t -= platform::Time::deltaTime();
-        // Unlike the fade in, nothing here promises to outlive its source; a destroyed one simply
-        // ends the fade rather than being touched.
+        // A source destroyed meanwhile ends the fade; it is never touched once gone.
         if (!audioSrc) co_return;
         audioSrc->SetVolume(FadeVolume(t, fadeTime, 0));
         if (audioSrc->volume() < kSilentVolume) audioSrc->Stop();
