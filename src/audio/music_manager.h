@@ -40,7 +40,7 @@ public:
     // starting from minVolume / fadeTime; a source destroyed meanwhile is left alone.
     void FadeSoundOn(platform::AudioSource* audioSrc, float fadeTime, float minVolume, float maxVolume);
     // Ramps `audioSrc`'s volume down from maxVolume the same way and stops it once it is nearly
-    // silent.
+    // silent; a source destroyed meanwhile ends the fade.
     void FadeSoundOff(platform::AudioSource* audioSrc, float fadeTime, float minVolume, float maxVolume);
 
     void OnCreate() override;
