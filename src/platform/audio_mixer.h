@@ -2,7 +2,7 @@
 // AudioMixer: sums every sounding AudioSource into float stereo frames at 44.1 kHz.
 //
 // One of two clocks drives it, never both. An open output device pulls frames through Mix() from
-// its own audio thread (see AudioDevice). Without a device, the frame loop calls Advance() with
+// its own audio thread (see AudioOutput). Without a device, the frame loop calls Advance() with
 // each frame's real seconds, which moves every playback position on as if the sound had been
 // heard. Either way positions follow real time (the game's time scale does not touch audio), and a
 // muted source keeps playing silently.

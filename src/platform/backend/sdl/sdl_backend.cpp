@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio_mixer.h"
+#include "platform/audio_output.h"
 #include "platform/backend/sdl/letterbox.h"
-#include "platform/backend/sdl/sdl_audio_output.h"
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_notices.h"
 #include "platform/log.h"
@@ -61,7 +62,7 @@ struct SdlBackend::Impl {
         painter.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        SdlAudioOutput::Close();
+        AudioOutput::Close();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -177,7 +178,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
             info.name);
     impl->painter = std::make_unique<SdlPainter>(impl->renderer);
     impl->UpdateCanvas();
-    SdlAudioOutput::Open();
+    AudioOutput::Open();
     PngLoader::Register();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -310,6 +311,7 @@ float SdlBackend::FrameSeconds() {
     // Keep to the rhythm, but after a stall start afresh instead of rushing to catch up.
     s.deadline += period;
     if (s.deadline <= now) s.deadline = now + period;
+    AudioMixer::Advance(seconds);  // only while no sound output is open: positions follow real time
     return seconds;
 }
 

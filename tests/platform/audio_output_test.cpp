@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/audio_device.h"
+#include "platform/audio_output.h"
 #include "platform/object.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
@@ -20,13 +20,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // SDL's "disk" driver writes what the device is fed to a file: the mixed output can be read back.
-class AudioDeviceTest : public testing_support::EngineFixture {
+class AudioOutputTest : public testing_support::EngineFixture {
 protected:
-    AudioDeviceTest() : output_(folder_.Path() / "output.raw") {
+    AudioOutputTest() : output_(folder_.Path() / "output.raw") {
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
     }
-    ~AudioDeviceTest() override { platform::AudioDevice::Close(); }
+    ~AudioOutputTest() override { platform::AudioOutput::Close(); }
     // Waits (a bounded time) until the device has written `bytes`.
     void WaitForOutput(std::uintmax_t bytes) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -46,7 +46,7 @@ protected:
     fs::path output_;
 };
 
-TEST_F(AudioDeviceTest, DiskDriverReceivesTheMixedSound) {
+TEST_F(AudioOutputTest, DiskDriverReceivesTheMixedSound) {
     constexpr int kRate = platform::AudioMixer::kSampleRate;
     constexpr float kHz = 440, kLevel = 0.5f;
     std::vector<float> tone(kRate);
@@ -57,12 +57,12 @@ TEST_F(AudioDeviceTest, DiskDriverReceivesTheMixedSound) {
     source->SetLoop(true);
     source->Play();
 
-    ASSERT_TRUE(platform::AudioDevice::Open());
+    ASSERT_TRUE(platform::AudioOutput::Open());
     EXPECT_TRUE(platform::AudioMixer::deviceOpen());
     const std::uintmax_t quarterSecond =
         std::uintmax_t{kRate / 4} * platform::AudioMixer::kChannels * sizeof(float);
     WaitForOutput(quarterSecond);
-    platform::AudioDevice::Close();
+    platform::AudioOutput::Close();
     EXPECT_FALSE(platform::AudioMixer::deviceOpen());
 
     const auto samples = Written();
