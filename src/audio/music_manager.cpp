@@ -40,6 +40,10 @@ void MusicManager::SetVolume(float value) {
     if (audioBG) audioBG->SetVolume(value);
 }
 
+void MusicManager::SetMusicByScene(SceneName scene) {
+    if (scene == SceneName::Menu) OnPlayMusic(true);
+}
+
 void MusicManager::StopBGMusic() {
     if (audioBG) audioBG->Stop();
 }

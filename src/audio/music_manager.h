@@ -10,6 +10,7 @@
 // Main thread only.
 #include <memory>
 
+#include "framework/scene_name.h"
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/ref.h"
@@ -32,6 +33,8 @@ public:
     // Mutes the source exactly when the saved settings have music off (read afresh each call).
     void SetAudioActive();
     void SetVolume(float value);
+    // Starts the track for the home screen; other scenes keep what plays.
+    void SetMusicByScene(SceneName scene);
     void StopBGMusic();
     void PauseBGMusic();
     void UnPauseBGMusic();

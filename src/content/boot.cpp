@@ -4,11 +4,13 @@
 #include "content/rank_datas.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/placeholder_scenes.h"
+#include "content/sounds/register_sounds.h"
 #include "platform/scene.h"
 
 namespace content {
 
 void Boot(const BootOptions& options) {
+    RegisterSounds();
     RegisterGameLevelDatas();
     RegisterRankViewDatas();
     RegisterPlaceholderScenes();

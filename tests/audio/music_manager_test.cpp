@@ -50,6 +50,16 @@ TEST_F(MusicManagerTest, PlaysTheBackgroundTrackFromItsStartLoopingByDefault) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(MusicManagerTest, OnlyTheHomeScreenStartsTheTrackByScene) {
+    MusicManager* manager = StartManager();
+    for (auto scene : {game::SceneName::None, game::SceneName::Loading, game::SceneName::Gameplay}) {
+        manager->SetMusicByScene(scene);
+        EXPECT_FALSE(manager->audioBG->isPlaying());
+    }
+    manager->SetMusicByScene(game::SceneName::Menu);
+    EXPECT_TRUE(manager->audioBG->isPlaying());
+}
+
 TEST_F(MusicManagerTest, MuteBGMusicStopsTheTrackAndNeverStartsIt) {
     MusicManager* manager = StartManager();
     manager->OnPlayMusic();

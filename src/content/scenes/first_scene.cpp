@@ -4,6 +4,8 @@
 
 #include "content/autoplay/demo_bot.h"
 #include "content/scenes/scene_kit.h"
+#include "audio/music_manager.h"
+#include "audio/sound_manager.h"
 #include "framework/custom_scene_manager.h"
 #include "framework/game_manager.h"
 #include "platform/camera.h"
@@ -86,6 +88,8 @@ void BuildServices() {
 void BuildFirstScene(const BootOptions& options) {
     Camera* camera = BuildCamera();
     GameObject::Create("GameManager")->AddComponent<game::GameManager>();
+    GameObject::Create("SoundManager")->AddComponent<game::SoundManager>();
+    GameObject::Create("MusicManager")->AddComponent<game::MusicManager>();
     BuildSceneFlow(camera);
     BuildServices();
     if (options.autoplay) GameObject::Create("DemoBot")->AddComponent<DemoBot>(options);

@@ -1,5 +1,6 @@
 #include "content/scenes/placeholder_scenes.h"
 
+#include "audio/music_manager.h"
 #include "content/scenes/scene_kit.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
@@ -35,6 +36,7 @@ public:
 private:
     Routine Finish() {
         co_await WaitForSecondsRealtime{kLoadingSeconds};
+        if (game::MusicManager::instance) game::MusicManager::instance->OnPlayMusic(true);
         ChangeScene(SceneName::Menu);
     }
 };

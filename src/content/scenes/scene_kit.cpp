@@ -1,5 +1,6 @@
 #include "content/scenes/scene_kit.h"
 
+#include "audio/sound_manager.h"
 #include "platform/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -46,6 +47,7 @@ Button* MakeButton(const std::string& name, GameObject* parent, const std::strin
     GameObject& object = rect->gameObject();
     object.AddComponent<UIImage>()->color = color;
     auto* button = object.AddComponent<Button>();
+    button->onClick.AddListener([] { game::SoundManager::PlaySoundUI(game::SoundUI::SFX_UI_BUTTON); });
     button->onClick.AddListener(std::move(onClick));
     UIText* label = MakeLabel("Caption", &object, caption, kCaptionFontSize, kStretched);
     label->bold = true;
