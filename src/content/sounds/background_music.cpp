@@ -20,8 +20,9 @@ struct Chord {
     std::array<int, 3> tones;
 };
 constexpr Chord kC{48, {60, 64, 67}}, kG{43, {59, 62, 67}}, kAm{45, {57, 60, 64}}, kF{41, {57, 60, 65}};
-// I-V-vi-IV twice; the second time it turns round through IV-V back to the top.
-constexpr std::array<Chord, 8> kBars{kC, kG, kAm, kF, kC, kG, kF, kG};
+// A: I-V-vi-IV twice, the second time turning round through IV-V. B: a softer answer from the
+// relative minor that ends on V, so the loop falls back into A without a seam.
+constexpr std::array<Chord, 16> kBars{kC, kG, kAm, kF, kC, kG, kF, kG, kAm, kF, kC, kG, kAm, kF, kG, kG};
 constexpr float kLoopSeconds = kBar * static_cast<float>(kBars.size());
 
 // One note of the lead: where it starts in its bar and how long it lasts, in beats.
@@ -38,6 +39,13 @@ constexpr MelodyNote kMelody[] = {
     {4, 1, 1, 76},       {4, 2, 1, 79},       {4, 3, 1, 84},       {5, 0, 1, 83},    {5, 1, 0.5f, 81},
     {5, 1.5f, 0.5f, 79}, {5, 2, 2, 74},       {6, 0, 1, 72},       {6, 1, 1, 81},    {6, 2, 1, 79},
     {6, 3, 1, 77},       {7, 0, 1, 74},       {7, 1, 1, 71},       {7, 2, 1.5f, 74},
+    // B
+    {8, 0, 1, 72},       {8, 1, 1, 76},       {8, 2, 2, 81},       {9, 0, 1, 77},    {9, 1, 0.5f, 76},
+    {9, 1.5f, 0.5f, 74}, {9, 2, 2, 72},       {10, 0, 1, 76},      {10, 1, 1, 79},   {10, 2, 1, 84},
+    {10, 3, 1, 79},      {11, 0, 1.5f, 79},   {11, 1.5f, 0.5f, 77}, {11, 2, 2, 74},  {12, 0, 0.5f, 72},
+    {12, 0.5f, 0.5f, 74}, {12, 1, 1, 76},     {12, 2, 1, 81},      {12, 3, 1, 79},   {13, 0, 1, 77},
+    {13, 1, 1, 81},      {13, 2, 2, 84},      {14, 0, 1, 83},      {14, 1, 1, 81},   {14, 2, 1, 79},
+    {14, 3, 1, 74},      {15, 0, 2, 79},      {15, 2, 1, 71},      {15, 3, 1, 74},
 };
 
 float At(int bar, float beat) {

@@ -72,7 +72,7 @@ TEST_F(SoundsTest, BackgroundTrackIsAStereoLoopWithoutASeam) {
     const auto music = LoadResourceController::GetMusic(game::MusicType::M_BACKGROUND);
     ASSERT_TRUE(music);
     EXPECT_EQ(music->channels(), 2);
-    EXPECT_GT(music->length(), 10.0f);
+    EXPECT_GE(music->length(), 30.0f);  // long enough not to grate over a whole session
     const int last = music->frameCount() - 1;
     EXPECT_LE(Peak(*music, 0, last + 1), 1.0f);
     for (int c = 0; c < 2; ++c) {
