@@ -27,7 +27,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
     CLI::App cli{"Level Eater: steer the creature, eat smaller monsters, grow."};
     cli.name("level-eater");
     Options o;
-    std::string ads = "video", window;
+    std::string ads, window;
     std::uint64_t seed = 0;
 
     cli.add_flag("--headless", o.headless, "Run without a window (the same frames, as fast as possible)");
@@ -60,7 +60,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
         return {std::nullopt, cli.exit(e, out, err)};
     }
     if (seedOption->count() > 0) o.seed = seed;
-    o.ads = *platform::ParseAdMode(ads);  // IsMember let only known names through
+    if (!ads.empty()) o.ads = *platform::ParseAdMode(ads);  // IsMember let only known names through
     if (!window.empty()) {
         const auto x = window.find('x');
         o.windowWidth = std::stoi(window.substr(0, x));

@@ -21,7 +21,8 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: a fresh seed, logged so the run can be replayed
     int frames = 0;                     // 0: until the game ends
     std::filesystem::path dataDir;      // empty: the default folders
-    platform::AdMode ads = platform::AdMode::Video;
+    // None: a watched video in a window, an instant reward headless (nobody watches there).
+    std::optional<platform::AdMode> ads;
     std::filesystem::path screenshotDir;  // empty: no screenshots
     int screenshotEvery = kDefaultScreenshotEvery;
     int windowWidth = kDefaultWindowWidth, windowHeight = kDefaultWindowHeight;

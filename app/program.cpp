@@ -17,6 +17,7 @@
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "platform/screen_capture.h"
+#include "platform/services/service_clock.h"
 #include "platform/services/services.h"
 #include "platform/time.h"
 
@@ -82,13 +83,16 @@ int RunProgram(Options options) {
                           options.frames);
     }
 
+    platform::ServiceClock::FollowFrames(options.headless);
     platform::Engine engine(std::move(backend));
     // The rating dialog waits for an answer that neither the bot nor a headless run gives.
-    platform::InstallLocalServices({options.ads, !options.headless && !options.autoplay});
+    const platform::AdMode ads =
+        options.ads.value_or(options.headless ? platform::AdMode::Instant : platform::AdMode::Video);
+    platform::InstallLocalServices({ads, !options.headless && !options.autoplay});
     content::BootOptions boot;
     boot.seed = seed;
     boot.dataDir = options.dataDir;
-    boot.adsMode = options.ads;
+    boot.adsMode = ads;
     boot.autoplay = options.autoplay;
     boot.runs = options.runs;
     boot.headless = options.headless;

@@ -22,7 +22,8 @@ void RegisterGameLevelDatas() {
                                       if (!source) return nullptr;
                                       auto datas = game::GameLevelDatas::FromCsv(std::move(source));
                                       for (const std::string& problem : datas->FindProblems())
-                                          platform::LogWarning("Level table: {}", problem);
+                                          platform::LogError("Level table {}.csv: {}",
+                                                             game::PathUtils::gameLevelDatas, problem);
                                       return datas;
                                   });
 }

@@ -6,6 +6,8 @@
 #include "platform/physics.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/services/service_clock.h"
+#include "platform/services/service_worker.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "platform/world.h"
@@ -25,6 +27,8 @@ bool Engine::RunFrame() {
     if (events.quitRequested) quitRequested_ = true;
 
     Time::BeginFrame(backend_->FrameSeconds());
+    ServiceClock::AdvanceTo(Time::unscaledTime());
+    ServiceWorker::CatchUpWithFrames();
     SceneManager::AdvanceOperations();
     RunFixedSteps();
     World::RunStarts();

@@ -37,7 +37,7 @@ TEST(OptionsTest, DefaultsWithoutArguments) {
     EXPECT_EQ(o.runs, 1);
     EXPECT_FALSE(o.seed);
     EXPECT_EQ(o.frames, 0);
-    EXPECT_EQ(o.ads, AdMode::Video);
+    EXPECT_FALSE(o.ads);  // chosen by the backend: a video in a window, instant headless
     EXPECT_TRUE(o.screenshotDir.empty());
     EXPECT_EQ(o.windowWidth, 540);
     EXPECT_EQ(o.windowHeight, 960);

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/png_loader.h"
@@ -78,6 +80,12 @@ TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
     const ProgramRun run = RunProgram("--headless --autoplay --runs 2 --seed 3 " + DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("autoplay demo finished: 2 run(s)"), std::string::npos) << run.output;
+    // Headless, the house ads reward at once, on the run's own clock however fast the frames go.
+    EXPECT_NE(run.output.find("mode instant"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("100 coins"), std::string::npos) << run.output;
+    std::ifstream analytics(folder / "data" / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    EXPECT_NE(events.find("\"Ads_reward\""), std::string::npos) << events;
 }
 
 TEST_F(ProgramTest, WithoutADisplayItRunsHeadlessAndSaysSo) {

@@ -2,6 +2,8 @@
 
 #include "content/scenes/placeholder_scenes.h"
 #include "framework/custom_scene_manager.h"
+#include "save/player_save_load_data.h"
+#include "services/master_control.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/time.h"
@@ -26,7 +28,19 @@ void DemoBot::Update() {
             Finish();
             return;
         }
-        if (Press(kPlayButtonName)) arrivedAt_ = now;
+        // Each visit first takes the advertisement offer, then plays once it is over.
+        if (!offerTaken_) {
+            offerTaken_ = Press(kFreeCoinsButtonName);
+            arrivedAt_ = now;
+            return;
+        }
+        // A watched video ends with its reward; when none could be shown, the bot moves on.
+        const auto* services = game::MasterControl::Instance();
+        if (services && services->hasPendingReward() && onScreen < kOfferPatienceSeconds) return;
+        if (Press(kPlayButtonName)) {
+            offerTaken_ = false;
+            arrivedAt_ = now;
+        }
     } else if (scene == game::SceneName::Gameplay && onScreen >= kRunSeconds) {
         if (Press(kHomeButtonName)) {
             ++runsPlayed_;
@@ -47,8 +61,9 @@ bool DemoBot::Press(std::string_view buttonName) {
 
 void DemoBot::Finish() {
     finished_ = true;
-    platform::LogInfo("autoplay demo finished: {} run(s) in {} frames, {:.1f} s of play, seed {}", runsPlayed_,
-                      platform::Time::frameCount(), platform::Time::unscaledTime(), options_.seed);
+    platform::LogInfo("autoplay demo finished: {} run(s) in {} frames, {:.1f} s of play, {} coins, seed {}",
+                      runsPlayed_, platform::Time::frameCount(), platform::Time::unscaledTime(),
+                      game::PlayerSaveLoadData().GetCoins(), options_.seed);
     if (options_.requestQuit) options_.requestQuit();
 }
 

@@ -2,7 +2,7 @@
 // The autoplay demo's player: it walks the flow from the home screen into a run and back, as
 // many runs as asked, then ends the program with a summary line. It presses the same buttons a
 // player would, found by name, after a short look at each screen (real time, so it works while
-// the game is paused).
+// the game is paused). On every visit of the home screen it first takes the advertisement offer.
 #include <string_view>
 
 #include "content/boot.h"
@@ -15,6 +15,8 @@ class DemoBot : public platform::Component {
 public:
     static constexpr float kLookSeconds = 1.0f;  // before pressing anything on a new screen
     static constexpr float kRunSeconds = 3.0f;   // placeholder run length
+    // Longer than a whole rewarded video, so an offer that can be shown is always watched through.
+    static constexpr float kOfferPatienceSeconds = 8.0f;
 
     explicit DemoBot(BootOptions options) : options_(std::move(options)) {}
     void Update() override;
@@ -29,6 +31,7 @@ private:
     game::SceneName seenScene_ = game::SceneName::None;
     float arrivedAt_ = 0;
     int runsPlayed_ = 0;
+    bool offerTaken_ = false;
     bool finished_ = false;
 };
 

@@ -5,6 +5,9 @@ namespace content {
 
 inline constexpr const char* kPlayButtonName = "PlayButton";
 inline constexpr const char* kHomeButtonName = "HomeButton";
+inline constexpr const char* kFreeCoinsButtonName = "FreeCoinsButton";
+// Coins the home screen's advertisement offer pays.
+inline constexpr int kFreeCoinsReward = 50;
 
 void RegisterPlaceholderScenes();
 

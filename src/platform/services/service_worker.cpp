@@ -1,14 +1,33 @@
 #include "platform/services/service_worker.h"
 
 #include <exception>
+#include <set>
 
 #include "platform/log.h"
+#include "platform/services/service_clock.h"
 
 namespace platform {
+namespace {
+struct Registry {
+    std::mutex mutex;
+    std::set<ServiceWorker*> workers;
+};
+Registry& Workers() {
+    static Registry registry;
+    return registry;
+}
+}  // namespace
 
-ServiceWorker::ServiceWorker() : thread_([this] { Run(); }) {}
+ServiceWorker::ServiceWorker() : thread_([this] { Run(); }) {
+    std::lock_guard lock(Workers().mutex);
+    Workers().workers.insert(this);
+}
 
 ServiceWorker::~ServiceWorker() {
+    {
+        std::lock_guard lock(Workers().mutex);
+        Workers().workers.erase(this);
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -20,7 +39,7 @@ ServiceWorker::~ServiceWorker() {
 void ServiceWorker::Post(std::function<void()> task, std::chrono::milliseconds delay) {
     {
         std::lock_guard lock(mutex_);
-        tasks_.emplace(std::make_pair(Clock::now() + delay, nextSequence_++), std::move(task));
+        tasks_.emplace(std::make_pair(ServiceClock::Now() + delay, nextSequence_++), std::move(task));
     }
     changed_.notify_all();
 }
@@ -28,6 +47,21 @@ void ServiceWorker::Post(std::function<void()> task, std::chrono::milliseconds d
 void ServiceWorker::WaitIdle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return stopping_ || (tasks_.empty() && !running_); });
+}
+
+bool ServiceWorker::HasDueTask() const {
+    return running_ || (!tasks_.empty() && tasks_.begin()->first.first <= ServiceClock::Now());
+}
+
+void ServiceWorker::CatchUpWithFrames() {
+    if (!ServiceClock::followsFrames()) return;
+    std::lock_guard registryLock(Workers().mutex);
+    for (ServiceWorker* worker : Workers().workers) {
+        // Waking under the worker's lock: it either has not looked at the clock yet or is waiting.
+        std::unique_lock lock(worker->mutex_);
+        worker->changed_.notify_all();
+        worker->changed_.wait(lock, [worker] { return worker->stopping_ || !worker->HasDueTask(); });
+    }
 }
 
 void ServiceWorker::Run() {
@@ -38,8 +72,12 @@ void ServiceWorker::Run() {
             continue;
         }
         const auto due = tasks_.begin()->first.first;
-        if (Clock::now() < due) {
-            changed_.wait_until(lock, due);
+        if (ServiceClock::Now() < due) {
+            // The frame clock only moves at frame starts, which wake the workers.
+            if (ServiceClock::followsFrames())
+                changed_.wait(lock);
+            else
+                changed_.wait_until(lock, due);
             continue;
         }
         auto task = std::move(tasks_.begin()->second);

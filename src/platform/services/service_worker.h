@@ -16,20 +16,26 @@ namespace platform {
 
 class ServiceWorker {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = std::chrono::steady_clock;  // the service clock's time points (service_clock.h)
 
     ServiceWorker();
     ~ServiceWorker();
     ServiceWorker(const ServiceWorker&) = delete;
     ServiceWorker& operator=(const ServiceWorker&) = delete;
 
-    // Any thread: runs `task` on the worker once `delay` of real time has passed.
+    // Any thread: runs `task` on the worker once `delay` has passed on the service clock.
     void Post(std::function<void()> task, std::chrono::milliseconds delay = std::chrono::milliseconds{0});
     // Blocks until every posted task has run, delayed ones included (tests, orderly shutdown).
     void WaitIdle();
 
+    // Engine, at the start of a frame: when the service clock follows the frames, wakes every
+    // worker and waits until each has run the tasks now due, so a fast headless run never gets
+    // ahead of its services. (On the wall clock the workers keep their own pace.)
+    static void CatchUpWithFrames();
+
 private:
     void Run();
+    bool HasDueTask() const;
 
     std::mutex mutex_;
     std::condition_variable changed_;
