@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 constexpr Color kFill = Color::Hex(0x1A202C, 0.92f);
 constexpr Color kTitle = Color::Hex(0xF6E05E);
-constexpr float kTitleSize = 40, kTextSize = 32;
+constexpr float kTitleSize = 64, kTextSize = 52;  // on a 1920-pixel-high screen
 
 Ref<NotificationBanner>& Instance() {
     static Ref<NotificationBanner> banner;
@@ -43,8 +43,10 @@ void NotificationBanner::Render(Painter& painter) {
     const Rect strip = ServiceOverlay::ScreenRect(0.04f, 0.86f, 0.92f, 0.1f);
     painter.FillRect(strip, kFill);
     const auto& [title, text] = queue_.front();
-    painter.DrawText(title, {size.x * 0.08f, strip.y + strip.height * 0.7f}, {kTitleSize, kTitle, TextAlign::Left, true});
-    painter.DrawText(text, {size.x * 0.08f, strip.y + strip.height * 0.3f}, {kTextSize, Color::White(), TextAlign::Left});
+    painter.DrawText(title, {size.x * 0.08f, strip.y + strip.height * 0.7f},
+                     {ServiceOverlay::TextSize(kTitleSize), kTitle, TextAlign::Left, true});
+    painter.DrawText(text, {size.x * 0.08f, strip.y + strip.height * 0.3f},
+                     {ServiceOverlay::TextSize(kTextSize), Color::White(), TextAlign::Left});
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/services/rewarded_video_overlay.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "platform/object.h"
 #include "platform/time.h"
@@ -12,11 +12,13 @@ constexpr Color kBackdrop = Color::Hex(0x101018, 0.96f);
 constexpr Color kPanel = Color::Hex(0x2B6CB0);
 constexpr Color kBand = Color::Hex(0xF6AD55);
 constexpr Color kCloseFill = Color::Hex(0x000000, 0.6f);
-constexpr float kBandSpeed = 0.35f;  // screen widths per second
-constexpr float kTitleSize = 72, kBodySize = 44, kCloseSize = 56;
+constexpr float kBandSpeed = 0.35f;                                // screen widths per second
+constexpr float kTitleSize = 96, kBodySize = 60, kCloseSize = 72;  // on a 1920-pixel-high screen
 }  // namespace
 
-Rect RewardedVideoOverlay::CloseButtonRect() { return ScreenRect(0.86f, 0.92f, 0.11f, 0.06f); }
+Rect RewardedVideoOverlay::CloseButtonRect() {
+    return ScreenRect(0.86f, 0.92f, 0.11f, 0.06f);
+}
 
 void RewardedVideoOverlay::Update() {
     if (finished_ || paused_) return;
@@ -46,14 +48,17 @@ void RewardedVideoOverlay::Render(Painter& painter) {
     painter.FillRect(panel, kPanel);
     // A band sweeping across the panel, so that it visibly plays.
     const float phase = std::fmod(playedSeconds_ * kBandSpeed, 1.0f);
-    painter.FillRect({panel.x + phase * panel.width * 0.8f, panel.y, panel.width * 0.2f, panel.height}, kBand);
-    painter.DrawText("Rewarded video", ScreenPoint(0.5f, 0.62f), {kTitleSize, Color::White(), TextAlign::Center, true});
-    painter.DrawText("House ad: Level Eater", ScreenPoint(0.5f, 0.5f), {kBodySize, Color::White()});
+    painter.FillRect({panel.x + phase * panel.width * 0.8f, panel.y, panel.width * 0.2f, panel.height},
+                     kBand);
+    painter.DrawText("Rewarded video", ScreenPoint(0.5f, 0.62f),
+                     {TextSize(kTitleSize), Color::White(), TextAlign::Center, true});
+    painter.DrawText("House ad: Level Eater", ScreenPoint(0.5f, 0.5f), {TextSize(kBodySize), Color::White()});
     const int seconds = static_cast<int>(std::ceil(remaining_));
-    painter.DrawText(fmt::format("Reward in {}", seconds), ScreenPoint(0.5f, 0.24f), {kBodySize, Color::White()});
+    painter.DrawText(fmt::format("Reward in {}", seconds), ScreenPoint(0.5f, 0.24f),
+                     {TextSize(kBodySize), Color::White()});
     const Rect close = CloseButtonRect();
     painter.FillRect(close, kCloseFill);
-    painter.DrawText("X", close.Center(), {kCloseSize, Color::White(), TextAlign::Center, true});
+    painter.DrawText("X", close.Center(), {TextSize(kCloseSize), Color::White(), TextAlign::Center, true});
 }
 
 }  // namespace platform

@@ -26,6 +26,11 @@ Rect ServiceOverlay::ScreenRect(float x, float y, float width, float height) {
     return {x * w, y * h, width * w, height * h};
 }
 
+float ServiceOverlay::TextSize(float atFullHeight) {
+    constexpr float kFullHeight = 1920;
+    return atFullHeight * static_cast<float>(Screen::height()) / kFullHeight;
+}
+
 Vector2 ServiceOverlay::ScreenPoint(float x, float y) {
     return {x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height())};
 }

@@ -21,6 +21,8 @@ public:
     // A rectangle of the screen given in fractions of its width and height, and a point.
     static Rect ScreenRect(float x, float y, float width, float height);
     static Vector2 ScreenPoint(float x, float y);
+    // A text size given for a 1920-pixel-high screen, on this screen.
+    static float TextSize(float atFullHeight);
 
 protected:
     // The pointer went down inside `rect` (screen pixels) this frame.
