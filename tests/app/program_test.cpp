@@ -88,6 +88,23 @@ TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
     EXPECT_NE(events.find("\"Ads_reward\""), std::string::npos) << events;
 }
 
+// Every address the program's sockets reach, from strace's record of its network calls.
+TEST_F(ProgramTest, AHeadlessDemoSendsNothingBeyondLoopback) {
+    fs::create_directories(folder);
+    const fs::path trace = folder / "network.trace";
+    const ProgramRun run = RunProgram("--headless --autoplay --runs 1 --seed 5 " + DataDir(),
+                                      "strace -f -qq -e trace=connect,sendto,sendmsg -o '" + trace.string() + "'");
+    if (run.exitCode != 0 && !fs::exists(trace)) GTEST_SKIP() << "strace cannot trace here: " << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("AF_INET") == std::string::npos) continue;  // local sockets and the like
+        const bool loopback = line.find("inet_addr(\"127.") != std::string::npos ||
+                              line.find("inet_pton(AF_INET6, \"::1\"") != std::string::npos;
+        EXPECT_TRUE(loopback) << line;
+    }
+}
+
 TEST_F(ProgramTest, WithoutADisplayItRunsHeadlessAndSaysSo) {
     const ProgramRun run =
         RunProgram("--frames 10 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
