@@ -10,6 +10,8 @@
 #include <string>
 
 #include "platform/png_loader.h"
+#include "platform/sqlite_settings_store.h"
+#include "save/key_utils.h"
 
 namespace {
 
@@ -73,7 +75,10 @@ TEST_F(ProgramTest, TheFlowFromLaunchReachesTheLoadingScreenAndKeepsSettings) {
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("scene 'Main' loaded"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("scene 'Loading' loaded"), std::string::npos) << run.output;
-    EXPECT_TRUE(fs::exists(folder / "data" / "prefs.sqlite3"));
+    // The records the screens loaded on the way were stored with their first-run texts.
+    auto store = platform::OpenSqliteSettingsStore(folder / "data" / platform::kSettingsFileName);
+    EXPECT_EQ(store->GetString(game::KeyUtils::SettingData), R"({"0":true,"1":true,"2":true})");
+    EXPECT_EQ(store->GetString(game::KeyUtils::PlayerData), R"({"0":0})");
 }
 
 TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
