@@ -97,8 +97,11 @@ TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
 TEST_F(ProgramTest, AHeadlessDemoSendsNothingBeyondLoopback) {
     fs::create_directories(folder);
     const fs::path trace = folder / "network.trace";
-    const ProgramRun run = RunProgram("--headless --autoplay --runs 1 --seed 5 " + DataDir(),
-                                      "strace -f -qq -e trace=connect,sendto,sendmsg -o '" + trace.string() + "'");
+    const ProgramRun run =
+        RunProgram("--headless --autoplay --runs 1 --seed 5 " + DataDir(),
+                   // The leak checker cannot run under a tracer.
+                   "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=connect,sendto,sendmsg -o '" +
+                       trace.string() + "'");
     if (run.exitCode != 0 && !fs::exists(trace)) GTEST_SKIP() << "strace cannot trace here: " << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
     std::ifstream in(trace);
