@@ -3,16 +3,13 @@
 // SQLite file the game uses, in a temporary folder; the in-memory variants show what the board's own
 // work costs without the file.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 #include "content/rank_datas.h"
 #include "leaderboard/ranking_save_load_data.h"
-#include "platform/player_prefs.h"
-#include "platform/sqlite_settings_store.h"
+#include "support/temporary_sqlite_prefs.h"
 
 namespace {
 
@@ -22,26 +19,7 @@ constexpr int kRepetitions = 5;
 // A typical run's kills, so the player keeps climbing through the board as the iterations go on.
 constexpr std::int32_t kRunKills = 40;
 
-class TempStore {
-public:
-    TempStore() {
-        std::string pattern = (fs::temp_directory_path() / "level-eater-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        folder_ = pattern;
-        platform::PlayerPrefs::Install(
-            platform::OpenSqliteSettingsStore(folder_ / platform::kSettingsFileName));
-    }
-    ~TempStore() {
-        platform::PlayerPrefs::UseMemoryStore();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    TempStore(const TempStore&) = delete;
-    TempStore& operator=(const TempStore&) = delete;
-
-private:
-    fs::path folder_;
-};
+using TempStore = bench_support::TemporarySqlitePrefs;  // the settings on a real file
 
 // A stored board with the player partway up, as after some runs.
 void StoreBoard() {

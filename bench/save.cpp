@@ -1,17 +1,14 @@
 // Loading and saving the saved records through PlayerPrefs on the SQLite store, in a temporary
 // folder: what a screen pays when it reads the balance or a toggle writes the settings.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
-#include "platform/player_prefs.h"
-#include "platform/sqlite_settings_store.h"
 #include "save/key_utils.h"
 #include "save/player_save_load_data.h"
 #include "save/setting_save_load_data.h"
+#include "support/temporary_sqlite_prefs.h"
 
 namespace {
 
@@ -21,28 +18,10 @@ constexpr int kRepetitions = 5;
 // About the size of the stored leaderboard, which the file holds beside the small records.
 constexpr std::size_t kBoardTextSize = 300'000;
 
-class TempStore {
-public:
-    TempStore() {
-        std::string pattern = (fs::temp_directory_path() / "level-eater-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-        folder_ = pattern;
-    }
-    ~TempStore() {
-        platform::PlayerPrefs::UseMemoryStore();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    fs::path File() const { return folder_ / platform::kSettingsFileName; }
-    void Install() const { platform::PlayerPrefs::Install(platform::OpenSqliteSettingsStore(File())); }
-
-private:
-    fs::path folder_;
-};
+using TempStore = bench_support::TemporarySqlitePrefs;  // the settings on a real file
 
 void BM_CoinRecordLoad(benchmark::State& state) {
     TempStore store;
-    store.Install();
     game::PlayerSaveLoadData().UpdateCoin(1234);
     for (auto _ : state) benchmark::DoNotOptimize(game::PlayerSaveLoadData().GetCoins());
 }
@@ -50,7 +29,6 @@ BENCHMARK(BM_CoinRecordLoad)->Repetitions(kRepetitions)->ReportAggregatesOnly(tr
 
 void BM_CoinRecordSave(benchmark::State& state) {
     TempStore store;
-    store.Install();
     game::PlayerSaveLoadData coins;
     for (auto _ : state) coins.UpdateCoin(1);
 }
@@ -58,7 +36,6 @@ BENCHMARK(BM_CoinRecordSave)->Repetitions(kRepetitions)->ReportAggregatesOnly(tr
 
 void BM_SettingsRecordLoad(benchmark::State& state) {
     TempStore store;
-    store.Install();
     game::SettingSaveLoadData().SetSound(false);
     for (auto _ : state) benchmark::DoNotOptimize(game::SettingSaveLoadData().GetSound());
 }
@@ -66,7 +43,6 @@ BENCHMARK(BM_SettingsRecordLoad)->Repetitions(kRepetitions)->ReportAggregatesOnl
 
 void BM_SettingsRecordSave(benchmark::State& state) {
     TempStore store;
-    store.Install();
     game::SettingSaveLoadData settings;
     bool on = false;
     for (auto _ : state) {
@@ -79,7 +55,6 @@ BENCHMARK(BM_SettingsRecordSave)->Repetitions(kRepetitions)->ReportAggregatesOnl
 // Start-up: opening, checking and reading a file that holds every record and a leaderboard.
 void BM_OpenSettingsFile(benchmark::State& state) {
     TempStore store;
-    store.Install();
     game::PlayerSaveLoadData().UpdateCoin(1234);
     game::SettingSaveLoadData().SetVibra(false);
     platform::PlayerPrefs::SetString(game::KeyUtils::RankingData, std::string(kBoardTextSize, 'r'));
