@@ -314,6 +314,27 @@ void Canvas::DrawImage(const platform::Image& source, Rect destination, float op
 
 // ---- Helpers -------------------------------------------------------------------------------
 
+Rect OpaqueBounds(const platform::Image& image) {
+    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.At(x, y) >> 24) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1), static_cast<float>(y1 - y0 + 1)};
+}
+
+std::shared_ptr<platform::Image> Crop(const platform::Image& image, Rect box) {
+    const int x0 = static_cast<int>(box.x), y0 = static_cast<int>(box.y);
+    const int w = static_cast<int>(box.width), h = static_cast<int>(box.height);
+    auto cropped = std::make_shared<platform::Image>(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) cropped->At(x, y) = image.At(x0 + x, y0 + y);
+    return cropped;
+}
+
 std::vector<Vector2> ArcPoints(Vector2 centre, float radius, float fromDegrees, float toDegrees, int count) {
     return ArcPoints(centre, Vector2{radius, radius}, fromDegrees, toDegrees, count);
 }

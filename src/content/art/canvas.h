@@ -10,6 +10,7 @@
 // pixel (x, y) covers [x, x + 1) x [y, y + 1), and a Rect names its top-left corner and size.
 // Rotations are degrees counter-clockwise as seen on the picture. Blending is source-over with straight alpha. Everything is deterministic: the same
 // calls give the same pixels. Not thread-safe; one canvas per image at a time.
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -138,6 +139,12 @@ private:
     struct Saved { Affine transform; float scale; };
     std::vector<Saved> stack_;
 };
+
+// The smallest box (whole pixels) that holds every pixel of `image` that is not fully transparent;
+// an empty rect when there is none.
+Rect OpaqueBounds(const platform::Image& image);
+// A copy of the pixels of `image` inside `box` (whole pixels, inside the image).
+std::shared_ptr<platform::Image> Crop(const platform::Image& image, Rect box);
 
 // Points on a circular arc (degrees counter-clockwise as seen, from the +x axis), both ends included.
 std::vector<Vector2> ArcPoints(Vector2 centre, float radius, float fromDegrees, float toDegrees, int count);

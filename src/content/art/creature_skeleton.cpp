@@ -45,21 +45,11 @@ std::optional<PartSprite> Render(const CreaturePart& part) {
     canvas.Translate({CreatureModel::kReach, CreatureModel::kReach});
     part.draw(canvas);
 
-    int x0 = side, y0 = side, x1 = -1, y1 = -1;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (scratch.At(x, y) >> 24) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
-            }
-    if (x1 < 0) return std::nullopt;
-    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-    auto image = std::make_shared<Image>(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) image->At(x, y) = scratch.At(x0 + x, y0 + y);
-    PartSprite sprite{&part, std::make_shared<Sprite>(std::move(image), Sprite::kDefaultPixelsPerUnit), {}, {}};
-    sprite.centre = {(x0 + w / 2.0f) / kRes - CreatureModel::kReach, (y0 + h / 2.0f) / kRes - CreatureModel::kReach};
-    sprite.size = {w / kRes, h / kRes};
+    const Rect box = OpaqueBounds(scratch);
+    if (box.width <= 0) return std::nullopt;
+    PartSprite sprite{&part, std::make_shared<Sprite>(Crop(scratch, box), Sprite::kDefaultPixelsPerUnit), {}, {}};
+    sprite.centre = {(box.x + box.width / 2) / kRes - CreatureModel::kReach, (box.y + box.height / 2) / kRes - CreatureModel::kReach};
+    sprite.size = {box.width / kRes, box.height / kRes};
     return sprite;
 }
 

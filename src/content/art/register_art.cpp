@@ -8,10 +8,14 @@
 
 #include "content/art/art_paths.h"
 #include "content/art/avatars.h"
+#include "content/art/backgrounds.h"
 #include "content/art/booster_icons.h"
+#include "content/art/booster_overlay_skeleton.h"
 #include "content/art/cartoon.h"
 #include "content/art/creature_skeleton.h"
+#include "content/art/effects.h"
 #include "content/art/flags.h"
+#include "content/art/logo.h"
 #include "content/art/panels.h"
 #include "content/art/ui_icons.h"
 #include "platform/resources.h"
@@ -141,6 +145,27 @@ void RegisterCreature() {
     for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin)
         RegisterSprite(ArtPaths::Avatar(skin), [skin] { return Avatars::Make(skin); });
     RegisterOnce(ArtPaths::creatureSkeleton, [] { return CreatureSkeleton::MakeData(); });
+    RegisterOnce(ArtPaths::boosterOverlaySkeleton, [] { return BoosterOverlaySkeleton::MakeData(); });
+}
+
+void RegisterScreensAndEffects() {
+    RegisterSprite(ArtPaths::playFieldBackground, Backgrounds::PlayField, Backgrounds::kPixelsPerUnit);
+    RegisterSprite(ArtPaths::menuBackground, Backgrounds::Menu, Backgrounds::kPixelsPerUnit);
+    RegisterSprite(ArtPaths::loadingBackground, Backgrounds::Loading, Backgrounds::kPixelsPerUnit);
+    RegisterSprite(ArtPaths::logo, Logo::MakeImage);
+    RegisterOnce(ArtPaths::logoSkeleton, [] { return Logo::MakeData(); });
+    RegisterSprite(ArtPaths::tutorialHand, Effects::TutorialHand, Sprite::kDefaultPixelsPerUnit, {0.1f, 0.95f});
+    for (int i = 0; i < ArtPaths::kKillEffectFrames; ++i)
+        RegisterSprite(ArtPaths::KillEffectFrame(i), [i] { return Effects::KillFrame(i, ArtPaths::kKillEffectFrames); });
+    for (int i = 0; i < ArtPaths::kConfettiPieces; ++i)
+        RegisterSprite(ArtPaths::ConfettiPiece(i), [i] { return Effects::Confetti(i); });
+    RegisterSprite(ArtPaths::rays, Effects::Rays);
+    RegisterSprite(ArtPaths::glow, Effects::Glow);
+    RegisterSprite(ArtPaths::sparkle, Effects::Sparkle);
+    RegisterSprite(ArtPaths::shieldBubble, Effects::ShieldBubble);
+    RegisterSprite(ArtPaths::bossAttack, Effects::BossAttack);
+    RegisterSprite(ArtPaths::boosterBubble, Effects::BoosterBubble);
+    RegisterSprite(ArtPaths::hitFlash, Effects::HitFlash);
 }
 
 }  // namespace
@@ -149,6 +174,7 @@ void RegisterArt() {
     RegisterIcons();
     RegisterPanels();
     RegisterCreature();
+    RegisterScreensAndEffects();
 }
 
 }  // namespace content
