@@ -35,8 +35,8 @@ struct Tile {
 };
 
 // An RGB frame of the skeleton drawn by its drawing function over the backdrop.
-std::shared_ptr<Image> DrawSkeleton(const SkeletonData& data, const std::string& skin, const std::string& animation,
-                                    float phase) {
+std::shared_ptr<Image> DrawSkeleton(const SkeletonData& data, const std::string& skin,
+                                    const std::string& animation, float phase) {
     SurfacePainter surface(kCell, kCell);
     surface.painter().Clear(kBackdrop);
     SkeletonPose pose;
@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
     std::string out = "art_sheet.png";
     std::string only;
     app.add_option("--out", out, "PNG file to write");
-    app.add_option("--only", only, "only sprite paths starting with this, or skeleton poses (skin/animation) containing it");
+    app.add_option("--only", only,
+                   "only sprite paths starting with this, or skeleton poses (skin/animation) containing it");
     app.add_option("--cell", kCell, "side of each tile in pixels");
     CLI11_PARSE(app, argc, argv);
 
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
             sheet.At(x, y) = Image::Pack(((x / kCheckSize + y / kCheckSize) % 2) ? kCheck : kBackdrop);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const Image& image = *tiles[i].image;
-        const float fit = std::min(1.0f, static_cast<float>(kCell - 8) / std::max(image.width(), image.height()));
+        const float fit =
+            std::min(1.0f, static_cast<float>(kCell - 8) / std::max(image.width(), image.height()));
         const float w = image.width() * fit, h = image.height() * fit;
         const float x = (i % kColumns) * kCell + (kCell - w) / 2;
         const float y = (i / kColumns) * kCell + (kCell - h) / 2;

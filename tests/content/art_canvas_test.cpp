@@ -21,7 +21,9 @@ constexpr int kSide = 40;
 constexpr Color kRed = Color::Hex(0xFF0000);
 constexpr Color kBlue = Color::Hex(0x0000FF);
 
-float AlphaAt(const Image& image, int x, int y) { return Image::Unpack(image.At(x, y)).a; }
+float AlphaAt(const Image& image, int x, int y) {
+    return Image::Unpack(image.At(x, y)).a;
+}
 
 enum class Expect { Inside, Outside, Edge };
 
@@ -35,8 +37,12 @@ void CheckProbes(const Image& image, const std::vector<Probe>& probes) {
         SCOPED_TRACE(testing::Message() << "pixel (" << p.x << ", " << p.y << ")");
         const float a = AlphaAt(image, p.x, p.y);
         switch (p.expect) {
-            case Expect::Inside: EXPECT_FLOAT_EQ(a, 1); break;
-            case Expect::Outside: EXPECT_FLOAT_EQ(a, 0); break;
+            case Expect::Inside:
+                EXPECT_FLOAT_EQ(a, 1);
+                break;
+            case Expect::Outside:
+                EXPECT_FLOAT_EQ(a, 0);
+                break;
             case Expect::Edge:
                 EXPECT_GT(a, 0.1f);
                 EXPECT_LT(a, 0.9f);
@@ -52,23 +58,49 @@ TEST(ArtCanvas, ShapesCoverTheirPixelsAndBlendTheirEdges) {
         std::vector<Probe> probes;
     };
     const std::vector<Case> cases{
-        {"circle", Shape::Circle({20, 20}, 10),
-         {{20, 20, Expect::Inside}, {27, 20, Expect::Inside}, {31, 20, Expect::Outside}, {26, 12, Expect::Edge},
-          {12, 26, Expect::Edge}, {28, 28, Expect::Outside}}},
-        {"ellipse", Shape::Ellipse({20, 20}, {15, 5}),
-         {{32, 19, Expect::Inside}, {20, 23, Expect::Inside}, {20, 26, Expect::Outside}, {36, 19, Expect::Outside},
+        {"circle",
+         Shape::Circle({20, 20}, 10),
+         {{20, 20, Expect::Inside},
+          {27, 20, Expect::Inside},
+          {31, 20, Expect::Outside},
+          {26, 12, Expect::Edge},
+          {12, 26, Expect::Edge},
+          {28, 28, Expect::Outside}}},
+        {"ellipse",
+         Shape::Ellipse({20, 20}, {15, 5}),
+         {{32, 19, Expect::Inside},
+          {20, 23, Expect::Inside},
+          {20, 26, Expect::Outside},
+          {36, 19, Expect::Outside},
           {34, 18, Expect::Edge}}},
-        {"rounded rectangle", Shape::RoundedRect({5, 5, 30, 20}, 6),
-         {{6, 15, Expect::Inside}, {20, 5, Expect::Inside}, {5, 5, Expect::Outside}, {34, 24, Expect::Outside},
-          {20, 4, Expect::Outside}, {20, 25, Expect::Outside}}},
-        {"triangle", Shape::Polygon({{5, 35}, {35, 35}, {20, 5}}),
-         {{20, 20, Expect::Inside}, {20, 34, Expect::Inside}, {6, 6, Expect::Outside}, {34, 6, Expect::Outside},
+        {"rounded rectangle",
+         Shape::RoundedRect({5, 5, 30, 20}, 6),
+         {{6, 15, Expect::Inside},
+          {20, 5, Expect::Inside},
+          {5, 5, Expect::Outside},
+          {34, 24, Expect::Outside},
+          {20, 4, Expect::Outside},
+          {20, 25, Expect::Outside}}},
+        {"triangle",
+         Shape::Polygon({{5, 35}, {35, 35}, {20, 5}}),
+         {{20, 20, Expect::Inside},
+          {20, 34, Expect::Inside},
+          {6, 6, Expect::Outside},
+          {34, 6, Expect::Outside},
           {20, 36, Expect::Outside}}},
-        {"line", Shape::Line({5, 20}, {35, 20}, 6),
-         {{20, 20, Expect::Inside}, {20, 17, Expect::Inside}, {20, 23, Expect::Outside}, {0, 20, Expect::Outside},
+        {"line",
+         Shape::Line({5, 20}, {35, 20}, 6),
+         {{20, 20, Expect::Inside},
+          {20, 17, Expect::Inside},
+          {20, 23, Expect::Outside},
+          {0, 20, Expect::Outside},
           {38, 20, Expect::Outside}}},
-        {"polyline", Shape::Polyline({{5, 5}, {35, 5}, {35, 35}}, 4),
-         {{20, 5, Expect::Inside}, {35, 20, Expect::Inside}, {20, 20, Expect::Outside}, {5, 30, Expect::Outside}}},
+        {"polyline",
+         Shape::Polyline({{5, 5}, {35, 5}, {35, 35}}, 4),
+         {{20, 5, Expect::Inside},
+          {35, 20, Expect::Inside},
+          {20, 20, Expect::Outside},
+          {5, 30, Expect::Outside}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,13 +135,32 @@ TEST(ArtCanvas, TransformsMoveTurnScaleAndMirrorShapes) {
         std::vector<Probe> probes;
     };
     const std::vector<Case> cases{
-        {"translate", [](Canvas& c) { c.Translate({20, 10}); }, Shape::Circle({0, 0}, 4),
+        {"translate",
+         [](Canvas& c) {
+             c.Translate({20, 10});
+         },
+         Shape::Circle({0, 0}, 4),
          {{20, 10, Expect::Inside}, {2, 2, Expect::Outside}}},
-        {"turn a quarter counter-clockwise", [](Canvas& c) { c.Translate({20, 20}); c.Rotate(90); },
-         Shape::RoundedRect({0, -2, 16, 4}, 0), {{20, 10, Expect::Inside}, {28, 20, Expect::Outside}, {20, 28, Expect::Outside}}},
-        {"scale", [](Canvas& c) { c.Translate({20, 20}); c.Scale(2); }, Shape::Circle({0, 0}, 3),
+        {"turn a quarter counter-clockwise",
+         [](Canvas& c) {
+             c.Translate({20, 20});
+             c.Rotate(90);
+         },
+         Shape::RoundedRect({0, -2, 16, 4}, 0),
+         {{20, 10, Expect::Inside}, {28, 20, Expect::Outside}, {20, 28, Expect::Outside}}},
+        {"scale",
+         [](Canvas& c) {
+             c.Translate({20, 20});
+             c.Scale(2);
+         },
+         Shape::Circle({0, 0}, 3),
          {{25, 20, Expect::Inside}, {27, 20, Expect::Outside}}},
-        {"mirror", [](Canvas& c) { c.Translate({20, 20}); c.MirrorX(); }, Shape::RoundedRect({2, -2, 10, 4}, 0),
+        {"mirror",
+         [](Canvas& c) {
+             c.Translate({20, 20});
+             c.MirrorX();
+         },
+         Shape::RoundedRect({2, -2, 10, 4}, 0),
          {{12, 20, Expect::Inside}, {26, 20, Expect::Outside}}},
     };
     for (const Case& c : cases) {
@@ -129,9 +180,7 @@ TEST(ArtCanvas, TransformsMoveTurnScaleAndMirrorShapes) {
 TEST(ArtCanvas, StrokesOutlinesShadowsAndClipsCoverOnlyTheirBands) {
     Image ring(kSide, kSide);
     Canvas(ring).Stroke(Shape::Circle({20, 20}, 10), 2, kRed);
-    CheckProbes(ring, {{20, 20, Expect::Outside},
-                       {20, 9, Expect::Inside},
-                       {20, 5, Expect::Outside}});
+    CheckProbes(ring, {{20, 20, Expect::Outside}, {20, 9, Expect::Inside}, {20, 5, Expect::Outside}});
 
     // A styled shape: outline outside the edge, fill inside.
     Image styled(kSide, kSide);

@@ -94,20 +94,29 @@ std::string ArtPaths::BoosterIcon(game::BoosterType type) {
     return std::string(game::PathUtils::iconBooster) + std::string(game::ToString(type));
 }
 
-std::string ArtPaths::Avatar(int skin) { return std::string(game::PathUtils::avatarPlayer) + std::to_string(skin); }
+std::string ArtPaths::Avatar(int skin) {
+    return std::string(game::PathUtils::avatarPlayer) + std::to_string(skin);
+}
 
-std::string ArtPaths::Flag(game::Country country) { return std::string(flagFolder) + std::string(Flags::Name(country)); }
+std::string ArtPaths::Flag(game::Country country) {
+    return std::string(flagFolder) + std::string(Flags::Name(country));
+}
 
-std::string ArtPaths::KillEffectFrame(int index) { return "Effects/KillEffectFrames/" + std::to_string(index); }
+std::string ArtPaths::KillEffectFrame(int index) {
+    return "Effects/KillEffectFrames/" + std::to_string(index);
+}
 
-std::string ArtPaths::ConfettiPiece(int index) { return "Effects/Confetti/" + std::to_string(index); }
+std::string ArtPaths::ConfettiPiece(int index) {
+    return "Effects/Confetti/" + std::to_string(index);
+}
 
 std::vector<std::string> ArtPaths::AllSpritePaths() {
     std::vector<std::string> paths;
     for (int type = 0; type < static_cast<int>(game::BoosterType::None); ++type)
         paths.push_back(BoosterIcon(static_cast<game::BoosterType>(type)));
     for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin) paths.push_back(Avatar(skin));
-    for (int country = 0; country < Flags::kCount; ++country) paths.push_back(Flag(static_cast<game::Country>(country)));
+    for (int country = 0; country < Flags::kCount; ++country)
+        paths.push_back(Flag(static_cast<game::Country>(country)));
     for (std::string_view path : kNamedSprites) paths.emplace_back(path);
     for (int i = 0; i < kKillEffectFrames; ++i) paths.push_back(KillEffectFrame(i));
     for (int i = 0; i < kConfettiPieces; ++i) paths.push_back(ConfettiPiece(i));

@@ -53,23 +53,24 @@ public:
     static constexpr std::string_view arrowRight = "UI/Icons/ArrowRight";
 
     // ---- Panels ----
-    static constexpr std::string_view popupPanel = "UI/Panels/Popup";          // 900 x 1150
-    static constexpr std::string_view headerPanel = "UI/Panels/Header";        // 800 x 180 title ribbon
-    static constexpr std::string_view cardPanel = "UI/Panels/Card";            // 440 x 620 upgrade card
-    static constexpr std::string_view coinPanel = "UI/Panels/CoinPanel";       // 340 x 100, coin at the left
-    static constexpr std::string_view noticePanel = "UI/Panels/Notice";        // 900 x 130 notice strip
-    static constexpr std::string_view warningPanel = "UI/Panels/Warning";      // 1000 x 220 banner
-    static constexpr std::string_view rankTop1Panel = "UI/Panels/RankTop1";    // 960 x 118 leaderboard rows
+    static constexpr std::string_view popupPanel = "UI/Panels/Popup";        // 900 x 1150
+    static constexpr std::string_view headerPanel = "UI/Panels/Header";      // 800 x 180 title ribbon
+    static constexpr std::string_view cardPanel = "UI/Panels/Card";          // 440 x 620 upgrade card
+    static constexpr std::string_view coinPanel = "UI/Panels/CoinPanel";     // 340 x 100, coin at the left
+    static constexpr std::string_view noticePanel = "UI/Panels/Notice";      // 900 x 130 notice strip
+    static constexpr std::string_view warningPanel = "UI/Panels/Warning";    // 1000 x 220 banner
+    static constexpr std::string_view rankTop1Panel = "UI/Panels/RankTop1";  // 960 x 118 leaderboard rows
     static constexpr std::string_view rankTop2Panel = "UI/Panels/RankTop2";
     static constexpr std::string_view rankTop3Panel = "UI/Panels/RankTop3";
     static constexpr std::string_view rankYouPanel = "UI/Panels/RankYou";
     static constexpr std::string_view rankDefaultPanel = "UI/Panels/RankDefault";
-    static constexpr std::string_view switchOnPanel = "UI/Panels/SwitchOn";    // 260 x 120 settings switch
+    static constexpr std::string_view switchOnPanel = "UI/Panels/SwitchOn";  // 260 x 120 settings switch
     static constexpr std::string_view switchOffPanel = "UI/Panels/SwitchOff";
     static constexpr std::string_view nameFieldPanel = "UI/Panels/NameField";  // 620 x 110 text field
-    static constexpr std::string_view avatarFrame = "UI/Panels/AvatarFrame";   // 220 x 220 ring round an avatar
+    static constexpr std::string_view avatarFrame =
+        "UI/Panels/AvatarFrame";  // 220 x 220 ring round an avatar
     static constexpr std::string_view tutorialBubble = "UI/Panels/TutorialBubble";  // 640 x 200
-    static constexpr std::string_view dim = "UI/Panels/Dim";                   // 8 x 8 behind popups
+    static constexpr std::string_view dim = "UI/Panels/Dim";                        // 8 x 8 behind popups
 
     // ---- Buttons: 440 x 150 bases for a label, 150 x 150 round icon buttons ----
     static constexpr std::string_view greenButton = "UI/Buttons/Green";
@@ -109,8 +110,9 @@ public:
     static constexpr std::string_view playFieldBackground = "UI/Backgrounds/PlayField";
     static constexpr std::string_view menuBackground = "UI/Backgrounds/Menu";
     static constexpr std::string_view loadingBackground = "UI/Backgrounds/Loading";
-    static constexpr std::string_view logo = "UI/Logo";                 // 860 x 420, the logo at rest
-    static constexpr std::string_view tutorialHand = "UI/Tutorial/Hand";  // 220 x 260, fingertip at the top left
+    static constexpr std::string_view logo = "UI/Logo";  // 860 x 420, the logo at rest
+    static constexpr std::string_view tutorialHand =
+        "UI/Tutorial/Hand";  // 220 x 260, fingertip at the top left
 
     // ---- Effects ----
     // The kill effect's frames, 256 x 256, shown in order over kKillEffectSeconds.
@@ -120,13 +122,15 @@ public:
     // Confetti pieces, 48 x 48, in different colours and shapes.
     static constexpr int kConfettiPieces = 8;
     static std::string ConfettiPiece(int index);
-    static constexpr std::string_view rays = "Effects/Rays";            // 512 x 512, spun behind rewards
-    static constexpr std::string_view glow = "Effects/Glow";            // 256 x 256 soft light
-    static constexpr std::string_view sparkle = "Effects/Sparkle";      // 96 x 96
+    static constexpr std::string_view rays = "Effects/Rays";        // 512 x 512, spun behind rewards
+    static constexpr std::string_view glow = "Effects/Glow";        // 256 x 256 soft light
+    static constexpr std::string_view sparkle = "Effects/Sparkle";  // 96 x 96
     static constexpr std::string_view shieldBubble = "Effects/ShieldBubble";  // 300 x 300, round the creature
     static constexpr std::string_view bossAttack = "Effects/BossAttack";      // 400 x 400 shock ring
-    static constexpr std::string_view boosterBubble = "Effects/BoosterBubble";  // 240 x 240 behind a field booster
-    static constexpr std::string_view hitFlash = "Effects/HitFlash";    // 540 x 960 red edges, stretched over the screen
+    static constexpr std::string_view boosterBubble =
+        "Effects/BoosterBubble";  // 240 x 240 behind a field booster
+    static constexpr std::string_view hitFlash =
+        "Effects/HitFlash";  // 540 x 960 red edges, stretched over the screen
 
     // ---- Skeleton data ----
     // The creature, the monsters and the bosses: skins "lv1" to "lv30", the animations that

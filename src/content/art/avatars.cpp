@@ -35,17 +35,20 @@ std::shared_ptr<Image> Avatars::Make(int skin) {
     auto image = std::make_shared<Image>(kSize, kSize);
     Canvas canvas(*image);
     canvas.Fill(Shape::Circle(centre, kRadius + kRing), kInk);
-    canvas.Fill(Shape::Circle(centre, kRadius), Paint::Radial({centre.x, centre.y - 30}, kRadius * 1.3f, Lighter(rank, 0.55f), Darker(rank, 0.2f)));
+    canvas.Fill(Shape::Circle(centre, kRadius), Paint::Radial({centre.x, centre.y - 30}, kRadius * 1.3f,
+                                                              Lighter(rank, 0.55f), Darker(rank, 0.2f)));
 
     Image portrait(kSize, kSize);
     Canvas portraitCanvas(portrait);
-    CreatureSkeleton::DrawPortrait(portraitCanvas, skin, {centre.x - kRadius, centre.y - kRadius + 6, 2 * kRadius, 2 * kRadius});
+    CreatureSkeleton::DrawPortrait(portraitCanvas, skin,
+                                   {centre.x - kRadius, centre.y - kRadius + 6, 2 * kRadius, 2 * kRadius});
     Image mask(kSize, kSize);
     Canvas(mask).Fill(Shape::Circle(centre, kRadius), Color::White());
     Mask(portrait, mask);
     canvas.DrawImage(portrait, {0, 0, static_cast<float>(kSize), static_cast<float>(kSize)});
 
-    canvas.Stroke(Shape::Circle(centre, kRadius + kRing / 2), kRing - 2, Paint::Linear({0, 0}, Lighter(kGold, 0.4f), {0, kSize}, Darker(kGold, 0.2f)));
+    canvas.Stroke(Shape::Circle(centre, kRadius + kRing / 2), kRing - 2,
+                  Paint::Linear({0, 0}, Lighter(kGold, 0.4f), {0, kSize}, Darker(kGold, 0.2f)));
     DrawGloss(canvas, Shape::Circle(centre, kRadius), 0.25f);
     return image;
 }

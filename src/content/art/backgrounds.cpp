@@ -15,7 +15,9 @@ constexpr float kW = Backgrounds::kWidth, kH = Backgrounds::kHeight;
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr std::uint32_t kFieldSeed = 5, kMenuSeed = 7, kLoadingSeed = 9;
 
-std::shared_ptr<Image> NewBackground() { return std::make_shared<Image>(Backgrounds::kWidth, Backgrounds::kHeight); }
+std::shared_ptr<Image> NewBackground() {
+    return std::make_shared<Image>(Backgrounds::kWidth, Backgrounds::kHeight);
+}
 
 void VerticalGradient(Canvas& canvas, Color top, Color bottom) {
     canvas.Fill(Shape::Polygon(Corners({0, 0, kW, kH})), Paint::Linear({0, 0}, top, {0, kH}, bottom));
@@ -35,9 +37,11 @@ void Vignette(Canvas& canvas, float strength) {
 }
 
 void Cloud(Canvas& canvas, Vector2 at, float size, Color color) {
-    const Shape puffs[] = {Shape::Circle({at.x - size * 0.6f, at.y}, size * 0.45f), Shape::Circle({at.x, at.y - size * 0.25f}, size * 0.6f),
-                           Shape::Circle({at.x + size * 0.65f, at.y + size * 0.05f}, size * 0.42f),
-                           Shape::RoundedRect({at.x - size * 1.0f, at.y, size * 2.0f, size * 0.45f}, size * 0.22f)};
+    const Shape puffs[] = {
+        Shape::Circle({at.x - size * 0.6f, at.y}, size * 0.45f),
+        Shape::Circle({at.x, at.y - size * 0.25f}, size * 0.6f),
+        Shape::Circle({at.x + size * 0.65f, at.y + size * 0.05f}, size * 0.42f),
+        Shape::RoundedRect({at.x - size * 1.0f, at.y, size * 2.0f, size * 0.45f}, size * 0.22f)};
     for (const Shape& puff : puffs) canvas.Fill(puff, color);
 }
 
@@ -52,7 +56,8 @@ std::shared_ptr<Image> Backgrounds::PlayField() {
     for (int row = 0; row * kTile < kH; ++row)
         for (int col = 0; col * kTile < kW; ++col)
             if ((row + col) % 2 == 0)
-                canvas.Fill(Shape::RoundedRect({col * kTile + 4, row * kTile + 4, kTile - 8, kTile - 8}, 12), kWhite.WithAlpha(0.08f));
+                canvas.Fill(Shape::RoundedRect({col * kTile + 4, row * kTile + 4, kTile - 8, kTile - 8}, 12),
+                            kWhite.WithAlpha(0.08f));
     // Scattered grass tufts and flowers.
     constexpr int kDecorations = 46;
     for (int i = 0; i < kDecorations; ++i) {
@@ -60,7 +65,9 @@ std::shared_ptr<Image> Backgrounds::PlayField() {
         if (i % 3 == 0) {
             const Color petal = (i % 2 == 0) ? kWhite : kYellow;
             for (int p = 0; p < 5; ++p)
-                canvas.Fill(Shape::Circle({at.x + 5 * std::cos(kTau * p / 5), at.y + 5 * std::sin(kTau * p / 5)}, 3.5f), petal.WithAlpha(0.7f));
+                canvas.Fill(Shape::Circle(
+                                {at.x + 5 * std::cos(kTau * p / 5), at.y + 5 * std::sin(kTau * p / 5)}, 3.5f),
+                            petal.WithAlpha(0.7f));
             canvas.Fill(Shape::Circle(at, 2.5f), kOrange.WithAlpha(0.8f));
         } else {
             for (float lean : {-4.0f, 0.0f, 4.0f})
@@ -79,7 +86,8 @@ std::shared_ptr<Image> Backgrounds::Menu() {
     constexpr int kRays = 14;
     for (int i = 0; i < kRays; ++i) {
         const float a0 = (i - 0.25f) / kRays * kTau, a1 = (i + 0.25f) / kRays * kTau;
-        const Shape ray = Shape::Polygon({sun, {sun.x + 900 * std::cos(a0), sun.y + 900 * std::sin(a0)},
+        const Shape ray = Shape::Polygon({sun,
+                                          {sun.x + 900 * std::cos(a0), sun.y + 900 * std::sin(a0)},
                                           {sun.x + 900 * std::cos(a1), sun.y + 900 * std::sin(a1)}});
         canvas.Fill(ray, Paint::Radial(sun, 700, kWhite.WithAlpha(0.18f), kWhite.WithAlpha(0)));
     }
@@ -108,7 +116,8 @@ std::shared_ptr<Image> Backgrounds::Loading() {
         const Vector2 at{Hash01(kLoadingSeed, i) * kW, Hash01(kLoadingSeed, i + 100) * kH};
         const float r = 20 + 70 * Hash01(kLoadingSeed, i + 200);
         const Color color = (i % 3 == 0) ? kPink : (i % 3 == 1 ? kCyan : kPurple);
-        canvas.Fill(Shape::Circle(at, r), Paint::Radial(at, r, color.WithAlpha(0.22f), color.WithAlpha(0.02f)));
+        canvas.Fill(Shape::Circle(at, r),
+                    Paint::Radial(at, r, color.WithAlpha(0.22f), color.WithAlpha(0.02f)));
     }
     constexpr int kStars = 60;
     for (int i = 0; i < kStars; ++i) {

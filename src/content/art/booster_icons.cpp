@@ -25,7 +25,8 @@ LetterLook BadgeLetters() {
 
 // A ribbon across the bottom with a short word on it.
 void DrawRibbon(Canvas& canvas, std::string_view word, Color color, float y) {
-    DrawShape(canvas, Shape::Polygon({{22, y - 18}, {178, y - 18}, {190, y + 16}, {10, y + 16}}), color, 6, 4);
+    DrawShape(canvas, Shape::Polygon({{22, y - 18}, {178, y - 18}, {190, y + 16}, {10, y + 16}}), color, 6,
+              4);
     StrokeFont::Draw(canvas, word, {100, y - 1}, 24, BadgeLetters());
 }
 
@@ -41,10 +42,13 @@ void DrawLife(Canvas& canvas) {
 
 void DrawShield(Canvas& canvas) {
     auto shieldPoints = [](float inset) {
-        std::vector<Vector2> points{{30 + inset, 40 + inset * 0.6f}, {100, 22 + inset}, {170 - inset, 40 + inset * 0.6f}};
-        for (Vector2 p : CurvePoints({170 - inset, 40 + inset}, {172 - inset, 140}, {100, 184 - inset * 1.3f}, 16))
+        std::vector<Vector2> points{
+            {30 + inset, 40 + inset * 0.6f}, {100, 22 + inset}, {170 - inset, 40 + inset * 0.6f}};
+        for (Vector2 p :
+             CurvePoints({170 - inset, 40 + inset}, {172 - inset, 140}, {100, 184 - inset * 1.3f}, 16))
             points.push_back(p);
-        for (Vector2 p : CurvePoints({100, 184 - inset * 1.3f}, {28 + inset, 140}, {30 + inset, 40 + inset}, 16))
+        for (Vector2 p :
+             CurvePoints({100, 184 - inset * 1.3f}, {28 + inset, 140}, {30 + inset, 40 + inset}, 16))
             points.push_back(p);
         return points;
     };
@@ -58,7 +62,8 @@ void DrawExp(Canvas& canvas) {
     DrawShape(canvas, gem, kLime, kOutline, kDrop);
     DrawFlat(canvas, Shape::Polygon(RegularPolygon({100, 92}, 50, 6, 30)), Lighter(kLime, 0.3f), 0);
     // An arrow going up: experience rises.
-    const Shape arrow = Shape::Polygon({{100, 42}, {138, 86}, {114, 86}, {114, 128}, {86, 128}, {86, 86}, {62, 86}});
+    const Shape arrow =
+        Shape::Polygon({{100, 42}, {138, 86}, {114, 86}, {114, 128}, {86, 128}, {86, 86}, {62, 86}});
     DrawFlat(canvas, arrow, kWhite, 5);
     DrawRibbon(canvas, "XP", kViolet, 160);
 }
@@ -81,9 +86,11 @@ void DrawBoom(Canvas& canvas) {
 
 void DrawMaxLevel(Canvas& canvas) {
     DrawGlow(canvas, {100, 92}, 80, kYellow.WithAlpha(0.35f));
-    const Shape crown = Shape::Polygon({{32, 128}, {26, 56}, {66, 92}, {100, 36}, {134, 92}, {174, 56}, {168, 128}});
+    const Shape crown =
+        Shape::Polygon({{32, 128}, {26, 56}, {66, 92}, {100, 36}, {134, 92}, {174, 56}, {168, 128}});
     DrawShape(canvas, crown, kGold, kOutline, kDrop);
-    for (Vector2 tip : {Vector2{26, 54}, Vector2{100, 32}, Vector2{174, 54}}) DrawShape(canvas, Shape::Circle(tip, 11), kGold, 5);
+    for (Vector2 tip : {Vector2{26, 54}, Vector2{100, 32}, Vector2{174, 54}})
+        DrawShape(canvas, Shape::Circle(tip, 11), kGold, 5);
     DrawFlat(canvas, Shape::Circle({100, 108}, 12), kRed, 4);
     DrawFlat(canvas, Shape::Circle({62, 112}, 9), kCyan, 4);
     DrawFlat(canvas, Shape::Circle({138, 112}, 9), kGreen, 4);
@@ -109,13 +116,26 @@ void DrawChest(Canvas& canvas) {
 void BoosterIcons::Draw(Canvas& canvas, game::BoosterType type, Vector2 centre, float size) {
     const DesignSpace space(canvas, centre, size, kDesign);
     switch (type) {
-        case game::BoosterType::LifeBooster: DrawLife(canvas); break;
-        case game::BoosterType::ShieldBooster: DrawShield(canvas); break;
-        case game::BoosterType::ExpBooster: DrawExp(canvas); break;
-        case game::BoosterType::Boom: DrawBoom(canvas); break;
-        case game::BoosterType::MaxLevelBooster: DrawMaxLevel(canvas); break;
-        case game::BoosterType::Chest: DrawChest(canvas); break;
-        case game::BoosterType::None: break;
+        case game::BoosterType::LifeBooster:
+            DrawLife(canvas);
+            break;
+        case game::BoosterType::ShieldBooster:
+            DrawShield(canvas);
+            break;
+        case game::BoosterType::ExpBooster:
+            DrawExp(canvas);
+            break;
+        case game::BoosterType::Boom:
+            DrawBoom(canvas);
+            break;
+        case game::BoosterType::MaxLevelBooster:
+            DrawMaxLevel(canvas);
+            break;
+        case game::BoosterType::Chest:
+            DrawChest(canvas);
+            break;
+        case game::BoosterType::None:
+            break;
     }
 }
 

@@ -33,7 +33,8 @@ struct OverlaySprites {
         for (const Shape& arm : arms) c.Fill(arm, Shaded(kLime, {6, 6, 52, 52}));
     });
     std::shared_ptr<Sprite> arrow = MakeSprite(64, 80, [](Canvas& c) {
-        DrawShape(c, Shape::Polygon({{32, 6}, {58, 36}, {42, 36}, {42, 74}, {22, 74}, {22, 36}, {6, 36}}), kCyan, 4);
+        DrawShape(c, Shape::Polygon({{32, 6}, {58, 36}, {42, 36}, {42, 74}, {22, 74}, {22, 36}, {6, 36}}),
+                  kCyan, 4);
     });
     std::shared_ptr<Sprite> ring = MakeSprite(256, 256, [](Canvas& c) {
         c.Stroke(Shape::Circle({128, 128}, 112), 16, kWhite.WithAlpha(0.9f));
@@ -55,23 +56,28 @@ struct OverlaySprites {
 };
 
 Color Tinted(Color tint, Color color, float alpha) {
-    return {tint.r * color.r, tint.g * color.g, tint.b * color.b, tint.a * color.a * std::clamp(alpha, 0.0f, 1.0f)};
+    return {tint.r * color.r, tint.g * color.g, tint.b * color.b,
+            tint.a * color.a * std::clamp(alpha, 0.0f, 1.0f)};
 }
 
-void DrawCentred(Painter& painter, const Sprite& sprite, Vector2 centre, Vector2 size, Color tint, float turn = 0) {
+void DrawCentred(Painter& painter, const Sprite& sprite, Vector2 centre, Vector2 size, Color tint,
+                 float turn = 0) {
     if (tint.a <= 0 || size.x <= 0 || size.y <= 0) return;
     painter.DrawSprite(sprite, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, tint, turn);
 }
 
 // A moment of a short rise: 0 before `start`, 0 to 1 over `length`, then done.
-float Rise(float p, float start, float length) { return (p - start) / length; }
+float Rise(float p, float start, float length) {
+    return (p - start) / length;
+}
 
-void DrawRising(Painter& painter, const OverlaySprites& art, const Sprite& sprite, const SkeletonPose& pose, Rect rect,
-                float p, int count, Color color, Color ringColor) {
+void DrawRising(Painter& painter, const OverlaySprites& art, const Sprite& sprite, const SkeletonPose& pose,
+                Rect rect, float p, int count, Color color, Color ringColor) {
     const Vector2 c = rect.Center();
     const float w = rect.width, h = rect.height;
     const float ring = 0.45f + 0.75f * p;
-    DrawCentred(painter, *art.glow, c, {w * 0.9f, h * 0.9f}, Tinted(pose.color, ringColor, 0.55f * std::sin(kPi * p)));
+    DrawCentred(painter, *art.glow, c, {w * 0.9f, h * 0.9f},
+                Tinted(pose.color, ringColor, 0.55f * std::sin(kPi * p)));
     DrawCentred(painter, *art.ring, c, {w * ring, h * ring * 0.6f}, Tinted(pose.color, ringColor, 1 - p));
     for (int i = 0; i < count; ++i) {
         const float q = Rise(p, i * 0.08f, 0.6f);
@@ -87,7 +93,8 @@ void DrawRising(Painter& painter, const OverlaySprites& art, const Sprite& sprit
 void DrawFullXp(Painter& painter, const OverlaySprites& art, const SkeletonPose& pose, Rect rect, float p) {
     const Vector2 c = rect.Center();
     const float w = rect.width, h = rect.height;
-    DrawCentred(painter, *art.glow, c, {w, h}, Tinted(pose.color, kGold, 0.45f + 0.15f * std::sin(2 * kPi * p)));
+    DrawCentred(painter, *art.glow, c, {w, h},
+                Tinted(pose.color, kGold, 0.45f + 0.15f * std::sin(2 * kPi * p)));
     const Vector2 ring{0.4f * w, 0.16f * h};
     const Vector2 base{c.x, c.y - 0.3f * h};
     for (int i = 0; i < kFlames; ++i) {
@@ -95,7 +102,8 @@ void DrawFullXp(Painter& painter, const OverlaySprites& art, const SkeletonPose&
         const float flicker = 0.85f + 0.25f * std::sin(2 * kPi * (2 * p + static_cast<float>(i) / kFlames));
         const Vector2 at{base.x + ring.x * std::cos(a), base.y + ring.y * std::sin(a)};
         const float size = w * 0.2f * flicker;
-        DrawCentred(painter, *art.flame, {at.x, at.y + size * 0.5f}, {size * 0.75f, size}, Tinted(pose.color, kWhite, 0.9f));
+        DrawCentred(painter, *art.flame, {at.x, at.y + size * 0.5f}, {size * 0.75f, size},
+                    Tinted(pose.color, kWhite, 0.9f));
     }
     for (int i = 0; i < kOrbiters; ++i) {
         const float a = 2 * kPi * (p + static_cast<float>(i) / kOrbiters);
@@ -120,7 +128,8 @@ std::shared_ptr<platform::SkeletonData> BoosterOverlaySkeleton::MakeData() {
     };
     return std::make_shared<platform::SkeletonData>(
         std::set<std::string>{"default"},
-        std::map<std::string, float>{{"heal", kHealSeconds}, {"expup", kExpUpSeconds}, {"fullxp", kFullXpSeconds}},
+        std::map<std::string, float>{
+            {"heal", kHealSeconds}, {"expup", kExpUpSeconds}, {"fullxp", kFullXpSeconds}},
         std::move(draw), kWorldSize);
 }
 

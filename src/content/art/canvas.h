@@ -8,8 +8,9 @@
 //
 // Coordinates are the image's pixels: the origin at the top left, x to the right, y downwards; a
 // pixel (x, y) covers [x, x + 1) x [y, y + 1), and a Rect names its top-left corner and size.
-// Rotations are degrees counter-clockwise as seen on the picture. Blending is source-over with straight alpha. Everything is deterministic: the same
-// calls give the same pixels. Not thread-safe; one canvas per image at a time.
+// Rotations are degrees counter-clockwise as seen on the picture. Blending is source-over with straight
+// alpha. Everything is deterministic: the same calls give the same pixels. Not thread-safe; one canvas per
+// image at a time.
 #include <memory>
 #include <variant>
 #include <vector>
@@ -60,15 +61,30 @@ public:
     static Shape Polyline(std::vector<Vector2> points, float width);
 
     float Distance(Vector2 p) const;
+    // True distances (every shape but the ellipse, whose distance is a close estimate near its edge).
+    bool IsExact() const;
     // A box that holds the whole shape (left, top, width, height).
     Rect Bounds() const;
 
 private:
-    struct CircleData { Vector2 centre; float radius; };
-    struct EllipseData { Vector2 centre, radii; };
-    struct RoundedRectData { Vector2 centre, halfSize; float radius; };
-    struct PolygonData { std::vector<Vector2> points; };
-    struct PolylineData { std::vector<Vector2> points; float halfWidth; };
+    struct CircleData {
+        Vector2 centre;
+        float radius;
+    };
+    struct EllipseData {
+        Vector2 centre, radii;
+    };
+    struct RoundedRectData {
+        Vector2 centre, halfSize;
+        float radius;
+    };
+    struct PolygonData {
+        std::vector<Vector2> points;
+    };
+    struct PolylineData {
+        std::vector<Vector2> points;
+        float halfWidth;
+    };
     using Data = std::variant<CircleData, EllipseData, RoundedRectData, PolygonData, PolylineData>;
 
     explicit Shape(Data data) : data_(std::move(data)) {}
@@ -79,9 +95,9 @@ private:
 struct Style {
     Paint fill = Color::White();
     Color outline = Color::Clear();
-    float outlineWidth = 0;     // outside the shape's edge, in shape units; 0 draws none
-    Vector2 shadowOffset{};     // in shape units
-    float shadowSoftness = 0;   // blur width in shape units
+    float outlineWidth = 0;    // outside the shape's edge, in shape units; 0 draws none
+    Vector2 shadowOffset{};    // in shape units
+    float shadowSoftness = 0;  // blur width in shape units
     Color shadow = Color::Clear();
 };
 
@@ -127,16 +143,23 @@ private:
         Affine Inverse() const;
     };
     // Pixels of the transformed box, clipped to the image: x0, y0 inclusive, x1, y1 exclusive.
-    struct PixelBox { int x0, y0, x1, y1; };
+    struct PixelBox {
+        int x0, y0, x1, y1;
+    };
     PixelBox Cover(Rect shapeBox, float marginPixels) const;
     void Blend(int x, int y, Color color, float coverage);
-    template <class Inside>
-    void Rasterize(Rect box, float margin, float softness, const Paint& paint, Inside&& distanceAt);
+    // `exact`: the distance is a true distance, which lets whole blocks be decided at once.
+    template <class DistanceAt>
+    void Rasterize(Rect box, float margin, float softness, bool exact, const Paint& paint,
+                   DistanceAt&& distanceAt);
 
     platform::Image& image_;
     Affine transform_;
     float scale_ = 1;
-    struct Saved { Affine transform; float scale; };
+    struct Saved {
+        Affine transform;
+        float scale;
+    };
     std::vector<Saved> stack_;
 };
 

@@ -86,7 +86,9 @@ DesignSpace::DesignSpace(Canvas& canvas, Vector2 centre, float size, float desig
     canvas_.Translate({-designSize / 2, -designSize / 2});
 }
 
-DesignSpace::~DesignSpace() { canvas_.Restore(); }
+DesignSpace::~DesignSpace() {
+    canvas_.Restore();
+}
 
 float Hash01(std::uint32_t seed, std::uint32_t index) {
     // A few rounds of an integer mixer (the finaliser of a well-known 32-bit hash).

@@ -18,15 +18,15 @@ constexpr int kSparkleCount = 4;
 
 // A moment of a one-shot animation; poses between two keys ease from one to the next.
 struct Key {
-    float at = 0;             // 0 to 1 of the animation
-    Vector2 root;             // the whole body's move
+    float at = 0;  // 0 to 1 of the animation
+    Vector2 root;  // the whole body's move
     Vector2 squash{1, 1};
     float tilt = 0;
-    float lid = 0;            // the head's (or lid's) turn
-    float mouth = 1;          // how far the mouth opens
-    float arms = 0;           // arms raised outwards, degrees
-    float legs = 0;           // legs spread outwards, degrees
-    float wings = 0;          // wings raised, degrees
+    float lid = 0;    // the head's (or lid's) turn
+    float mouth = 1;  // how far the mouth opens
+    float arms = 0;   // arms raised outwards, degrees
+    float legs = 0;   // legs spread outwards, degrees
+    float wings = 0;  // wings raised, degrees
 };
 
 // The body at rest at `at`.
@@ -39,8 +39,9 @@ Key Rest(float at) {
 Key Mix(const Key& a, const Key& b, float t) {
     auto lerp = [t](float x, float y) { return x + (y - x) * t; };
     auto lerp2 = [t](Vector2 x, Vector2 y) { return x + (y - x) * t; };
-    return {lerp(a.at, b.at), lerp2(a.root, b.root), lerp2(a.squash, b.squash), lerp(a.tilt, b.tilt), lerp(a.lid, b.lid),
-            lerp(a.mouth, b.mouth), lerp(a.arms, b.arms), lerp(a.legs, b.legs), lerp(a.wings, b.wings)};
+    return {lerp(a.at, b.at),     lerp2(a.root, b.root), lerp2(a.squash, b.squash),
+            lerp(a.tilt, b.tilt), lerp(a.lid, b.lid),    lerp(a.mouth, b.mouth),
+            lerp(a.arms, b.arms), lerp(a.legs, b.legs),  lerp(a.wings, b.wings)};
 }
 
 Key Sample(const std::vector<Key>& keys, float p) {
@@ -78,10 +79,14 @@ const std::vector<Key>& KeysOf(CreatureState state) {
     };
     static const std::vector<Key> none{Rest(0.0f)};
     switch (state) {
-        case CreatureState::Die: return die;
-        case CreatureState::Attack: return attack;
-        case CreatureState::Attack2: return attack2;
-        default: return none;
+        case CreatureState::Die:
+            return die;
+        case CreatureState::Attack:
+            return attack;
+        case CreatureState::Attack2:
+            return attack2;
+        default:
+            return none;
     }
 }
 
@@ -167,32 +172,46 @@ void Run(CreaturePose& pose, CreatureFamily family, float p) {
 
 CreatureState CreatureAnimation::StateOf(std::string_view animation) {
     const auto underscore = animation.rfind('_');
-    const std::string_view state = underscore == std::string_view::npos ? animation : animation.substr(underscore + 1);
-    for (CreatureState s : {CreatureState::Idle, CreatureState::Run, CreatureState::Die, CreatureState::Attack, CreatureState::Attack2})
+    const std::string_view state =
+        underscore == std::string_view::npos ? animation : animation.substr(underscore + 1);
+    for (CreatureState s : {CreatureState::Idle, CreatureState::Run, CreatureState::Die,
+                            CreatureState::Attack, CreatureState::Attack2})
         if (state == NameOf(s)) return s;
     return CreatureState::Setup;
 }
 
 std::string_view CreatureAnimation::NameOf(CreatureState state) {
     switch (state) {
-        case CreatureState::Idle: return "idle";
-        case CreatureState::Run: return "run";
-        case CreatureState::Die: return "die";
-        case CreatureState::Attack: return "attack";
-        case CreatureState::Attack2: return "attack2";
-        case CreatureState::Setup: break;
+        case CreatureState::Idle:
+            return "idle";
+        case CreatureState::Run:
+            return "run";
+        case CreatureState::Die:
+            return "die";
+        case CreatureState::Attack:
+            return "attack";
+        case CreatureState::Attack2:
+            return "attack2";
+        case CreatureState::Setup:
+            break;
     }
     return {};
 }
 
 float CreatureAnimation::Duration(CreatureState state) {
     switch (state) {
-        case CreatureState::Idle: return kIdleSeconds;
-        case CreatureState::Run: return kRunSeconds;
-        case CreatureState::Die: return kDieSeconds;
-        case CreatureState::Attack: return kAttackSeconds;
-        case CreatureState::Attack2: return kAttack2Seconds;
-        case CreatureState::Setup: break;
+        case CreatureState::Idle:
+            return kIdleSeconds;
+        case CreatureState::Run:
+            return kRunSeconds;
+        case CreatureState::Die:
+            return kDieSeconds;
+        case CreatureState::Attack:
+            return kAttackSeconds;
+        case CreatureState::Attack2:
+            return kAttack2Seconds;
+        case CreatureState::Setup:
+            break;
     }
     return 0;
 }
@@ -203,8 +222,12 @@ CreaturePose CreatureAnimation::Pose(CreatureFamily family, CreatureState state,
     const float duration = Duration(state);
     if (duration <= 0) return pose;
     switch (state) {
-        case CreatureState::Idle: Idle(pose, family, std::fmod(std::max(time, 0.0f), duration) / duration); break;
-        case CreatureState::Run: Run(pose, family, std::fmod(std::max(time, 0.0f), duration) / duration); break;
+        case CreatureState::Idle:
+            Idle(pose, family, std::fmod(std::max(time, 0.0f), duration) / duration);
+            break;
+        case CreatureState::Run:
+            Run(pose, family, std::fmod(std::max(time, 0.0f), duration) / duration);
+            break;
         case CreatureState::Die:
         case CreatureState::Attack:
         case CreatureState::Attack2: {
@@ -216,7 +239,8 @@ CreaturePose CreatureAnimation::Pose(CreatureFamily family, CreatureState state,
                 pose.expression = Expression::Angry;
             break;
         }
-        case CreatureState::Setup: break;
+        case CreatureState::Setup:
+            break;
     }
     pose[Channel::Aura].stretch = Vector2{1, 1} * (1 + 0.06f * std::sin(kTau * time / kIdleSeconds));
     return pose;

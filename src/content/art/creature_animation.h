@@ -14,19 +14,19 @@ namespace content {
 enum class CreatureState { Setup, Idle, Run, Die, Attack, Attack2 };
 
 struct ChannelPose {
-    Vector2 offset;          // rig units
-    float turn = 0;          // degrees, counter-clockwise as seen
-    Vector2 stretch{1, 1};   // about the part's joint
+    Vector2 offset;         // rig units
+    float turn = 0;         // degrees, counter-clockwise as seen
+    Vector2 stretch{1, 1};  // about the part's joint
 };
 
 struct CreaturePose {
     std::array<ChannelPose, kChannelCount> channels{};
-    Vector2 bodyOffset;      // the bob of every part on the body
-    Vector2 squash{1, 1};    // the whole creature, about the ground under it
-    float tilt = 0;          // the whole creature, about the ground under it
-    Vector2 rootOffset;      // the whole creature
+    Vector2 bodyOffset;    // the bob of every part on the body
+    Vector2 squash{1, 1};  // the whole creature, about the ground under it
+    float tilt = 0;        // the whole creature, about the ground under it
+    Vector2 rootOffset;    // the whole creature
     Expression expression = Expression::Normal;
-    float time = 0;          // seconds into the animation, for sparkles
+    float time = 0;  // seconds into the animation, for sparkles
 
     ChannelPose& operator[](Channel c) { return channels[static_cast<std::size_t>(c)]; }
     const ChannelPose& operator[](Channel c) const { return channels[static_cast<std::size_t>(c)]; }

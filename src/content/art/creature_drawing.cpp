@@ -21,7 +21,9 @@ constexpr Color kGlass = Color::Hex(0xA8F0FF, 0.25f);
 constexpr Color kHorn = Color::Hex(0xFFF1D6);
 constexpr Color kShoe = Color::Hex(0x3A3550);
 
-const Shape HeadShape() { return Shape::Circle(CreatureDrawing::kHeadCentre, 60); }
+const Shape HeadShape() {
+    return Shape::Circle(CreatureDrawing::kHeadCentre, 60);
+}
 
 // An ink line under a coloured one, as a bold stroke.
 void InkLine(Canvas& canvas, std::vector<Vector2> points, float width, const Paint& paint) {
@@ -37,7 +39,8 @@ void HeadBand(Canvas& canvas, const Shape& band, Color color) {
 
 // ---- Faces ----
 
-void RoundEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u, float side) {
+void RoundEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
+              float side) {
     switch (expression) {
         case Expression::Blink:
             canvas.Fill(Shape::Polyline(ArcPoints({e.x, e.y + 5 * u}, 11 * u, 20, 160, 9), 4.5f * u), kInk);
@@ -52,7 +55,8 @@ void RoundEye(Canvas& canvas, const CreatureLook& look, Expression expression, V
     }
     DrawFlat(canvas, Shape::Circle(e, 15 * u), kWhite, 3.5f * u);
     // Looking a little to the left, where the creature faces.
-    canvas.Fill(Shape::Circle({e.x - 3 * u, e.y + 1 * u}, 9.5f * u), Shaded(look.eyes, {e.x, e.y - 9 * u, 1, 19 * u}));
+    canvas.Fill(Shape::Circle({e.x - 3 * u, e.y + 1 * u}, 9.5f * u),
+                Shaded(look.eyes, {e.x, e.y - 9 * u, 1, 19 * u}));
     canvas.Fill(Shape::Circle({e.x - 4 * u, e.y + 1 * u}, 5 * u), kInk);
     canvas.Fill(Shape::Circle({e.x - 7 * u, e.y - 4 * u}, 3 * u), kWhite);
     if (expression == Expression::Angry) {
@@ -62,29 +66,34 @@ void RoundEye(Canvas& canvas, const CreatureLook& look, Expression expression, V
     }
 }
 
-void GlowEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u, float side) {
+void GlowEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
+             float side) {
     switch (expression) {
         case Expression::Blink:
             canvas.Fill(Shape::Line({e.x - 10 * u, e.y}, {e.x + 10 * u, e.y}, 4 * u), look.eyes);
             return;
         case Expression::Dead:
-            canvas.Fill(Shape::Line({e.x - 8 * u, e.y - 7 * u}, {e.x + 8 * u, e.y + 7 * u}, 4 * u), look.eyes);
-            canvas.Fill(Shape::Line({e.x + 8 * u, e.y - 7 * u}, {e.x - 8 * u, e.y + 7 * u}, 4 * u), look.eyes);
+            canvas.Fill(Shape::Line({e.x - 8 * u, e.y - 7 * u}, {e.x + 8 * u, e.y + 7 * u}, 4 * u),
+                        look.eyes);
+            canvas.Fill(Shape::Line({e.x + 8 * u, e.y - 7 * u}, {e.x - 8 * u, e.y + 7 * u}, 4 * u),
+                        look.eyes);
             return;
         case Expression::Normal:
         case Expression::Angry:
             break;
     }
     DrawGlow(canvas, e, 22 * u, look.eyes.WithAlpha(0.7f));
-    const Shape core = expression == Expression::Angry
-                           ? Shape::Polygon({{e.x - side * 12 * u, e.y - 2 * u}, {e.x + side * 12 * u, e.y - 8 * u},
-                                             {e.x + side * 10 * u, e.y + 6 * u}, {e.x - side * 10 * u, e.y + 6 * u}})
-                           : Shape::Ellipse(e, {12 * u, 8 * u});
+    const Shape core = expression == Expression::Angry ? Shape::Polygon({{e.x - side * 12 * u, e.y - 2 * u},
+                                                                         {e.x + side * 12 * u, e.y - 8 * u},
+                                                                         {e.x + side * 10 * u, e.y + 6 * u},
+                                                                         {e.x - side * 10 * u, e.y + 6 * u}})
+                                                       : Shape::Ellipse(e, {12 * u, 8 * u});
     canvas.Fill(core, Lighter(look.eyes, 0.3f));
     canvas.Fill(Shape::Ellipse({e.x - 2 * u, e.y - 1 * u}, {5 * u, 3 * u}), kWhite);
 }
 
-void ScreenEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u, float side) {
+void ScreenEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
+               float side) {
     const Color lit = look.eyes;
     switch (expression) {
         case Expression::Blink:
@@ -100,8 +109,10 @@ void ScreenEye(Canvas& canvas, const CreatureLook& look, Expression expression, 
             return;
         case Expression::Angry:
             DrawGlow(canvas, e, 18 * u, kRed.WithAlpha(0.5f));
-            canvas.Fill(Shape::Polygon({{e.x - side * 10 * u, e.y - 2 * u}, {e.x + side * 10 * u, e.y - 10 * u},
-                                        {e.x + side * 10 * u, e.y + 8 * u}, {e.x - side * 10 * u, e.y + 8 * u}}),
+            canvas.Fill(Shape::Polygon({{e.x - side * 10 * u, e.y - 2 * u},
+                                        {e.x + side * 10 * u, e.y - 10 * u},
+                                        {e.x + side * 10 * u, e.y + 8 * u},
+                                        {e.x - side * 10 * u, e.y + 8 * u}}),
                         kRed);
             return;
     }
@@ -112,8 +123,11 @@ void Mouth(Canvas& canvas, const CreatureLook& look, Expression expression, Vect
     if (look.eyeStyle == EyeStyle::Screen) {
         const Color lit = expression == Expression::Angry ? kRed : look.eyes;
         if (expression == Expression::Angry)
-            canvas.Fill(Shape::Polyline({{m.x - 16 * u, m.y}, {m.x - 8 * u, m.y - 5 * u}, {m.x, m.y},
-                                         {m.x + 8 * u, m.y - 5 * u}, {m.x + 16 * u, m.y}},
+            canvas.Fill(Shape::Polyline({{m.x - 16 * u, m.y},
+                                         {m.x - 8 * u, m.y - 5 * u},
+                                         {m.x, m.y},
+                                         {m.x + 8 * u, m.y - 5 * u},
+                                         {m.x + 16 * u, m.y}},
                                         4 * u),
                         lit);
         else if (expression == Expression::Dead)
@@ -132,8 +146,11 @@ void Mouth(Canvas& canvas, const CreatureLook& look, Expression expression, Vect
             break;
         }
         case Expression::Dead: {
-            canvas.Fill(Shape::Polyline({{m.x - 14 * u, m.y}, {m.x - 7 * u, m.y - 4 * u}, {m.x, m.y},
-                                         {m.x + 7 * u, m.y - 4 * u}, {m.x + 14 * u, m.y}},
+            canvas.Fill(Shape::Polyline({{m.x - 14 * u, m.y},
+                                         {m.x - 7 * u, m.y - 4 * u},
+                                         {m.x, m.y},
+                                         {m.x + 7 * u, m.y - 4 * u},
+                                         {m.x + 14 * u, m.y}},
                                         3.5f * u),
                         kInk);
             DrawFlat(canvas, Shape::Ellipse({m.x + 6 * u, m.y + 7 * u}, {6 * u, 8 * u}), kTongue, 2.5f * u);
@@ -144,8 +161,9 @@ void Mouth(Canvas& canvas, const CreatureLook& look, Expression expression, Vect
             DrawFlat(canvas, grin, kMouthInside, 3 * u);
             for (int i = 0; i < 4; ++i) {
                 const float x = m.x - 15 * u + i * 8 * u;
-                canvas.FillClipped(Shape::Polygon({{x, m.y - 6 * u}, {x + 7 * u, m.y - 6 * u}, {x + 3.5f * u, m.y + 1 * u}}),
-                                   grin, kWhite);
+                canvas.FillClipped(
+                    Shape::Polygon({{x, m.y - 6 * u}, {x + 7 * u, m.y - 6 * u}, {x + 3.5f * u, m.y + 1 * u}}),
+                    grin, kWhite);
             }
             break;
         }
@@ -158,28 +176,37 @@ void Mouth(Canvas& canvas, const CreatureLook& look, Expression expression, Vect
 // ---- Bowl headgear, on the tank's top at `top` ----
 
 void Spike(Canvas& canvas, Vector2 base, float width, float height, float lean, Color color) {
-    const Shape spike = Shape::Polygon({{base.x - width / 2, base.y}, {base.x + lean, base.y - height}, {base.x + width / 2, base.y}});
+    const Shape spike = Shape::Polygon(
+        {{base.x - width / 2, base.y}, {base.x + lean, base.y - height}, {base.x + width / 2, base.y}});
     DrawShape(canvas, spike, color, kThin);
 }
 
 void Crown(Canvas& canvas, Vector2 base, float width, Color gold, Color gem) {
     const float w = width / 2, h = width * 0.55f;
-    const Shape crown = Shape::Polygon({{base.x - w, base.y}, {base.x - w * 1.1f, base.y - h}, {base.x - w * 0.5f, base.y - h * 0.55f},
-                                        {base.x, base.y - h * 1.25f}, {base.x + w * 0.5f, base.y - h * 0.55f},
-                                        {base.x + w * 1.1f, base.y - h}, {base.x + w, base.y}});
+    const Shape crown = Shape::Polygon({{base.x - w, base.y},
+                                        {base.x - w * 1.1f, base.y - h},
+                                        {base.x - w * 0.5f, base.y - h * 0.55f},
+                                        {base.x, base.y - h * 1.25f},
+                                        {base.x + w * 0.5f, base.y - h * 0.55f},
+                                        {base.x + w * 1.1f, base.y - h},
+                                        {base.x + w, base.y}});
     DrawShape(canvas, crown, gold, kThin);
     for (float x : {-1.1f, 0.0f, 1.1f})
-        DrawShape(canvas, Shape::Circle({base.x + x * w, base.y - h * (x == 0 ? 1.25f : 1.0f)}, width * 0.07f), gold, 3);
+        DrawShape(canvas,
+                  Shape::Circle({base.x + x * w, base.y - h * (x == 0 ? 1.25f : 1.0f)}, width * 0.07f), gold,
+                  3);
     DrawFlat(canvas, Shape::Circle({base.x, base.y - h * 0.35f}, width * 0.09f), gem, 3);
 }
 
 void Horns(Canvas& canvas, Vector2 left, Vector2 right, float size, Color color) {
     for (auto [root, side] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}}) {
         std::vector<Vector2> horn{{root.x - side * size * 0.35f, root.y}};
-        for (Vector2 p : CurvePoints({root.x - side * size * 0.35f, root.y}, {root.x + side * size * 0.2f, root.y - size * 0.9f},
+        for (Vector2 p : CurvePoints({root.x - side * size * 0.35f, root.y},
+                                     {root.x + side * size * 0.2f, root.y - size * 0.9f},
                                      {root.x + side * size * 0.75f, root.y - size * 1.1f}, 8))
             horn.push_back(p);
-        for (Vector2 p : CurvePoints({root.x + side * size * 0.75f, root.y - size * 1.1f}, {root.x + side * size * 0.35f, root.y - size * 0.4f},
+        for (Vector2 p : CurvePoints({root.x + side * size * 0.75f, root.y - size * 1.1f},
+                                     {root.x + side * size * 0.35f, root.y - size * 0.4f},
                                      {root.x + side * size * 0.4f, root.y}, 8))
             horn.push_back(p);
         DrawShape(canvas, Shape::Polygon(horn), color, kThin);
@@ -192,24 +219,33 @@ void BowlGear(Canvas& canvas, const CreatureLook& look, Vector2 top) {
             InkLine(canvas, CurvePoints(top, {top.x + 4, top.y - 20}, {top.x, top.y - 34}, 6), 7, kGreen);
             for (float side : {-1.0f, 1.0f}) {
                 const Vector2 c{top.x + side * 20, top.y - 40};
-                DrawShape(canvas, Shape::Polygon(Turned(ArcPoints(c, Vector2{20, 10}, 0, 360, 20), c, side * 30)), kLime, kThin);
+                DrawShape(canvas,
+                          Shape::Polygon(Turned(ArcPoints(c, Vector2{20, 10}, 0, 360, 20), c, side * 30)),
+                          kLime, kThin);
             }
             break;
         case Gear::Bow:
             for (float side : {-1.0f, 1.0f})
-                DrawShape(canvas, Shape::Polygon({{top.x, top.y - 14}, {top.x + side * 38, top.y - 34}, {top.x + side * 38, top.y + 2}}),
+                DrawShape(canvas,
+                          Shape::Polygon({{top.x, top.y - 14},
+                                          {top.x + side * 38, top.y - 34},
+                                          {top.x + side * 38, top.y + 2}}),
                           look.accent, kThin);
             DrawShape(canvas, Shape::Circle({top.x, top.y - 16}, 11), look.accent, kThin);
             break;
         case Gear::Mohawk:
-            for (int i = 0; i < 5; ++i) Spike(canvas, {top.x - 44 + i * 22.0f, top.y + 2}, 22, 34 + (i == 2 ? 10 : 0), 6, look.accent);
+            for (int i = 0; i < 5; ++i)
+                Spike(canvas, {top.x - 44 + i * 22.0f, top.y + 2}, 22, 34 + (i == 2 ? 10 : 0), 6,
+                      look.accent);
             break;
         case Gear::Spikes:
-            for (int i = 0; i < 6; ++i) Spike(canvas, {top.x - 55 + i * 22.0f, top.y + 2}, 20, 24, 0, look.accent);
+            for (int i = 0; i < 6; ++i)
+                Spike(canvas, {top.x - 55 + i * 22.0f, top.y + 2}, 20, 24, 0, look.accent);
             break;
         case Gear::Horns:
         case Gear::DragonHorns:
-            Horns(canvas, {top.x - 44, top.y + 4}, {top.x + 44, top.y + 4}, look.gear == Gear::DragonHorns ? 58 : 40,
+            Horns(canvas, {top.x - 44, top.y + 4}, {top.x + 44, top.y + 4},
+                  look.gear == Gear::DragonHorns ? 58 : 40,
                   look.gear == Gear::DragonHorns ? kGold : look.accent);
             break;
         case Gear::Crown:
@@ -219,10 +255,14 @@ void BowlGear(Canvas& canvas, const CreatureLook& look, Vector2 top) {
             for (int i = -1; i <= 1; ++i) {
                 const Vector2 base{top.x + i * 34.0f, top.y + 4};
                 const float h = i == 0 ? 64.0f : 44.0f;
-                const Shape shard = Shape::Polygon({{base.x - 14, base.y}, {base.x - 12, base.y - h * 0.7f}, {base.x + i * 6.0f, base.y - h},
-                                                    {base.x + 12, base.y - h * 0.7f}, {base.x + 14, base.y}});
+                const Shape shard = Shape::Polygon({{base.x - 14, base.y},
+                                                    {base.x - 12, base.y - h * 0.7f},
+                                                    {base.x + i * 6.0f, base.y - h},
+                                                    {base.x + 12, base.y - h * 0.7f},
+                                                    {base.x + 14, base.y}});
                 DrawShape(canvas, shard, look.accent, kThin);
-                canvas.Fill(Shape::Line({base.x - 4, base.y - 6}, {base.x - 4, base.y - h * 0.6f}, 4), kWhite.WithAlpha(0.7f));
+                canvas.Fill(Shape::Line({base.x - 4, base.y - 6}, {base.x - 4, base.y - h * 0.6f}, 4),
+                            kWhite.WithAlpha(0.7f));
             }
             break;
         default:
@@ -235,17 +275,20 @@ void BowlGear(Canvas& canvas, const CreatureLook& look, Vector2 top) {
 void HairCap(Canvas& canvas, const CreatureLook& look) {
     HeadBand(canvas, Shape::Ellipse({0, -100}, {70, 44}), look.hair);
     // A fringe that falls over the forehead towards the left.
-    const Shape fringe = Shape::Polygon({{-52, -92}, {-30, -70}, {-22, -88}, {-2, -72}, {6, -90}, {30, -78}, {40, -96}, {0, -112}});
+    const Shape fringe = Shape::Polygon(
+        {{-52, -92}, {-30, -70}, {-22, -88}, {-2, -72}, {6, -90}, {30, -78}, {40, -96}, {0, -112}});
     canvas.FillClipped(fringe, HeadShape(), Shaded(look.hair, fringe.Bounds()));
     Spike(canvas, {4, -114}, 26, 22, -12, look.hair);
 }
 
 void Beard(Canvas& canvas, const CreatureLook& look) {
-    std::vector<Vector2> beard{{-50, -44}, {-36, -22}, {-20, -26}, {0, -22}, {20, -26}, {36, -22}, {50, -44}, {58, -30}};
+    std::vector<Vector2> beard{{-50, -44}, {-36, -22}, {-20, -26}, {0, -22},
+                               {20, -26},  {36, -22},  {50, -44},  {58, -30}};
     for (Vector2 p : CurvePoints({58, -30}, {40, 30}, {0, 34}, 10)) beard.push_back(p);
     for (Vector2 p : CurvePoints({0, 34}, {-40, 30}, {-58, -30}, 10)) beard.push_back(p);
     DrawShape(canvas, Shape::Polygon(beard), look.hair, kThin);
-    for (float x : {-20.0f, 0.0f, 20.0f}) canvas.Fill(Shape::Line({x, -4}, {x * 0.8f, 18}, 3), Darker(look.hair, 0.15f));
+    for (float x : {-20.0f, 0.0f, 20.0f})
+        canvas.Fill(Shape::Line({x, -4}, {x * 0.8f, 18}, 3), Darker(look.hair, 0.15f));
 }
 
 void Dome(Canvas& canvas, Color color, float top, float width, float height) {
@@ -257,14 +300,21 @@ void Dome(Canvas& canvas, Color color, float top, float width, float height) {
 
 // ---- Faces ----
 
-void CreatureDrawing::Face(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre, float size) {
+void CreatureDrawing::Face(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre,
+                           float size) {
     const float u = size / 100;
     for (float side : {-1.0f, 1.0f}) {
         const Vector2 e{centre.x + side * 22 * u, centre.y - 6 * u};
         switch (look.eyeStyle) {
-            case EyeStyle::Round: RoundEye(canvas, look, expression, e, u, side); break;
-            case EyeStyle::Glow: GlowEye(canvas, look, expression, e, u, side); break;
-            case EyeStyle::Screen: ScreenEye(canvas, look, expression, e, u, side); break;
+            case EyeStyle::Round:
+                RoundEye(canvas, look, expression, e, u, side);
+                break;
+            case EyeStyle::Glow:
+                GlowEye(canvas, look, expression, e, u, side);
+                break;
+            case EyeStyle::Screen:
+                ScreenEye(canvas, look, expression, e, u, side);
+                break;
         }
     }
     Mouth(canvas, look, expression, centre, u);
@@ -284,11 +334,13 @@ void CreatureDrawing::BowlTank(Canvas& canvas, const CreatureLook& look) {
 void CreatureDrawing::BowlLid(Canvas& canvas, const CreatureLook& look) {
     const Shape lid = Shape::Ellipse({0, -46}, {72, 62});
     DrawShape(canvas, lid, Lighter(look.body, 0.2f), kLine);
-    canvas.Stroke(Shape::Ellipse({0, -46}, {60, 50}), 5, (look.goldTrim ? kGold : Mix(look.body, look.trim, 0.45f)).WithAlpha(0.8f));
+    canvas.Stroke(Shape::Ellipse({0, -46}, {60, 50}), 5,
+                  (look.goldTrim ? kGold : Mix(look.body, look.trim, 0.45f)).WithAlpha(0.8f));
 }
 
 void CreatureDrawing::BowlBody(Canvas& canvas, const CreatureLook& look, bool pedestal) {
-    if (pedestal) DrawShape(canvas, Shape::Polygon({{-36, 76}, {36, 76}, {52, 128}, {-52, 128}}), look.body, kLine);
+    if (pedestal)
+        DrawShape(canvas, Shape::Polygon({{-36, 76}, {36, 76}, {52, 128}, {-52, 128}}), look.body, kLine);
     const Shape front = Shape::Polygon(ArcPoints({0, 22}, Vector2{98, 78}, 180, 360, 28));
     DrawShape(canvas, front, look.body, kLine);
     const Color band = look.goldTrim ? kGold : look.trim;
@@ -308,7 +360,8 @@ void CreatureDrawing::BowlFoot(Canvas& canvas, const CreatureLook& look, float s
     DrawShape(canvas, Shape::Ellipse({side * 38 - 4, 131}, {28, 13}), look.trim, kLine);
 }
 
-void CreatureDrawing::SpiderLeg(Canvas& canvas, const CreatureLook& look, const std::array<Vector2, 4>& joints) {
+void CreatureDrawing::SpiderLeg(Canvas& canvas, const CreatureLook& look,
+                                const std::array<Vector2, 4>& joints) {
     const auto& [hip, knee, ankle, foot] = joints;
     const std::vector<Vector2> leg{hip, knee, ankle, foot};
     canvas.Fill(Shape::Polyline(leg, 14 + 2 * kLine), kInk);
@@ -317,8 +370,10 @@ void CreatureDrawing::SpiderLeg(Canvas& canvas, const CreatureLook& look, const 
     DrawShape(canvas, Shape::Circle(knee, 10), joint, kThin);
     DrawShape(canvas, Shape::Circle(ankle, 8), joint, kThin);
     const float side = foot.x < hip.x ? -1.0f : 1.0f;
-    DrawShape(canvas, Shape::Polygon({{foot.x - 8, foot.y - 4}, {foot.x + 8, foot.y - 4}, {foot.x - side * 4, foot.y + 9}}),
-              Darker(look.trim, 0.2f), kThin);
+    DrawShape(
+        canvas,
+        Shape::Polygon({{foot.x - 8, foot.y - 4}, {foot.x + 8, foot.y - 4}, {foot.x - side * 4, foot.y + 9}}),
+        Darker(look.trim, 0.2f), kThin);
 }
 
 void CreatureDrawing::TripleBase(Canvas& canvas, const CreatureLook& look) {
@@ -348,11 +403,13 @@ void CreatureDrawing::ManTorso(Canvas& canvas, const CreatureLook& look) {
             break;
         case Gear::RobotHead:
             DrawFlat(canvas, Shape::RoundedRect({-24, 16, 48, 34}, 8), kScreen, kThin);
-            for (int i = 0; i < 3; ++i) canvas.Fill(Shape::Circle({-12 + i * 12.0f, 33}, 5), i == 1 ? look.accent : look.eyes);
+            for (int i = 0; i < 3; ++i)
+                canvas.Fill(Shape::Circle({-12 + i * 12.0f, 33}, 5), i == 1 ? look.accent : look.eyes);
             break;
         case Gear::KnightHelm:
         case Gear::SamuraiHelm:
-            for (float y : {22.0f, 40.0f}) canvas.FillClipped(Shape::Line({-44, y}, {44, y}, 4), torso, kInk.WithAlpha(0.4f));
+            for (float y : {22.0f, 40.0f})
+                canvas.FillClipped(Shape::Line({-44, y}, {44, y}, 4), torso, kInk.WithAlpha(0.4f));
             DrawFlat(canvas, Shape::Polygon(StarPoints({0, 32}, 12, 5, 4)), look.accent, 3);
             break;
         case Gear::KingCrown:
@@ -365,7 +422,8 @@ void CreatureDrawing::ManTorso(Canvas& canvas, const CreatureLook& look) {
             canvas.Fill(Shape::Circle({8, 31}, 5), kLime);
             break;
         default:
-            for (float y : {22.0f, 44.0f}) DrawFlat(canvas, Shape::Circle({0, y}, 5), look.goldTrim ? kGold : kWhite, 3);
+            for (float y : {22.0f, 44.0f})
+                DrawFlat(canvas, Shape::Circle({0, y}, 5), look.goldTrim ? kGold : kWhite, 3);
             break;
     }
     if (look.goldTrim) canvas.FillClipped(Shape::Ellipse({0, 0}, {34, 14}), torso, kGold);
@@ -383,7 +441,8 @@ void CreatureDrawing::ManHead(Canvas& canvas, const CreatureLook& look) {
     const Vector2 h = kHeadCentre;
     switch (look.gear) {
         case Gear::RobotHead: {
-            for (float side : {-1.0f, 1.0f}) DrawShape(canvas, Shape::RoundedRect({side * 62 - 10, -76, 20, 36}, 6), kSilver, kLine);
+            for (float side : {-1.0f, 1.0f})
+                DrawShape(canvas, Shape::RoundedRect({side * 62 - 10, -76, 20, 36}, 6), kSilver, kLine);
             InkLine(canvas, {{0, -116}, {0, -146}}, 5, kSilver);
             DrawShape(canvas, Shape::Circle({0, -150}, 11), look.accent, kThin);
             DrawShape(canvas, Shape::RoundedRect({-62, -120, 124, 116}, 28), look.body, kLine);
@@ -404,7 +463,8 @@ void CreatureDrawing::ManHead(Canvas& canvas, const CreatureLook& look) {
         default:
             break;
     }
-    for (float side : {-1.0f, 1.0f}) DrawShape(canvas, Shape::Circle({side * 60, -52}, 12), look.skinTone, kLine);
+    for (float side : {-1.0f, 1.0f})
+        DrawShape(canvas, Shape::Circle({side * 60, -52}, 12), look.skinTone, kLine);
     DrawShape(canvas, HeadShape(), look.skinTone, kLine);
     switch (look.gear) {
         case Gear::NinjaMask:
@@ -413,7 +473,8 @@ void CreatureDrawing::ManHead(Canvas& canvas, const CreatureLook& look) {
             break;
         case Gear::HeroMask: {
             HairCap(canvas, look);
-            const Shape mask = Shape::Polygon({{-66, -68}, {-44, -76}, {0, -70}, {44, -76}, {66, -68}, {52, -46}, {0, -50}, {-52, -46}});
+            const Shape mask = Shape::Polygon(
+                {{-66, -68}, {-44, -76}, {0, -70}, {44, -76}, {66, -68}, {52, -46}, {0, -50}, {-52, -46}});
             DrawShape(canvas, mask, look.accent, kThin);
             break;
         }
@@ -445,7 +506,8 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
         case Gear::Headband: {
             HeadBand(canvas, Shape::RoundedRect({-70, -98, 140, 16}, 6), look.accent);
             for (float turn : {-20.0f, 15.0f})
-                DrawShape(canvas, Shape::Polygon(Turned({{56, -92}, {92, -100}, {90, -84}}, {56, -90}, turn)), look.accent, kThin);
+                DrawShape(canvas, Shape::Polygon(Turned({{56, -92}, {92, -100}, {90, -84}}, {56, -90}, turn)),
+                          look.accent, kThin);
             break;
         }
         case Gear::Cap:
@@ -457,7 +519,8 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
             for (float side : {-1.0f, 1.0f}) {
                 const Shape lens = Shape::RoundedRect({side * 24 - 19, -68, 38, 24}, 9);
                 DrawFlat(canvas, lens, look.accent, kThin);
-                canvas.FillClipped(Shape::Line({side * 24 - 14, -52}, {side * 24 - 2, -66}, 5), lens, kWhite.WithAlpha(0.6f));
+                canvas.FillClipped(Shape::Line({side * 24 - 14, -52}, {side * 24 - 2, -66}, 5), lens,
+                                   kWhite.WithAlpha(0.6f));
             }
             canvas.Fill(Shape::Line({-6, -62}, {6, -62}, 5), kInk);
             break;
@@ -468,13 +531,15 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
             break;
         case Gear::Headphones:
             InkLine(canvas, ArcPoints(h, 68, 15, 165, 16), 12, look.accent);
-            for (float side : {-1.0f, 1.0f}) DrawShape(canvas, Shape::RoundedRect({side * 64 - 13, -80, 26, 46}, 12), look.accent, kLine);
+            for (float side : {-1.0f, 1.0f})
+                DrawShape(canvas, Shape::RoundedRect({side * 64 - 13, -80, 26, 46}, 12), look.accent, kLine);
             break;
         case Gear::NinjaMask: {
             HeadBand(canvas, Shape::Polygon({{-80, -38}, {80, -38}, {80, 20}, {-80, 20}}), look.body);
             HeadBand(canvas, Shape::RoundedRect({-70, -90, 140, 12}, 5), look.accent);
             for (float turn : {-25.0f, 10.0f})
-                DrawShape(canvas, Shape::Polygon(Turned({{56, -86}, {96, -96}, {92, -78}}, {56, -84}, turn)), look.accent, kThin);
+                DrawShape(canvas, Shape::Polygon(Turned({{56, -86}, {96, -96}, {92, -78}}, {56, -84}, turn)),
+                          look.accent, kThin);
             break;
         }
         case Gear::SpaceHelmet:
@@ -495,7 +560,8 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
             break;
         }
         case Gear::PirateHat: {
-            const Shape hat = Shape::Polygon({{-84, -92}, {-44, -118}, {0, -104}, {44, -118}, {84, -92}, {58, -80}, {0, -86}, {-58, -80}});
+            const Shape hat = Shape::Polygon(
+                {{-84, -92}, {-44, -118}, {0, -104}, {44, -118}, {84, -92}, {58, -80}, {0, -86}, {-58, -80}});
             DrawShape(canvas, hat, look.accent, kLine);
             canvas.Stroke(hat, 3, kGold);
             DrawFlat(canvas, Shape::Circle({0, -96}, 8), kWhite, 2);
@@ -512,9 +578,13 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
             break;
         case Gear::SamuraiHelm: {
             for (float side : {-1.0f, 1.0f})
-                DrawShape(canvas, Shape::Polygon({{side * 52, -92}, {side * 80, -80}, {side * 86, -40}, {side * 62, -48}}), look.trim, kThin);
+                DrawShape(
+                    canvas,
+                    Shape::Polygon({{side * 52, -92}, {side * 80, -80}, {side * 86, -40}, {side * 62, -48}}),
+                    look.trim, kThin);
             Dome(canvas, look.trim, -88, 60, 44);
-            const Shape crest = Shape::Polygon({{0, -104}, {-58, -160}, {-20, -116}, {0, -124}, {20, -116}, {58, -160}});
+            const Shape crest =
+                Shape::Polygon({{0, -104}, {-58, -160}, {-20, -116}, {0, -124}, {20, -116}, {58, -160}});
             DrawShape(canvas, crest, look.accent, kThin);
             DrawShape(canvas, Shape::Circle({0, -110}, 9), kRed, 3);
             break;
@@ -526,7 +596,8 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
             if (look.beard) Beard(canvas, look);
             Crown(canvas, {0, -100}, 120, kGold, kRed);
             DrawShape(canvas, Shape::RoundedRect({-64, -108, 128, 18}, 9), kWhite, kThin);
-            for (float x : {-44.0f, -14.0f, 16.0f, 46.0f}) canvas.Fill(Shape::Ellipse({x, -99}, {3, 5}), kInk);
+            for (float x : {-44.0f, -14.0f, 16.0f, 46.0f})
+                canvas.Fill(Shape::Ellipse({x, -99}, {3, 5}), kInk);
             break;
         default:
             break;
@@ -534,7 +605,8 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
 }
 
 void CreatureDrawing::Cape(Canvas& canvas, const CreatureLook& look) {
-    const Color cape = look.gear == Gear::HeroMask ? look.trim : (look.gear == Gear::KingCrown ? kRed : look.accent);
+    const Color cape =
+        look.gear == Gear::HeroMask ? look.trim : (look.gear == Gear::KingCrown ? kRed : look.accent);
     std::vector<Vector2> points{{-40, 8}, {40, 8}};
     for (Vector2 p : CurvePoints({40, 8}, {70, 70}, {78, 128}, 10)) points.push_back(p);
     points.push_back({40, 120});
@@ -555,12 +627,14 @@ void CreatureDrawing::Wing(Canvas& canvas, const CreatureLook& look, float side,
     DrawShape(canvas, Shape::Polygon(wing), membrane, kLine);
     for (Vector2 tip : {at(140, 10), at(100, 16), at(60, 26)})
         canvas.Fill(Shape::Line(at(40, -70), tip, 4), Darker(membrane, 0.3f));
-    canvas.Fill(Shape::Polyline({at(0, 0), at(40, -70), at(120, -100), at(150, -84)}, 7), look.goldTrim ? kGold : Darker(membrane, 0.35f));
+    canvas.Fill(Shape::Polyline({at(0, 0), at(40, -70), at(120, -100), at(150, -84)}, 7),
+                look.goldTrim ? kGold : Darker(membrane, 0.35f));
 }
 
 void CreatureDrawing::Aura(Canvas& canvas, const CreatureLook& look, Vector2 centre, float radius) {
     DrawGlow(canvas, centre, radius, look.aura);
-    canvas.Stroke(Shape::Circle(centre, radius * 0.72f), radius * 0.1f, look.aura.WithAlpha(look.aura.a * 0.5f));
+    canvas.Stroke(Shape::Circle(centre, radius * 0.72f), radius * 0.1f,
+                  look.aura.WithAlpha(look.aura.a * 0.5f));
 }
 
 void CreatureDrawing::Sparkle(Canvas& canvas, Vector2 centre, float size, Color color) {

@@ -29,7 +29,8 @@ public:
     static constexpr float kHipX = 18, kHipY = 78;
     static constexpr float kShoulderX = 40, kShoulderY = 20;
 
-    static void Face(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre, float size);
+    static void Face(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre,
+                     float size);
 
     static void BowlTank(Canvas& canvas, const CreatureLook& look);
     static void BowlLid(Canvas& canvas, const CreatureLook& look);

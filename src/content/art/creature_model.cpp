@@ -9,7 +9,8 @@ namespace {
 using Draw = std::function<void(Canvas&)>;
 using D = CreatureDrawing;
 
-constexpr Expression kExpressions[] = {Expression::Normal, Expression::Blink, Expression::Dead, Expression::Angry};
+constexpr Expression kExpressions[] = {Expression::Normal, Expression::Blink, Expression::Dead,
+                                       Expression::Angry};
 
 // A drawing moved by `offset` and scaled by `scale` about the rig's origin.
 Draw Placed(Vector2 offset, float scale, Draw draw) {
@@ -22,7 +23,9 @@ Draw Placed(Vector2 offset, float scale, Draw draw) {
     };
 }
 
-Vector2 Place(Vector2 p, Vector2 offset, float scale) { return offset + p * scale; }
+Vector2 Place(Vector2 p, Vector2 offset, float scale) {
+    return offset + p * scale;
+}
 
 // The body breathes and squashes about the ground under it.
 constexpr Vector2 kBodyPivot{0, CreatureModel::kGround};
@@ -52,26 +55,36 @@ constexpr float kSparkleSize = 18;
 CreatureModel CreatureModel::Build(const CreatureLook& look) {
     CreatureModel model(look);
     if (look.aura.a > 0)
-        model.Add({Channel::Aura, {0, -20}, false, Color::White(), {}, -1,
-                   [look](Canvas& c) { D::Aura(c, look, {0, -24}, 176); }});
+        model.Add({Channel::Aura, {0, -20}, false, Color::White(), {}, -1, [look](Canvas& c) {
+                       D::Aura(c, look, {0, -24}, 176);
+                   }});
     switch (look.family) {
-        case CreatureFamily::Bowl: model.BuildBowl(0); break;
+        case CreatureFamily::Bowl:
+            model.BuildBowl(0);
+            break;
         case CreatureFamily::SpiderBowl:
             model.BuildSpiderLegs(kSpiderLift);
             model.BuildBowl(kSpiderLift);
             break;
-        case CreatureFamily::TripleBowl: model.BuildTriple(); break;
-        case CreatureFamily::Man: model.BuildMan(); break;
+        case CreatureFamily::TripleBowl:
+            model.BuildTriple();
+            break;
+        case CreatureFamily::Man:
+            model.BuildMan();
+            break;
     }
     model.BuildExtras();
     return model;
 }
 
-void CreatureModel::AddFaces(Channel channel, Vector2 joint, Vector2 centre, float size, float scale, Vector2 offset) {
+void CreatureModel::AddFaces(Channel channel, Vector2 joint, Vector2 centre, float size, float scale,
+                             Vector2 offset) {
     for (Expression expression : kExpressions) {
         const CreatureLook look = look_;
         Add({channel, joint, true, Color::White(), expression, -1,
-             Placed(offset, scale, [look, expression, centre, size](Canvas& c) { D::Face(c, look, expression, centre, size); })});
+             Placed(offset, scale, [look, expression, centre, size](Canvas& c) {
+                 D::Face(c, look, expression, centre, size);
+             })});
     }
 }
 
@@ -82,17 +95,28 @@ void CreatureModel::BuildBowl(float lift) {
     if (look.wings)
         for (auto [channel, side] : {std::pair{Channel::WingA, -1.0f}, std::pair{Channel::WingB, 1.0f}}) {
             const Vector2 root{side * 44, -50 - lift};
-            Add({channel, root, true, Color::White(), {}, -1, [look, side, root](Canvas& c) { D::Wing(c, look, side, root); }});
+            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](Canvas& c) {
+                     D::Wing(c, look, side, root);
+                 }});
         }
     if (standing)
         for (auto [channel, side] : {std::pair{Channel::LegA, -1.0f}, std::pair{Channel::LegB, 1.0f}})
-            Add({channel, {side * 34, 122}, false, Color::White(), {}, -1, [look, side](Canvas& c) { D::BowlFoot(c, look, side); }});
-    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) { D::BowlTank(c, look); })});
-    Add({Channel::Head, D::kLidHinge + up, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) { D::BowlLid(c, look); })});
+            Add({channel, {side * 34, 122}, false, Color::White(), {}, -1, [look, side = side](Canvas& c) {
+                     D::BowlFoot(c, look, side);
+                 }});
+    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) {
+             D::BowlTank(c, look);
+         })});
+    Add({Channel::Head, D::kLidHinge + up, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) {
+             D::BowlLid(c, look);
+         })});
     AddFaces(Channel::Head, D::kLidHinge + up, D::kLidFace, D::kLidFaceSize, 1, up);
-    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1,
-         Placed(up, 1, [look, standing](Canvas& c) { D::BowlBody(c, look, standing); })});
-    Add({Channel::Mouth, D::kMouthCentre + up, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) { D::BowlMouth(c, look); })});
+    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, Placed(up, 1, [look, standing](Canvas& c) {
+             D::BowlBody(c, look, standing);
+         })});
+    Add({Channel::Mouth, D::kMouthCentre + up, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) {
+             D::BowlMouth(c, look);
+         })});
 }
 
 void CreatureModel::BuildSpiderLegs(float lift) {
@@ -108,8 +132,9 @@ void CreatureModel::BuildSpiderLegs(float lift) {
                                                 Vector2{side * (124 + 30 * t), 138}};
             const Channel channel = ((i + (side > 0 ? 1 : 0)) % 2 == 0) ? Channel::LegA : Channel::LegB;
             const float shade = platform::Lerp(1.0f, kBackLegShade, t);
-            Add({channel, joints[0], true, Color{shade, shade, shade, 1}, {}, -1,
-                 [look, joints](Canvas& c) { D::SpiderLeg(c, look, joints); }});
+            Add({channel, joints[0], true, Color{shade, shade, shade, 1}, {}, -1, [look, joints](Canvas& c) {
+                     D::SpiderLeg(c, look, joints);
+                 }});
         }
     }
 }
@@ -119,22 +144,28 @@ void CreatureModel::BuildTriple() {
     if (look.wings)
         for (auto [channel, side] : {std::pair{Channel::WingA, -1.0f}, std::pair{Channel::WingB, 1.0f}}) {
             const Vector2 root{side * 56, -30};
-            Add({channel, root, true, Color::White(), {}, -1, [look, side, root](Canvas& c) { D::Wing(c, look, side, root); }});
+            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](Canvas& c) {
+                     D::Wing(c, look, side, root);
+                 }});
         }
     // Legs from under the base.
     const int n = look.legsPerSide;
     for (int i = n - 1; i >= 0; --i) {
         const float t = n > 1 ? static_cast<float>(i) / (n - 1) : 0.0f;
         for (float side : {-1.0f, 1.0f}) {
-            const std::array<Vector2, 4> joints{Vector2{side * (92 + 16 * t), 80 - 6 * t}, Vector2{side * (130 + 14 * t), 20 - 20 * t},
-                                                Vector2{side * (156 + 10 * t), 80 - 6 * t}, Vector2{side * (146 + 14 * t), 138}};
+            const std::array<Vector2, 4> joints{
+                Vector2{side * (92 + 16 * t), 80 - 6 * t}, Vector2{side * (130 + 14 * t), 20 - 20 * t},
+                Vector2{side * (156 + 10 * t), 80 - 6 * t}, Vector2{side * (146 + 14 * t), 138}};
             const Channel channel = ((i + (side > 0 ? 1 : 0)) % 2 == 0) ? Channel::LegA : Channel::LegB;
             const float shade = platform::Lerp(1.0f, kBackLegShade, t);
-            Add({channel, joints[0], false, Color{shade, shade, shade, 1}, {}, -1,
-                 [look, joints](Canvas& c) { D::SpiderLeg(c, look, joints); }});
+            Add({channel, joints[0], false, Color{shade, shade, shade, 1}, {}, -1, [look, joints](Canvas& c) {
+                     D::SpiderLeg(c, look, joints);
+                 }});
         }
     }
-    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, [look](Canvas& c) { D::TripleBase(c, look); }});
+    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, [look](Canvas& c) {
+             D::TripleBase(c, look);
+         }});
     for (const HeadPlace& head : kTripleHeads) {
         // The outer heads sway as one piece about their base; the middle one moves like a bowl's.
         const bool middle = head.channel == Channel::Head;
@@ -144,14 +175,34 @@ void CreatureModel::BuildTriple() {
         const Channel bodyChannel = middle ? Channel::Body : head.channel;
         const Vector2 bodyJoint = middle ? kBodyPivot : base;
         const Channel mouthChannel = middle ? Channel::Mouth : head.channel;
-        Add({bodyChannel, bodyJoint, true, Color::White(), {}, -1,
+        Add({bodyChannel,
+             bodyJoint,
+             true,
+             Color::White(),
+             {},
+             -1,
              Placed(head.offset, head.scale, [look](Canvas& c) { D::BowlTank(c, look); })});
-        Add({head.channel, hinge, true, Color::White(), {}, -1,
+        Add({head.channel,
+             hinge,
+             true,
+             Color::White(),
+             {},
+             -1,
              Placed(head.offset, head.scale, [look](Canvas& c) { D::BowlLid(c, look); })});
         AddFaces(head.channel, hinge, D::kLidFace, D::kLidFaceSize, head.scale, head.offset);
-        Add({bodyChannel, bodyJoint, true, Color::White(), {}, -1,
+        Add({bodyChannel,
+             bodyJoint,
+             true,
+             Color::White(),
+             {},
+             -1,
              Placed(head.offset, head.scale, [look](Canvas& c) { D::BowlBody(c, look, false); })});
-        Add({mouthChannel, mouthJoint, true, Color::White(), {}, -1,
+        Add({mouthChannel,
+             mouthJoint,
+             true,
+             Color::White(),
+             {},
+             -1,
              Placed(head.offset, head.scale, [look](Canvas& c) { D::BowlMouth(c, look); })});
     }
 }
@@ -161,18 +212,36 @@ void CreatureModel::BuildMan() {
     if (look.wings)
         for (auto [channel, side] : {std::pair{Channel::WingA, -1.0f}, std::pair{Channel::WingB, 1.0f}}) {
             const Vector2 root{side * 22, 16};
-            Add({channel, root, true, Color::White(), {}, -1, [look, side, root](Canvas& c) { D::Wing(c, look, side, root); }});
+            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](Canvas& c) {
+                     D::Wing(c, look, side, root);
+                 }});
         }
-    if (look.cape) Add({Channel::Back, {0, 10}, true, Color::White(), {}, -1, [look](Canvas& c) { D::Cape(c, look); }});
+    if (look.cape)
+        Add({Channel::Back, {0, 10}, true, Color::White(), {}, -1, [look](Canvas& c) { D::Cape(c, look); }});
     for (auto [channel, side] : {std::pair{Channel::LegA, -1.0f}, std::pair{Channel::LegB, 1.0f}})
-        Add({channel, {side * D::kHipX, D::kHipY}, false, Color::White(), {}, -1, [look, side](Canvas& c) { D::ManLeg(c, look, side); }});
-    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, [look](Canvas& c) { D::ManTorso(c, look); }});
+        Add({channel,
+             {side * D::kHipX, D::kHipY},
+             false,
+             Color::White(),
+             {},
+             -1,
+             [look, side = side](Canvas& c) { D::ManLeg(c, look, side); }});
+    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, [look](Canvas& c) {
+             D::ManTorso(c, look);
+         }});
     for (auto [channel, side] : {std::pair{Channel::ArmA, -1.0f}, std::pair{Channel::ArmB, 1.0f}})
-        Add({channel, {side * D::kShoulderX, D::kShoulderY}, true, Color::White(), {}, -1,
-             [look, side](Canvas& c) { D::ManArm(c, look, side); }});
+        Add({channel,
+             {side * D::kShoulderX, D::kShoulderY},
+             true,
+             Color::White(),
+             {},
+             -1,
+             [look, side = side](Canvas& c) { D::ManArm(c, look, side); }});
     Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](Canvas& c) { D::ManHead(c, look); }});
     AddFaces(Channel::Head, D::kNeck, D::kManFace, D::kManFaceSize);
-    Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](Canvas& c) { D::ManHeadFront(c, look); }});
+    Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](Canvas& c) {
+             D::ManHeadFront(c, look);
+         }});
 }
 
 void CreatureModel::BuildExtras() {
@@ -180,8 +249,9 @@ void CreatureModel::BuildExtras() {
     const Color color = look_.aura.a > 0 ? look_.aura.WithAlpha(1) : look_.accent;
     for (int i = 0; i < static_cast<int>(std::size(kSparkles)); ++i) {
         const Vector2 at = kSparkles[i];
-        Add({Channel::Sparkle, at, false, Color::White(), {}, i,
-             [at, color](Canvas& c) { D::Sparkle(c, at, kSparkleSize, color); }});
+        Add({Channel::Sparkle, at, false, Color::White(), {}, i, [at, color](Canvas& c) {
+                 D::Sparkle(c, at, kSparkleSize, color);
+             }});
     }
 }
 

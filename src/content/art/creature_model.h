@@ -16,10 +16,10 @@ namespace content {
 
 // What moves a part. Parts on the same channel move together about their own joints.
 enum class Channel {
-    Body,       // torso, bowl, tank: the body's bob
-    Head,       // head and face, or the bowl's lid and face
-    Mouth,      // the bowl's mouth, which opens to eat
-    LegA,       // legs that step together (left foot, or every other spider leg)
+    Body,   // torso, bowl, tank: the body's bob
+    Head,   // head and face, or the bowl's lid and face
+    Mouth,  // the bowl's mouth, which opens to eat
+    LegA,   // legs that step together (left foot, or every other spider leg)
     LegB,
     ArmA,
     ArmB,
@@ -38,11 +38,11 @@ enum class Expression { Normal, Blink, Dead, Angry };
 
 struct CreaturePart {
     Channel channel = Channel::Body;
-    Vector2 joint;          // in rig units: what the channel turns and stretches the part about
-    bool onBody = true;     // follows the body's bob; feet and legs stay on the ground
+    Vector2 joint;       // in rig units: what the channel turns and stretches the part about
+    bool onBody = true;  // follows the body's bob; feet and legs stay on the ground
     Color tint = Color::White();
     std::optional<Expression> expression;  // a face shown only with this expression
-    int twinkle = -1;       // a sparkle's index: sparkles fade in and out one after another
+    int twinkle = -1;                      // a sparkle's index: sparkles fade in and out one after another
     // Draws the part in rig units, as it looks in the setup pose.
     std::function<void(Canvas&)> draw;
 };
@@ -63,7 +63,8 @@ public:
 private:
     explicit CreatureModel(const CreatureLook& look) : look_(look) {}
     void Add(CreaturePart part) { parts_.push_back(std::move(part)); }
-    void AddFaces(Channel channel, Vector2 joint, Vector2 centre, float size, float scale = 1, Vector2 offset = {});
+    void AddFaces(Channel channel, Vector2 joint, Vector2 centre, float size, float scale = 1,
+                  Vector2 offset = {});
     void BuildBowl(float lift);
     void BuildSpiderLegs(float lift);
     void BuildTriple();

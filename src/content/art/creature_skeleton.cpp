@@ -47,8 +47,10 @@ std::optional<PartSprite> Render(const CreaturePart& part) {
 
     const Rect box = OpaqueBounds(scratch);
     if (box.width <= 0) return std::nullopt;
-    PartSprite sprite{&part, std::make_shared<Sprite>(Crop(scratch, box), Sprite::kDefaultPixelsPerUnit), {}, {}};
-    sprite.centre = {(box.x + box.width / 2) / kRes - CreatureModel::kReach, (box.y + box.height / 2) / kRes - CreatureModel::kReach};
+    PartSprite sprite{
+        &part, std::make_shared<Sprite>(Crop(scratch, box), Sprite::kDefaultPixelsPerUnit), {}, {}};
+    sprite.centre = {(box.x + box.width / 2) / kRes - CreatureModel::kReach,
+                     (box.y + box.height / 2) / kRes - CreatureModel::kReach};
     sprite.size = {box.width / kRes, box.height / kRes};
     return sprite;
 }
@@ -58,9 +60,13 @@ Vector2 Turn(Vector2 v, float degrees) {
     return {v.x * c + v.y * s, -v.x * s + v.y * c};
 }
 
+}  // namespace
+
 // Every skin's parts, rendered on first use and kept with the skeleton data.
 class CreatureLibrary {
 public:
+    bool IsRendered(int skin) const { return skins_[static_cast<std::size_t>(skin - 1)] != nullptr; }
+
     const RenderedSkin& Skin(int skin) {
         auto& slot = skins_[static_cast<std::size_t>(skin - 1)];
         if (!slot) {
@@ -85,7 +91,8 @@ public:
             const ChannelPose& channel = posed[part.channel];
             const Vector2 joint = part.joint + (part.onBody ? posed.bodyOffset : Vector2{}) + channel.offset;
             const Vector2 local = rendered.centre - part.joint;
-            Vector2 at = joint + Turn({local.x * channel.stretch.x, local.y * channel.stretch.y}, channel.turn);
+            Vector2 at =
+                joint + Turn({local.x * channel.stretch.x, local.y * channel.stretch.y}, channel.turn);
             at = ground + Vector2{(at.x - ground.x) * posed.squash.x, (at.y - ground.y) * posed.squash.y};
             at = ground + Turn(at - ground, posed.tilt) + posed.rootOffset;
             float turn = channel.turn + posed.tilt;
@@ -99,7 +106,8 @@ public:
             Color tint{pose.color.r * part.tint.r, pose.color.g * part.tint.g, pose.color.b * part.tint.b,
                        pose.color.a * part.tint.a};
             if (part.twinkle >= 0) tint.a *= CreatureAnimation::Twinkle(part.twinkle, posed.time);
-            painter.DrawSprite(*rendered.sprite, {screen.x - size.x / 2, screen.y - size.y / 2, size.x, size.y}, tint, turn,
+            painter.DrawSprite(*rendered.sprite,
+                               {screen.x - size.x / 2, screen.y - size.y / 2, size.x, size.y}, tint, turn,
                                {0.5f, 0.5f}, pose.flipX);
         }
     }
@@ -107,6 +115,8 @@ public:
 private:
     std::array<std::unique_ptr<RenderedSkin>, CreatureLooks::kSkins> skins_;
 };
+
+namespace {
 
 // How a portrait frames each family, in rig units: the centre shown and half the side.
 struct PortraitFrame {
@@ -116,10 +126,14 @@ struct PortraitFrame {
 
 PortraitFrame FrameOf(CreatureFamily family) {
     switch (family) {
-        case CreatureFamily::Man: return {{0, -44}, 118};
-        case CreatureFamily::Bowl: return {{0, -6}, 150};
-        case CreatureFamily::SpiderBowl: return {{0, -24}, 156};
-        case CreatureFamily::TripleBowl: return {{0, -20}, 166};
+        case CreatureFamily::Man:
+            return {{0, -44}, 118};
+        case CreatureFamily::Bowl:
+            return {{0, -6}, 150};
+        case CreatureFamily::SpiderBowl:
+            return {{0, -24}, 156};
+        case CreatureFamily::TripleBowl:
+            return {{0, -20}, 166};
     }
     return {{0, 0}, CreatureModel::kFrame / 2};
 }
@@ -128,15 +142,16 @@ PortraitFrame FrameOf(CreatureFamily family) {
 
 std::set<std::string> CreatureSkeleton::SkinNames() {
     std::set<std::string> names;
-    for (int skin = 1; skin <= CreatureLooks::kSkins; ++skin) names.insert(std::string(kSkinPrefix) + std::to_string(skin));
+    for (int skin = 1; skin <= CreatureLooks::kSkins; ++skin)
+        names.insert(std::string(kSkinPrefix) + std::to_string(skin));
     return names;
 }
 
 std::map<std::string, float> CreatureSkeleton::AnimationDurations() {
     // Every prefix the rules can produce: the 30 skins' own, and the one used outside the table.
     std::map<std::string, float> durations;
-    for (CreatureState state : {CreatureState::Idle, CreatureState::Run, CreatureState::Die, CreatureState::Attack,
-                                CreatureState::Attack2}) {
+    for (CreatureState state : {CreatureState::Idle, CreatureState::Run, CreatureState::Die,
+                                CreatureState::Attack, CreatureState::Attack2}) {
         const std::string_view name = CreatureAnimation::NameOf(state);
         for (int skin = 0; skin <= CreatureLooks::kSkins + 1; ++skin)
             durations[game::GameConstant::GetSkinBoss(skin, name)] = CreatureAnimation::Duration(state);
@@ -144,12 +159,25 @@ std::map<std::string, float> CreatureSkeleton::AnimationDurations() {
     return durations;
 }
 
-std::shared_ptr<platform::SkeletonData> CreatureSkeleton::MakeData() {
-    auto library = std::make_shared<CreatureLibrary>();
-    return std::make_shared<platform::SkeletonData>(
-        SkinNames(), AnimationDurations(),
-        [library](Painter& painter, const SkeletonPose& pose, Rect rect) { library->Draw(painter, pose, rect); },
-        platform::Vector2{kWorldSize.x, kWorldSize.y});
+CreatureSkeletonData::CreatureSkeletonData(std::shared_ptr<CreatureLibrary> library)
+    : SkeletonData(
+          CreatureSkeleton::SkinNames(), CreatureSkeleton::AnimationDurations(),
+          [library](Painter& painter, const SkeletonPose& pose, Rect rect) {
+              library->Draw(painter, pose, rect);
+          },
+          CreatureSkeleton::kWorldSize),
+      library_(std::move(library)) {}
+
+void CreatureSkeletonData::PrepareSkin(int skin) {
+    if (skin >= 1 && skin <= CreatureLooks::kSkins) library_->Skin(skin);
+}
+
+bool CreatureSkeletonData::IsPrepared(int skin) const {
+    return skin >= 1 && skin <= CreatureLooks::kSkins && library_->IsRendered(skin);
+}
+
+std::shared_ptr<CreatureSkeletonData> CreatureSkeleton::MakeData() {
+    return std::make_shared<CreatureSkeletonData>(std::make_shared<CreatureLibrary>());
 }
 
 void CreatureSkeleton::DrawPortrait(Canvas& canvas, int skin, Rect box) {
@@ -169,7 +197,9 @@ int CreatureSkeleton::SkinNumber(const std::string& skin) {
     if (skin.size() <= kSkinPrefix.size() || skin.compare(0, kSkinPrefix.size(), kSkinPrefix) != 0) return 1;
     const char* first = skin.data() + kSkinPrefix.size();
     const auto [end, error] = std::from_chars(first, skin.data() + skin.size(), number);
-    if (error != std::errc() || end != skin.data() + skin.size() || number < 1 || number > CreatureLooks::kSkins) return 1;
+    if (error != std::errc() || end != skin.data() + skin.size() || number < 1 ||
+        number > CreatureLooks::kSkins)
+        return 1;
     return number;
 }
 

@@ -18,7 +18,9 @@ constexpr std::uint32_t kKillSeed = 11, kConfettiSeed = 23;
 constexpr int kKillChunks = 12;
 constexpr std::array<Color, 6> kConfettiColors{kRed, kYellow, kCyan, kLime, kPink, kPurple};
 
-std::shared_ptr<Image> Square(int side) { return std::make_shared<Image>(side, side); }
+std::shared_ptr<Image> Square(int side) {
+    return std::make_shared<Image>(side, side);
+}
 
 Vector2 Polar(Vector2 centre, float radius, float turns) {
     return {centre.x + radius * std::cos(kTau * turns), centre.y - radius * std::sin(kTau * turns)};
@@ -27,7 +29,8 @@ Vector2 Polar(Vector2 centre, float radius, float turns) {
 }  // namespace
 
 std::shared_ptr<Image> Effects::KillFrame(int index, int count) {
-    const float t = count > 1 ? static_cast<float>(index) / (count - 1) : 0.0f;
+    // The last frame still shows the bits settling; the effect is put away after it.
+    const float t = count > 0 ? static_cast<float>(index) / count : 0.0f;
     const float fade = 1 - t * t;
     auto image = Square(kKillFrameSize);
     Canvas canvas(*image);
@@ -43,7 +46,8 @@ std::shared_ptr<Image> Effects::KillFrame(int index, int count) {
         const Color color = kConfettiColors[static_cast<std::size_t>(i) % kConfettiColors.size()];
         const float size = (10 + 6 * Hash01(kKillSeed, i + 200)) * (1 - 0.6f * t);
         if (i % 2 == 0)
-            DrawFlat(canvas, Shape::Polygon(StarPoints(at, size, size * 0.45f, 5)), color.WithAlpha(fade), 3 * fade);
+            DrawFlat(canvas, Shape::Polygon(StarPoints(at, size, size * 0.45f, 5)), color.WithAlpha(fade),
+                     3 * fade);
         else
             DrawFlat(canvas, Shape::Circle(at, size * 0.7f), color.WithAlpha(fade), 3 * fade);
     }
@@ -61,10 +65,18 @@ std::shared_ptr<Image> Effects::Confetti(int index) {
     const Color color = kConfettiColors[static_cast<std::size_t>(index) % kConfettiColors.size()];
     const float turn = 360 * Hash01(kConfettiSeed, index);
     switch (index % 4) {
-        case 0: DrawFlat(canvas, Shape::Polygon(Turned(Corners({c.x - 8, c.y - 16, 16, 32}), c, turn)), color, 2); break;
-        case 1: DrawFlat(canvas, Shape::Circle(c, 12), color, 2); break;
-        case 2: DrawFlat(canvas, Shape::Polygon(Turned(RegularPolygon(c, 16, 3), c, turn)), color, 2); break;
-        default: DrawFlat(canvas, Shape::Polygon(StarPoints(c, 18, 8, 5)), color, 2); break;
+        case 0:
+            DrawFlat(canvas, Shape::Polygon(Turned(Corners({c.x - 8, c.y - 16, 16, 32}), c, turn)), color, 2);
+            break;
+        case 1:
+            DrawFlat(canvas, Shape::Circle(c, 12), color, 2);
+            break;
+        case 2:
+            DrawFlat(canvas, Shape::Polygon(Turned(RegularPolygon(c, 16, 3), c, turn)), color, 2);
+            break;
+        default:
+            DrawFlat(canvas, Shape::Polygon(StarPoints(c, 18, 8, 5)), color, 2);
+            break;
     }
     DrawGloss(canvas, Shape::Circle(c, 14), 0.35f);
     return image;
@@ -117,12 +129,13 @@ std::shared_ptr<Image> Effects::ShieldBubble() {
             const Vector2 at{c.x + col * 36.0f + (row % 2 != 0 ? 18.0f : 0.0f), c.y + row * 31.0f};
             const float d = Vector2::Distance(at, c);
             if (d > r - 14) continue;
-            canvas.FillClipped(Shape::Polyline([&] {
-                                   auto hex = RegularPolygon(at, 20, 6, 30);
-                                   hex.push_back(hex.front());
-                                   return hex;
-                               }(),
-                                               2.5f),
+            canvas.FillClipped(Shape::Polyline(
+                                   [&] {
+                                       auto hex = RegularPolygon(at, 20, 6, 30);
+                                       hex.push_back(hex.front());
+                                       return hex;
+                                   }(),
+                                   2.5f),
                                Shape::Circle(c, r), kWhite.WithAlpha(0.35f * d / r));
         }
     canvas.Stroke(Shape::Circle(c, r), 8, kCyan.WithAlpha(0.8f));
@@ -137,13 +150,15 @@ std::shared_ptr<Image> Effects::BossAttack() {
     auto image = Square(kSide);
     Canvas canvas(*image);
     const Vector2 c{kSide / 2.0f, kSide / 2.0f};
-    canvas.Fill(Shape::Circle(c, 190), Paint::Radial(c, 190, kRed.WithAlpha(0.05f), kOrange.WithAlpha(0.45f)));
+    canvas.Fill(Shape::Circle(c, 190),
+                Paint::Radial(c, 190, kRed.WithAlpha(0.05f), kOrange.WithAlpha(0.45f)));
     canvas.Stroke(Shape::Circle(c, 180), 16, kRed.WithAlpha(0.85f));
     canvas.Stroke(Shape::Circle(c, 168), 4, kYellow.WithAlpha(0.8f));
     constexpr int kSpikes = 12;
     for (int i = 0; i < kSpikes; ++i) {
         const float a = static_cast<float>(i) / kSpikes;
-        const Shape spike = Shape::Polygon({Polar(c, 150, a - 0.02f), Polar(c, 196, a), Polar(c, 150, a + 0.02f)});
+        const Shape spike =
+            Shape::Polygon({Polar(c, 150, a - 0.02f), Polar(c, 196, a), Polar(c, 150, a + 0.02f)});
         DrawFlat(canvas, spike, kOrange.WithAlpha(0.9f), 3);
     }
     return image;
@@ -168,7 +183,8 @@ std::shared_ptr<Image> Effects::HitFlash() {
     // Red towards the edges of the screen, clear in the middle.
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
-            const float dx = std::abs(x + 0.5f - kW / 2.0f) / (kW / 2.0f), dy = std::abs(y + 0.5f - kH / 2.0f) / (kH / 2.0f);
+            const float dx = std::abs(x + 0.5f - kW / 2.0f) / (kW / 2.0f),
+                        dy = std::abs(y + 0.5f - kH / 2.0f) / (kH / 2.0f);
             const float edge = std::clamp((std::max(dx, dy) - 0.55f) / 0.45f, 0.0f, 1.0f);
             image->At(x, y) = Image::Pack(kRed.WithAlpha(0.75f * edge * edge));
         }
@@ -187,9 +203,12 @@ std::shared_ptr<Image> Effects::TutorialHand() {
     const Shape finger = Shape::RoundedRect({-22, -130, 40, 110}, 20);
     const Shape palm = Shape::RoundedRect({-36, -40, 100, 110}, 36);
     const Shape thumb = Shape::Polygon(Turned(Corners({-72, -20, 50, 30}), {-30, -5}, -35));
-    const Shape knuckles[] = {Shape::RoundedRect({14, -52, 28, 56}, 14), Shape::RoundedRect({40, -44, 26, 52}, 13)};
-    for (const Shape* s : {&finger, &palm, &thumb, &knuckles[0], &knuckles[1]}) canvas.FillOffset(*s, kOutline, 0, kInk);
-    for (const Shape* s : {&finger, &palm, &thumb, &knuckles[0], &knuckles[1]}) canvas.Fill(*s, Shaded(kWhite, {-72, -130, 140, 200}));
+    const Shape knuckles[] = {Shape::RoundedRect({14, -52, 28, 56}, 14),
+                              Shape::RoundedRect({40, -44, 26, 52}, 13)};
+    for (const Shape* s : {&finger, &palm, &thumb, &knuckles[0], &knuckles[1]})
+        canvas.FillOffset(*s, kOutline, 0, kInk);
+    for (const Shape* s : {&finger, &palm, &thumb, &knuckles[0], &knuckles[1]})
+        canvas.Fill(*s, Shaded(kWhite, {-72, -130, 140, 200}));
     canvas.Fill(Shape::RoundedRect({-30, 44, 88, 26}, 8), kSky);
     canvas.Stroke(Shape::RoundedRect({-30, 44, 88, 26}, 8), 4, kInk);
     canvas.Restore();

@@ -12,14 +12,15 @@ using game::Country;
 using namespace cartoon;
 
 constexpr std::array<std::string_view, Flags::kCount> kNames{
-    "VN",    "EN",     "USA",    "LUXEMBOURG", "GERMANY", "COTE",     "KOREA",
-    "ITALY", "TURKIYE", "FRANCE", "CANADA",    "BRASIL",  "CHINA",    "JAPAN",
-    "PHILIPPINES", "NGA", "ANDO", "MEXICO",   "THAILAN", "MALAYSIA", "GREENLAND"};
+    "VN",          "EN",      "USA",    "LUXEMBOURG", "GERMANY", "COTE",     "KOREA",
+    "ITALY",       "TURKIYE", "FRANCE", "CANADA",     "BRASIL",  "CHINA",    "JAPAN",
+    "PHILIPPINES", "NGA",     "ANDO",   "MEXICO",     "THAILAN", "MALAYSIA", "GREENLAND"};
 
 constexpr float kOutline = 4;
 constexpr float kCorner = 10;
 // The cloth inside the outline.
-constexpr Rect kField{kOutline + 1, kOutline + 1, Flags::kWidth - 2 * (kOutline + 1), Flags::kHeight - 2 * (kOutline + 1)};
+constexpr Rect kField{kOutline + 1, kOutline + 1, Flags::kWidth - 2 * (kOutline + 1),
+                      Flags::kHeight - 2 * (kOutline + 1)};
 
 constexpr Color kFlagRed = Color::Hex(0xE8243C);
 constexpr Color kFlagBlue = Color::Hex(0x1F4FB8);
@@ -33,7 +34,8 @@ constexpr Color kFlagWhite = Color::Hex(0xFFFFFF);
 
 class FlagPainter {
 public:
-    explicit FlagPainter(Canvas& canvas) : canvas_(canvas), cloth_(Shape::RoundedRect(kField, kCorner - kOutline)) {}
+    explicit FlagPainter(Canvas& canvas)
+        : canvas_(canvas), cloth_(Shape::RoundedRect(kField, kCorner - kOutline)) {}
 
     // A part of the cloth, trimmed to the flag's rounded corners.
     void Fill(const Shape& shape, Color color) { canvas_.FillClipped(shape, cloth_, color); }
@@ -92,16 +94,24 @@ void DrawCloth(FlagPainter& f, Country country) {
         case Country::USA: {
             constexpr int kStripes = 13;
             for (int i = 0; i < kStripes; ++i)
-                f.Area(0, static_cast<float>(i) / kStripes, 1, 1.0f / kStripes, i % 2 == 0 ? kFlagRed : kFlagWhite);
+                f.Area(0, static_cast<float>(i) / kStripes, 1, 1.0f / kStripes,
+                       i % 2 == 0 ? kFlagRed : kFlagWhite);
             f.Area(0, 0, 0.44f, 7.0f / kStripes, kFlagNavy);
             for (int row = 0; row < 4; ++row)
                 for (int col = 0; col < 5; ++col)
-                    f.Fill(Shape::Circle(FlagPainter::At(0.05f + col * 0.085f, 0.07f + row * 0.125f), 1.9f), kFlagWhite);
+                    f.Fill(Shape::Circle(FlagPainter::At(0.05f + col * 0.085f, 0.07f + row * 0.125f), 1.9f),
+                           kFlagWhite);
             break;
         }
-        case Country::LUXEMBOURG: f.Rows({{kFlagRed, 1}, {kFlagWhite, 1}, {kFlagSky, 1}}); break;
-        case Country::GERMANY: f.Rows({{kFlagBlack, 1}, {kFlagRed, 1}, {kFlagYellow, 1}}); break;
-        case Country::COTE: f.Columns({{kFlagOrange, 1}, {kFlagWhite, 1}, {kFlagGreen, 1}}); break;
+        case Country::LUXEMBOURG:
+            f.Rows({{kFlagRed, 1}, {kFlagWhite, 1}, {kFlagSky, 1}});
+            break;
+        case Country::GERMANY:
+            f.Rows({{kFlagBlack, 1}, {kFlagRed, 1}, {kFlagYellow, 1}});
+            break;
+        case Country::COTE:
+            f.Columns({{kFlagOrange, 1}, {kFlagWhite, 1}, {kFlagGreen, 1}});
+            break;
         case Country::KOREA: {
             f.Rows({{kFlagWhite, 1}});
             const Vector2 c = FlagPainter::At(0.5f, 0.5f);
@@ -116,17 +126,23 @@ void DrawCloth(FlagPainter& f, Country country) {
             const float turns[] = {-34, 34, 34, -34};
             for (int i = 0; i < 4; ++i)
                 for (int bar = -1; bar <= 1; ++bar)
-                    f.Fill(Shape::Polygon(Turned(Corners({-9, bar * 5.0f - 1.5f, 18, 3}), {}, turns[i], corners[i])),
+                    f.Fill(Shape::Polygon(
+                               Turned(Corners({-9, bar * 5.0f - 1.5f, 18, 3}), {}, turns[i], corners[i])),
                            kFlagBlack);
             break;
         }
-        case Country::ITALY: f.Columns({{kFlagGreen, 1}, {kFlagWhite, 1}, {kFlagRed, 1}}); break;
+        case Country::ITALY:
+            f.Columns({{kFlagGreen, 1}, {kFlagWhite, 1}, {kFlagRed, 1}});
+            break;
         case Country::TURKIYE:
             f.Rows({{kFlagRed, 1}});
-            Crescent(f, FlagPainter::At(0.38f, 0.5f), FlagPainter::H(0.27f), FlagPainter::H(0.07f), kFlagWhite, kFlagRed);
+            Crescent(f, FlagPainter::At(0.38f, 0.5f), FlagPainter::H(0.27f), FlagPainter::H(0.07f),
+                     kFlagWhite, kFlagRed);
             Star(f, FlagPainter::At(0.6f, 0.5f), FlagPainter::H(0.13f), kFlagWhite, -18);
             break;
-        case Country::FRANCE: f.Columns({{kFlagBlue, 1}, {kFlagWhite, 1}, {kFlagRed, 1}}); break;
+        case Country::FRANCE:
+            f.Columns({{kFlagBlue, 1}, {kFlagWhite, 1}, {kFlagRed, 1}});
+            break;
         case Country::CANADA: {
             f.Columns({{kFlagRed, 1}, {kFlagWhite, 2}, {kFlagRed, 1}});
             // A maple leaf: a star of eleven points, wider at the top, on a short stem.
@@ -168,21 +184,30 @@ void DrawCloth(FlagPainter& f, Country country) {
             break;
         case Country::PHILIPPINES: {
             f.Rows({{kFlagBlue, 1}, {kFlagRed, 1}});
-            f.Fill(Shape::Polygon({FlagPainter::At(0, 0), FlagPainter::At(0.43f, 0.5f), FlagPainter::At(0, 1)}), kFlagWhite);
+            f.Fill(
+                Shape::Polygon({FlagPainter::At(0, 0), FlagPainter::At(0.43f, 0.5f), FlagPainter::At(0, 1)}),
+                kFlagWhite);
             const Vector2 sun = FlagPainter::At(0.15f, 0.5f);
-            f.Fill(Shape::Polygon(StarPoints(sun, FlagPainter::H(0.14f), FlagPainter::H(0.07f), 8)), kFlagYellow);
+            f.Fill(Shape::Polygon(StarPoints(sun, FlagPainter::H(0.14f), FlagPainter::H(0.07f), 8)),
+                   kFlagYellow);
             f.Fill(Shape::Circle(sun, FlagPainter::H(0.065f)), kFlagYellow);
-            for (Vector2 p : {FlagPainter::At(0.05f, 0.13f), FlagPainter::At(0.05f, 0.87f), FlagPainter::At(0.34f, 0.5f)})
+            for (Vector2 p :
+                 {FlagPainter::At(0.05f, 0.13f), FlagPainter::At(0.05f, 0.87f), FlagPainter::At(0.34f, 0.5f)})
                 Star(f, p, FlagPainter::H(0.05f), kFlagYellow);
             break;
         }
-        case Country::NGA: f.Columns({{kFlagGreen, 1}, {kFlagWhite, 1}, {kFlagGreen, 1}}); break;
-        case Country::ANDO: f.Rows({{kFlagRed, 1}, {kFlagWhite, 1}}); break;
+        case Country::NGA:
+            f.Columns({{kFlagGreen, 1}, {kFlagWhite, 1}, {kFlagGreen, 1}});
+            break;
+        case Country::ANDO:
+            f.Rows({{kFlagRed, 1}, {kFlagWhite, 1}});
+            break;
         case Country::MEXICO: {
             f.Columns({{kFlagGreen, 1}, {kFlagWhite, 1}, {kFlagRed, 1}});
             const Vector2 c = FlagPainter::At(0.5f, 0.5f);
             f.Fill(Shape::Polyline(ArcPoints(c, FlagPainter::H(0.17f), 200, 340, 10), 2.5f), kFlagGreen);
-            f.Fill(Shape::Ellipse({c.x, c.y - 1}, {FlagPainter::H(0.09f), FlagPainter::H(0.12f)}), Color::Hex(0x8B5A2B));
+            f.Fill(Shape::Ellipse({c.x, c.y - 1}, {FlagPainter::H(0.09f), FlagPainter::H(0.12f)}),
+                   Color::Hex(0x8B5A2B));
             break;
         }
         case Country::THAILAN:
@@ -191,10 +216,13 @@ void DrawCloth(FlagPainter& f, Country country) {
         case Country::MALAYSIA: {
             constexpr int kStripes = 14;
             for (int i = 0; i < kStripes; ++i)
-                f.Area(0, static_cast<float>(i) / kStripes, 1, 1.0f / kStripes, i % 2 == 0 ? kFlagRed : kFlagWhite);
+                f.Area(0, static_cast<float>(i) / kStripes, 1, 1.0f / kStripes,
+                       i % 2 == 0 ? kFlagRed : kFlagWhite);
             f.Area(0, 0, 0.5f, 8.0f / kStripes, kFlagNavy);
-            Crescent(f, FlagPainter::At(0.19f, 0.29f), FlagPainter::H(0.21f), FlagPainter::H(0.06f), kFlagYellow, kFlagNavy);
-            f.Fill(Shape::Polygon(StarPoints(FlagPainter::At(0.34f, 0.29f), FlagPainter::H(0.14f), FlagPainter::H(0.06f), 14)),
+            Crescent(f, FlagPainter::At(0.19f, 0.29f), FlagPainter::H(0.21f), FlagPainter::H(0.06f),
+                     kFlagYellow, kFlagNavy);
+            f.Fill(Shape::Polygon(StarPoints(FlagPainter::At(0.34f, 0.29f), FlagPainter::H(0.14f),
+                                             FlagPainter::H(0.06f), 14)),
                    kFlagYellow);
             break;
         }

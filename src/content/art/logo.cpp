@@ -58,27 +58,29 @@ LetterLook LookOf(const Word& word) {
 
 std::vector<Piece> Pieces() {
     std::vector<Piece> pieces;
-    pieces.push_back({Piece::Kind::Plaque, 0, [](Canvas& c) {
-                          const Vector2 centre = kPlaque.Center();
-                          Style style;
-                          style.fill = Paint::Linear({0, kPlaque.y}, kPurple, {0, kPlaque.y + kPlaque.height}, kViolet);
-                          style.outline = kInk;
-                          style.outlineWidth = 10;
-                          style.shadow = kShadow;
-                          style.shadowOffset = {0, 14};
-                          style.shadowSoftness = 14;
-                          c.Save();
-                          c.Translate(centre);
-                          c.Rotate(kPlaqueTurn);
-                          const Shape plaque = Shape::RoundedRect({-kPlaque.width / 2, -kPlaque.height / 2, kPlaque.width, kPlaque.height}, 70);
-                          c.Draw(plaque, style);
-                          c.Stroke(Shape::RoundedRect({-kPlaque.width / 2 + 16, -kPlaque.height / 2 + 16, kPlaque.width - 32,
-                                                       kPlaque.height - 32},
-                                                      56),
-                                   5, kWhite.WithAlpha(0.35f));
-                          DrawGloss(c, plaque, 0.25f);
-                          c.Restore();
-                      }});
+    pieces.push_back(
+        {Piece::Kind::Plaque, 0, [](Canvas& c) {
+             const Vector2 centre = kPlaque.Center();
+             Style style;
+             style.fill = Paint::Linear({0, kPlaque.y}, kPurple, {0, kPlaque.y + kPlaque.height}, kViolet);
+             style.outline = kInk;
+             style.outlineWidth = 10;
+             style.shadow = kShadow;
+             style.shadowOffset = {0, 14};
+             style.shadowSoftness = 14;
+             c.Save();
+             c.Translate(centre);
+             c.Rotate(kPlaqueTurn);
+             const Shape plaque = Shape::RoundedRect(
+                 {-kPlaque.width / 2, -kPlaque.height / 2, kPlaque.width, kPlaque.height}, 70);
+             c.Draw(plaque, style);
+             c.Stroke(Shape::RoundedRect({-kPlaque.width / 2 + 16, -kPlaque.height / 2 + 16,
+                                          kPlaque.width - 32, kPlaque.height - 32},
+                                         56),
+                      5, kWhite.WithAlpha(0.35f));
+             DrawGloss(c, plaque, 0.25f);
+             c.Restore();
+         }});
     int index = 0;
     for (const Word& word : kWords) {
         const LetterLook look = LookOf(word);
@@ -88,18 +90,21 @@ std::vector<Piece> Pieces() {
             const float before = StrokeFont::Width(word.text.substr(0, i + 1), kLetterHeight, look);
             const float own = StrokeFont::Width(letter, kLetterHeight, look);
             const Vector2 centre{Logo::kWidth / 2.0f - width / 2 + before - own / 2, word.centreY};
-            pieces.push_back({Piece::Kind::Letter, index++, [letter, centre, look](Canvas& c) {
-                                  LetterLook drop = look;
-                                  drop.fill = drop.fillBottom = kInk;
-                                  StrokeFont::Draw(c, letter, {centre.x, centre.y + kLetterDrop}, kLetterHeight, drop);
-                                  StrokeFont::Draw(c, letter, centre, kLetterHeight, look);
-                              }});
+            pieces.push_back(
+                {Piece::Kind::Letter, index++, [letter, centre, look](Canvas& c) {
+                     LetterLook drop = look;
+                     drop.fill = drop.fillBottom = kInk;
+                     StrokeFont::Draw(c, letter, {centre.x, centre.y + kLetterDrop}, kLetterHeight, drop);
+                     StrokeFont::Draw(c, letter, centre, kLetterHeight, look);
+                 }});
         }
     }
-    pieces.push_back({Piece::Kind::Mascot, 0, [](Canvas& c) {
-                          CreatureSkeleton::DrawPortrait(c, kMascotSkin,
-                                                         {kMascot.x - kMascotSize / 2, kMascot.y - kMascotSize / 2, kMascotSize, kMascotSize});
-                      }});
+    pieces.push_back(
+        {Piece::Kind::Mascot, 0, [](Canvas& c) {
+             CreatureSkeleton::DrawPortrait(
+                 c, kMascotSkin,
+                 {kMascot.x - kMascotSize / 2, kMascot.y - kMascotSize / 2, kMascotSize, kMascotSize});
+         }});
     return pieces;
 }
 
@@ -126,20 +131,28 @@ PiecePose PoseOf(const Piece& piece, const std::string& animation, float time) {
     PiecePose pose;
     if (animation == "logo_1") {
         switch (piece.kind) {
-            case Piece::Kind::Plaque: pose.scale = OutBack(time / 0.28f); break;
+            case Piece::Kind::Plaque:
+                pose.scale = OutBack(time / 0.28f);
+                break;
             case Piece::Kind::Letter: {
                 const float q = std::clamp((time - 0.12f - piece.index * 0.045f) / 0.28f, 0.0f, 1.0f);
                 pose.offset = {0, -(1 - OutBack(q)) * 180};
                 pose.alpha = std::clamp(q * 3, 0.0f, 1.0f);
                 break;
             }
-            case Piece::Kind::Mascot: pose.scale = OutBack((time - 0.55f) / 0.25f); break;
+            case Piece::Kind::Mascot:
+                pose.scale = OutBack((time - 0.55f) / 0.25f);
+                break;
         }
     } else if (animation == "idle") {
         const float phase = time / Logo::kIdleSeconds;
         switch (piece.kind) {
-            case Piece::Kind::Plaque: pose.turn = 1.2f * std::sin(kTau * phase); break;
-            case Piece::Kind::Letter: pose.offset = {0, -8 * std::sin(kTau * (phase - piece.index * 0.08f))}; break;
+            case Piece::Kind::Plaque:
+                pose.turn = 1.2f * std::sin(kTau * phase);
+                break;
+            case Piece::Kind::Letter:
+                pose.offset = {0, -8 * std::sin(kTau * (phase - piece.index * 0.08f))};
+                break;
             case Piece::Kind::Mascot:
                 pose.offset = {0, -8 * std::abs(std::sin(kTau * phase))};
                 pose.turn = 6 * std::sin(kTau * phase);
@@ -166,7 +179,10 @@ std::shared_ptr<platform::SkeletonData> Logo::MakeData() {
         piece.draw(canvas);
         const Rect box = OpaqueBounds(scratch);
         if (box.width <= 0) continue;
-        sprites->push_back({std::move(piece), std::make_shared<Sprite>(Crop(scratch, box)), box.Center(), {box.width, box.height}});
+        sprites->push_back({std::move(piece),
+                            std::make_shared<Sprite>(Crop(scratch, box)),
+                            box.Center(),
+                            {box.width, box.height}});
     }
     auto draw = [sprites](Painter& painter, const SkeletonPose& pose, Rect rect) {
         if (rect.width < 1 || rect.height < 1) return;
@@ -181,9 +197,10 @@ std::shared_ptr<platform::SkeletonData> Logo::MakeData() {
                                pose.color.WithAlpha(pose.color.a * p.alpha), p.turn);
         }
     };
-    return std::make_shared<platform::SkeletonData>(std::set<std::string>{"default"},
-                                                    std::map<std::string, float>{{"logo_1", kIntroSeconds}, {"idle", kIdleSeconds}},
-                                                    std::move(draw), kWorldSize);
+    return std::make_shared<platform::SkeletonData>(
+        std::set<std::string>{"default"},
+        std::map<std::string, float>{{"logo_1", kIntroSeconds}, {"idle", kIdleSeconds}}, std::move(draw),
+        kWorldSize);
 }
 
 }  // namespace content

@@ -15,7 +15,9 @@ constexpr float kOutline = 8;
 constexpr float kThinOutline = 5;
 constexpr float kDrop = 10;
 
-std::shared_ptr<Image> NewImage(int width, int height) { return std::make_shared<Image>(width, height); }
+std::shared_ptr<Image> NewImage(int width, int height) {
+    return std::make_shared<Image>(width, height);
+}
 
 // A framed panel: ink outline, a coloured frame of `frame` width, and a lighter inside.
 void DrawFramedPanel(Canvas& canvas, Rect box, float corner, float frame, Color frameColor, Color inside,
@@ -70,7 +72,8 @@ std::shared_ptr<Image> Panels::Popup() {
     constexpr int kW = 900, kH = 1150;
     auto image = NewImage(kW, kH);
     Canvas canvas(*image);
-    DrawFramedPanel(canvas, Inset(kW, kH, 14, kDrop), 60, 30, kViolet, Color::Hex(0xFFF9EE), Color::Hex(0xFFE9C7));
+    DrawFramedPanel(canvas, Inset(kW, kH, 14, kDrop), 60, 30, kViolet, Color::Hex(0xFFF9EE),
+                    Color::Hex(0xFFE9C7));
     return image;
 }
 
@@ -81,7 +84,8 @@ std::shared_ptr<Image> Panels::Header() {
     // Folded ends behind the band.
     for (float side : {-1.0f, 1.0f}) {
         const float cx = kW / 2.0f, edge = cx + side * 385, inner = cx + side * 300;
-        const Shape tail = Shape::Polygon({{inner, 60}, {edge, 60}, {edge - side * 40, 105}, {edge, 150}, {inner, 150}});
+        const Shape tail =
+            Shape::Polygon({{inner, 60}, {edge, 60}, {edge - side * 40, 105}, {edge, 150}, {inner, 150}});
         DrawShape(canvas, tail, Darker(kRed, 0.25f), kOutline);
     }
     const Shape band = Shape::Polygon({{90, 30}, {710, 30}, {735, 128}, {65, 128}});
@@ -93,7 +97,8 @@ std::shared_ptr<Image> Panels::Card() {
     constexpr int kW = 440, kH = 620;
     auto image = NewImage(kW, kH);
     Canvas canvas(*image);
-    DrawFramedPanel(canvas, Inset(kW, kH, 12, kDrop), 40, 18, kSky, Color::Hex(0xF2FAFF), Color::Hex(0xCFE8FF));
+    DrawFramedPanel(canvas, Inset(kW, kH, 12, kDrop), 40, 18, kSky, Color::Hex(0xF2FAFF),
+                    Color::Hex(0xCFE8FF));
     return image;
 }
 
@@ -136,8 +141,9 @@ std::shared_ptr<Image> Panels::Warning() {
         canvas.FillOffset(strip, kThinOutline, 0, kInk);
         canvas.Fill(strip, kYellow);
         for (float x = -20; x < kW; x += 56)
-            canvas.FillClipped(Shape::Polygon({{x, top + 36}, {x + 26, top}, {x + 52, top}, {x + 26, top + 36}}), strip,
-                               kInk);
+            canvas.FillClipped(
+                Shape::Polygon({{x, top + 36}, {x + 26, top}, {x + 52, top}, {x + 26, top + 36}}), strip,
+                kInk);
     }
     return image;
 }
@@ -146,11 +152,20 @@ std::shared_ptr<Image> Panels::Rank(RankRow row) {
     constexpr int kW = 960, kH = 118;
     Color color = Color::Hex(0xEDE7FF);
     switch (row) {
-        case RankRow::Top1: color = kGold; break;
-        case RankRow::Top2: color = kSilver; break;
-        case RankRow::Top3: color = Color::Hex(0xE08A4A); break;
-        case RankRow::You: color = kLime; break;
-        case RankRow::Default: break;
+        case RankRow::Top1:
+            color = kGold;
+            break;
+        case RankRow::Top2:
+            color = kSilver;
+            break;
+        case RankRow::Top3:
+            color = Color::Hex(0xE08A4A);
+            break;
+        case RankRow::You:
+            color = kLime;
+            break;
+        case RankRow::Default:
+            break;
     }
     auto image = NewImage(kW, kH);
     Canvas canvas(*image);
@@ -165,8 +180,8 @@ std::shared_ptr<Image> Panels::Rank(RankRow row) {
     canvas.Draw(panel, style);
     DrawGloss(canvas, panel, 0.3f);
     // A badge for the rank number at the left.
-    DrawFlat(canvas, Shape::Circle({70, 56}, 38), row == RankRow::Default ? Color::Hex(0xC9BEF0) : Darker(color, 0.15f),
-             4);
+    DrawFlat(canvas, Shape::Circle({70, 56}, 38),
+             row == RankRow::Default ? Color::Hex(0xC9BEF0) : Darker(color, 0.15f), 4);
     return image;
 }
 
@@ -199,7 +214,8 @@ std::shared_ptr<Image> Panels::AvatarFrame() {
     Canvas canvas(*image);
     const Vector2 c{kSize / 2.0f, kSize / 2.0f};
     canvas.Stroke(Shape::Circle(c, 96), 22 + 2 * kThinOutline, kInk);
-    canvas.Stroke(Shape::Circle(c, 96), 22, Paint::Linear({0, 0}, Lighter(kGold, 0.4f), {0, kSize}, Darker(kGold, 0.2f)));
+    canvas.Stroke(Shape::Circle(c, 96), 22,
+                  Paint::Linear({0, 0}, Lighter(kGold, 0.4f), {0, kSize}, Darker(kGold, 0.2f)));
     canvas.Stroke(Shape::Circle(c, 101), 4, kWhite.WithAlpha(0.5f));
     return image;
 }
@@ -236,7 +252,8 @@ std::shared_ptr<Image> Panels::Button(Color color) {
     constexpr int kW = 440, kH = 150;
     auto image = NewImage(kW, kH);
     Canvas canvas(*image);
-    DrawRaised(canvas, Shape::RoundedRect({12, 10, 416, 112}, 40), Shape::RoundedRect({12, 22, 416, 114}, 40), color);
+    DrawRaised(canvas, Shape::RoundedRect({12, 10, 416, 112}, 40), Shape::RoundedRect({12, 22, 416, 114}, 40),
+               color);
     return image;
 }
 
@@ -299,17 +316,22 @@ std::shared_ptr<Image> Panels::MultiplierBar() {
         int multiplier;
         Color color;
     };
-    const Zone zones[] = {{-c, -kZoneEdge3, 2, kBlue},          {-kZoneEdge3, -kZoneEdge4, 3, kGreen},
-                          {-kZoneEdge4, -kZoneEdge5, 4, kOrange}, {-kZoneEdge5, kZoneEdge5, 5, kMagenta},
-                          {kZoneEdge5, kZoneEdge4, 4, kOrange},   {kZoneEdge4, kZoneEdge3, 3, kGreen},
+    const Zone zones[] = {{-c, -kZoneEdge3, 2, kBlue},
+                          {-kZoneEdge3, -kZoneEdge4, 3, kGreen},
+                          {-kZoneEdge4, -kZoneEdge5, 4, kOrange},
+                          {-kZoneEdge5, kZoneEdge5, 5, kMagenta},
+                          {kZoneEdge5, kZoneEdge4, 4, kOrange},
+                          {kZoneEdge4, kZoneEdge3, 3, kGreen},
                           {kZoneEdge3, c, 2, kBlue}};
     for (const Zone& zone : zones) {
         const Rect area{c + zone.from, box.y, zone.to - zone.from, box.height};
         canvas.FillClipped(Shape::Polygon(Corners(area)), bar, Shaded(zone.color, box));
-        if (zone.from > -c) canvas.Fill(Shape::Line({c + zone.from, box.y}, {c + zone.from, box.y + box.height}, 4), kInk);
+        if (zone.from > -c)
+            canvas.Fill(Shape::Line({c + zone.from, box.y}, {c + zone.from, box.y + box.height}, 4), kInk);
         const std::string label = "X" + std::to_string(zone.multiplier);
         const float height = zone.multiplier == 5 ? 34.0f : 40.0f;
-        StrokeFont::Draw(canvas, label, {c + (zone.from + zone.to) / 2, box.y + box.height / 2}, height, ZoneLetters());
+        StrokeFont::Draw(canvas, label, {c + (zone.from + zone.to) / 2, box.y + box.height / 2}, height,
+                         ZoneLetters());
     }
     DrawGloss(canvas, bar, 0.3f);
     return image;

@@ -19,8 +19,8 @@
 #include "content/art/panels.h"
 #include "content/art/ui_icons.h"
 #include "platform/resources.h"
-#include "rules/game_constant.h"
 #include "platform/sprite.h"
+#include "rules/game_constant.h"
 
 namespace content {
 namespace {
@@ -41,8 +41,8 @@ void RegisterOnce(std::string_view path, AssetMaker make) {
     });
 }
 
-void RegisterSprite(std::string_view path, ImageMaker make, float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit,
-                    Vector2 pivot = {0.5f, 0.5f}) {
+void RegisterSprite(std::string_view path, ImageMaker make,
+                    float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit, Vector2 pivot = {0.5f, 0.5f}) {
     RegisterOnce(path, [make = std::move(make), pixelsPerUnit, pivot]() -> std::shared_ptr<Asset> {
         return std::make_shared<Sprite>(make(), pixelsPerUnit, pivot);
     });
@@ -82,7 +82,8 @@ void RegisterIcons() {
         {ArtPaths::arrowLeft, UiIcon::ArrowLeft},
         {ArtPaths::arrowRight, UiIcon::ArrowRight},
     };
-    for (const auto& [path, icon] : icons) RegisterSprite(path, [icon] { return UiIcons::Make(icon); });
+    for (const auto& [path, icon] : icons)
+        RegisterSprite(path, [icon = icon] { return UiIcons::Make(icon); });
 }
 
 void RegisterPanels() {
@@ -109,7 +110,8 @@ void RegisterPanels() {
         {ArtPaths::orangeButton, cartoon::kOrange}, {ArtPaths::redButton, cartoon::kRed},
         {ArtPaths::purpleButton, cartoon::kPurple}, {ArtPaths::greyButton, cartoon::kSteel},
     };
-    for (const auto& [path, color] : buttons) RegisterSprite(path, [color] { return Panels::Button(color); });
+    for (const auto& [path, color] : buttons)
+        RegisterSprite(path, [color = color] { return Panels::Button(color); });
     RegisterSprite(ArtPaths::roundButton, [] { return Panels::RoundButton(cartoon::kSky); });
     const std::tuple<std::string_view, Color, UiIcon> roundButtons[] = {
         {ArtPaths::closeButton, cartoon::kRed, UiIcon::Close},
@@ -122,7 +124,7 @@ void RegisterPanels() {
         {ArtPaths::rightButton, cartoon::kSky, UiIcon::ArrowRight},
     };
     for (const auto& [path, color, icon] : roundButtons)
-        RegisterSprite(path, [color, icon] { return Panels::RoundButton(color, icon); });
+        RegisterSprite(path, [color = color, icon = icon] { return Panels::RoundButton(color, icon); });
 
     const std::tuple<std::string_view, std::string_view, Panels::Size, Color> bars[] = {
         {ArtPaths::expBarBack, ArtPaths::expBarFill, Panels::kExpBar, cartoon::kCyan},
@@ -130,15 +132,18 @@ void RegisterPanels() {
         {ArtPaths::lifeBarBack, ArtPaths::lifeBarFill, Panels::kLifeBar, cartoon::kGreen},
     };
     for (const auto& [back, fill, size, color] : bars) {
-        RegisterSprite(back, [size] { return Panels::BarBack(size); });
-        RegisterSprite(fill, [size, color] { return Panels::BarFill(size, color); });
+        RegisterSprite(back, [size = size] { return Panels::BarBack(size); });
+        RegisterSprite(fill, [size = size, color = color] { return Panels::BarFill(size, color); });
     }
     RegisterSprite(ArtPaths::gaugeBack, [] { return Panels::BarBack(Panels::kGauge); });
-    const std::pair<std::string_view, Color> gauges[] = {
-        {ArtPaths::comboFill, cartoon::kOrange}, {ArtPaths::shieldFill, cartoon::kSky}, {ArtPaths::maxLevelFill, cartoon::kGold}};
-    for (const auto& [path, color] : gauges) RegisterSprite(path, [color] { return Panels::BarFill(Panels::kGauge, color); });
+    const std::pair<std::string_view, Color> gauges[] = {{ArtPaths::comboFill, cartoon::kOrange},
+                                                         {ArtPaths::shieldFill, cartoon::kSky},
+                                                         {ArtPaths::maxLevelFill, cartoon::kGold}};
+    for (const auto& [path, color] : gauges)
+        RegisterSprite(path, [color = color] { return Panels::BarFill(Panels::kGauge, color); });
     RegisterSprite(ArtPaths::multiplierBar, Panels::MultiplierBar);
-    RegisterSprite(ArtPaths::multiplierArrow, Panels::MultiplierArrow, Sprite::kDefaultPixelsPerUnit, {0.5f, 0});
+    RegisterSprite(ArtPaths::multiplierArrow, Panels::MultiplierArrow, Sprite::kDefaultPixelsPerUnit,
+                   {0.5f, 0});
 }
 
 void RegisterCreature() {
@@ -154,9 +159,11 @@ void RegisterScreensAndEffects() {
     RegisterSprite(ArtPaths::loadingBackground, Backgrounds::Loading, Backgrounds::kPixelsPerUnit);
     RegisterSprite(ArtPaths::logo, Logo::MakeImage);
     RegisterOnce(ArtPaths::logoSkeleton, [] { return Logo::MakeData(); });
-    RegisterSprite(ArtPaths::tutorialHand, Effects::TutorialHand, Sprite::kDefaultPixelsPerUnit, {0.1f, 0.95f});
+    RegisterSprite(ArtPaths::tutorialHand, Effects::TutorialHand, Sprite::kDefaultPixelsPerUnit,
+                   {0.1f, 0.95f});
     for (int i = 0; i < ArtPaths::kKillEffectFrames; ++i)
-        RegisterSprite(ArtPaths::KillEffectFrame(i), [i] { return Effects::KillFrame(i, ArtPaths::kKillEffectFrames); });
+        RegisterSprite(ArtPaths::KillEffectFrame(i),
+                       [i] { return Effects::KillFrame(i, ArtPaths::kKillEffectFrames); });
     for (int i = 0; i < ArtPaths::kConfettiPieces; ++i)
         RegisterSprite(ArtPaths::ConfettiPiece(i), [i] { return Effects::Confetti(i); });
     RegisterSprite(ArtPaths::rays, Effects::Rays);

@@ -25,7 +25,8 @@ public:
     // Width of `text` at `height`, strokes included.
     static float Width(std::string_view text, float height, const LetterLook& look);
     // Draws `text` centred on `centre`, the capitals `height` tall (strokes reach a little beyond).
-    static void Draw(Canvas& canvas, std::string_view text, Vector2 centre, float height, const LetterLook& look);
+    static void Draw(Canvas& canvas, std::string_view text, Vector2 centre, float height,
+                     const LetterLook& look);
 };
 
 }  // namespace content

@@ -27,14 +27,18 @@ LetterLook IconLetters(Color fill) {
 }
 
 // White symbols with an ink outline, for round buttons.
-void DrawSymbol(Canvas& canvas, const Shape& shape) { DrawFlat(canvas, shape, kWhite, kOutline); }
+void DrawSymbol(Canvas& canvas, const Shape& shape) {
+    DrawFlat(canvas, shape, kWhite, kOutline);
+}
 
 void DrawSymbolLine(Canvas& canvas, std::vector<Vector2> points, float width, Color color = kWhite) {
     canvas.Fill(Shape::Polyline(points, width + 2 * kOutline), kInk);
     canvas.Fill(Shape::Polyline(std::move(points), width), color);
 }
 
-void DrawOffStroke(Canvas& canvas) { DrawSymbolLine(canvas, {{24, 104}, {104, 24}}, 12, kOff); }
+void DrawOffStroke(Canvas& canvas) {
+    DrawSymbolLine(canvas, {{24, 104}, {104, 24}}, 12, kOff);
+}
 
 void DrawCoin(Canvas& canvas) {
     DrawShape(canvas, Shape::Circle({64, 64}, 52), kGold, kOutline, kDrop);
@@ -92,7 +96,9 @@ void DrawBoss(Canvas& canvas) {
     }
 }
 
-void DrawHeart(Canvas& canvas) { DrawShape(canvas, Heart({64, 66}, 108), kRed, kOutline, kDrop); }
+void DrawHeart(Canvas& canvas) {
+    DrawShape(canvas, Heart({64, 66}, 108), kRed, kOutline, kDrop);
+}
 
 void DrawLifeBackup(Canvas& canvas) {
     DrawShape(canvas, Heart({58, 62}, 100), kPink, kOutline, kDrop);
@@ -151,7 +157,9 @@ void DrawSettings(Canvas& canvas) {
     DrawFlat(canvas, Shape::Circle({64, 64}, 17), kSky, kOutline);
 }
 
-void DrawPlay(Canvas& canvas) { DrawSymbol(canvas, Shape::Polygon({{42, 24}, {106, 64}, {42, 104}})); }
+void DrawPlay(Canvas& canvas) {
+    DrawSymbol(canvas, Shape::Polygon({{42, 24}, {106, 64}, {42, 104}}));
+}
 
 void DrawPause(Canvas& canvas) {
     DrawSymbol(canvas, Shape::RoundedRect({32, 24, 24, 80}, 8));
@@ -160,9 +168,11 @@ void DrawPause(Canvas& canvas) {
 
 void DrawClose(Canvas& canvas) {
     // Both outlines before both fills, so that the cross reads as one shape.
-    for (auto [from, to] : {std::pair{Vector2{32, 32}, Vector2{96, 96}}, std::pair{Vector2{96, 32}, Vector2{32, 96}}})
+    for (auto [from, to] :
+         {std::pair{Vector2{32, 32}, Vector2{96, 96}}, std::pair{Vector2{96, 32}, Vector2{32, 96}}})
         canvas.Fill(Shape::Line(from, to, 20 + 2 * kOutline), kInk);
-    for (auto [from, to] : {std::pair{Vector2{32, 32}, Vector2{96, 96}}, std::pair{Vector2{96, 32}, Vector2{32, 96}}})
+    for (auto [from, to] :
+         {std::pair{Vector2{32, 32}, Vector2{96, 96}}, std::pair{Vector2{96, 32}, Vector2{32, 96}}})
         canvas.Fill(Shape::Line(from, to, 20), kWhite);
 }
 
@@ -175,7 +185,8 @@ void DrawShare(Canvas& canvas) {
 }
 
 void DrawHome(Canvas& canvas) {
-    DrawSymbol(canvas, Shape::Polygon({{64, 14}, {116, 60}, {100, 60}, {100, 110}, {28, 110}, {28, 60}, {12, 60}}));
+    DrawSymbol(canvas,
+               Shape::Polygon({{64, 14}, {116, 60}, {100, 60}, {100, 110}, {28, 110}, {28, 60}, {12, 60}}));
     DrawFlat(canvas, Shape::RoundedRect({52, 74, 24, 36}, 4), kSky, 4);
 }
 
@@ -219,7 +230,8 @@ void DrawArrow(Canvas& canvas, bool left) {
         canvas.Translate({kDesign, 0});
         canvas.MirrorX();
     }
-    DrawSymbol(canvas, Shape::Polygon({{20, 48}, {66, 48}, {66, 20}, {112, 64}, {66, 108}, {66, 80}, {20, 80}}));
+    DrawSymbol(canvas,
+               Shape::Polygon({{20, 48}, {66, 48}, {66, 20}, {112, 64}, {66, 108}, {66, 80}, {20, 80}}));
     canvas.Restore();
 }
 
@@ -228,29 +240,75 @@ void DrawArrow(Canvas& canvas, bool left) {
 void UiIcons::Draw(Canvas& canvas, UiIcon icon, Vector2 centre, float size) {
     const DesignSpace space(canvas, centre, size, kDesign);
     switch (icon) {
-        case UiIcon::Coin: DrawCoin(canvas); break;
-        case UiIcon::Exp: DrawExp(canvas); break;
-        case UiIcon::Ad: DrawAd(canvas); break;
-        case UiIcon::Wave: DrawWave(canvas); break;
-        case UiIcon::Boss: DrawBoss(canvas); break;
-        case UiIcon::Heart: DrawHeart(canvas); break;
-        case UiIcon::LifeBackup: DrawLifeBackup(canvas); break;
-        case UiIcon::Combo: DrawCombo(canvas); break;
-        case UiIcon::Trophy: DrawTrophy(canvas); break;
-        case UiIcon::Settings: DrawSettings(canvas); break;
-        case UiIcon::Play: DrawPlay(canvas); break;
-        case UiIcon::Pause: DrawPause(canvas); break;
-        case UiIcon::Close: DrawClose(canvas); break;
-        case UiIcon::Share: DrawShare(canvas); break;
-        case UiIcon::Home: DrawHome(canvas); break;
-        case UiIcon::SoundOn: DrawSound(canvas, true); break;
-        case UiIcon::SoundOff: DrawSound(canvas, false); break;
-        case UiIcon::MusicOn: DrawMusic(canvas, true); break;
-        case UiIcon::MusicOff: DrawMusic(canvas, false); break;
-        case UiIcon::VibrateOn: DrawVibrate(canvas, true); break;
-        case UiIcon::VibrateOff: DrawVibrate(canvas, false); break;
-        case UiIcon::ArrowLeft: DrawArrow(canvas, true); break;
-        case UiIcon::ArrowRight: DrawArrow(canvas, false); break;
+        case UiIcon::Coin:
+            DrawCoin(canvas);
+            break;
+        case UiIcon::Exp:
+            DrawExp(canvas);
+            break;
+        case UiIcon::Ad:
+            DrawAd(canvas);
+            break;
+        case UiIcon::Wave:
+            DrawWave(canvas);
+            break;
+        case UiIcon::Boss:
+            DrawBoss(canvas);
+            break;
+        case UiIcon::Heart:
+            DrawHeart(canvas);
+            break;
+        case UiIcon::LifeBackup:
+            DrawLifeBackup(canvas);
+            break;
+        case UiIcon::Combo:
+            DrawCombo(canvas);
+            break;
+        case UiIcon::Trophy:
+            DrawTrophy(canvas);
+            break;
+        case UiIcon::Settings:
+            DrawSettings(canvas);
+            break;
+        case UiIcon::Play:
+            DrawPlay(canvas);
+            break;
+        case UiIcon::Pause:
+            DrawPause(canvas);
+            break;
+        case UiIcon::Close:
+            DrawClose(canvas);
+            break;
+        case UiIcon::Share:
+            DrawShare(canvas);
+            break;
+        case UiIcon::Home:
+            DrawHome(canvas);
+            break;
+        case UiIcon::SoundOn:
+            DrawSound(canvas, true);
+            break;
+        case UiIcon::SoundOff:
+            DrawSound(canvas, false);
+            break;
+        case UiIcon::MusicOn:
+            DrawMusic(canvas, true);
+            break;
+        case UiIcon::MusicOff:
+            DrawMusic(canvas, false);
+            break;
+        case UiIcon::VibrateOn:
+            DrawVibrate(canvas, true);
+            break;
+        case UiIcon::VibrateOff:
+            DrawVibrate(canvas, false);
+            break;
+        case UiIcon::ArrowLeft:
+            DrawArrow(canvas, true);
+            break;
+        case UiIcon::ArrowRight:
+            DrawArrow(canvas, false);
+            break;
     }
 }
 
