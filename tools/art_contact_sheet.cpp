@@ -11,6 +11,7 @@
 
 #include "content/art/art_paths.h"
 #include "content/art/canvas.h"
+#include "content/art/creature_skeleton.h"
 #include "content/art/register_art.h"
 #include "platform/backend/headless/surface_painter.h"
 #include "platform/resources.h"
@@ -74,6 +75,64 @@ std::vector<std::pair<std::string, std::string>> SheetPoses(const std::string& p
     return poses;
 }
 
+// A mock frame of a run at half the reference canvas, to judge how the pieces read together.
+RgbImage DrawMockRun() {
+    constexpr int kW = 540, kH = 960;
+    constexpr float kUnit = 50;  // pixels per world unit at this size
+    SurfacePainter surface(kW, kH);
+    Painter& painter = surface.painter();
+    painter.Clear(Color::Black());
+    auto sprite = [](std::string_view path) { return Resources::Load<Sprite>(path); };
+    auto put = [&](std::string_view path, Vector2 centre, Vector2 size) {
+        if (auto s = sprite(path))
+            painter.DrawSprite(*s, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
+                               Color::White());
+    };
+    put(content::ArtPaths::playFieldBackground, {kW / 2.0f, kH / 2.0f}, {kW, kH});
+    const auto creature = Resources::Load<SkeletonData>(content::ArtPaths::creatureSkeleton);
+    struct Monster {
+        int skin;
+        Vector2 at;
+        float scale;
+        bool flip;
+    };
+    const Monster monsters[] = {{2, {80, 700}, 0.9f, true},   {4, {420, 620}, 1.1f, false},
+                                {6, {160, 480}, 1.3f, true},  {9, {400, 380}, 0.8f, false},
+                                {11, {110, 260}, 1.6f, true}, {3, {460, 800}, 1.0f, false}};
+    const float size = content::CreatureSkeleton::kWorldSize.x * kUnit;
+    for (const Monster& m : monsters) {
+        SkeletonPose pose;
+        pose.skin = "lv" + std::to_string(m.skin);
+        pose.animation = game::GameConstant::GetSkinName(m.skin - 1, "run");
+        pose.time = 0.1f * m.skin;
+        pose.flipX = m.flip;
+        const float s = size * m.scale;
+        creature->draw()(painter, pose, {m.at.x - s / 2, m.at.y - s / 2, s, s});
+        TextStyle label;
+        label.pixelSize = 16;
+        label.bold = true;
+        label.color = m.skin > 5 ? Color::Hex(0xFF3040) : Color::White();
+        painter.DrawText("Lv " + std::to_string(m.skin), {m.at.x, m.at.y + s * 0.45f}, label);
+    }
+    SkeletonPose player;
+    player.skin = "lv5";
+    player.animation = "man_idle";
+    creature->draw()(painter, player, {270 - size / 2, 520 - size / 2, size, size});
+    put(content::ArtPaths::lifeBarBack, {270, 520 + size * 0.5f}, {75, 13});
+    put(content::ArtPaths::lifeBarFill, {270, 520 + size * 0.5f}, {75, 13});
+    put(content::ArtPaths::boosterBubble, {300, 860}, {60, 60});
+    put(content::ArtPaths::BoosterIcon(game::BoosterType::ShieldBooster), {300, 860}, {44, 44});
+    // The HUD along the top.
+    put(content::ArtPaths::expBarBack, {270, 900}, {360, 32});
+    if (auto fill = sprite(content::ArtPaths::expBarFill))
+        painter.DrawSpritePart(*fill, {90, 884, 360, 32}, Color::White(), 0, 0.6f);
+    put(content::ArtPaths::Avatar(5), {50, 900}, {70, 70});
+    put(content::ArtPaths::Avatar(6), {490, 900}, {70, 70});
+    put(content::ArtPaths::coinPanel, {440, 840}, {170, 50});
+    put(content::ArtPaths::pauseButton, {40, 820}, {60, 60});
+    return surface.ReadPixels();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,9 +143,12 @@ int main(int argc, char** argv) {
     app.add_option("--only", only,
                    "only sprite paths starting with this, or skeleton poses (skin/animation) containing it");
     app.add_option("--cell", kCell, "side of each tile in pixels");
+    bool mock = false;
+    app.add_flag("--mock-run", mock, "draw a mock frame of a run instead");
     CLI11_PARSE(app, argc, argv);
 
     content::RegisterArt();
+    if (mock) return ScreenCapture::WriteFile(out, ScreenCapture::EncodePng(DrawMockRun())) ? 0 : 1;
     std::vector<Tile> tiles;
     for (const std::string& path : content::ArtPaths::AllSpritePaths()) {
         if (!only.empty() && path.rfind(only, 0) != 0) continue;

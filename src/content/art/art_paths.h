@@ -66,9 +66,8 @@ public:
     static constexpr std::string_view rankDefaultPanel = "UI/Panels/RankDefault";
     static constexpr std::string_view switchOnPanel = "UI/Panels/SwitchOn";  // 260 x 120 settings switch
     static constexpr std::string_view switchOffPanel = "UI/Panels/SwitchOff";
-    static constexpr std::string_view nameFieldPanel = "UI/Panels/NameField";  // 620 x 110 text field
-    static constexpr std::string_view avatarFrame =
-        "UI/Panels/AvatarFrame";  // 220 x 220 ring round an avatar
+    static constexpr std::string_view nameFieldPanel = "UI/Panels/NameField";       // 620 x 110 text field
+    static constexpr std::string_view avatarFrame = "UI/Panels/AvatarFrame";        // 220 x 220 ring
     static constexpr std::string_view tutorialBubble = "UI/Panels/TutorialBubble";  // 640 x 200
     static constexpr std::string_view dim = "UI/Panels/Dim";                        // 8 x 8 behind popups
 
@@ -111,8 +110,8 @@ public:
     static constexpr std::string_view menuBackground = "UI/Backgrounds/Menu";
     static constexpr std::string_view loadingBackground = "UI/Backgrounds/Loading";
     static constexpr std::string_view logo = "UI/Logo";  // 860 x 420, the logo at rest
-    static constexpr std::string_view tutorialHand =
-        "UI/Tutorial/Hand";  // 220 x 260, fingertip at the top left
+    // 220 x 260, pointing up and to the left, the sprite's pivot at the fingertip.
+    static constexpr std::string_view tutorialHand = "UI/Tutorial/Hand";
 
     // ---- Effects ----
     // The kill effect's frames, 256 x 256, shown in order over kKillEffectSeconds.
@@ -127,10 +126,9 @@ public:
     static constexpr std::string_view sparkle = "Effects/Sparkle";  // 96 x 96
     static constexpr std::string_view shieldBubble = "Effects/ShieldBubble";  // 300 x 300, round the creature
     static constexpr std::string_view bossAttack = "Effects/BossAttack";      // 400 x 400 shock ring
-    static constexpr std::string_view boosterBubble =
-        "Effects/BoosterBubble";  // 240 x 240 behind a field booster
-    static constexpr std::string_view hitFlash =
-        "Effects/HitFlash";  // 540 x 960 red edges, stretched over the screen
+    static constexpr std::string_view boosterBubble = "Effects/BoosterBubble";  // 240 x 240, behind a booster
+    // 540 x 960, red towards the edges, stretched over the screen.
+    static constexpr std::string_view hitFlash = "Effects/HitFlash";
 
     // ---- Skeleton data ----
     // The creature, the monsters and the bosses: skins "lv1" to "lv30", the animations that

@@ -50,7 +50,7 @@ void Cloud(Canvas& canvas, Vector2 at, float size, Color color) {
 std::shared_ptr<Image> Backgrounds::PlayField() {
     auto image = NewBackground();
     Canvas canvas(*image);
-    VerticalGradient(canvas, Color::Hex(0x7FE3C8), Color::Hex(0x2FA58A));
+    VerticalGradient(canvas, Color::Hex(0x5CCDB0), Color::Hex(0x1F8C78));
     // Soft checker tiles: a calm pattern under the busy field.
     constexpr float kTile = 60;
     for (int row = 0; row * kTile < kH; ++row)

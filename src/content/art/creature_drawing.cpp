@@ -590,7 +590,7 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
             break;
         }
         case Gear::DragonHorns:
-            Horns(canvas, {-34, -108}, {34, -108}, 62, look.accent);
+            Horns(canvas, {-44, -100}, {44, -100}, 48, Darker(look.accent, 0.1f));
             break;
         case Gear::KingCrown:
             if (look.beard) Beard(canvas, look);

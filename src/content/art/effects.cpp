@@ -202,7 +202,7 @@ std::shared_ptr<Image> Effects::TutorialHand() {
     canvas.Rotate(28);
     const Shape finger = Shape::RoundedRect({-22, -130, 40, 110}, 20);
     const Shape palm = Shape::RoundedRect({-36, -40, 100, 110}, 36);
-    const Shape thumb = Shape::Polygon(Turned(Corners({-72, -20, 50, 30}), {-30, -5}, -35));
+    const Shape thumb = Shape::Line({-62, -22}, {-24, 4}, 30);
     const Shape knuckles[] = {Shape::RoundedRect({14, -52, 28, 56}, 14),
                               Shape::RoundedRect({40, -44, 26, 52}, 13)};
     for (const Shape* s : {&finger, &palm, &thumb, &knuckles[0], &knuckles[1]})

@@ -15,6 +15,8 @@ public:
 
     static constexpr int kKillFrameSize = 256;
     static constexpr int kConfettiSize = 48;
+    // Where the hand's fingertip is, as a pivot (0 to 1 from the lower left).
+    static constexpr platform::Vector2 kHandFingertip{0.21f, 0.9f};
 
     // Frame `index` of `count` of the burst left where a monster was eaten.
     static std::shared_ptr<platform::Image> KillFrame(int index, int count);
