@@ -114,9 +114,10 @@ public:
     static constexpr std::string_view tutorialHand = "UI/Tutorial/Hand";
 
     // ---- Effects ----
-    // The kill effect's frames, 256 x 256, shown in order over kKillEffectSeconds.
+    // The kill effect's frames, 256 x 256, meant to be shown in order over kKillEffectSeconds (the
+    // effect stays out for a second, so the last frame, the settling bits, holds for the rest).
     static constexpr int kKillEffectFrames = 6;
-    static constexpr float kKillEffectSeconds = 0.4f;
+    static constexpr float kKillEffectSeconds = 0.5f;
     static std::string KillEffectFrame(int index);
     // Confetti pieces, 48 x 48, in different colours and shapes.
     static constexpr int kConfettiPieces = 8;

@@ -30,6 +30,7 @@ CreatureLook Look(Color body, Color trim, Color accent, Color eyes, Gear gear) {
 std::array<CreatureLook, CreatureLooks::kSkins> MakeLooks() {
     constexpr Color kPorcelain = Color::Hex(0xF7FAFF);
     constexpr Color kFire = Color::Hex(0xFF6A2A);
+    // looks[i] is skin i + 1: body, trim, accent, eyes, gear.
     std::array<CreatureLook, CreatureLooks::kSkins> looks{};
     looks[0] = Look(kPorcelain, kSky, kSky, kBlue, Gear::None);
     looks[1] = Look(Color::Hex(0xC8F7DF), kGreen, kGreen, kGreen, Gear::Sprout);

@@ -1,9 +1,9 @@
 #include "content/art/ui_icons.h"
 
+#include <utility>
+
 #include "content/art/cartoon.h"
 #include "content/art/stroke_font.h"
-
-#include <utility>
 
 namespace content {
 namespace {
