@@ -80,7 +80,10 @@ void SkeletonAnimation::Render(Painter& painter) {
     const Bounds b = bounds();
     const Vector3 lo = camera->WorldToScreenPoint(Vector3(b.Min()));
     const Vector3 hi = camera->WorldToScreenPoint(Vector3(b.Max()));
-    skeletonData->draw()(painter, Pose(), Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    SkeletonPose pose = Pose();
+    // A negative x scale mirrors the drawing, as it mirrors a sprite.
+    if (gameObject().transform().lossyScale().x < 0) pose.flipX = !pose.flipX;
+    skeletonData->draw()(painter, pose, Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
 }  // namespace platform

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/time.h"
 #include "support/engine_fixture.h"
+#include "support/recording_painter.h"
 
 namespace {
 
@@ -53,6 +55,25 @@ TEST_F(SkeletonTest, SetupPoseRewindsAndClearingLeavesNoAnimation) {
     EXPECT_FLOAT_EQ(view->Pose().time, 0);
     view->ClearTracks();
     EXPECT_EQ(view->CurrentAnimation(0), "");
+}
+
+TEST_F(SkeletonTest, ANegativeXScaleMirrorsTheDrawing) {
+    platform::GameObject* camera = platform::GameObject::Create("Camera");
+    camera->transform().localPosition = {0, 0, -10};
+    camera->AddComponent<platform::Camera>()->orthographicSize = 9.6f;
+    std::vector<bool> drawnFlipped;
+    view->skeletonData = std::make_shared<platform::SkeletonData>(
+        std::set<std::string>{"lv1"}, std::map<std::string, float>{},
+        [&](platform::Painter&, const platform::SkeletonPose& pose, platform::Rect) {
+            drawnFlipped.push_back(pose.flipX);
+        });
+    testing_support::RecordingPainter painter;
+    view->Render(painter);
+    view->gameObject().transform().localScale = {-1, 1, 0};
+    view->Render(painter);
+    view->flipX = true;
+    view->Render(painter);
+    EXPECT_EQ(drawnFlipped, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// Benchmarks of the art made by code: making every asset (what the first loads cost), posing and
+// drawing a full field of creatures for one frame, and the rasterizer's fill of a large shape.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "content/art/art_paths.h"
+#include "content/art/canvas.h"
+#include "content/art/creature_skeleton.h"
+#include "content/art/register_art.h"
+#include "platform/painter.h"
+#include "platform/resources.h"
+#include "platform/skeleton.h"
+#include "platform/sprite.h"
+#include "rules/game_constant.h"
+
+namespace {
+using namespace platform;
+
+// Counts sprite draws and does nothing else.
+class CountingPainter : public Painter {
+public:
+    int sprites = 0;
+    Vector2 screenSize() const override { return {1080, 1920}; }
+    void Clear(Color) override {}
+    void FillRect(Rect, Color, float, Vector2) override {}
+    void DrawSprite(const Sprite&, Rect, Color, float, Vector2, bool) override { ++sprites; }
+    void DrawSpritePart(const Sprite&, Rect, Color, float, float) override {}
+    void DrawText(std::string_view, Vector2, const TextStyle&) override {}
+    Vector2 MeasureText(std::string_view, float, bool) override { return {}; }
+    void SetClip(std::optional<Rect>) override {}
+};
+
+void BM_MakeEverySprite(benchmark::State& state) {
+    const auto paths = content::ArtPaths::AllSpritePaths();
+    for (auto _ : state) {
+        Resources::ClearRegistrations();
+        content::RegisterArt();
+        for (const std::string& path : paths) benchmark::DoNotOptimize(Resources::Load<Sprite>(path));
+    }
+    state.counters["sprites"] = static_cast<double>(paths.size());
+}
+BENCHMARK(BM_MakeEverySprite)->Unit(benchmark::kMillisecond);
+
+void BM_FirstDrawOfEveryCreatureSkin(benchmark::State& state) {
+    CountingPainter painter;
+    for (auto _ : state) {
+        const auto data = content::CreatureSkeleton::MakeData();
+        for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin) {
+            SkeletonPose pose;
+            pose.skin = "lv" + std::to_string(skin);
+            data->draw()(painter, pose, {0, 0, 200, 200});
+        }
+    }
+}
+BENCHMARK(BM_FirstDrawOfEveryCreatureSkin)->Unit(benchmark::kMillisecond);
+
+// A busy frame: 40 monsters of mixed skins running, once their pictures exist.
+void BM_DrawFieldOfCreatures(benchmark::State& state) {
+    constexpr int kMonsters = 40;
+    const auto data = content::CreatureSkeleton::MakeData();
+    CountingPainter painter;
+    std::vector<SkeletonPose> poses;
+    for (int i = 0; i < kMonsters; ++i) {
+        SkeletonPose pose;
+        const int level = i % game::GameConstant::totalSkin;
+        pose.skin = "lv" + std::to_string(level + 1);
+        pose.animation = game::GameConstant::GetSkinName(level, "run");
+        pose.time = 0.01f * i;
+        pose.flipX = i % 2 == 0;
+        poses.push_back(pose);
+        data->draw()(painter, pose, {0, 0, 200, 200});
+    }
+    for (auto _ : state)
+        for (const SkeletonPose& pose : poses) data->draw()(painter, pose, {100, 100, 180, 180});
+    state.counters["sprites per frame"] =
+        static_cast<double>(painter.sprites) / static_cast<double>(state.iterations() + 1);
+}
+BENCHMARK(BM_DrawFieldOfCreatures)->Unit(benchmark::kMicrosecond);
+
+void BM_FillOutlinedCircle(benchmark::State& state) {
+    Image image(512, 512);
+    content::Canvas canvas(image);
+    content::Style style;
+    style.fill = content::Paint::Radial({256, 256}, 240, Color::White(), Color::Black());
+    style.outline = Color::Black();
+    style.outlineWidth = 8;
+    for (auto _ : state) canvas.Draw(content::Shape::Circle({256, 256}, 240), style);
+}
+BENCHMARK(BM_FillOutlinedCircle)->Unit(benchmark::kMillisecond);
+
+}  // namespace

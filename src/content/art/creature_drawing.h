@@ -1,0 +1,60 @@
+#pragma once
+// The drawings the creature's parts are made of, in rig units (see CreatureModel): faces with
+// their expressions, the bowl's tank, lid, bowl and mouth, feet and spider legs, the fighter's
+// legs, torso, arms, head and headgear, capes, wings, auras and sparkles. The bowl's pieces are
+// drawn for a bowl standing on the ground; callers move and scale the canvas for raised or
+// smaller bowls. Pure drawing; deterministic.
+#include <array>
+
+#include "content/art/canvas.h"
+#include "content/art/creature_look.h"
+#include "content/art/creature_model.h"
+
+namespace content {
+
+class CreatureDrawing {
+public:
+    CreatureDrawing() = delete;
+
+    // Where the bowl's pieces sit.
+    static constexpr Vector2 kLidHinge{0, 8};
+    static constexpr Vector2 kLidFace{0, -52};
+    static constexpr float kLidFaceSize = 104;
+    static constexpr Vector2 kMouthCentre{0, 20};
+    // Where the fighter's pieces sit.
+    static constexpr Vector2 kNeck{0, 4};
+    static constexpr Vector2 kHeadCentre{0, -58};
+    static constexpr Vector2 kManFace{0, -50};
+    static constexpr float kManFaceSize = 100;
+    static constexpr float kHipX = 18, kHipY = 78;
+    static constexpr float kShoulderX = 40, kShoulderY = 20;
+
+    static void Face(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre,
+                     float size);
+
+    static void BowlTank(Canvas& canvas, const CreatureLook& look);
+    static void BowlLid(Canvas& canvas, const CreatureLook& look);
+    // The bowl and, when `pedestal`, the foot it stands on.
+    static void BowlBody(Canvas& canvas, const CreatureLook& look, bool pedestal);
+    static void BowlMouth(Canvas& canvas, const CreatureLook& look);
+    static void BowlFoot(Canvas& canvas, const CreatureLook& look, float side);
+    // A jointed leg from the hip, up and out to the knee, down through the ankle to the foot.
+    static void SpiderLeg(Canvas& canvas, const CreatureLook& look, const std::array<Vector2, 4>& joints);
+    // The three-headed bowl's wide base.
+    static void TripleBase(Canvas& canvas, const CreatureLook& look);
+
+    static void ManLeg(Canvas& canvas, const CreatureLook& look, float side);
+    static void ManTorso(Canvas& canvas, const CreatureLook& look);
+    static void ManArm(Canvas& canvas, const CreatureLook& look, float side);
+    // The head with what is under the face (hair, helmets, masks with eye holes).
+    static void ManHead(Canvas& canvas, const CreatureLook& look);
+    // What covers the face (glasses, beards, hats, visors); nothing for most gear.
+    static void ManHeadFront(Canvas& canvas, const CreatureLook& look);
+    static void Cape(Canvas& canvas, const CreatureLook& look);
+    static void Wing(Canvas& canvas, const CreatureLook& look, float side, Vector2 root);
+
+    static void Aura(Canvas& canvas, const CreatureLook& look, Vector2 centre, float radius);
+    static void Sparkle(Canvas& canvas, Vector2 centre, float size, Color color);
+};
+
+}  // namespace content

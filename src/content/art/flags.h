@@ -1,0 +1,26 @@
+#pragma once
+// The leaderboard's country flags, simplified to read at row size: 120 x 80 images with rounded
+// corners, a bold outline and a gloss, one per game::Country. ANDO is drawn as Indonesia's
+// red-over-white flag.
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "content/art/canvas.h"
+#include "leaderboard/country.h"
+
+namespace content {
+
+class Flags {
+public:
+    Flags() = delete;
+
+    static constexpr int kWidth = 120, kHeight = 80;
+    static constexpr int kCount = static_cast<int>(game::Country::GREENLAND) + 1;
+
+    // The member name of the country ("VN", "GREENLAND"); empty for a value without a flag.
+    static std::string_view Name(game::Country country);
+    static std::shared_ptr<platform::Image> Make(game::Country country);
+};
+
+}  // namespace content

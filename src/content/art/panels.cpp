@@ -1,0 +1,349 @@
+#include "content/art/panels.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/art/cartoon.h"
+#include "content/art/stroke_font.h"
+
+namespace content {
+namespace {
+using namespace cartoon;
+using platform::Image;
+
+constexpr float kOutline = 8;
+constexpr float kThinOutline = 5;
+constexpr float kDrop = 10;
+
+std::shared_ptr<Image> NewImage(int width, int height) {
+    return std::make_shared<Image>(width, height);
+}
+
+// A framed panel: ink outline, a coloured frame of `frame` width, and a lighter inside.
+void DrawFramedPanel(Canvas& canvas, Rect box, float corner, float frame, Color frameColor, Color inside,
+                     Color insideBottom) {
+    Style style;
+    style.fill = Shaded(frameColor, box);
+    style.outline = kInk;
+    style.outlineWidth = kOutline;
+    style.shadow = kShadow;
+    style.shadowOffset = {0, kDrop};
+    style.shadowSoftness = kDrop;
+    canvas.Draw(Shape::RoundedRect(box, corner), style);
+    const Rect inner{box.x + frame, box.y + frame, box.width - 2 * frame, box.height - 2 * frame};
+    Style insideStyle;
+    insideStyle.fill = Paint::Linear({0, inner.y}, inside, {0, inner.y + inner.height}, insideBottom);
+    insideStyle.outline = Darker(frameColor, 0.35f);
+    insideStyle.outlineWidth = kThinOutline;
+    canvas.Draw(Shape::RoundedRect(inner, corner - frame / 2), insideStyle);
+}
+
+Rect Inset(int width, int height, float margin, float bottomExtra = 0) {
+    return {margin, margin, width - 2 * margin, height - 2 * margin - bottomExtra};
+}
+
+LetterLook ZoneLetters() {
+    LetterLook look;
+    look.fill = kWhite;
+    look.fillBottom = kCream;
+    look.outline = kInk;
+    look.strokeWidth = 0.24f;
+    look.outlineWidth = 0.12f;
+    look.spacing = 0.06f;
+    return look;
+}
+
+// A raised button: a darker lip below the face, then the shaded face with its gloss.
+void DrawRaised(Canvas& canvas, const Shape& face, const Shape& lip, Color color) {
+    Style lipStyle;
+    lipStyle.fill = Darker(color, 0.35f);
+    lipStyle.outline = kInk;
+    lipStyle.outlineWidth = kThinOutline + 1;
+    lipStyle.shadow = kShadow;
+    lipStyle.shadowOffset = {0, 6};
+    lipStyle.shadowSoftness = 6;
+    canvas.Draw(lip, lipStyle);
+    DrawShape(canvas, face, color, kThinOutline + 1);
+}
+
+}  // namespace
+
+std::shared_ptr<Image> Panels::Popup() {
+    constexpr int kW = 900, kH = 1150;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    DrawFramedPanel(canvas, Inset(kW, kH, 14, kDrop), 60, 30, kViolet, Color::Hex(0xFFF9EE),
+                    Color::Hex(0xFFE9C7));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::Header() {
+    constexpr int kW = 800, kH = 180;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    // Folded ends behind the band.
+    for (float side : {-1.0f, 1.0f}) {
+        const float cx = kW / 2.0f, edge = cx + side * 385, inner = cx + side * 300;
+        const Shape tail =
+            Shape::Polygon({{inner, 60}, {edge, 60}, {edge - side * 40, 105}, {edge, 150}, {inner, 150}});
+        DrawShape(canvas, tail, Darker(kRed, 0.25f), kOutline);
+    }
+    const Shape band = Shape::Polygon({{90, 30}, {710, 30}, {735, 128}, {65, 128}});
+    DrawShape(canvas, band, kRed, kOutline, kDrop);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::Card() {
+    constexpr int kW = 440, kH = 620;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    DrawFramedPanel(canvas, Inset(kW, kH, 12, kDrop), 40, 18, kSky, Color::Hex(0xF2FAFF),
+                    Color::Hex(0xCFE8FF));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::CoinPanel() {
+    constexpr int kW = 340, kH = 100;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    const Shape pill = Shape::RoundedRect({44, 16, 286, 68}, 34);
+    Style style;
+    style.fill = Paint::Linear({0, 16}, Color::Hex(0x3B2F6E, 0.9f), {0, 84}, Color::Hex(0x241B4A, 0.9f));
+    style.outline = kInk;
+    style.outlineWidth = kThinOutline;
+    canvas.Draw(pill, style);
+    UiIcons::Draw(canvas, UiIcon::Coin, {50, 50}, 96);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::Notice() {
+    constexpr int kW = 900, kH = 130;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    Style style;
+    style.fill = Paint::Linear({0, 10}, Color::Hex(0x3B2F6E, 0.92f), {0, 120}, Color::Hex(0x1E1640, 0.92f));
+    style.outline = kInk;
+    style.outlineWidth = kThinOutline;
+    canvas.Draw(Shape::RoundedRect({10, 10, 880, 110}, 55), style);
+    canvas.Stroke(Shape::RoundedRect({22, 22, 856, 86}, 43), 3, kWhite.WithAlpha(0.35f));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::Warning() {
+    constexpr int kW = 1000, kH = 220;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    const Shape band = Shape::RoundedRect({12, 40, 976, 140}, 24);
+    DrawShape(canvas, band, kRed, kOutline, kDrop);
+    // Hazard stripes along both edges.
+    for (float top : {12.0f, 172.0f}) {
+        const Shape strip = Shape::RoundedRect({12, top, 976, 36}, 12);
+        canvas.FillOffset(strip, kThinOutline, 0, kInk);
+        canvas.Fill(strip, kYellow);
+        for (float x = -20; x < kW; x += 56)
+            canvas.FillClipped(
+                Shape::Polygon({{x, top + 36}, {x + 26, top}, {x + 52, top}, {x + 26, top + 36}}), strip,
+                kInk);
+    }
+    return image;
+}
+
+std::shared_ptr<Image> Panels::Rank(RankRow row) {
+    constexpr int kW = 960, kH = 118;
+    Color color = Color::Hex(0xEDE7FF);
+    switch (row) {
+        case RankRow::Top1:
+            color = kGold;
+            break;
+        case RankRow::Top2:
+            color = kSilver;
+            break;
+        case RankRow::Top3:
+            color = Color::Hex(0xE08A4A);
+            break;
+        case RankRow::You:
+            color = kLime;
+            break;
+        case RankRow::Default:
+            break;
+    }
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    const Shape panel = Shape::RoundedRect({8, 8, 944, 96}, 26);
+    Style style;
+    style.fill = Shaded(color, {8, 8, 944, 96});
+    style.outline = kInk;
+    style.outlineWidth = kThinOutline;
+    style.shadow = kShadow;
+    style.shadowOffset = {0, 5};
+    style.shadowSoftness = 4;
+    canvas.Draw(panel, style);
+    DrawGloss(canvas, panel, 0.3f);
+    // A badge for the rank number at the left.
+    DrawFlat(canvas, Shape::Circle({70, 56}, 38),
+             row == RankRow::Default ? Color::Hex(0xC9BEF0) : Darker(color, 0.15f), 4);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::Switch(bool on) {
+    constexpr int kW = 260, kH = 120;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    const Shape track = Shape::RoundedRect({14, 16, 232, 88}, 44);
+    DrawShape(canvas, track, on ? kGreen : kSteel, kThinOutline + 1, 6);
+    const float knobX = on ? 188.0f : 72.0f;
+    DrawShape(canvas, Shape::Circle({knobX, 60}, 36), kWhite, kThinOutline);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::NameField() {
+    constexpr int kW = 620, kH = 110;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    const Shape field = Shape::RoundedRect({10, 10, 600, 90}, 24);
+    DrawFlat(canvas, field, kWhite, kThinOutline);
+    // A shade under the top edge makes it read as sunken.
+    canvas.FillClipped(Shape::RoundedRect({10, 10, 600, 30}, 14), field,
+                       Paint::Linear({0, 10}, kInk.WithAlpha(0.18f), {0, 40}, kInk.WithAlpha(0)));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::AvatarFrame() {
+    constexpr int kSize = 220;
+    auto image = NewImage(kSize, kSize);
+    Canvas canvas(*image);
+    const Vector2 c{kSize / 2.0f, kSize / 2.0f};
+    canvas.Stroke(Shape::Circle(c, 96), 22 + 2 * kThinOutline, kInk);
+    canvas.Stroke(Shape::Circle(c, 96), 22,
+                  Paint::Linear({0, 0}, Lighter(kGold, 0.4f), {0, kSize}, Darker(kGold, 0.2f)));
+    canvas.Stroke(Shape::Circle(c, 101), 4, kWhite.WithAlpha(0.5f));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::TutorialBubble() {
+    constexpr int kW = 640, kH = 200;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    Style style;
+    style.fill = kWhite;
+    style.outline = kInk;
+    style.outlineWidth = kThinOutline + 1;
+    style.shadow = kShadow;
+    style.shadowOffset = {0, 6};
+    style.shadowSoftness = 6;
+    // The bubble and its tail as one outline: draw the outline of both, then both fills.
+    const Shape body = Shape::RoundedRect({14, 12, 612, 140}, 50);
+    const Shape tail = Shape::Polygon({{290, 140}, {350, 140}, {320, 188}});
+    for (const Shape* s : {&body, &tail}) canvas.FillOffset(*s, style.outlineWidth, 0, kInk);
+    for (const Shape* s : {&body, &tail}) canvas.Fill(*s, kWhite);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::Dim() {
+    constexpr int kSize = 8;
+    constexpr float kDimOpacity = 0.6f;
+    auto image = NewImage(kSize, kSize);
+    Canvas canvas(*image);
+    canvas.Clear(Color::Hex(0x0B0620, kDimOpacity));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::Button(Color color) {
+    constexpr int kW = 440, kH = 150;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    DrawRaised(canvas, Shape::RoundedRect({12, 10, 416, 112}, 40), Shape::RoundedRect({12, 22, 416, 114}, 40),
+               color);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::RoundButton(Color color) {
+    constexpr int kSize = 150;
+    auto image = NewImage(kSize, kSize);
+    Canvas canvas(*image);
+    DrawRaised(canvas, Shape::Circle({75, 68}, 60), Shape::Circle({75, 76}, 60), color);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::RoundButton(Color color, UiIcon icon) {
+    auto image = RoundButton(color);
+    Canvas canvas(*image);
+    UiIcons::Draw(canvas, icon, {75, 68}, 84);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::BarBack(Size size) {
+    const int width = size.width, height = size.height;
+    auto image = NewImage(width, height);
+    Canvas canvas(*image);
+    const float h = static_cast<float>(height);
+    const Shape well = Shape::RoundedRect({4, 4, width - 8.0f, h - 8}, (h - 8) / 2);
+    Style style;
+    style.fill = Paint::Linear({0, 4}, Color::Hex(0x140E2E), {0, h - 4}, Color::Hex(0x2E2558));
+    style.outline = kInk;
+    style.outlineWidth = 4;
+    canvas.Draw(well, style);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::BarFill(Size size, Color color) {
+    const int width = size.width, height = size.height;
+    auto image = NewImage(width, height);
+    Canvas canvas(*image);
+    const float h = static_cast<float>(height);
+    // Inset from the back's edge, so that the back's rim stays visible round the fill.
+    const float inset = std::max(8.0f, h * 0.16f);
+    const Rect box{inset, inset, width - 2 * inset, h - 2 * inset};
+    const Shape fill = Shape::RoundedRect(box, box.height / 2);
+    canvas.Fill(fill, Shaded(color, box));
+    canvas.FillClipped(Shape::RoundedRect({box.x + box.height * 0.3f, box.y + box.height * 0.12f,
+                                           box.width - box.height * 0.6f, box.height * 0.3f},
+                                          box.height * 0.15f),
+                       fill, kWhite.WithAlpha(0.45f));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::MultiplierBar() {
+    constexpr int kW = 800, kH = 130;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    const float c = kW / 2.0f;
+    const Rect box{6, 20, kW - 12.0f, 96};
+    const Shape bar = Shape::RoundedRect(box, 30);
+    canvas.FillOffset(bar, kThinOutline + 1, 0, kInk);
+    struct Zone {
+        float from, to;
+        int multiplier;
+        Color color;
+    };
+    const Zone zones[] = {{-c, -kZoneEdge3, 2, kBlue},
+                          {-kZoneEdge3, -kZoneEdge4, 3, kGreen},
+                          {-kZoneEdge4, -kZoneEdge5, 4, kOrange},
+                          {-kZoneEdge5, kZoneEdge5, 5, kMagenta},
+                          {kZoneEdge5, kZoneEdge4, 4, kOrange},
+                          {kZoneEdge4, kZoneEdge3, 3, kGreen},
+                          {kZoneEdge3, c, 2, kBlue}};
+    for (const Zone& zone : zones) {
+        const Rect area{c + zone.from, box.y, zone.to - zone.from, box.height};
+        canvas.FillClipped(Shape::Polygon(Corners(area)), bar, Shaded(zone.color, box));
+        if (zone.from > -c)
+            canvas.Fill(Shape::Line({c + zone.from, box.y}, {c + zone.from, box.y + box.height}, 4), kInk);
+        const std::string label = "X" + std::to_string(zone.multiplier);
+        const float height = zone.multiplier == 5 ? 34.0f : 40.0f;
+        StrokeFont::Draw(canvas, label, {c + (zone.from + zone.to) / 2, box.y + box.height / 2}, height,
+                         ZoneLetters());
+    }
+    DrawGloss(canvas, bar, 0.3f);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::MultiplierArrow() {
+    constexpr int kW = 80, kH = 100;
+    auto image = NewImage(kW, kH);
+    Canvas canvas(*image);
+    const Shape arrow = Shape::Polygon({{10, 10}, {70, 10}, {70, 46}, {40, 92}, {10, 46}});
+    DrawShape(canvas, arrow, kYellow, kThinOutline);
+    return image;
+}
+
+}  // namespace content

@@ -1,0 +1,57 @@
+#pragma once
+// The interface's panels, buttons and bars: popup and card backgrounds, the title ribbon, the coin
+// panel, notice strip and warning banner, leaderboard rows, settings switches, the name field,
+// the avatar ring, the tutorial bubble, raised buttons in six colours and round icon buttons, and
+// the backs and fills of every bar and gauge, with the result popup's multiplier bar and pointer.
+// Each image is drawn at the size ArtPaths gives it, so that it is shown without stretching.
+#include <memory>
+
+#include "content/art/canvas.h"
+#include "content/art/ui_icons.h"
+
+namespace content {
+
+enum class RankRow { Top1, Top2, Top3, You, Default };
+
+class Panels {
+public:
+    Panels() = delete;
+
+    struct Size {
+        int width, height;
+    };
+    static constexpr Size kExpBar{720, 64};
+    static constexpr Size kLoadingBar{800, 72};
+    static constexpr Size kGauge{320, 44};
+    static constexpr Size kLifeBar{150, 26};
+
+    // Multiplier zone edges of the result popup, in pixels from the bar's centre.
+    static constexpr float kZoneEdge5 = 40, kZoneEdge4 = 133, kZoneEdge3 = 247;
+
+    static std::shared_ptr<platform::Image> Popup();
+    static std::shared_ptr<platform::Image> Header();
+    static std::shared_ptr<platform::Image> Card();
+    static std::shared_ptr<platform::Image> CoinPanel();
+    static std::shared_ptr<platform::Image> Notice();
+    static std::shared_ptr<platform::Image> Warning();
+    static std::shared_ptr<platform::Image> Rank(RankRow row);
+    static std::shared_ptr<platform::Image> Switch(bool on);
+    static std::shared_ptr<platform::Image> NameField();
+    static std::shared_ptr<platform::Image> AvatarFrame();
+    static std::shared_ptr<platform::Image> TutorialBubble();
+    static std::shared_ptr<platform::Image> Dim();
+
+    // A raised 440 x 150 button of `color` for a label.
+    static std::shared_ptr<platform::Image> Button(Color color);
+    // A raised round 150 x 150 button, with `icon` on it or plain.
+    static std::shared_ptr<platform::Image> RoundButton(Color color);
+    static std::shared_ptr<platform::Image> RoundButton(Color color, UiIcon icon);
+
+    // A bar's back (a dark well) and its fill.
+    static std::shared_ptr<platform::Image> BarBack(Size size);
+    static std::shared_ptr<platform::Image> BarFill(Size size, Color color);
+    static std::shared_ptr<platform::Image> MultiplierBar();
+    static std::shared_ptr<platform::Image> MultiplierArrow();
+};
+
+}  // namespace content

@@ -1,0 +1,187 @@
+#include "content/art/register_art.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "content/art/art_paths.h"
+#include "content/art/avatars.h"
+#include "content/art/backgrounds.h"
+#include "content/art/booster_icons.h"
+#include "content/art/booster_overlay_skeleton.h"
+#include "content/art/cartoon.h"
+#include "content/art/creature_skeleton.h"
+#include "content/art/effects.h"
+#include "content/art/flags.h"
+#include "content/art/logo.h"
+#include "content/art/panels.h"
+#include "content/art/ui_icons.h"
+#include "platform/resources.h"
+#include "platform/sprite.h"
+#include "rules/game_constant.h"
+
+namespace content {
+namespace {
+using platform::Asset;
+using platform::Image;
+using platform::Resources;
+using platform::Sprite;
+
+using AssetMaker = std::function<std::shared_ptr<Asset>()>;
+using ImageMaker = std::function<std::shared_ptr<Image>()>;
+
+// The asset at `path` is made at its first load; every later load hands out the same one.
+void RegisterOnce(std::string_view path, AssetMaker make) {
+    auto made = std::make_shared<std::shared_ptr<Asset>>();
+    Resources::Register(std::string(path), [made, make = std::move(make)]() {
+        if (!*made) *made = make();
+        return *made;
+    });
+}
+
+void RegisterSprite(std::string_view path, ImageMaker make,
+                    float pixelsPerUnit = Sprite::kDefaultPixelsPerUnit, Vector2 pivot = {0.5f, 0.5f}) {
+    RegisterOnce(path, [make = std::move(make), pixelsPerUnit, pivot]() -> std::shared_ptr<Asset> {
+        return std::make_shared<Sprite>(make(), pixelsPerUnit, pivot);
+    });
+}
+
+void RegisterIcons() {
+    for (int type = 0; type < static_cast<int>(game::BoosterType::None); ++type) {
+        const auto booster = static_cast<game::BoosterType>(type);
+        RegisterSprite(ArtPaths::BoosterIcon(booster), [booster] { return BoosterIcons::Make(booster); });
+    }
+    for (int value = 0; value < Flags::kCount; ++value) {
+        const auto country = static_cast<game::Country>(value);
+        RegisterSprite(ArtPaths::Flag(country), [country] { return Flags::Make(country); });
+    }
+    const std::pair<std::string_view, UiIcon> icons[] = {
+        {ArtPaths::coin, UiIcon::Coin},
+        {ArtPaths::exp, UiIcon::Exp},
+        {ArtPaths::ad, UiIcon::Ad},
+        {ArtPaths::wave, UiIcon::Wave},
+        {ArtPaths::boss, UiIcon::Boss},
+        {ArtPaths::heart, UiIcon::Heart},
+        {ArtPaths::lifeBackup, UiIcon::LifeBackup},
+        {ArtPaths::combo, UiIcon::Combo},
+        {ArtPaths::trophy, UiIcon::Trophy},
+        {ArtPaths::settings, UiIcon::Settings},
+        {ArtPaths::play, UiIcon::Play},
+        {ArtPaths::pause, UiIcon::Pause},
+        {ArtPaths::close, UiIcon::Close},
+        {ArtPaths::share, UiIcon::Share},
+        {ArtPaths::home, UiIcon::Home},
+        {ArtPaths::soundOn, UiIcon::SoundOn},
+        {ArtPaths::soundOff, UiIcon::SoundOff},
+        {ArtPaths::musicOn, UiIcon::MusicOn},
+        {ArtPaths::musicOff, UiIcon::MusicOff},
+        {ArtPaths::vibrateOn, UiIcon::VibrateOn},
+        {ArtPaths::vibrateOff, UiIcon::VibrateOff},
+        {ArtPaths::arrowLeft, UiIcon::ArrowLeft},
+        {ArtPaths::arrowRight, UiIcon::ArrowRight},
+    };
+    for (const auto& [path, icon] : icons)
+        RegisterSprite(path, [icon = icon] { return UiIcons::Make(icon); });
+}
+
+void RegisterPanels() {
+    RegisterSprite(ArtPaths::popupPanel, Panels::Popup);
+    RegisterSprite(ArtPaths::headerPanel, Panels::Header);
+    RegisterSprite(ArtPaths::cardPanel, Panels::Card);
+    RegisterSprite(ArtPaths::coinPanel, Panels::CoinPanel);
+    RegisterSprite(ArtPaths::noticePanel, Panels::Notice);
+    RegisterSprite(ArtPaths::warningPanel, Panels::Warning);
+    RegisterSprite(ArtPaths::rankTop1Panel, [] { return Panels::Rank(RankRow::Top1); });
+    RegisterSprite(ArtPaths::rankTop2Panel, [] { return Panels::Rank(RankRow::Top2); });
+    RegisterSprite(ArtPaths::rankTop3Panel, [] { return Panels::Rank(RankRow::Top3); });
+    RegisterSprite(ArtPaths::rankYouPanel, [] { return Panels::Rank(RankRow::You); });
+    RegisterSprite(ArtPaths::rankDefaultPanel, [] { return Panels::Rank(RankRow::Default); });
+    RegisterSprite(ArtPaths::switchOnPanel, [] { return Panels::Switch(true); });
+    RegisterSprite(ArtPaths::switchOffPanel, [] { return Panels::Switch(false); });
+    RegisterSprite(ArtPaths::nameFieldPanel, Panels::NameField);
+    RegisterSprite(ArtPaths::avatarFrame, Panels::AvatarFrame);
+    RegisterSprite(ArtPaths::tutorialBubble, Panels::TutorialBubble);
+    RegisterSprite(ArtPaths::dim, Panels::Dim);
+
+    const std::pair<std::string_view, Color> buttons[] = {
+        {ArtPaths::greenButton, cartoon::kGreen},   {ArtPaths::blueButton, cartoon::kBlue},
+        {ArtPaths::orangeButton, cartoon::kOrange}, {ArtPaths::redButton, cartoon::kRed},
+        {ArtPaths::purpleButton, cartoon::kPurple}, {ArtPaths::greyButton, cartoon::kSteel},
+    };
+    for (const auto& [path, color] : buttons)
+        RegisterSprite(path, [color = color] { return Panels::Button(color); });
+    RegisterSprite(ArtPaths::roundButton, [] { return Panels::RoundButton(cartoon::kSky); });
+    const std::tuple<std::string_view, Color, UiIcon> roundButtons[] = {
+        {ArtPaths::closeButton, cartoon::kRed, UiIcon::Close},
+        {ArtPaths::pauseButton, cartoon::kSky, UiIcon::Pause},
+        {ArtPaths::settingsButton, cartoon::kSky, UiIcon::Settings},
+        {ArtPaths::leaderboardButton, cartoon::kOrange, UiIcon::Trophy},
+        {ArtPaths::homeButton, cartoon::kSky, UiIcon::Home},
+        {ArtPaths::shareButton, cartoon::kGreen, UiIcon::Share},
+        {ArtPaths::leftButton, cartoon::kSky, UiIcon::ArrowLeft},
+        {ArtPaths::rightButton, cartoon::kSky, UiIcon::ArrowRight},
+    };
+    for (const auto& [path, color, icon] : roundButtons)
+        RegisterSprite(path, [color = color, icon = icon] { return Panels::RoundButton(color, icon); });
+
+    const std::tuple<std::string_view, std::string_view, Panels::Size, Color> bars[] = {
+        {ArtPaths::expBarBack, ArtPaths::expBarFill, Panels::kExpBar, cartoon::kCyan},
+        {ArtPaths::loadingBarBack, ArtPaths::loadingBarFill, Panels::kLoadingBar, cartoon::kLime},
+        {ArtPaths::lifeBarBack, ArtPaths::lifeBarFill, Panels::kLifeBar, cartoon::kGreen},
+    };
+    for (const auto& [back, fill, size, color] : bars) {
+        RegisterSprite(back, [size = size] { return Panels::BarBack(size); });
+        RegisterSprite(fill, [size = size, color = color] { return Panels::BarFill(size, color); });
+    }
+    RegisterSprite(ArtPaths::gaugeBack, [] { return Panels::BarBack(Panels::kGauge); });
+    const std::pair<std::string_view, Color> gauges[] = {{ArtPaths::comboFill, cartoon::kOrange},
+                                                         {ArtPaths::shieldFill, cartoon::kSky},
+                                                         {ArtPaths::maxLevelFill, cartoon::kGold}};
+    for (const auto& [path, color] : gauges)
+        RegisterSprite(path, [color = color] { return Panels::BarFill(Panels::kGauge, color); });
+    RegisterSprite(ArtPaths::multiplierBar, Panels::MultiplierBar);
+    RegisterSprite(ArtPaths::multiplierArrow, Panels::MultiplierArrow, Sprite::kDefaultPixelsPerUnit,
+                   {0.5f, 0});
+}
+
+void RegisterCreature() {
+    for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin)
+        RegisterSprite(ArtPaths::Avatar(skin), [skin] { return Avatars::Make(skin); });
+    RegisterOnce(ArtPaths::creatureSkeleton, [] { return CreatureSkeleton::MakeData(); });
+    RegisterOnce(ArtPaths::boosterOverlaySkeleton, [] { return BoosterOverlaySkeleton::MakeData(); });
+}
+
+void RegisterScreensAndEffects() {
+    RegisterSprite(ArtPaths::playFieldBackground, Backgrounds::PlayField, Backgrounds::kPixelsPerUnit);
+    RegisterSprite(ArtPaths::menuBackground, Backgrounds::Menu, Backgrounds::kPixelsPerUnit);
+    RegisterSprite(ArtPaths::loadingBackground, Backgrounds::Loading, Backgrounds::kPixelsPerUnit);
+    RegisterSprite(ArtPaths::logo, Logo::MakeImage);
+    RegisterOnce(ArtPaths::logoSkeleton, [] { return Logo::MakeData(); });
+    RegisterSprite(ArtPaths::tutorialHand, Effects::TutorialHand, Sprite::kDefaultPixelsPerUnit,
+                   {0.1f, 0.95f});
+    for (int i = 0; i < ArtPaths::kKillEffectFrames; ++i)
+        RegisterSprite(ArtPaths::KillEffectFrame(i),
+                       [i] { return Effects::KillFrame(i, ArtPaths::kKillEffectFrames); });
+    for (int i = 0; i < ArtPaths::kConfettiPieces; ++i)
+        RegisterSprite(ArtPaths::ConfettiPiece(i), [i] { return Effects::Confetti(i); });
+    RegisterSprite(ArtPaths::rays, Effects::Rays);
+    RegisterSprite(ArtPaths::glow, Effects::Glow);
+    RegisterSprite(ArtPaths::sparkle, Effects::Sparkle);
+    RegisterSprite(ArtPaths::shieldBubble, Effects::ShieldBubble);
+    RegisterSprite(ArtPaths::bossAttack, Effects::BossAttack);
+    RegisterSprite(ArtPaths::boosterBubble, Effects::BoosterBubble);
+    RegisterSprite(ArtPaths::hitFlash, Effects::HitFlash);
+}
+
+}  // namespace
+
+void RegisterArt() {
+    RegisterIcons();
+    RegisterPanels();
+    RegisterCreature();
+    RegisterScreensAndEffects();
+}
+
+}  // namespace content

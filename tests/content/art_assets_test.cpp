@@ -1,0 +1,167 @@
+#include "content/art/art_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/art/creature_skeleton.h"
+#include "content/art/flags.h"
+#include "content/art/panels.h"
+#include "content/art/register_art.h"
+#include "framework/load_resource_controller.h"
+#include "platform/resources.h"
+#include "platform/skeleton.h"
+#include "platform/sprite.h"
+#include "rules/game_constant.h"
+
+namespace {
+
+using content::ArtPaths;
+using platform::Color;
+using platform::Image;
+using platform::Resources;
+using platform::Sprite;
+
+class ArtAssets : public ::testing::Test {
+protected:
+    ArtAssets() {
+        Resources::ClearRegistrations();
+        content::RegisterArt();
+    }
+    ~ArtAssets() override { Resources::ClearRegistrations(); }
+};
+
+bool HasOpaquePixels(const Image& image) {
+    for (int i = 0; i < image.width() * image.height(); ++i)
+        if (image.data()[i] >> 24) return true;
+    return false;
+}
+
+std::vector<std::uint32_t> Pixels(const Image& image) {
+    return {image.data(), image.data() + static_cast<std::size_t>(image.width()) * image.height()};
+}
+
+// Mean difference of two same-sized images over their colour channels, 0 to 1.
+float Difference(const Image& a, const Image& b) {
+    double total = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = Image::Unpack(a.At(x, y)), q = Image::Unpack(b.At(x, y));
+            total += std::abs(p.r * p.a - q.r * q.a) + std::abs(p.g * p.a - q.g * q.a) +
+                     std::abs(p.b * p.a - q.b * q.a);
+        }
+    return static_cast<float>(total / (3.0 * a.width() * a.height()));
+}
+
+TEST_F(ArtAssets, EverySpritePathHoldsAPictureThatIsMadeOnce) {
+    const auto paths = ArtPaths::AllSpritePaths();
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const auto sprite = Resources::Load<Sprite>(path);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_NE(sprite->image(), nullptr);
+        EXPECT_TRUE(HasOpaquePixels(*sprite->image()));
+        EXPECT_EQ(Resources::Load<Sprite>(path), sprite);
+    }
+}
+
+TEST_F(ArtAssets, EverySkeletonPathHoldsSkeletonDataThatIsMadeOnce) {
+    for (const std::string& path : ArtPaths::AllSkeletonPaths()) {
+        SCOPED_TRACE(path);
+        const auto data = Resources::Load<platform::SkeletonData>(path);
+        ASSERT_NE(data, nullptr);
+        EXPECT_NE(data->draw(), nullptr);
+        EXPECT_GT(data->worldSize().x, 0);
+        EXPECT_EQ(Resources::Load<platform::SkeletonData>(path), data);
+        EXPECT_EQ(Resources::Load<Sprite>(path), nullptr);
+    }
+    EXPECT_NE(Resources::Load<content::CreatureSkeletonData>(ArtPaths::creatureSkeleton), nullptr);
+}
+
+TEST_F(ArtAssets, NothingIsRegisteredBeyondTheListedPaths) {
+    std::map<std::string, std::size_t> listed;
+    for (const std::string& path : ArtPaths::AllSpritePaths()) ++listed[path.substr(0, path.find('/'))];
+    for (const auto& [folder, count] : listed) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(Resources::LoadAll<Sprite>(folder).size(), count);
+    }
+}
+
+TEST_F(ArtAssets, TheGamesOwnLoadersFindTheIconsAndAvatars) {
+    for (int type = 0; type < static_cast<int>(game::BoosterType::None); ++type) {
+        const auto booster = static_cast<game::BoosterType>(type);
+        SCOPED_TRACE(std::string(game::ToString(booster)));
+        const auto icon = game::LoadResourceController::GetIconBooster(booster);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->image()->width(), 200);
+    }
+    for (int level = 1; level <= 2 * game::GameConstant::totalSkin; ++level) {
+        SCOPED_TRACE(level);
+        const auto avatar = game::GameConstant::GetAvatarPlayer(level);
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_EQ(avatar->image()->width(), 200);
+    }
+    // Display level 31 wears the first look again.
+    EXPECT_EQ(game::GameConstant::GetAvatarPlayer(31), game::GameConstant::GetAvatarPlayer(1));
+}
+
+TEST_F(ArtAssets, FlagsCoverEveryCountryAndThePlayFieldIsTheReferenceCanvas) {
+    EXPECT_EQ(ArtPaths::Flag(game::Country::GREENLAND), "Icons/Flags/GREENLAND");
+    EXPECT_EQ(ArtPaths::Flag(game::Country::VN), "Icons/Flags/VN");
+    for (int value = 0; value < content::Flags::kCount; ++value) {
+        const auto flag = Resources::Load<Sprite>(ArtPaths::Flag(static_cast<game::Country>(value)));
+        ASSERT_NE(flag, nullptr) << value;
+        EXPECT_EQ(flag->image()->width(), content::Flags::kWidth);
+        EXPECT_EQ(flag->image()->height(), content::Flags::kHeight);
+    }
+    const auto field = Resources::Load<Sprite>(ArtPaths::playFieldBackground);
+    ASSERT_NE(field, nullptr);
+    EXPECT_FLOAT_EQ(field->worldSize().x, 10.8f);
+    EXPECT_FLOAT_EQ(field->worldSize().y, 19.2f);
+}
+
+TEST_F(ArtAssets, TheThirtyAvatarsAreDistinct) {
+    std::vector<std::shared_ptr<Image>> avatars;
+    for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin)
+        avatars.push_back(Resources::Load<Sprite>(ArtPaths::Avatar(skin))->image());
+    constexpr float kVisiblyDifferent = 0.02f;
+    for (std::size_t a = 0; a < avatars.size(); ++a)
+        for (std::size_t b = a + 1; b < avatars.size(); ++b)
+            EXPECT_GT(Difference(*avatars[a], *avatars[b]), kVisiblyDifferent)
+                << "lv_" << a + 1 << " and lv_" << b + 1;
+}
+
+TEST_F(ArtAssets, TheMultiplierBarChangesColourAtTheZoneEdges) {
+    const auto bar = Resources::Load<Sprite>(ArtPaths::multiplierBar)->image();
+    const int centre = bar->width() / 2, row = bar->height() - 26;  // below the labels
+    constexpr int kStep = 4;
+    auto colourAt = [&](float fromCentre) { return bar->At(centre + static_cast<int>(fromCentre), row); };
+    for (float edge :
+         {content::Panels::kZoneEdge5, content::Panels::kZoneEdge4, content::Panels::kZoneEdge3}) {
+        SCOPED_TRACE(edge);
+        for (float side : {-1.0f, 1.0f}) {
+            EXPECT_NE(colourAt(side * (edge - kStep)), colourAt(side * (edge + kStep)));
+            EXPECT_EQ(colourAt(side * (edge - kStep)), colourAt(side * (edge - 2 * kStep)));
+        }
+        EXPECT_EQ(colourAt(edge + kStep), colourAt(-edge - kStep));
+    }
+}
+
+TEST(ArtAssetsMadeTwice, GiveTheSamePixels) {
+    std::map<std::string, std::vector<std::uint32_t>> first;
+    Resources::ClearRegistrations();
+    content::RegisterArt();
+    for (const std::string& path : ArtPaths::AllSpritePaths())
+        first[path] = Pixels(*Resources::Load<Sprite>(path)->image());
+    Resources::ClearRegistrations();
+    content::RegisterArt();
+    for (const std::string& path : ArtPaths::AllSpritePaths())
+        EXPECT_EQ(Pixels(*Resources::Load<Sprite>(path)->image()), first[path]) << path;
+    Resources::ClearRegistrations();
+}
+
+}  // namespace
