@@ -1,5 +1,6 @@
 #include "content/boot.h"
 
+#include "content/art/register_art.h"
 #include "content/level_table.h"
 #include "content/rank_datas.h"
 #include "content/scenes/first_scene.h"
@@ -10,6 +11,7 @@
 namespace content {
 
 void Boot(const BootOptions& options) {
+    RegisterArt();
     RegisterSounds();
     RegisterGameLevelDatas();
     RegisterRankViewDatas();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/art/art_paths.h"
 #include "content/autoplay/demo_bot.h"
 #include "content/scenes/scene_kit.h"
 #include "audio/music_manager.h"
@@ -10,10 +11,11 @@
 #include "framework/game_manager.h"
 #include "platform/camera.h"
 #include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/sprite.h"
 #include "platform/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
-#include "platform/ui/ui_text.h"
 #include "services/ad_mediation_manager.h"
 #include "services/cloud_services_manager.h"
 #include "services/game_review_controller.h"
@@ -31,8 +33,7 @@ constexpr float kCameraDepth = -10;
 constexpr Color kSkyColor = Color::Hex(0x241A4F);
 // Above every screen and popup, so the curtain and the launch background cover everything.
 constexpr int kSceneFlowSortingOrder = 1000;
-constexpr float kLogoFontSize = 140;
-constexpr RectLayout kLogoLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 200}, {0, 240}};
+constexpr RectLayout kLogoLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 480}, {860, 420}};
 
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
@@ -63,10 +64,9 @@ void BuildSceneFlow(Camera* camera) {
     auto* manager = root->AddComponent<game::CustomSceneManager>();
     Canvas* canvas = MakeScreenCanvas("SceneFlowCanvas", root, kSceneFlowSortingOrder, camera);
 
-    UIImage* background = MakeFullScreenImage("BackgroundTemp", &canvas->gameObject(), kSkyColor);
-    UIText* logo = MakeLabel("Logo", &background->gameObject(), "<color=#FFD54A>Level</color> Eater", kLogoFontSize,
-                             kLogoLayout);
-    logo->bold = true;
+    UIImage* background = MakeFullScreenImage("BackgroundTemp", &canvas->gameObject(), Color::White());
+    background->sprite = Resources::Load<Sprite>(ArtPaths::loadingBackground);
+    MakeImage("Logo", &background->gameObject(), ArtPaths::logo, kLogoLayout)->raycastTarget = false;
     manager->backgroundTemp = background->gameObject().ref();
 
     UIImage* fade = MakeFullScreenImage("Fade", &canvas->gameObject(), Color::Black().WithAlpha(0));

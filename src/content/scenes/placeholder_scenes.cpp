@@ -3,18 +3,22 @@
 #include <fmt/format.h>
 
 #include "audio/music_manager.h"
+#include "content/art/art_paths.h"
 #include "content/scenes/scene_kit.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
-#include "save/player_save_load_data.h"
-#include "services/master_control.h"
 #include "platform/object.h"
+#include "platform/resources.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "platform/ui/ui_tweens.h"
+#include "save/player_save_load_data.h"
+#include "services/master_control.h"
 
 namespace content {
 namespace {
@@ -22,23 +26,32 @@ using namespace platform;
 using game::SceneName;
 
 constexpr float kLoadingSeconds = 1.5f;  // real time, as the loading screen's own progress will be
-constexpr float kTitleFontSize = 120;
+constexpr float kTitleFontSize = 110;
 constexpr float kSubtitleFontSize = 56;
-constexpr RectLayout kTitleLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 420}, {0, 200}};
-constexpr RectLayout kSubtitleLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 260}, {0, 100}};
+constexpr float kCoinsFontSize = 56;
+constexpr RectLayout kLogoLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 480}, {860, 420}};
+constexpr RectLayout kTitleLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 480}, {0, 200}};
+constexpr RectLayout kSubtitleLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 200}, {0, 100}};
+constexpr RectLayout kLoadingBarLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 360}, {800, 72}};
 constexpr RectLayout kActionLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 360}, {520, 180}};
 constexpr RectLayout kOfferLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 620}, {700, 160}};
-constexpr RectLayout kCoinsLayout{{1, 1}, {1, 1}, {1, 1}, {-60, -80}, {600, 100}};
-constexpr float kCoinsFontSize = 64;
+constexpr RectLayout kCoinPanelLayout{{1, 1}, {1, 1}, {1, 1}, {-40, -60}, {340, 100}};
+constexpr RectLayout kCoinsLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}};
+constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 void ChangeScene(SceneName scene) {
     game::MessageSystem::TriggerEvent(game::MessageKey::SceneManager::ChangeScene, scene);
 }
 
-// The placeholder loading screen: asks for the home screen once its time is up.
+// The placeholder loading screen: fills its bar, starts the music and asks for the home screen.
 class LoadingTimer : public Component {
 public:
-    void OnStart() override { StartRoutine(Finish()); }
+    UIImage* bar = nullptr;
+    void OnStart() override {
+        bar->SetFillAmount(0);
+        Tweens::FillAmount(*bar, 1, kLoadingSeconds).SetUpdate(true).SetEase(Ease::Linear);
+        StartRoutine(Finish());
+    }
 
 private:
     Routine Finish() {
@@ -52,7 +65,7 @@ private:
 class CoinLabel : public Component {
 public:
     UIText* label = nullptr;
-    void Update() override { label->text = fmt::format("<color=#FFD54A>{}</color> coins", game::PlayerSaveLoadData().GetCoins()); }
+    void Update() override { label->text = fmt::format("{}", game::PlayerSaveLoadData().GetCoins()); }
 };
 
 void OfferFreeCoins() {
@@ -63,36 +76,52 @@ void OfferFreeCoins() {
     });
 }
 
-GameObject* BuildScreen(const char* title, const char* subtitle, Color background) {
-    Canvas* canvas = MakeScreenCanvas(std::string(title) + " Canvas", nullptr, 0);
+// A canvas with a full-screen background, for one screen.
+GameObject* BuildScreen(const std::string& name, std::string_view backgroundPath) {
+    Canvas* canvas = MakeScreenCanvas(name + " Canvas", nullptr, 0);
     GameObject* root = &canvas->gameObject();
-    MakeFullScreenImage("Background", root, background)->raycastTarget = false;
-    MakeLabel("Title", root, title, kTitleFontSize, kTitleLayout)->bold = true;
-    MakeLabel("Subtitle", root, subtitle, kSubtitleFontSize, kSubtitleLayout);
+    UIImage* background = MakeFullScreenImage("Background", root, Color::White());
+    background->sprite = Resources::Load<Sprite>(backgroundPath);
+    background->raycastTarget = false;
     return root;
+}
+
+void BuildLoading() {
+    GameObject* root = BuildScreen("Loading", ArtPaths::loadingBackground);
+    MakeImage("Logo", root, ArtPaths::logo, kLogoLayout)->raycastTarget = false;
+    MakeLabel("Subtitle", root, "Loading...", kSubtitleFontSize, kSubtitleLayout);
+    UIImage* back = MakeImage("LoadingBar", root, ArtPaths::loadingBarBack, kLoadingBarLayout);
+    UIImage* fill = MakeImage("Fill", &back->gameObject(), ArtPaths::loadingBarFill, kStretched);
+    fill->type = UIImage::Type::Filled;
+    root->AddComponent<LoadingTimer>()->bar = fill;
+}
+
+void BuildMenu() {
+    GameObject* root = BuildScreen("Menu", ArtPaths::menuBackground);
+    MakeImage("Logo", root, ArtPaths::logo, kLogoLayout)->raycastTarget = false;
+    MakeButton(kPlayButtonName, root, "PLAY", ArtPaths::greenButton, kActionLayout,
+               [] { ChangeScene(SceneName::Gameplay); });
+    MakeButton(kFreeCoinsButtonName, root, fmt::format("+{} COINS", kFreeCoinsReward), ArtPaths::purpleButton,
+               kOfferLayout, OfferFreeCoins);
+    UIImage* panel = MakeImage("CoinPanel", root, ArtPaths::coinPanel, kCoinPanelLayout);
+    UIText* coins = MakeLabel("Coins", &panel->gameObject(), "", kCoinsFontSize, kCoinsLayout);
+    coins->bold = true;
+    coins->gameObject().AddComponent<CoinLabel>()->label = coins;
+}
+
+void BuildGameplay() {
+    GameObject* root = BuildScreen("Gameplay", ArtPaths::playFieldBackground);
+    MakeLabel("Title", root, "Gameplay", kTitleFontSize, kTitleLayout)->bold = true;
+    MakeLabel("Subtitle", root, "The play field comes here", kSubtitleFontSize, kSubtitleLayout);
+    MakeButton(kHomeButtonName, root, "HOME", ArtPaths::orangeButton, kActionLayout,
+               [] { ChangeScene(SceneName::Menu); });
 }
 }  // namespace
 
 void RegisterPlaceholderScenes() {
-    SceneManager::Register(std::string(ToString(SceneName::Loading)), [](Scene&) {
-        GameObject* root = BuildScreen("Level Eater", "Loading...", Color::Hex(0x3B2A7A));
-        root->AddComponent<LoadingTimer>();
-    });
-    SceneManager::Register(std::string(ToString(SceneName::Menu)), [](Scene&) {
-        GameObject* root = BuildScreen("Level Eater", "Home", Color::Hex(0x1E6FB8));
-        MakeButton(kPlayButtonName, root, "PLAY", Color::Hex(0x3CC85A), kActionLayout,
-                   [] { ChangeScene(SceneName::Gameplay); });
-        MakeButton(kFreeCoinsButtonName, root, fmt::format("WATCH AD: +{} COINS", kFreeCoinsReward),
-                   Color::Hex(0x8A4FD8), kOfferLayout, OfferFreeCoins);
-        UIText* coins = MakeLabel("Coins", root, "", kCoinsFontSize, kCoinsLayout);
-        coins->alignment = TextAnchor::MiddleRight;
-        coins->gameObject().AddComponent<CoinLabel>()->label = coins;
-    });
-    SceneManager::Register(std::string(ToString(SceneName::Gameplay)), [](Scene&) {
-        GameObject* root = BuildScreen("Gameplay", "The play field comes here", Color::Hex(0x2C8C4A));
-        MakeButton(kHomeButtonName, root, "HOME", Color::Hex(0xF0A030), kActionLayout,
-                   [] { ChangeScene(SceneName::Menu); });
-    });
+    SceneManager::Register(std::string(ToString(SceneName::Loading)), [](Scene&) { BuildLoading(); });
+    SceneManager::Register(std::string(ToString(SceneName::Menu)), [](Scene&) { BuildMenu(); });
+    SceneManager::Register(std::string(ToString(SceneName::Gameplay)), [](Scene&) { BuildGameplay(); });
 }
 
 }  // namespace content

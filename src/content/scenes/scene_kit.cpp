@@ -2,6 +2,8 @@
 
 #include "audio/sound_manager.h"
 #include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
@@ -41,11 +43,19 @@ UIText* MakeLabel(const std::string& name, GameObject* parent, const std::string
     return label;
 }
 
-Button* MakeButton(const std::string& name, GameObject* parent, const std::string& caption, Color color,
-                   const RectLayout& layout, std::function<void()> onClick) {
+UIImage* MakeImage(const std::string& name, GameObject* parent, std::string_view spritePath, const RectLayout& layout) {
     RectTransform* rect = RectTransform::Create(name, parent, layout);
-    GameObject& object = rect->gameObject();
-    object.AddComponent<UIImage>()->color = color;
+    auto* image = rect->gameObject().AddComponent<UIImage>();
+    image->sprite = Resources::Load<Sprite>(spritePath);
+    image->preserveAspect = true;
+    return image;
+}
+
+Button* MakeButton(const std::string& name, GameObject* parent, const std::string& caption,
+                   std::string_view spritePath, const RectLayout& layout, std::function<void()> onClick) {
+    UIImage* image = MakeImage(name, parent, spritePath, layout);
+    image->preserveAspect = false;
+    GameObject& object = image->gameObject();
     auto* button = object.AddComponent<Button>();
     button->onClick.AddListener([] { game::SoundManager::PlaySoundUI(game::SoundUI::SFX_UI_BUTTON); });
     button->onClick.AddListener(std::move(onClick));

@@ -3,6 +3,7 @@
 // panels, labels and buttons laid out in canvas units (1080 × 1920, origin at the centre).
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/camera.h"
 #include "platform/math.h"
@@ -23,11 +24,14 @@ platform::Canvas* MakeScreenCanvas(const std::string& name, platform::GameObject
                                    platform::Camera* camera = platform::Camera::main());
 // An image stretched over its whole parent: a plain colour, or a sprite when given one later.
 platform::UIImage* MakeFullScreenImage(const std::string& name, platform::GameObject* parent, platform::Color color);
+// An image of the sprite at a resource path (drawn as a plain white rectangle if there is none).
+platform::UIImage* MakeImage(const std::string& name, platform::GameObject* parent, std::string_view spritePath,
+                             const platform::RectLayout& layout);
 platform::UIText* MakeLabel(const std::string& name, platform::GameObject* parent, const std::string& text,
                             float fontSize, const platform::RectLayout& layout);
-// A coloured button with a centred caption.
+// A button drawn with the sprite at a resource path, with a centred caption.
 platform::Button* MakeButton(const std::string& name, platform::GameObject* parent, const std::string& caption,
-                             platform::Color color, const platform::RectLayout& layout,
+                             std::string_view spritePath, const platform::RectLayout& layout,
                              std::function<void()> onClick);
 
 }  // namespace content
