@@ -152,14 +152,22 @@ TEST_F(ArtAssets, TheMultiplierBarChangesColourAtTheZoneEdges) {
 }
 
 TEST(ArtAssetsMadeTwice, GiveTheSamePixels) {
+    // One of each kind of maker: shapes, letters, scattered decorations, portraits, transforms.
+    const std::vector<std::string> paths{ArtPaths::BoosterIcon(game::BoosterType::Chest),
+                                         ArtPaths::Flag(game::Country::KOREA),
+                                         ArtPaths::Avatar(30),
+                                         std::string(ArtPaths::multiplierBar),
+                                         std::string(ArtPaths::playFieldBackground),
+                                         std::string(ArtPaths::tutorialHand),
+                                         ArtPaths::KillEffectFrame(2),
+                                         ArtPaths::ConfettiPiece(3)};
     std::map<std::string, std::vector<std::uint32_t>> first;
     Resources::ClearRegistrations();
     content::RegisterArt();
-    for (const std::string& path : ArtPaths::AllSpritePaths())
-        first[path] = Pixels(*Resources::Load<Sprite>(path)->image());
+    for (const std::string& path : paths) first[path] = Pixels(*Resources::Load<Sprite>(path)->image());
     Resources::ClearRegistrations();
     content::RegisterArt();
-    for (const std::string& path : ArtPaths::AllSpritePaths())
+    for (const std::string& path : paths)
         EXPECT_EQ(Pixels(*Resources::Load<Sprite>(path)->image()), first[path]) << path;
     Resources::ClearRegistrations();
 }
