@@ -98,12 +98,14 @@ std::shared_ptr<Image> Backgrounds::Menu() {
         const float size = 3 + 5 * Hash01(kMenuSeed, i + 600);
         canvas.Fill(Shape::Polygon(StarPoints(at, size, size * 0.35f, 4)), kWhite.WithAlpha(0.7f));
     }
-    Cloud(canvas, {90, 860}, 90, kWhite.WithAlpha(0.85f));
-    Cloud(canvas, {300, 900}, 120, kWhite.WithAlpha(0.9f));
-    Cloud(canvas, {500, 840}, 80, kWhite.WithAlpha(0.85f));
-    canvas.Fill(Shape::Polygon(Corners({0, 900, kW, 60})), kWhite.WithAlpha(0.9f));
-    Cloud(canvas, {460, 160}, 50, kWhite.WithAlpha(0.35f));
-    Cloud(canvas, {80, 240}, 40, kWhite.WithAlpha(0.3f));
+    // Clouds are opaque, so that their overlapping puffs show no seams.
+    constexpr Color kNearCloud = Color::Hex(0xF6F2FF), kFarCloud = Color::Hex(0x8FA8FF);
+    Cloud(canvas, {90, 860}, 90, Darker(kNearCloud, 0.04f));
+    Cloud(canvas, {500, 840}, 80, Darker(kNearCloud, 0.04f));
+    Cloud(canvas, {300, 900}, 120, kNearCloud);
+    canvas.Fill(Shape::Polygon(Corners({0, 900, kW, 60})), kNearCloud);
+    Cloud(canvas, {460, 160}, 50, kFarCloud);
+    Cloud(canvas, {80, 240}, 40, Mix(kFarCloud, Color::Hex(0x6F7BFF), 0.3f));
     return image;
 }
 
