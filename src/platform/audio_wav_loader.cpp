@@ -21,16 +21,16 @@ struct WavBuffer {
 }  // namespace
 
 std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     WavBuffer wav;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &wav.data, &wav.length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &source, &wav.data, &wav.length) == nullptr) {
         LogWarning("cannot read the sound {}: {}", file.string(), SDL_GetError());
         return nullptr;
     }
-    const int channels = std::min<int>(spec.channels, AudioClip::kMaxChannels);
+    const int channels = std::min<int>(source.channels, AudioClip::kMaxChannels);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(channels), spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(channels), source.freq) < 0) {
         LogWarning("cannot convert the sound {}: {}", file.string(), SDL_GetError());
         return nullptr;
     }
@@ -49,7 +49,7 @@ std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file) {
     }
     std::vector<float> samples(converted / sizeof(float));
     std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    return std::make_shared<AudioClip>(std::move(samples), channels, spec.freq, file.stem().string());
+    return std::make_shared<AudioClip>(std::move(samples), channels, source.freq, file.stem().string());
 }
 
 void RegisterWavFileLoader() {
