@@ -80,11 +80,9 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->scene_ = scene;
         scene->roots_.push_back(std::move(object));
     }
-    if (World::IsBuilding()) {
+    // Made inside a build, or under an object of one: it comes alive with that build.
+    if (World::IsBuilding() || (parent && parent->building_)) {
         raw->building_ = true;
-        World::NoteBuilt(*raw);
-    } else if (parent && parent->building_) {
-        raw->building_ = true;  // comes alive with the build its parent belongs to
         World::NoteBuilt(*raw);
     }
     return raw;

@@ -46,7 +46,7 @@ LocalNotificationCenter::Entry EntryFromJson(const json& j) {
 }
 }  // namespace
 
-LocalNotificationCenter::LocalNotificationCenter(std::filesystem::path folder) : path_(std::move(folder) / kFileName) {}
+LocalNotificationCenter::LocalNotificationCenter(const std::filesystem::path& folder) : path_(folder / kFileName) {}
 
 void LocalNotificationCenter::Initialize() {
     // The banner lives from here on, so that it hears when the application goes to the background.

@@ -27,7 +27,7 @@ public:
         LocalNotification notification;
     };
 
-    explicit LocalNotificationCenter(std::filesystem::path folder);
+    explicit LocalNotificationCenter(const std::filesystem::path& folder);
 
     void Initialize() override;
     void RegisterChannel(const NotificationChannel& channel) override;
