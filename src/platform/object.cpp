@@ -101,13 +101,9 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     GameObject* root = object;
     while (root->parent_) root = root->parent_;
     if (root != object) LogWarning("DontDestroyOnLoad applies to root objects; keeping all of {}", root->name());
-    Scene* from = root->scene_;
     Scene* to = SceneManager::PersistentScene();
-    if (from == to) return;
-    auto& roots = from->roots_;
-    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == root; });
-    to->roots_.push_back(std::move(*it));
-    roots.erase(it);
+    if (root->scene_ == to) return;
+    to->roots_.push_back(root->DetachFromOwner());
     root->scene_ = to;
 }
 
@@ -139,18 +135,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     const Vector3 worldScale = transform_.lossyScale();
     const bool wasActive = activeInHierarchy();
 
-    // Take ownership out of the old container.
-    std::unique_ptr<GameObject> self;
-    auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
-        auto it = std::find_if(from.begin(), from.end(), [&](const auto& c) { return c.get() == this; });
-        self = std::move(*it);
-        from.erase(it);
-    };
     Scene* oldScene = scene();
-    if (parent_)
-        take(parent_->children_);
-    else
-        take(scene_->roots_);
+    std::unique_ptr<GameObject> self = DetachFromOwner();
 
     parent_ = newParent;
     if (newParent) {
@@ -171,6 +157,14 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     const bool isActive = activeInHierarchy();
     if (!wasActive && isActive) World::Activate(*this);
     if (wasActive && !isActive) World::Deactivate(*this);
+}
+
+std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
+    auto& owner = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& o) { return o.get() == this; });
+    std::unique_ptr<GameObject> self = std::move(*it);
+    owner.erase(it);
+    return self;
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

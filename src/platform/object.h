@@ -127,6 +127,8 @@ private:
     friend class Scene;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // Takes the object out of its parent's children or its scene's roots, with its ownership.
+    std::unique_ptr<GameObject> DetachFromOwner();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;

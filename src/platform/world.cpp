@@ -70,21 +70,6 @@ void World::DestroyHierarchy(GameObject& object) {
     });
 }
 
-namespace {
-std::unique_ptr<GameObject> Detach(GameObject& object) {
-    auto take = [&](std::vector<std::unique_ptr<GameObject>>& from) {
-        auto it = std::find_if(from.begin(), from.end(), [&](const auto& o) { return o.get() == &object; });
-        std::unique_ptr<GameObject> owned = std::move(*it);
-        from.erase(it);
-        return owned;
-    };
-    if (GameObject* parent = object.parent())
-        return take(const_cast<std::vector<std::unique_ptr<GameObject>>&>(parent->children()));
-    return take(const_cast<std::vector<std::unique_ptr<GameObject>>&>(object.scene()->rootObjects()));
-}
-
-}  // namespace
-
 std::vector<Component*> World::LiveComponents() { return S().live; }
 
 namespace {
@@ -253,7 +238,7 @@ void World::FlushDestroyed() {
         auto objects = std::move(S().destroyObjects);
         S().destroyObjects.clear();
         for (auto& ref : objects)
-            if (GameObject* o = ref.Get()) DestroyNow(Detach(*o));
+            if (GameObject* o = ref.Get()) DestroyNow(o->DetachFromOwner());
     }
 }
 
