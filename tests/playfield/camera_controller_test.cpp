@@ -122,11 +122,12 @@ TEST_F(CameraControllerTest, SidePointsLieOnBothEdgesInEightRows) {
     // Half the view is 8 units high, so one per cent of it is 0.08.
     constexpr std::array<float, 8> kRowY{0, 2, -2, 4, -4, -6, -7.04f, 6};
     ASSERT_EQ(controller->Points().size(), 16u);
-    for (int row = 0; row < 8; ++row) {
+    for (std::size_t row = 0; row < kRowY.size(); ++row) {
         SCOPED_TRACE(row);
-        ExpectNear(controller->Points()[2 * row], {-4.5f, kRowY[row]});
-        ExpectNear(controller->Points()[2 * row + 1], {4.5f, kRowY[row]});
-        ExpectNear(controller->GetPointId(2 * row + 1), {4.5f, kRowY[row]});
+        const std::size_t left = 2 * row, right = left + 1;
+        ExpectNear(controller->Points()[left], {-4.5f, kRowY[row]});
+        ExpectNear(controller->Points()[right], {4.5f, kRowY[row]});
+        ExpectNear(controller->GetPointId(static_cast<int>(right)), {4.5f, kRowY[row]});
     }
     ExpectNear(controller->GetPointId(16), {0, 0});
     ExpectNear(controller->GetPointId(-1), {0, 0});
