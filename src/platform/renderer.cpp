@@ -23,11 +23,8 @@ void RenderFrame(Painter& painter, Color background) {
     painter.Clear(camera ? camera->backgroundColor : background);
 
     std::vector<Renderer*> world, interface;
-    for (Component* component : World::LiveComponents()) {
-        auto* renderer = dynamic_cast<Renderer*>(component);
-        if (!renderer) continue;
+    for (Renderer* renderer : World::LiveRenderers())
         (renderer->layer() == RenderLayer::World ? world : interface).push_back(renderer);
-    }
     // World renderers place themselves through the main camera; with none there is no view.
     if (camera) DrawInOrder(world, painter);
     DrawInOrder(interface, painter);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "platform/renderer.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 struct State {
     std::vector<Component*> live;  // oldest first
+    std::vector<Renderer*> liveRenderers;
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
@@ -71,6 +73,8 @@ void World::DestroyHierarchy(GameObject& object) {
 }
 
 std::vector<Component*> World::LiveComponents() { return S().live; }
+
+std::vector<Renderer*> World::LiveRenderers() { return S().liveRenderers; }
 
 namespace {
 bool VisitHierarchy(const GameObject& object, const std::function<bool(Component&)>& visit) {
@@ -190,6 +194,7 @@ void World::BringToLife(Component& c) {
     }
     c.live_ = true;
     S().live.push_back(&c);
+    if (auto* renderer = dynamic_cast<Renderer*>(&c)) S().liveRenderers.push_back(renderer);
     Invoke(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_) S().startQueue.push_back(c.ref());
 }
@@ -198,6 +203,7 @@ void World::PutToSleep(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
     std::erase(S().live, &c);
+    if (auto* renderer = dynamic_cast<Renderer*>(&c)) std::erase(S().liveRenderers, renderer);
     Routines::StopAllOf(c);
     Invoke(c, "OnDisable", [&] { c.OnDisable(); });
 }

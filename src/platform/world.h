@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Renderer;
+
 class World {
 public:
     // The first enabled component of type T on an active object of the loaded scenes (the
@@ -35,6 +37,9 @@ public:
     static void VisitActiveComponents(const std::function<bool(Component&)>& visit);
     // Live components, oldest first (a snapshot: safe to change the world while walking it).
     static std::vector<Component*> LiveComponents();
+    // Live renderers, oldest first: the drawing step's list, kept as they come and go so that no
+    // frame has to search the components for them.
+    static std::vector<Renderer*> LiveRenderers();
 
     // Frame steps, in the engine's order.
     static void RunStarts();
