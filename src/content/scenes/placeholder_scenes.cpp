@@ -61,18 +61,21 @@ private:
     }
 };
 
-// The coin balance, kept up to date from the saved record.
+// Shows the saved coin balance when the screen opens and whenever it is told the balance changed.
 class CoinLabel : public Component {
 public:
     UIText* label = nullptr;
-    void Update() override { label->text = fmt::format("{}", game::PlayerSaveLoadData().GetCoins()); }
+    void OnEnable() override { Refresh(); }
+    void Refresh() { label->text = fmt::format("{}", game::PlayerSaveLoadData().GetCoins()); }
 };
 
-void OfferFreeCoins() {
+void OfferFreeCoins(Ref<CoinLabel> balance) {
     game::MasterControl* services = game::MasterControl::Instance();
     if (!services) return;
-    services->ShowRewardedAd([](bool rewarded) {
-        if (rewarded) game::PlayerSaveLoadData().UpdateCoin(kFreeCoinsReward);
+    services->ShowRewardedAd([balance](bool rewarded) {
+        if (!rewarded) return;
+        game::PlayerSaveLoadData().UpdateCoin(kFreeCoinsReward);
+        if (balance) balance->Refresh();
     });
 }
 
@@ -101,12 +104,13 @@ void BuildMenu() {
     MakeImage("Logo", root, ArtPaths::logo, kLogoLayout)->raycastTarget = false;
     MakeButton(kPlayButtonName, root, "PLAY", ArtPaths::greenButton, kActionLayout,
                [] { ChangeScene(SceneName::Gameplay); });
-    MakeButton(kFreeCoinsButtonName, root, fmt::format("+{} COINS", kFreeCoinsReward), ArtPaths::purpleButton,
-               kOfferLayout, OfferFreeCoins);
     UIImage* panel = MakeImage("CoinPanel", root, ArtPaths::coinPanel, kCoinPanelLayout);
     UIText* coins = MakeLabel("Coins", &panel->gameObject(), "", kCoinsFontSize, kCoinsLayout);
     coins->bold = true;
-    coins->gameObject().AddComponent<CoinLabel>()->label = coins;
+    auto* balance = coins->gameObject().AddComponent<CoinLabel>();
+    balance->label = coins;
+    MakeButton(kFreeCoinsButtonName, root, fmt::format("+{} COINS", kFreeCoinsReward), ArtPaths::purpleButton,
+               kOfferLayout, [balance = balance->RefAs<CoinLabel>()] { OfferFreeCoins(balance); });
 }
 
 void BuildGameplay() {
