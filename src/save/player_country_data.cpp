@@ -8,15 +8,10 @@ namespace {
 
 constexpr const char* kCountryMember = "0";
 
-bool HasFlag(std::int32_t value) {
-    return value >= static_cast<std::int32_t>(Country::VN) &&
-           value <= static_cast<std::int32_t>(Country::GREENLAND);
-}
-
 std::optional<PlayerCountrySaveLoad> ParsePlayerCountry(const nlohmann::json& json) {
     auto value = static_cast<std::int32_t>(PlayerCountrySaveLoad{}.country);
     // A value without a flag would index past the flag lists.
-    if (!RecordText::ReadMember(json, kCountryMember, value) || !HasFlag(value)) return std::nullopt;
+    if (!RecordText::ReadMember(json, kCountryMember, value) || !IsCountryValue(value)) return std::nullopt;
     return PlayerCountrySaveLoad{.country = static_cast<Country>(value)};
 }
 
