@@ -60,7 +60,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
         return {std::nullopt, cli.exit(e, out, err)};
     }
     if (seedOption->count() > 0) o.seed = seed;
-    if (!ads.empty()) o.ads = *platform::ParseAdMode(ads);  // IsMember let only known names through
+    if (!ads.empty()) o.ads = *platform::services::ParseAdMode(ads);  // IsMember let only known names through
     if (!window.empty()) {
         const auto x = window.find('x');
         o.windowWidth = std::stoi(window.substr(0, x));

@@ -22,7 +22,7 @@ struct Options {
     int frames = 0;                     // 0: until the game ends
     std::filesystem::path dataDir;      // empty: the default folders
     // None: a watched video in a window, an instant reward headless (nobody watches there).
-    std::optional<platform::AdMode> ads;
+    std::optional<platform::services::AdMode> ads;
     std::filesystem::path screenshotDir;  // empty: no screenshots
     int screenshotEvery = kDefaultScreenshotEvery;
     int windowWidth = kDefaultWindowWidth, windowHeight = kDefaultWindowHeight;

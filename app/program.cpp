@@ -62,7 +62,7 @@ int RunProgram(Options options) {
     if (!options.headless) {
         if (!HasDisplay()) {
             platform::LogWarning("no display found: running headless, the bot playing");
-        } else if (auto window = platform::SdlBackend::Create(
+        } else if (auto window = platform::sdl::SdlBackend::Create(
                        {options.windowWidth, options.windowHeight, options.fullscreen, "Level Eater"})) {
             window->SetEndOfFrameHandler(screenshots);
             backend = std::move(window);
@@ -72,23 +72,23 @@ int RunProgram(Options options) {
         if (!backend) options.headless = options.autoplay = true;
     }
     if (!backend) {
-        auto headless = std::make_unique<platform::HeadlessBackend>();
+        auto headless = std::make_unique<platform::headless::HeadlessBackend>();
         headless->SetEndOfFrameHandler(screenshots);
         backend = std::move(headless);
     }
     if (options.headless && options.frames == 0 && !options.autoplay) {
         options.frames =
-            static_cast<int>(kUnattendedHeadlessSeconds / platform::HeadlessBackend::kFrameSeconds);
+            static_cast<int>(kUnattendedHeadlessSeconds / platform::headless::HeadlessBackend::kFrameSeconds);
         platform::LogInfo("headless without the bot: stopping after {} frames (--frames sets another count)",
                           options.frames);
     }
 
-    platform::ServiceClock::FollowFrames(options.headless);
+    platform::services::ServiceClock::FollowFrames(options.headless);
     platform::Engine engine(std::move(backend));
     // The rating dialog waits for an answer that neither the bot nor a headless run gives.
-    const platform::AdMode ads =
-        options.ads.value_or(options.headless ? platform::AdMode::Instant : platform::AdMode::Video);
-    platform::InstallLocalServices({ads, !options.headless && !options.autoplay});
+    const platform::services::AdMode ads = options.ads.value_or(
+        options.headless ? platform::services::AdMode::Instant : platform::services::AdMode::Video);
+    platform::services::InstallLocalServices({ads, !options.headless && !options.autoplay});
     content::BootOptions boot;
     boot.seed = seed;
     boot.dataDir = options.dataDir;

@@ -33,10 +33,10 @@ public:
 };
 
 void BM_MakeEverySprite(benchmark::State& state) {
-    const auto paths = content::ArtPaths::AllSpritePaths();
+    const auto paths = content::art::ArtPaths::AllSpritePaths();
     for (auto _ : state) {
         Resources::ClearRegistrations();
-        content::RegisterArt();
+        content::art::RegisterArt();
         for (const std::string& path : paths) benchmark::DoNotOptimize(Resources::Load<Sprite>(path));
     }
     state.counters["sprites"] = static_cast<double>(paths.size());
@@ -46,8 +46,8 @@ BENCHMARK(BM_MakeEverySprite)->Unit(benchmark::kMillisecond);
 void BM_FirstDrawOfEveryCreatureSkin(benchmark::State& state) {
     CountingPainter painter;
     for (auto _ : state) {
-        const auto data = content::CreatureSkeleton::MakeData();
-        for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin) {
+        const auto data = content::art::CreatureSkeleton::MakeData();
+        for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin) {
             SkeletonPose pose;
             pose.skin = "lv" + std::to_string(skin);
             data->draw()(painter, pose, {0, 0, 200, 200});
@@ -59,14 +59,14 @@ BENCHMARK(BM_FirstDrawOfEveryCreatureSkin)->Unit(benchmark::kMillisecond);
 // A busy frame: 40 monsters of mixed skins running, once their pictures exist.
 void BM_DrawFieldOfCreatures(benchmark::State& state) {
     constexpr int kMonsters = 40;
-    const auto data = content::CreatureSkeleton::MakeData();
+    const auto data = content::art::CreatureSkeleton::MakeData();
     CountingPainter painter;
     std::vector<SkeletonPose> poses;
     for (int i = 0; i < kMonsters; ++i) {
         SkeletonPose pose;
-        const int level = i % game::GameConstant::totalSkin;
+        const int level = i % game::rules::GameConstant::totalSkin;
         pose.skin = "lv" + std::to_string(level + 1);
-        pose.animation = game::GameConstant::GetSkinName(level, "run");
+        pose.animation = game::rules::GameConstant::GetSkinName(level, "run");
         pose.time = 0.01f * i;
         pose.flipX = i % 2 == 0;
         poses.push_back(pose);
@@ -81,12 +81,12 @@ BENCHMARK(BM_DrawFieldOfCreatures)->Unit(benchmark::kMicrosecond);
 
 void BM_FillOutlinedCircle(benchmark::State& state) {
     Image image(512, 512);
-    content::Canvas canvas(image);
-    content::Style style;
-    style.fill = content::Paint::Radial({256, 256}, 240, Color::White(), Color::Black());
+    content::art::Canvas canvas(image);
+    content::art::Style style;
+    style.fill = content::art::Paint::Radial({256, 256}, 240, Color::White(), Color::Black());
     style.outline = Color::Black();
     style.outlineWidth = 8;
-    for (auto _ : state) canvas.Draw(content::Shape::Circle({256, 256}, 240), style);
+    for (auto _ : state) canvas.Draw(content::art::Shape::Circle({256, 256}, 240), style);
 }
 BENCHMARK(BM_FillOutlinedCircle)->Unit(benchmark::kMillisecond);
 

@@ -32,7 +32,7 @@ private:
 
 void BM_Frame(benchmark::State& state) {
     ResetEngine();
-    Engine engine(std::make_unique<HeadlessBackend>());
+    Engine engine(std::make_unique<headless::HeadlessBackend>());
     const int objects = static_cast<int>(state.range(0));
     for (int i = 0; i < objects; ++i) {
         GameObject* object = GameObject::Create("Drifter");

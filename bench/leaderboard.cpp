@@ -24,13 +24,13 @@ using TempStore = bench_support::TemporarySqlitePrefs;  // the settings on a rea
 // A stored board with the player partway up, as after some runs.
 void StoreBoard() {
     content::RegisterRankViewDatas();
-    game::RankingSaveLoadData().UpdatePlayerScore(kRunKills * 100);
+    game::leaderboard::RankingSaveLoadData().UpdatePlayerScore(kRunKills * 100);
 }
 
 void BM_UpdatePlayerScore(benchmark::State& state) {
     TempStore store;
     StoreBoard();
-    game::RankingSaveLoadData board;
+    game::leaderboard::RankingSaveLoadData board;
     for (auto _ : state) board.UpdatePlayerScore(kRunKills);
 }
 BENCHMARK(BM_UpdatePlayerScore)
@@ -41,7 +41,7 @@ BENCHMARK(BM_UpdatePlayerScore)
 void BM_UpdatePlayerScoreInMemory(benchmark::State& state) {
     platform::PlayerPrefs::UseMemoryStore();
     StoreBoard();
-    game::RankingSaveLoadData board;
+    game::leaderboard::RankingSaveLoadData board;
     for (auto _ : state) board.UpdatePlayerScore(kRunKills);
 }
 BENCHMARK(BM_UpdatePlayerScoreInMemory)
@@ -52,14 +52,14 @@ BENCHMARK(BM_UpdatePlayerScoreInMemory)
 void BM_BoardLoad(benchmark::State& state) {
     TempStore store;
     StoreBoard();
-    for (auto _ : state) benchmark::DoNotOptimize(game::RankingSaveLoadData().GetPlayerRank());
+    for (auto _ : state) benchmark::DoNotOptimize(game::leaderboard::RankingSaveLoadData().GetPlayerRank());
 }
 BENCHMARK(BM_BoardLoad)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_BoardSave(benchmark::State& state) {
     TempStore store;
     StoreBoard();
-    const game::RankingSaveLoadData board;
+    const game::leaderboard::RankingSaveLoadData board;
     for (auto _ : state) board.Save();
 }
 BENCHMARK(BM_BoardSave)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
@@ -67,7 +67,7 @@ BENCHMARK(BM_BoardSave)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions
 void BM_BoardSaveInMemory(benchmark::State& state) {
     platform::PlayerPrefs::UseMemoryStore();
     StoreBoard();
-    const game::RankingSaveLoadData board;
+    const game::leaderboard::RankingSaveLoadData board;
     for (auto _ : state) board.Save();
 }
 BENCHMARK(BM_BoardSaveInMemory)

@@ -66,7 +66,7 @@ void BuildField() {
 
 void BM_RenderFrameOnSoftwareSurface(benchmark::State& state) {
     BuildField();
-    SurfacePainter surface(Screen::width(), Screen::height());
+    headless::SurfacePainter surface(Screen::width(), Screen::height());
     RenderFrame(surface.painter(), Color::Black());  // uploads and rasterising happen once
     for (auto _ : state) {
         RenderFrame(surface.painter(), Color::Black());
@@ -80,7 +80,7 @@ BENCHMARK(BM_RenderFrameOnSoftwareSurface)->Unit(benchmark::kMillisecond);
 // Counters that change every frame: each label's text is new and must be rasterised.
 void BM_ChangingLabels(benchmark::State& state) {
     BuildField();
-    SurfacePainter surface(Screen::width(), Screen::height());
+    headless::SurfacePainter surface(Screen::width(), Screen::height());
     auto labels = World::FindObjectsOfType<TextRenderer>();
     int frame = 0;
     for (auto _ : state) {

@@ -22,28 +22,28 @@ using TempStore = bench_support::TemporarySqlitePrefs;  // the settings on a rea
 
 void BM_CoinRecordLoad(benchmark::State& state) {
     TempStore store;
-    game::PlayerSaveLoadData().UpdateCoin(1234);
-    for (auto _ : state) benchmark::DoNotOptimize(game::PlayerSaveLoadData().GetCoins());
+    game::save::PlayerSaveLoadData().UpdateCoin(1234);
+    for (auto _ : state) benchmark::DoNotOptimize(game::save::PlayerSaveLoadData().GetCoins());
 }
 BENCHMARK(BM_CoinRecordLoad)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_CoinRecordSave(benchmark::State& state) {
     TempStore store;
-    game::PlayerSaveLoadData coins;
+    game::save::PlayerSaveLoadData coins;
     for (auto _ : state) coins.UpdateCoin(1);
 }
 BENCHMARK(BM_CoinRecordSave)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_SettingsRecordLoad(benchmark::State& state) {
     TempStore store;
-    game::SettingSaveLoadData().SetSound(false);
-    for (auto _ : state) benchmark::DoNotOptimize(game::SettingSaveLoadData().GetSound());
+    game::save::SettingSaveLoadData().SetSound(false);
+    for (auto _ : state) benchmark::DoNotOptimize(game::save::SettingSaveLoadData().GetSound());
 }
 BENCHMARK(BM_SettingsRecordLoad)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 void BM_SettingsRecordSave(benchmark::State& state) {
     TempStore store;
-    game::SettingSaveLoadData settings;
+    game::save::SettingSaveLoadData settings;
     bool on = false;
     for (auto _ : state) {
         settings.SetMusic(on);
@@ -55,9 +55,9 @@ BENCHMARK(BM_SettingsRecordSave)->Repetitions(kRepetitions)->ReportAggregatesOnl
 // Start-up: opening, checking and reading a file that holds every record and a leaderboard.
 void BM_OpenSettingsFile(benchmark::State& state) {
     TempStore store;
-    game::PlayerSaveLoadData().UpdateCoin(1234);
-    game::SettingSaveLoadData().SetVibra(false);
-    platform::PlayerPrefs::SetString(game::KeyUtils::RankingData, std::string(kBoardTextSize, 'r'));
+    game::save::PlayerSaveLoadData().UpdateCoin(1234);
+    game::save::SettingSaveLoadData().SetVibra(false);
+    platform::PlayerPrefs::SetString(game::save::KeyUtils::RankingData, std::string(kBoardTextSize, 'r'));
     platform::PlayerPrefs::UseMemoryStore();
     for (auto _ : state) store.Install();
 }

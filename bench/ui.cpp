@@ -20,6 +20,7 @@
 namespace {
 
 using namespace platform;
+using namespace platform::ui;
 
 constexpr int kRows = 5000;
 constexpr float kRowHeight = 117;

@@ -1,4 +1,4 @@
-// Writes a contact sheet of the art made by code: every sprite registered by content::RegisterArt,
+// Writes a contact sheet of the art made by code: every sprite registered by content::art::RegisterArt,
 // and the skeletons (creature skins, bosses, overlays, logo) drawn at a few phases of each
 // animation, as one PNG file for looking at the art.
 //   art_contact_sheet --out sheet.png [--only PREFIX]
@@ -38,7 +38,7 @@ struct Tile {
 // An RGB frame of the skeleton drawn by its drawing function over the backdrop.
 std::shared_ptr<Image> DrawSkeleton(const SkeletonData& data, const std::string& skin,
                                     const std::string& animation, float phase) {
-    SurfacePainter surface(kCell, kCell);
+    headless::SurfacePainter surface(kCell, kCell);
     surface.painter().Clear(kBackdrop);
     SkeletonPose pose;
     pose.skin = skin;
@@ -57,8 +57,8 @@ std::shared_ptr<Image> DrawSkeleton(const SkeletonData& data, const std::string&
 
 // The skins and animations to show for each skeleton path.
 std::vector<std::pair<std::string, std::string>> SheetPoses(const std::string& path) {
-    using content::ArtPaths;
-    using game::GameConstant;
+    using content::art::ArtPaths;
+    using game::rules::GameConstant;
     std::vector<std::pair<std::string, std::string>> poses;
     if (path == ArtPaths::creatureSkeleton) {
         for (int skin = 1; skin <= GameConstant::totalSkin; ++skin)
@@ -79,7 +79,7 @@ std::vector<std::pair<std::string, std::string>> SheetPoses(const std::string& p
 RgbImage DrawMockRun() {
     constexpr int kW = 540, kH = 960;
     constexpr float kUnit = 50;  // pixels per world unit at this size
-    SurfacePainter surface(kW, kH);
+    headless::SurfacePainter surface(kW, kH);
     Painter& painter = surface.painter();
     painter.Clear(Color::Black());
     auto sprite = [](std::string_view path) { return Resources::Load<Sprite>(path); };
@@ -88,8 +88,8 @@ RgbImage DrawMockRun() {
             painter.DrawSprite(*s, {centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y},
                                Color::White());
     };
-    put(content::ArtPaths::playFieldBackground, {kW / 2.0f, kH / 2.0f}, {kW, kH});
-    const auto creature = Resources::Load<SkeletonData>(content::ArtPaths::creatureSkeleton);
+    put(content::art::ArtPaths::playFieldBackground, {kW / 2.0f, kH / 2.0f}, {kW, kH});
+    const auto creature = Resources::Load<SkeletonData>(content::art::ArtPaths::creatureSkeleton);
     struct Monster {
         int skin;
         Vector2 at;
@@ -99,11 +99,11 @@ RgbImage DrawMockRun() {
     const Monster monsters[] = {{2, {80, 700}, 0.9f, true},   {4, {420, 620}, 1.1f, false},
                                 {6, {160, 480}, 1.3f, true},  {9, {400, 380}, 0.8f, false},
                                 {11, {110, 260}, 1.6f, true}, {3, {460, 800}, 1.0f, false}};
-    const float size = content::CreatureSkeleton::kWorldSize.x * kUnit;
+    const float size = content::art::CreatureSkeleton::kWorldSize.x * kUnit;
     for (const Monster& m : monsters) {
         SkeletonPose pose;
         pose.skin = "lv" + std::to_string(m.skin);
-        pose.animation = game::GameConstant::GetSkinName(m.skin - 1, "run");
+        pose.animation = game::rules::GameConstant::GetSkinName(m.skin - 1, "run");
         pose.time = 0.1f * m.skin;
         pose.flipX = m.flip;
         const float s = size * m.scale;
@@ -118,18 +118,18 @@ RgbImage DrawMockRun() {
     player.skin = "lv5";
     player.animation = "man_idle";
     creature->draw()(painter, player, {270 - size / 2, 520 - size / 2, size, size});
-    put(content::ArtPaths::lifeBarBack, {270, 520 + size * 0.5f}, {75, 13});
-    put(content::ArtPaths::lifeBarFill, {270, 520 + size * 0.5f}, {75, 13});
-    put(content::ArtPaths::boosterBubble, {300, 860}, {60, 60});
-    put(content::ArtPaths::BoosterIcon(game::BoosterType::ShieldBooster), {300, 860}, {44, 44});
+    put(content::art::ArtPaths::lifeBarBack, {270, 520 + size * 0.5f}, {75, 13});
+    put(content::art::ArtPaths::lifeBarFill, {270, 520 + size * 0.5f}, {75, 13});
+    put(content::art::ArtPaths::boosterBubble, {300, 860}, {60, 60});
+    put(content::art::ArtPaths::BoosterIcon(game::rules::BoosterType::ShieldBooster), {300, 860}, {44, 44});
     // The HUD along the top.
-    put(content::ArtPaths::expBarBack, {270, 900}, {360, 32});
-    if (auto fill = sprite(content::ArtPaths::expBarFill))
+    put(content::art::ArtPaths::expBarBack, {270, 900}, {360, 32});
+    if (auto fill = sprite(content::art::ArtPaths::expBarFill))
         painter.DrawSpritePart(*fill, {90, 884, 360, 32}, Color::White(), 0, 0.6f);
-    put(content::ArtPaths::Avatar(5), {50, 900}, {70, 70});
-    put(content::ArtPaths::Avatar(6), {490, 900}, {70, 70});
-    put(content::ArtPaths::coinPanel, {440, 840}, {170, 50});
-    put(content::ArtPaths::pauseButton, {40, 820}, {60, 60});
+    put(content::art::ArtPaths::Avatar(5), {50, 900}, {70, 70});
+    put(content::art::ArtPaths::Avatar(6), {490, 900}, {70, 70});
+    put(content::art::ArtPaths::coinPanel, {440, 840}, {170, 50});
+    put(content::art::ArtPaths::pauseButton, {40, 820}, {60, 60});
     return surface.ReadPixels();
 }
 
@@ -147,10 +147,10 @@ int main(int argc, char** argv) {
     app.add_flag("--mock-run", mock, "draw a mock frame of a run instead");
     CLI11_PARSE(app, argc, argv);
 
-    content::RegisterArt();
+    content::art::RegisterArt();
     if (mock) return ScreenCapture::WriteFile(out, ScreenCapture::EncodePng(DrawMockRun())) ? 0 : 1;
     std::vector<Tile> tiles;
-    for (const std::string& path : content::ArtPaths::AllSpritePaths()) {
+    for (const std::string& path : content::art::ArtPaths::AllSpritePaths()) {
         if (!only.empty() && path.rfind(only, 0) != 0) continue;
         auto sprite = Resources::Load<Sprite>(path);
         if (!sprite) {
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         }
         tiles.push_back({sprite->image()});
     }
-    for (const std::string& path : content::ArtPaths::AllSkeletonPaths()) {
+    for (const std::string& path : content::art::ArtPaths::AllSkeletonPaths()) {
         auto data = Resources::Load<SkeletonData>(path);
         if (!data) {
             std::fprintf(stderr, "missing skeleton %s\n", path.c_str());
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     const int kColumns = std::min(kMostColumns, static_cast<int>(tiles.size()));
     const int rows = (static_cast<int>(tiles.size()) + kColumns - 1) / kColumns;
     Image sheet(kColumns * kCell, rows * kCell);
-    content::Canvas canvas(sheet);
+    content::art::Canvas canvas(sheet);
     for (int y = 0; y < sheet.height(); ++y)
         for (int x = 0; x < sheet.width(); ++x)
             sheet.At(x, y) = Image::Pack(((x / kCheckSize + y / kCheckSize) % 2) ? kCheck : kBackdrop);

@@ -4,7 +4,7 @@
 #include "platform/audio.h"
 #include "platform/object.h"
 
-namespace game {
+namespace game::audio {
 
 inline platform::AudioSource* OwnAudioSource(platform::Component& manager) {
     auto* source = manager.GetComponent<platform::AudioSource>();
@@ -13,4 +13,4 @@ inline platform::AudioSource* OwnAudioSource(platform::Component& manager) {
     return source;
 }
 
-}  // namespace game
+}  // namespace game::audio

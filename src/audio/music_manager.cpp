@@ -7,7 +7,7 @@
 #include "platform/time.h"
 #include "save/setting_save_load_data.h"
 
-namespace game {
+namespace game::audio {
 namespace {
 
 // Below this volume a fading-out source is stopped.
@@ -32,7 +32,7 @@ void MusicManager::OnPlayMusic(bool isLoop) {
 
 void MusicManager::SetAudioActive() {
     if (!audioBG) return;
-    const SettingSaveLoadData settings;
+    const save::SettingSaveLoadData settings;
     audioBG->SetMute(!settings.GetMusic());
 }
 
@@ -40,8 +40,8 @@ void MusicManager::SetVolume(float value) {
     if (audioBG) audioBG->SetVolume(value);
 }
 
-void MusicManager::SetMusicByScene(SceneName scene) {
-    if (scene == SceneName::Menu) OnPlayMusic(true);
+void MusicManager::SetMusicByScene(framework::SceneName scene) {
+    if (scene == framework::SceneName::Menu) OnPlayMusic(true);
 }
 
 void MusicManager::StopBGMusic() {
@@ -93,7 +93,8 @@ platform::Routine MusicManager::FadeOff(platform::Ref<platform::AudioSource> aud
 
 void MusicManager::OnCreate() {
     if (!audioBG) audioBG = OwnAudioSource(*this);
-    if (!backGroundMusic) backGroundMusic = LoadResourceController::GetMusic(MusicType::M_BACKGROUND);
+    if (!backGroundMusic)
+        backGroundMusic = framework::LoadResourceController::GetMusic(MusicType::M_BACKGROUND);
 }
 
 void MusicManager::OnStart() {
@@ -105,4 +106,4 @@ void MusicManager::OnStart() {
     SetAudioActive();
 }
 
-}  // namespace game
+}  // namespace game::audio

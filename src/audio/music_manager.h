@@ -16,7 +16,7 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 
-namespace game {
+namespace game::audio {
 
 class MusicManager : public platform::Component {
 public:
@@ -34,7 +34,7 @@ public:
     void SetAudioActive();
     void SetVolume(float value);
     // Starts the track for the home screen; other scenes keep what plays.
-    void SetMusicByScene(SceneName scene);
+    void SetMusicByScene(framework::SceneName scene);
     void StopBGMusic();
     void PauseBGMusic();
     void UnPauseBGMusic();
@@ -56,4 +56,4 @@ private:
                               float maxVolume);
 };
 
-}  // namespace game
+}  // namespace game::audio

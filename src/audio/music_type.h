@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace game {
+namespace game::audio {
 
 enum class MusicType : std::int32_t {
     M_BACKGROUND = 1,
@@ -23,4 +23,4 @@ constexpr std::string_view ToString(MusicType music) {
     return {};
 }
 
-}  // namespace game
+}  // namespace game::audio

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace game {
+namespace game::audio {
 
 enum class SoundGamePlay : std::int32_t {
     NONE = -1,
@@ -44,4 +44,4 @@ constexpr std::string_view ToString(SoundGamePlay sound) {
     return {};
 }
 
-}  // namespace game
+}  // namespace game::audio

@@ -5,7 +5,7 @@
 #include "platform/object.h"
 #include "save/setting_save_load_data.h"
 
-namespace game {
+namespace game::audio {
 namespace {
 
 // The table's clip for a member, or none for NONE and values outside the enumeration.
@@ -34,7 +34,7 @@ void SoundManager::OnPlaySoundGamePlay(SoundGamePlay playSoundType, float volume
 
 void SoundManager::SetAudioActive() {
     if (!audioFX) return;
-    const SettingSaveLoadData settings;
+    const save::SettingSaveLoadData settings;
     audioFX->SetMute(!settings.GetSound());
 }
 
@@ -62,11 +62,11 @@ void SoundManager::OnCreate() {
     if (!audioFX) audioFX = OwnAudioSource(*this);
     for (const auto& [member, name] : kSoundUINames) {
         auto& clip = uiSFX[static_cast<std::size_t>(member)];
-        if (!clip) clip = LoadResourceController::GetSoundUI(member);
+        if (!clip) clip = framework::LoadResourceController::GetSoundUI(member);
     }
     for (const auto& [member, name] : kSoundGamePlayNames) {
         auto& clip = gameplaySFX[static_cast<std::size_t>(member)];
-        if (!clip) clip = LoadResourceController::GetSoundGamePlay(member);
+        if (!clip) clip = framework::LoadResourceController::GetSoundGamePlay(member);
     }
 }
 
@@ -79,4 +79,4 @@ void SoundManager::OnStart() {
     SetAudioActive();
 }
 
-}  // namespace game
+}  // namespace game::audio

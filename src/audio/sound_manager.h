@@ -16,7 +16,7 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 
-namespace game {
+namespace game::audio {
 
 class SoundManager : public platform::Component {
 public:
@@ -50,4 +50,4 @@ public:
     void OnStart() override;
 };
 
-}  // namespace game
+}  // namespace game::audio

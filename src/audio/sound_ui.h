@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace game {
+namespace game::audio {
 
 enum class SoundUI : std::int32_t {
     NONE = -1,
@@ -42,4 +42,4 @@ constexpr std::string_view ToString(SoundUI sound) {
     return {};
 }
 
-}  // namespace game
+}  // namespace game::audio

@@ -3,7 +3,7 @@
 // each time they would vibrate. Main thread.
 #include "platform/device.h"
 
-namespace game {
+namespace game::audio {
 
 class Vibrator {
 public:
@@ -12,4 +12,4 @@ public:
     static void Vibrate(int milliseconds = kDefaultMilliseconds) { platform::Device::Vibrate(milliseconds); }
 };
 
-}  // namespace game
+}  // namespace game::audio

@@ -11,13 +11,13 @@
 namespace content {
 
 void Boot(const BootOptions& options) {
-    RegisterArt();
-    RegisterSounds();
+    art::RegisterArt();
+    sounds::RegisterSounds();
     RegisterGameLevelDatas();
     RegisterRankViewDatas();
-    RegisterPlaceholderScenes();
-    RegisterFirstScene(options);
-    platform::SceneManager::LoadFirstScene(kFirstSceneName);
+    scenes::RegisterPlaceholderScenes();
+    scenes::RegisterFirstScene(options);
+    platform::SceneManager::LoadFirstScene(scenes::kFirstSceneName);
 }
 
 }  // namespace content

@@ -12,7 +12,8 @@ namespace content {
 struct BootOptions {
     std::uint64_t seed = 0;                              // platform::Random is already seeded with it
     std::filesystem::path dataDir;                       // empty: the default folders (Paths is already told)
-    platform::AdMode adsMode = platform::AdMode::Video;  // the local services are installed with it
+    platform::services::AdMode adsMode =
+        platform::services::AdMode::Video;               // the local services are installed with it
     bool autoplay = false;                               // a bot plays
     int runs = 1;                                        // runs the bot plays before the demo ends
     bool headless = false;                               // no window: nobody watches or touches

@@ -9,23 +9,26 @@ namespace content {
 namespace {
 // The source is the CSV file at the asset's own path, beneath the registration.
 std::shared_ptr<platform::TextAsset> ReadSource() {
-    auto source = platform::Resources::LoadFile<platform::TextAsset>(game::PathUtils::gameLevelDatas);
-    if (!source) platform::LogError("The level table source {} cannot be read", game::PathUtils::gameLevelDatas);
+    auto source =
+        platform::Resources::LoadFile<platform::TextAsset>(game::framework::PathUtils::gameLevelDatas);
+    if (!source)
+        platform::LogError("The level table source {} cannot be read",
+                           game::framework::PathUtils::gameLevelDatas);
     return source;
 }
 }  // namespace
 
 void RegisterGameLevelDatas() {
-    platform::Resources::Register(std::string(game::PathUtils::gameLevelDatas),
-                                  []() -> std::shared_ptr<platform::Asset> {
-                                      auto source = ReadSource();
-                                      if (!source) return nullptr;
-                                      auto datas = game::GameLevelDatas::FromCsv(std::move(source));
-                                      for (const std::string& problem : datas->FindProblems())
-                                          platform::LogError("Level table {}.csv: {}",
-                                                             game::PathUtils::gameLevelDatas, problem);
-                                      return datas;
-                                  });
+    platform::Resources::Register(
+        std::string(game::framework::PathUtils::gameLevelDatas), []() -> std::shared_ptr<platform::Asset> {
+            auto source = ReadSource();
+            if (!source) return nullptr;
+            auto datas = game::rules::GameLevelDatas::FromCsv(std::move(source));
+            for (const std::string& problem : datas->FindProblems())
+                platform::LogError("Level table {}.csv: {}", game::framework::PathUtils::gameLevelDatas,
+                                   problem);
+            return datas;
+        });
 }
 
 }  // namespace content

@@ -13,7 +13,7 @@ constexpr std::string_view kSourceExtension = ".json";
 // A broken asset gets every entry wrong at once; the first few say enough.
 constexpr std::size_t kLoggedProblemLimit = 10;
 
-void LogProblems(const game::RankViewDatas& datas) {
+void LogProblems(const game::leaderboard::RankViewDatas& datas) {
     const auto problems = datas.FindProblems();
     for (std::size_t i = 0; i < problems.size() && i < kLoggedProblemLimit; ++i)
         platform::LogWarning("Leaderboard asset: {}", problems[i]);
@@ -22,33 +22,35 @@ void LogProblems(const game::RankViewDatas& datas) {
 }
 
 // The source is the JSON file at the asset's own path, beneath the registration.
-std::shared_ptr<game::RankViewDatas> LoadSource() {
-    auto source = platform::Resources::LoadFile<platform::TextAsset>(game::PathUtils::rankViewDatas);
+std::shared_ptr<game::leaderboard::RankViewDatas> LoadSource() {
+    auto source =
+        platform::Resources::LoadFile<platform::TextAsset>(game::framework::PathUtils::rankViewDatas);
     if (!source) {
-        platform::LogError("The leaderboard source {} cannot be read", game::PathUtils::rankViewDatas);
+        platform::LogError("The leaderboard source {} cannot be read",
+                           game::framework::PathUtils::rankViewDatas);
         return nullptr;
     }
-    auto datas = game::RankViewDatas::FromText(source->text());
+    auto datas = game::leaderboard::RankViewDatas::FromText(source->text());
     if (datas) LogProblems(*datas);
     return datas;
 }
 }  // namespace
 
 void RegisterRankViewDatas() {
-    platform::Resources::Register(std::string(game::PathUtils::rankViewDatas),
+    platform::Resources::Register(std::string(game::framework::PathUtils::rankViewDatas),
                                   []() -> std::shared_ptr<platform::Asset> { return LoadSource(); });
 }
 
 std::filesystem::path RankDatasFile() {
     std::filesystem::path file =
-        platform::Resources::AssetsRoot() / std::filesystem::path(game::PathUtils::rankViewDatas);
+        platform::Resources::AssetsRoot() / std::filesystem::path(game::framework::PathUtils::rankViewDatas);
     file += kSourceExtension;
     return file;
 }
 
-std::shared_ptr<game::RankViewDatas> GenerateRankViewDatas(std::uint64_t seed) {
+std::shared_ptr<game::leaderboard::RankViewDatas> GenerateRankViewDatas(std::uint64_t seed) {
     platform::Random::Seed(seed);
-    auto datas = std::make_shared<game::RankViewDatas>();
+    auto datas = std::make_shared<game::leaderboard::RankViewDatas>();
     datas->CreateData();
     datas->CreateId();
     datas->CreateCountry();

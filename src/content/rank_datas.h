@@ -22,6 +22,6 @@ std::filesystem::path RankDatasFile();
 
 // Seeds the game's random generator with `seed` and runs the authoring operations in their order
 // (CreateData, CreateId, CreateCountry, CreateScore, Arrange).
-std::shared_ptr<game::RankViewDatas> GenerateRankViewDatas(std::uint64_t seed);
+std::shared_ptr<game::leaderboard::RankViewDatas> GenerateRankViewDatas(std::uint64_t seed);
 
 }  // namespace content

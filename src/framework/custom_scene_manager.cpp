@@ -7,7 +7,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_tweens.h"
 
-namespace game {
+namespace game::framework {
 namespace {
 auto ChangeSceneListener(CustomSceneManager* manager) {
     return Listener::Of(manager, &CustomSceneManager::ChangeScene);
@@ -32,7 +32,7 @@ void CustomSceneManager::FadeIn() { FadeTo(0); }
 
 void CustomSceneManager::FadeTo(float alpha) {
     if (!fade) return;
-    platform::Tweens::Fade(*fade, alpha, kFadeSeconds).SetUpdate(true);
+    platform::ui::Tweens::Fade(*fade, alpha, kFadeSeconds).SetUpdate(true);
 }
 
 platform::Routine CustomSceneManager::LoadSceneAsync(SceneName sceneName) {
@@ -49,4 +49,4 @@ platform::Routine CustomSceneManager::LoadSceneAsync(SceneName sceneName) {
     if (sceneName == SceneName::Loading && backgroundTemp) backgroundTemp->SetActive(false);
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -12,10 +12,13 @@
 
 namespace platform {
 class GameObject;
-class UIImage;
 }  // namespace platform
 
-namespace game {
+namespace platform::ui {
+class UIImage;
+}  // namespace platform::ui
+
+namespace game::framework {
 
 class CustomSceneManager : public Singleton<CustomSceneManager> {
 public:
@@ -24,7 +27,7 @@ public:
     // Editor values: the background shown from launch until the loading screen has loaded, and
     // the full-screen curtain whose opacity the fades animate.
     platform::Ref<platform::GameObject> backgroundTemp;
-    platform::Ref<platform::UIImage> fade;
+    platform::Ref<platform::ui::UIImage> fade;
 
     SceneName CurrentScene() const { return currentScene; }
     // The listener of "SceneManager.ChangeScene".
@@ -43,4 +46,4 @@ private:
     SceneName currentScene = SceneName::None;
 };
 
-}  // namespace game
+}  // namespace game::framework

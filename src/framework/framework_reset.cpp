@@ -4,7 +4,7 @@
 #include "framework/message_system.h"
 #include "framework/singleton.h"
 
-namespace game {
+namespace game::framework {
 
 void ResetFrameworkState() {
     MessageSystem::Reset();
@@ -12,4 +12,4 @@ void ResetFrameworkState() {
     GameManager::ResetForTests();
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -4,7 +4,7 @@
 // All calls come from the main thread, in the engine's frame order.
 #include <any>
 
-namespace game {
+namespace game::framework {
 
 class FSMSystem;
 
@@ -34,4 +34,4 @@ public:
     virtual void OnEventMidleAnimation() {}
 };
 
-}  // namespace game
+}  // namespace game::framework

@@ -1,6 +1,6 @@
 #include "framework/fsm_system.h"
 
-namespace game {
+namespace game::framework {
 
 void FSMSystem::ExitCurrent() {
     if (currentState) currentState->OnExit();
@@ -37,4 +37,4 @@ void FSMSystem::FixedUpdate() {
     OnSystemFixedUpdate();
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -9,7 +9,7 @@
 #include "framework/fsm_state.h"
 #include "platform/component.h"
 
-namespace game {
+namespace game::framework {
 
 class FSMSystem : public platform::Component {
 public:
@@ -37,4 +37,4 @@ private:
     void ExitCurrent();
 };
 
-}  // namespace game
+}  // namespace game::framework

@@ -5,7 +5,7 @@
 #include "platform/input.h"
 #include "platform/time.h"
 
-namespace game {
+namespace game::framework {
 namespace {
 
 constexpr float kPausedTimeScale = 0.0f;
@@ -47,4 +47,4 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused && InstalledReport()) InstalledReport()(state);
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -9,7 +9,7 @@
 #include "framework/game_state.h"
 #include "framework/singleton.h"
 
-namespace game {
+namespace game::framework {
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -42,4 +42,4 @@ public:
     static void ResetForTests();
 };
 
-}  // namespace game
+}  // namespace game::framework

@@ -4,7 +4,7 @@
 // (nothing sets Gameplay). Values are stable: analytics reports them.
 #include <cstdint>
 
-namespace game {
+namespace game::framework {
 
 enum class GameState : std::int32_t {
     None = 0,
@@ -19,4 +19,4 @@ enum class GameState : std::int32_t {
     Rank = 9,
 };
 
-}  // namespace game
+}  // namespace game::framework

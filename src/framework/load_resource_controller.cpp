@@ -2,7 +2,7 @@
 
 #include "rules/game_level_datas.h"
 
-namespace game {
+namespace game::framework {
 namespace {
 // Created empty on first use and never cleared: what is loaded stays for the life of the application.
 LoadResourceController::ResourceCache& ResourceCacheStorage() {
@@ -48,9 +48,9 @@ const LoadResourceController::CachedFolder& LoadResourceController::CachedFolder
     return it->second;
 }
 
-std::shared_ptr<platform::Sprite> LoadResourceController::GetIconBooster(BoosterType boosterType) {
+std::shared_ptr<platform::Sprite> LoadResourceController::GetIconBooster(rules::BoosterType boosterType) {
     const std::string_view name = ToString(boosterType);
-    if (boosterType == BoosterType::None || name.empty()) return nullptr;
+    if (boosterType == rules::BoosterType::None || name.empty()) return nullptr;
     return LoadFromResource<platform::Sprite>(std::string(PathUtils::iconBooster) + std::string(name));
 }
 
@@ -68,8 +68,8 @@ std::shared_ptr<platform::Sprite> LoadResourceController::GetAvatarPlayerIcon(in
     return LoadFromResource<platform::Sprite>(std::string(PathUtils::avatarPlayer) + std::to_string(id));
 }
 
-std::shared_ptr<GameLevelDatas> LoadResourceController::GetGameLevelDatas() {
-    return LoadFromResource<GameLevelDatas>(PathUtils::gameLevelDatas);
+std::shared_ptr<rules::GameLevelDatas> LoadResourceController::GetGameLevelDatas() {
+    return LoadFromResource<rules::GameLevelDatas>(PathUtils::gameLevelDatas);
 }
 
-}  // namespace game
+}  // namespace game::framework

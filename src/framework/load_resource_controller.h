@@ -24,10 +24,14 @@
 #include "platform/sprite.h"
 #include "rules/booster_type.h"
 
-namespace game {
-
+namespace game::rules {
 class GameLevelDatas;
+}  // namespace game::rules
+namespace game::leaderboard {
 class RankViewDatas;
+}  // namespace game::leaderboard
+
+namespace game::framework {
 
 // An enumeration whose members name assets. Its header offers `ToString(member)` beside it (found by
 // argument-dependent lookup) giving the exact, case-sensitive member name, as `BoosterType` does.
@@ -59,7 +63,7 @@ public:
 
     // Typed accessors: each builds its path and loads it with no file name.
     // "Icons/Booster/<member name>"; none for BoosterType::None, without asking the store.
-    static std::shared_ptr<platform::Sprite> GetIconBooster(BoosterType boosterType);
+    static std::shared_ptr<platform::Sprite> GetIconBooster(rules::BoosterType boosterType);
     // "Effects/<nameEffect>", the effect's template.
     static std::shared_ptr<platform::ObjectTemplate> GetEffect(std::string_view nameEffect);
     // "Boosters/<nameBooster>", the template that carries the booster component.
@@ -70,10 +74,10 @@ public:
     // "Icons/Player/lv_<id>".
     static std::shared_ptr<platform::Sprite> GetAvatarPlayerIcon(int id);
     // "Gameplay/GameLevelDatas", the level table.
-    static std::shared_ptr<GameLevelDatas> GetGameLevelDatas();
+    static std::shared_ptr<rules::GameLevelDatas> GetGameLevelDatas();
     // "Rank/RankDatas", the leaderboard asset. A template only so that this header needs no more than
     // the asset's declaration; call it as GetRankViewDatas().
-    template <class Datas = RankViewDatas>
+    template <class Datas = leaderboard::RankViewDatas>
     static std::shared_ptr<Datas> GetRankViewDatas();
     // "Audio/SoundUI/<lower-cased member name>" and likewise for play sounds and music.
     template <NamedEnum E>
@@ -178,4 +182,4 @@ std::shared_ptr<platform::AudioClip> LoadResourceController::GetMusic(E musicTyp
         fmt::format(PathUtils::musicPath, LowerCasedName(musicType)));
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -18,7 +18,7 @@
 // The names marked "reserved" have neither publisher nor listener in the game.
 #include <string_view>
 
-namespace game {
+namespace game::framework {
 
 struct MessageKey {
     struct Player {
@@ -75,4 +75,4 @@ struct MessageKey {
     struct Tutorial {};
 };
 
-}  // namespace game
+}  // namespace game::framework

@@ -1,6 +1,6 @@
 #include "framework/message_listener.h"
 
-namespace game {
+namespace game::framework {
 
 bool ListenerIdentity::operator==(const ListenerIdentity& other) const {
     if (target_ != other.target_ || tracked_ != other.tracked_) return false;
@@ -9,4 +9,4 @@ bool ListenerIdentity::operator==(const ListenerIdentity& other) const {
     return sameOperation_ && sameOperation_(operation_, other.operation_);
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -19,7 +19,7 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 
-namespace game {
+namespace game::framework {
 
 // The callback argument some events carry ("GameUI.ShowWarningPanel").
 using Callback = std::function<void()>;
@@ -109,4 +109,4 @@ private:
     }
 };
 
-}  // namespace game
+}  // namespace game::framework

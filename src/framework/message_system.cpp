@@ -1,6 +1,6 @@
 #include "framework/message_system.h"
 
-namespace game {
+namespace game::framework {
 
 // Made on first use, so that a trigger from another file's static initialisation finds them.
 MessageSystem::Table& MessageSystem::TableFor(std::size_t arity) {
@@ -24,4 +24,4 @@ void MessageSystem::Reset() {
     for (std::size_t arity = 0; arity <= kMaxArguments; ++arity) TableFor(arity).clear();
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -30,7 +30,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 
-namespace game {
+namespace game::framework {
 
 namespace bus_detail {
 template <class D>
@@ -135,4 +135,4 @@ private:
     static Table& TableFor(std::size_t arity);
 };
 
-}  // namespace game
+}  // namespace game::framework

@@ -3,7 +3,7 @@
 // "{0}" in a sound path stands for the lower-cased member name of the sound identifier.
 #include <string_view>
 
-namespace game {
+namespace game::framework {
 
 class PathUtils {
 public:
@@ -21,4 +21,4 @@ public:
     static constexpr std::string_view rankViewDatas = "Rank/RankDatas";
 };
 
-}  // namespace game
+}  // namespace game::framework

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game {
+namespace game::framework {
 
 enum class SceneName : std::int32_t {
     None = 0,  // no content scene (the initial value only)
@@ -23,4 +23,4 @@ constexpr std::string_view ToString(SceneName scene) {
     return {};
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -7,10 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace game::singleton_detail {
+namespace game::framework::singleton_detail {
 namespace {
-
-constexpr std::string_view kGameNamespace = "game::";
 
 std::vector<void (*)()>& Resets() {
     static std::vector<void (*)()> resets;
@@ -23,9 +21,19 @@ std::string FullNameOf(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    if (std::string_view(name).starts_with(kGameNamespace)) name.erase(0, kGameNamespace.size());
-    return name;
+    const std::string_view name = status == 0 && demangled ? demangled.get() : type.name();
+    // The last "::" outside template arguments ends the namespaces (and enclosing classes).
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '<')
+            ++depth;
+        else if (name[i] == '>')
+            --depth;
+        else if (depth == 0 && name.compare(i, 2, "::") == 0)
+            start = i + 2;
+    }
+    return std::string(name.substr(start));
 }
 
 void RegisterReset(void (*reset)()) {
@@ -36,4 +44,4 @@ void ResetAll() {
     for (auto* reset : Resets()) reset();
 }
 
-}  // namespace game::singleton_detail
+}  // namespace game::framework::singleton_detail

@@ -22,10 +22,10 @@
 #include "platform/ref.h"
 #include "platform/world.h"
 
-namespace game {
+namespace game::framework {
 
 namespace singleton_detail {
-// The game's name for a type: its C++ name without the game's own namespace.
+// The game's name for a type: its C++ name without any namespace qualifier.
 std::string FullNameOf(const std::type_info& type);
 // Registers a per-type reset once; ResetAll runs them all (tests).
 void RegisterReset(void (*reset)());
@@ -88,4 +88,4 @@ private:
     static inline platform::Ref<T> m_Instance;
 };
 
-}  // namespace game
+}  // namespace game::framework

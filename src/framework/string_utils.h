@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace game::framework {
 
 // Lower-cases the ASCII letters and leaves every other byte as it is, whatever the user's locale.
 inline std::string ToLowerAscii(std::string_view text) {
@@ -14,4 +14,4 @@ inline std::string ToLowerAscii(std::string_view text) {
     return lower;
 }
 
-}  // namespace game
+}  // namespace game::framework

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace game {
+namespace game::leaderboard {
 namespace {
 // Indexed by member value.
 constexpr std::array<std::string_view, kNameRandomCount> kNames{
@@ -47,4 +47,4 @@ std::string_view ToString(NameRandom name) {
     return kNames[static_cast<std::size_t>(value)];
 }
 
-}  // namespace game
+}  // namespace game::leaderboard

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace game {
+namespace game::leaderboard {
 
 enum class NameRandom : std::int32_t {
     Aaron = 0,
@@ -234,4 +234,4 @@ inline constexpr std::int32_t kDrawnNameCount = 210;
 // The exact member name ("Aaron"); empty for a value outside the enumeration.
 std::string_view ToString(NameRandom name);
 
-}  // namespace game
+}  // namespace game::leaderboard

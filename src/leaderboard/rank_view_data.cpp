@@ -5,7 +5,7 @@
 
 #include "save/record_text.h"
 
-namespace game {
+namespace game::leaderboard {
 namespace {
 
 constexpr const char* kIdMember = "id";
@@ -28,10 +28,10 @@ std::optional<RankViewData> ReadRankViewData(const nlohmann::json& object) {
     if (!object.is_object()) return std::nullopt;
     RankViewData entry;
     auto country = static_cast<std::int32_t>(entry.country);
-    if (!RecordText::ReadMember(object, kIdMember, entry.id) ||
-        !RecordText::ReadMember(object, kScoreMember, entry.score) ||
+    if (!save::RecordText::ReadMember(object, kIdMember, entry.id) ||
+        !save::RecordText::ReadMember(object, kScoreMember, entry.score) ||
         // A value without a flag would index past the popup's flag list.
-        !RecordText::ReadMember(object, kCountryMember, country) || !IsCountryValue(country)) {
+        !save::RecordText::ReadMember(object, kCountryMember, country) || !IsCountryValue(country)) {
         return std::nullopt;
     }
     entry.country = static_cast<Country>(country);
@@ -63,4 +63,4 @@ std::size_t ArrangeByScore(std::vector<RankViewData>& entries, std::size_t follo
     return followed;
 }
 
-}  // namespace game
+}  // namespace game::leaderboard

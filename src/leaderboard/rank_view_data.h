@@ -11,7 +11,7 @@
 
 #include "leaderboard/country.h"
 
-namespace game {
+namespace game::leaderboard {
 
 struct RankViewData {
     // 0..4999 for generated entries (their index at generation), kPlayerId for the player.
@@ -39,4 +39,4 @@ std::optional<RankViewData> ReadRankViewData(const nlohmann::json& object);
 // at which the entry that stood at `follow` now stands (`follow` must index an entry).
 std::size_t ArrangeByScore(std::vector<RankViewData>& entries, std::size_t follow);
 
-}  // namespace game
+}  // namespace game::leaderboard

@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 
-namespace game {
+namespace game::leaderboard {
 namespace {
 
 constexpr const char* kEntriesMember = "rankViewDatas";
@@ -128,4 +128,4 @@ std::shared_ptr<RankViewDatas> RankViewDatas::FromText(std::string_view text) {
     return datas;
 }
 
-}  // namespace game
+}  // namespace game::leaderboard

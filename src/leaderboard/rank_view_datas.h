@@ -12,7 +12,7 @@
 #include "leaderboard/rank_view_data.h"
 #include "platform/resources.h"
 
-namespace game {
+namespace game::leaderboard {
 
 class RankViewDatas : public platform::Asset {
 public:
@@ -48,4 +48,4 @@ public:
     static std::shared_ptr<RankViewDatas> FromText(std::string_view text);
 };
 
-}  // namespace game
+}  // namespace game::leaderboard

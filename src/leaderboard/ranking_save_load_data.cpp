@@ -12,7 +12,7 @@
 #include "save/key_utils.h"
 #include "save/record_text.h"
 
-namespace game {
+namespace game::leaderboard {
 namespace {
 
 constexpr const char* kEntriesMember = "0";
@@ -43,7 +43,7 @@ std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string&
             board.rankViewDatas.push_back(std::move(*entry));
         }
     }
-    if (!RecordText::ReadMember(json, kPlayerRankMember, board.playerRank))
+    if (!save::RecordText::ReadMember(json, kPlayerRankMember, board.playerRank))
         return fail("the player's place is not a 32-bit number");
     // Every accessor reads the player's entry there.
     if (board.playerRank < 0 || static_cast<std::size_t>(board.playerRank) >= board.rankViewDatas.size())
@@ -52,14 +52,14 @@ std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string&
 }
 
 void BackUp(const std::string& text, std::string_view why) {
-    const bool replaces = platform::PlayerPrefs::HasKey(KeyUtils::RankingDataBackup) &&
-                          platform::PlayerPrefs::GetString(KeyUtils::RankingDataBackup) != text;
-    platform::PlayerPrefs::SetString(KeyUtils::RankingDataBackup, text);
+    const bool replaces = platform::PlayerPrefs::HasKey(save::KeyUtils::RankingDataBackup) &&
+                          platform::PlayerPrefs::GetString(save::KeyUtils::RankingDataBackup) != text;
+    platform::PlayerPrefs::SetString(save::KeyUtils::RankingDataBackup, text);
     const bool cut = text.size() > kLoggedTextLimit;
     platform::LogWarning(
         "The stored leaderboard {} cannot be used ({}); kept it under {}{} and started a new board. It "
         "held: {}{}",
-        KeyUtils::RankingData, why, KeyUtils::RankingDataBackup,
+        save::KeyUtils::RankingData, why, save::KeyUtils::RankingDataBackup,
         replaces ? ", replacing an older backup" : "", std::string_view(text).substr(0, kLoggedTextLimit),
         cut ? "..." : "");
 }
@@ -71,7 +71,7 @@ RankingSaveLoadData::RankingSaveLoadData() {
 }
 
 void RankingSaveLoadData::Load() {
-    const std::string text = platform::PlayerPrefs::GetString(KeyUtils::RankingData);
+    const std::string text = platform::PlayerPrefs::GetString(save::KeyUtils::RankingData);
     std::string unusable;
     if (auto stored = ReadStoredBoard(text, unusable)) {
         rankingData = std::move(*stored);
@@ -79,12 +79,12 @@ void RankingSaveLoadData::Load() {
     }
     if (!unusable.empty()) BackUp(text, unusable);
 
-    const auto asset = LoadResourceController::GetRankViewDatas();
+    const auto asset = framework::LoadResourceController::GetRankViewDatas();
     rankingData = FirstBoard(asset.get());
     if (!asset) {
         // Not saved: once the asset is back, the next load builds the whole board.
         platform::LogError("The leaderboard asset {} is missing; the board holds the player alone",
-                           PathUtils::rankViewDatas);
+                           framework::PathUtils::rankViewDatas);
         return;
     }
     Save();
@@ -97,7 +97,7 @@ void RankingSaveLoadData::Save() const {
     nlohmann::ordered_json json;
     json[kEntriesMember] = std::move(entries);
     json[kPlayerRankMember] = rankingData.playerRank;
-    RecordText::Write(KeyUtils::RankingData, json);
+    save::RecordText::Write(save::KeyUtils::RankingData, json);
 }
 
 void RankingSaveLoadData::UpdatePlayerScore(std::int32_t value) {
@@ -124,4 +124,4 @@ RankingData RankingSaveLoadData::FirstBoard(const RankViewDatas* asset) {
     return board;
 }
 
-}  // namespace game
+}  // namespace game::leaderboard

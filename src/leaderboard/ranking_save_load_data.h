@@ -14,7 +14,7 @@
 #include "leaderboard/country.h"
 #include "leaderboard/rank_view_data.h"
 
-namespace game {
+namespace game::leaderboard {
 
 class RankViewDatas;
 
@@ -65,4 +65,4 @@ private:
     RankingData rankingData;
 };
 
-}  // namespace game
+}  // namespace game::leaderboard

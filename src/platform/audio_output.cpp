@@ -5,26 +5,26 @@
 
 namespace platform {
 
-static_assert(SdlAudioOutput::kSampleRate == AudioMixer::kSampleRate &&
-                  SdlAudioOutput::kChannels == AudioMixer::kChannels,
+static_assert(sdl::SdlAudioOutput::kSampleRate == AudioMixer::kSampleRate &&
+                  sdl::SdlAudioOutput::kChannels == AudioMixer::kChannels,
               "the output plays frames in the mixer's format");
 
 bool AudioOutput::Open() {
-    if (!SdlAudioOutput::Open()) return false;
-    SdlAudioOutput::SetAudioCallback(AudioMixer::Mix);
+    if (!sdl::SdlAudioOutput::Open()) return false;
+    sdl::SdlAudioOutput::SetAudioCallback(AudioMixer::Mix);
     AudioMixer::SetDeviceOpen(true);
     return true;
 }
 
 void AudioOutput::Close() {
-    if (!SdlAudioOutput::isOpen()) return;
-    SdlAudioOutput::SetAudioCallback(nullptr);
-    SdlAudioOutput::Close();
+    if (!sdl::SdlAudioOutput::isOpen()) return;
+    sdl::SdlAudioOutput::SetAudioCallback(nullptr);
+    sdl::SdlAudioOutput::Close();
     AudioMixer::SetDeviceOpen(false);
 }
 
 bool AudioOutput::isOpen() {
-    return SdlAudioOutput::isOpen();
+    return sdl::SdlAudioOutput::isOpen();
 }
 
 }  // namespace platform

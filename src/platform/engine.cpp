@@ -27,8 +27,8 @@ bool Engine::RunFrame() {
     if (events.quitRequested) quitRequested_ = true;
 
     Time::BeginFrame(backend_->FrameSeconds());
-    ServiceClock::AdvanceTo(Time::unscaledTime());
-    ServiceWorker::CatchUpWithFrames();
+    services::ServiceClock::AdvanceTo(Time::unscaledTime());
+    services::ServiceWorker::CatchUpWithFrames();
     SceneManager::AdvanceOperations();
     RunFixedSteps();
     World::RunStarts();

@@ -19,7 +19,7 @@ namespace platform {
 
 void ResetEngine() {
     // Services first: their worker threads stop before the objects they report to go.
-    Services::Reset();
+    services::Services::Reset();
     World::Reset();
     TweenManager::Reset();
     Physics2D::Reset();
@@ -30,7 +30,7 @@ void ResetEngine() {
     Screen::Reset();
     Input::SetMultiTouchEnabled(true);
     PlayerPrefs::UseMemoryStore();
-    TextInput::Reset();
+    ui::TextInput::Reset();
     Resources::ClearRegistrations();
     SceneManager::ClearRegistrations();
     MainThread::Reset();

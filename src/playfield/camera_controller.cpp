@@ -10,7 +10,7 @@
 #include "platform/tween_transform.h"
 #include "platform/world.h"
 
-namespace game {
+namespace game::playfield {
 namespace {
 
 // Heights of the eight rows of side points, in per cent of half the view's height, by row. The
@@ -144,4 +144,4 @@ void CameraController::ShakeCamera(float power) {
         .SetTarget(cameraTransform);
 }
 
-}  // namespace game
+}  // namespace game::playfield

@@ -15,7 +15,7 @@
 #include "platform/ref.h"
 #include "platform/sprite_renderer.h"
 
-namespace game {
+namespace game::playfield {
 
 // A side spawn point: its index in CameraController::Points() and its world position.
 struct PointSpawnData {
@@ -89,4 +89,4 @@ private:
     std::vector<platform::Vector2> topPoints;
 };
 
-}  // namespace game
+}  // namespace game::playfield

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace game {
+namespace game::rules {
 namespace {
 constexpr std::array<std::pair<BoosterType, std::string_view>, 7> kNames{{
     {BoosterType::LifeBooster, "LifeBooster"},
@@ -28,4 +28,4 @@ std::optional<BoosterType> BoosterTypeFromString(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace game
+}  // namespace game::rules

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace game {
+namespace game::rules {
 
 enum class BoosterType : std::int32_t {
     LifeBooster = 0,
@@ -22,4 +22,4 @@ std::string_view ToString(BoosterType type);
 // The member of that exact (case-sensitive) name, or none.
 std::optional<BoosterType> BoosterTypeFromString(std::string_view name);
 
-}  // namespace game
+}  // namespace game::rules

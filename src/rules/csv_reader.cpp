@@ -5,7 +5,7 @@
 
 #include "framework/string_utils.h"
 
-namespace game {
+namespace game::rules {
 namespace {
 using ViewIterator = std::string_view::const_iterator;
 
@@ -44,7 +44,7 @@ std::string CellValue(std::string_view cell) {
 
 // Only the space is trimmed from keys: tabs and quotes stay.
 std::string ColumnKey(std::string_view header, bool lowerCaseKey) {
-    const std::string key = lowerCaseKey ? ToLowerAscii(header) : std::string(header);
+    const std::string key = lowerCaseKey ? framework::ToLowerAscii(header) : std::string(header);
     return std::string(TrimWith(key, [](char c) { return c == ' '; }));
 }
 }  // namespace
@@ -85,4 +85,4 @@ std::vector<CsvRow> CSVReader::ReadSpecialSplit(std::string_view content, bool l
     return rows;
 }
 
-}  // namespace game
+}  // namespace game::rules

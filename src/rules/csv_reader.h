@@ -12,7 +12,7 @@
 
 #include "platform/resources.h"
 
-namespace game {
+namespace game::rules {
 
 // One line of the table: column name to cell text. Columns missing from a short line are absent.
 using CsvRow = std::map<std::string, std::string, std::less<>>;
@@ -36,4 +36,4 @@ public:
                                                 std::string_view keySplit = SPLIT_RE);
 };
 
-}  // namespace game
+}  // namespace game::rules

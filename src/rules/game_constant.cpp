@@ -5,7 +5,7 @@
 #include "framework/load_resource_controller.h"
 #include "playfield/camera_controller.h"
 
-namespace game {
+namespace game::rules {
 namespace {
 // Indexed by the 0-based skin index; ten skins a line.
 // clang-format off
@@ -66,7 +66,7 @@ std::string GameConstant::GetSkinBoss(int level, std::string_view state) {
 
 std::shared_ptr<platform::Sprite> GameConstant::GetAvatarPlayer(int level) {
     const int avatar = level > totalSkin ? level - GetTotalSkinIndex(level) : level;
-    return LoadResourceController::GetAvatarPlayerIcon(avatar);
+    return framework::LoadResourceController::GetAvatarPlayerIcon(avatar);
 }
 
 bool GameConstant::IsOutSideCamera(const platform::GameObject& obj) {
@@ -74,7 +74,7 @@ bool GameConstant::IsOutSideCamera(const platform::GameObject& obj) {
 }
 
 bool GameConstant::IsOutSideCamera(platform::Vector2 worldPosition) {
-    return worldPosition.y <= -0.5f * CameraController::CameraHeight() - outsideCameraMargin;
+    return worldPosition.y <= -0.5f * playfield::CameraController::CameraHeight() - outsideCameraMargin;
 }
 
 int GameConstant::GetScoreUpdate(int /*level*/, int kill) {
@@ -85,4 +85,4 @@ float GameConstant::ScaleUp(int level) {
     return static_cast<float>(level) * kScaleUpPerLevel;
 }
 
-}  // namespace game
+}  // namespace game::rules

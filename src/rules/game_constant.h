@@ -13,7 +13,7 @@
 #include "platform/object.h"
 #include "platform/sprite.h"
 
-namespace game {
+namespace game::rules {
 
 class GameConstant {
 public:
@@ -60,4 +60,4 @@ private:
     static std::string_view SkinPrefix(int skinIndex);
 };
 
-}  // namespace game
+}  // namespace game::rules

@@ -8,7 +8,7 @@
 #include "rules/game_constant.h"
 #include "rules/weighted_pick.h"
 
-namespace game {
+namespace game::rules {
 namespace {
 // Column names of the CSV source: the record fields.
 constexpr std::string_view kLevel = "level";
@@ -254,4 +254,4 @@ std::vector<std::string> GameLevelDatas::FindProblems() const {
     return problems;
 }
 
-}  // namespace game
+}  // namespace game::rules

@@ -12,7 +12,7 @@
 #include "platform/resources.h"
 #include "rules/level_data.h"
 
-namespace game {
+namespace game::rules {
 
 class GameLevelDatas : public platform::Asset {
 public:
@@ -63,4 +63,4 @@ public:
     static constexpr int kTopThreatMaxOffsetExclusive = 6;
 };
 
-}  // namespace game
+}  // namespace game::rules

@@ -7,7 +7,7 @@
 
 #include "rules/booster_type.h"
 
-namespace game {
+namespace game::rules {
 
 // A monster display level (rows 1 to 3) or an offset added to the player's display level (row 4).
 struct EnemyNormalRate {
@@ -58,4 +58,4 @@ struct LevelData {
     std::vector<CoinRate> coinRates;
 };
 
-}  // namespace game
+}  // namespace game::rules

@@ -8,7 +8,7 @@
 
 #include "platform/random.h"
 
-namespace game {
+namespace game::rules {
 
 inline constexpr int kRateTotal = 100;  // draws lie in [0, kRateTotal)
 
@@ -34,4 +34,4 @@ const std::ranges::range_value_t<Entries>* PickByRate(const Entries& entries, in
     return index ? &entries[*index] : nullptr;
 }
 
-}  // namespace game
+}  // namespace game::rules

@@ -3,7 +3,7 @@
 // data's interface: exact, case-sensitive, never renamed. Records are JSON texts under keys with
 // the "KeyUtils." prefix, read with the empty string as default; single values have plain names
 // and read 0 when absent. Flags are integers where only 1 counts as set (see StoredFlag).
-namespace game {
+namespace game::save {
 
 struct KeyUtils {
     // JSON records (string values).
@@ -25,4 +25,4 @@ struct KeyUtils {
     static constexpr const char* DidGDPR = "DidGDPR";          // flag: the consent question was answered
 };
 
-}  // namespace game
+}  // namespace game::save

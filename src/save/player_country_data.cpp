@@ -3,7 +3,7 @@
 #include "save/key_utils.h"
 #include "save/record_text.h"
 
-namespace game {
+namespace game::save {
 namespace {
 
 constexpr const char* kCountryMember = "0";
@@ -11,8 +11,9 @@ constexpr const char* kCountryMember = "0";
 std::optional<PlayerCountrySaveLoad> ParsePlayerCountry(const nlohmann::json& json) {
     auto value = static_cast<std::int32_t>(PlayerCountrySaveLoad{}.country);
     // A value without a flag would index past the flag lists.
-    if (!RecordText::ReadMember(json, kCountryMember, value) || !IsCountryValue(value)) return std::nullopt;
-    return PlayerCountrySaveLoad{.country = static_cast<Country>(value)};
+    if (!RecordText::ReadMember(json, kCountryMember, value) || !leaderboard::IsCountryValue(value))
+        return std::nullopt;
+    return PlayerCountrySaveLoad{.country = static_cast<leaderboard::Country>(value)};
 }
 
 }  // namespace
@@ -36,9 +37,9 @@ void PlayerCountryData::Save() const {
     RecordText::Write(KeyUtils::PlayerCountry, json);
 }
 
-void PlayerCountryData::SetCountry(Country country) {
+void PlayerCountryData::SetCountry(leaderboard::Country country) {
     playerCountry.country = country;
     Save();
 }
 
-}  // namespace game
+}  // namespace game::save

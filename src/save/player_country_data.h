@@ -4,10 +4,10 @@
 // copy from its load on and SetCountry writes the whole record at once. Main thread only.
 #include "leaderboard/country.h"
 
-namespace game {
+namespace game::save {
 
 struct PlayerCountrySaveLoad {
-    Country country = Country::VN;
+    leaderboard::Country country = leaderboard::Country::VN;
 };
 
 class PlayerCountryData {
@@ -18,11 +18,11 @@ public:
     // starts a new record and saves it.
     void Load();
     void Save() const;
-    Country GetCountry() const { return playerCountry.country; }
-    void SetCountry(Country country);
+    leaderboard::Country GetCountry() const { return playerCountry.country; }
+    void SetCountry(leaderboard::Country country);
 
 private:
     PlayerCountrySaveLoad playerCountry;
 };
 
-}  // namespace game
+}  // namespace game::save

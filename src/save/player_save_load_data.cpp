@@ -7,7 +7,7 @@
 #include "save/key_utils.h"
 #include "save/record_text.h"
 
-namespace game {
+namespace game::save {
 namespace {
 
 constexpr const char* kCoinsMember = "0";
@@ -29,7 +29,7 @@ void PlayerSaveLoadData::Load() {
         playerData = *stored;
         return;
     }
-    playerData = PlayerData{.coins = GameConstant::coinStartGame};
+    playerData = PlayerData{.coins = rules::GameConstant::coinStartGame};
     Save();
 }
 
@@ -47,4 +47,4 @@ void PlayerSaveLoadData::UpdateCoin(std::int32_t value) {
     Save();
 }
 
-}  // namespace game
+}  // namespace game::save

@@ -5,7 +5,7 @@
 // of two loaders alive together the one that saves last wins. Main thread only.
 #include <cstdint>
 
-namespace game {
+namespace game::save {
 
 struct PlayerData {
     std::int32_t coins = 0;
@@ -27,4 +27,4 @@ private:
     PlayerData playerData;
 };
 
-}  // namespace game
+}  // namespace game::save

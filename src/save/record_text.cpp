@@ -4,7 +4,7 @@
 
 #include "platform/log.h"
 
-namespace game {
+namespace game::save {
 namespace {
 // Enough of an unusable text to recognise it in the log without flooding it.
 constexpr std::size_t kLoggedTextLimit = 200;
@@ -62,4 +62,4 @@ void RecordText::WarnUnusable(std::string_view key, const std::string& text, std
                          why, std::string_view(text).substr(0, kLoggedTextLimit), cut ? "..." : "");
 }
 
-}  // namespace game
+}  // namespace game::save

@@ -12,7 +12,7 @@
 
 #include "platform/player_prefs.h"
 
-namespace game {
+namespace game::save {
 
 class RecordText {
 public:
@@ -42,4 +42,4 @@ private:
     static void WarnUnusable(std::string_view key, const std::string& text, std::string_view why);
 };
 
-}  // namespace game
+}  // namespace game::save

@@ -3,7 +3,7 @@
 #include "save/key_utils.h"
 #include "save/record_text.h"
 
-namespace game {
+namespace game::save {
 namespace {
 
 constexpr const char* kMusicMember = "0";
@@ -58,4 +58,4 @@ void SettingSaveLoadData::SetVibra(bool enable) {
     Save();
 }
 
-}  // namespace game
+}  // namespace game::save

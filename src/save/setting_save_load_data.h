@@ -3,7 +3,7 @@
 // KeyUtils::SettingData. A new installation starts with all three on; a stored text that lacks a
 // member reads that switch as off. Each loader holds its own copy from its load on and every setter
 // writes the whole record at once (the last writer wins). Main thread only.
-namespace game {
+namespace game::save {
 
 struct SettingData {
     bool isMusicOn = false;
@@ -29,4 +29,4 @@ private:
     SettingData settingData;
 };
 
-}  // namespace game
+}  // namespace game::save

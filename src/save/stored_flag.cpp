@@ -2,7 +2,7 @@
 
 #include "platform/player_prefs.h"
 
-namespace game {
+namespace game::save {
 namespace {
 constexpr int kSet = 1;
 }  // namespace
@@ -15,4 +15,4 @@ void StoredFlag::Set(std::string_view key) {
     platform::PlayerPrefs::SetInt(key, kSet);
 }
 
-}  // namespace game
+}  // namespace game::save

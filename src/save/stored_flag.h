@@ -3,7 +3,7 @@
 // or an absent key, counts as not set. Flags only ever go from not set to set.
 #include <string_view>
 
-namespace game {
+namespace game::save {
 
 class StoredFlag {
 public:
@@ -11,4 +11,4 @@ public:
     static void Set(std::string_view key);
 };
 
-}  // namespace game
+}  // namespace game::save

@@ -15,15 +15,18 @@
 #include "services/master_control.h"
 #include "services/tracking.h"
 
-namespace game {
+namespace game::services {
 namespace {
 
 bool HasNetwork() {
-    return platform::Network::internetReachability() != platform::NetworkReachability::NotReachable;
+    return platform::services::Network::internetReachability() !=
+           platform::services::NetworkReachability::NotReachable;
 }
 
 // Revenue as the reports carry it: rounded to a 32-bit float; an absent figure counts as none.
-float RevenueOf(const platform::ImpressionData& record) { return static_cast<float>(record.revenue.value_or(0.0)); }
+float RevenueOf(const platform::services::ImpressionData& record) {
+    return static_cast<float>(record.revenue.value_or(0.0));
+}
 
 }  // namespace
 
@@ -61,11 +64,11 @@ void AdMediationManager::OnEnable() {
 }
 
 platform::Routine AdMediationManager::InitIE(std::function<void()> callback) {
-    platform::AdMediationService& ads = platform::Services::Ads();
+    platform::services::AdMediationService& ads = platform::services::Services::Ads();
     ads.SetClientSideCallbacks(true);
     ads.ValidateIntegration();
 
-    platform::RewardedVideoHandlers handlers;
+    platform::services::RewardedVideoHandlers handlers;
     const platform::Ref<AdMediationManager> self = RefAs<AdMediationManager>();
     handlers.onAvailable = [self] {
         platform::MainThread::Post([self] {
@@ -93,11 +96,11 @@ platform::Routine AdMediationManager::InitIE(std::function<void()> callback) {
     if (MasterAdsController::userConsent) {
         ads.SetMetaData("do_not_sell", "false");
         ads.SetConsent(true);
-    } else if (platform::PlayerPrefs::GetInt(KeyUtils::DidGDPR, 0) == 1) {
+    } else if (platform::PlayerPrefs::GetInt(save::KeyUtils::DidGDPR, 0) == 1) {
         ads.SetMetaData("do_not_sell", "true");
         ads.SetConsent(false);
     }
-    ads.Init(appKey, platform::AdUnit::RewardedVideo);
+    ads.Init(appKey, platform::services::AdUnit::RewardedVideo);
     ads.ShouldTrackNetworkState(true);
 
     co_await platform::WaitForSeconds{kInitWaitSeconds};
@@ -114,12 +117,14 @@ platform::Routine AdMediationManager::ReloadAfterClose() {
 void AdMediationManager::LoadRewardedVideo() {
     // The service keeps a video loaded by itself; all that is left is telling an offline player.
     if (!HasNetwork())
-        MessageSystem::TriggerEvent(MessageKey::Popup::ShowBottomNotifyPopup, std::string(MasterControl::kNoAdNotice));
+        framework::MessageSystem::TriggerEvent(framework::MessageKey::Popup::ShowBottomNotifyPopup,
+                                               std::string(MasterControl::kNoAdNotice));
 }
 
 void AdMediationManager::ShowRewardedVideo() {
     if (!HasNetwork()) return;
-    if (platform::Services::Ads().IsRewardedVideoAvailable()) platform::Services::Ads().ShowRewardedVideo();
+    if (platform::services::Services::Ads().IsRewardedVideoAvailable())
+        platform::services::Services::Ads().ShowRewardedVideo();
 }
 
 void AdMediationManager::OnRewarded() {
@@ -127,10 +132,12 @@ void AdMediationManager::OnRewarded() {
     inbox_->isOnReward = true;
 }
 
-bool AdMediationManager::IsRewardLoaded() { return platform::Services::Ads().IsRewardedVideoAvailable(); }
+bool AdMediationManager::IsRewardLoaded() {
+    return platform::services::Services::Ads().IsRewardedVideoAvailable();
+}
 
 void AdMediationManager::ShowRewardedVideoButtonClicked() {
-    if (IsRewardLoaded()) platform::Services::Ads().ShowRewardedVideo();
+    if (IsRewardLoaded()) platform::services::Services::Ads().ShowRewardedVideo();
 }
 
 void AdMediationManager::ImpressionSuccessEvent(ImpressionRecord impressionData) {
@@ -171,31 +178,32 @@ void AdMediationManager::ReportImpression(const ImpressionRecord& record) {
     if (CloudServicesManager* cloud = CloudServicesManager::Instance()) cloud->OnPaidEvent(record);
     // A record without a revenue figure has nothing to attribute.
     if (!record->revenue) return;
-    platform::Services::Attribution().TrackAdRevenue(
+    platform::services::Services::Attribution().TrackAdRevenue(
         {kAttributionSource, static_cast<double>(RevenueOf(*record)), kCurrency});
 }
 
 void AdMediationManager::ImpressionSuccessLog(const ImpressionRecord& impressionData) {
     const float revenue = RevenueOf(*impressionData);
-    platform::Services::Analytics().LogEvent(Tracking::EventName::PaidAdImpression,
-                                             {{"ad_platform", std::string(kMediationName)},
-                                              {"ad_source", impressionData->adNetwork},
-                                              {"ad_unit_name", impressionData->adUnit},
-                                              {"ad_format", impressionData->instanceName},
-                                              {"currency", std::string(kCurrency)},
-                                              {"value", static_cast<double>(revenue)}});
+    platform::services::Services::Analytics().LogEvent(Tracking::EventName::PaidAdImpression,
+                                                       {{"ad_platform", std::string(kMediationName)},
+                                                        {"ad_source", impressionData->adNetwork},
+                                                        {"ad_unit_name", impressionData->adUnit},
+                                                        {"ad_format", impressionData->instanceName},
+                                                        {"currency", std::string(kCurrency)},
+                                                        {"value", static_cast<double>(revenue)}});
     current_impression_ads_revenue = revenue;
     CheckTroasCache();
 }
 
 void AdMediationManager::CheckTroasCache() {
     try {
-        const float total = current_impression_ads_revenue + platform::PlayerPrefs::GetFloat(KeyUtils::TroasCache, 0);
+        const float total =
+            current_impression_ads_revenue + platform::PlayerPrefs::GetFloat(save::KeyUtils::TroasCache, 0);
         if (total >= kRevenueEventThreshold) {
             LogTroasAdRevenueEvent(total);
-            platform::PlayerPrefs::SetFloat(KeyUtils::TroasCache, 0);
+            platform::PlayerPrefs::SetFloat(save::KeyUtils::TroasCache, 0);
         } else {
-            platform::PlayerPrefs::SetFloat(KeyUtils::TroasCache, total);
+            platform::PlayerPrefs::SetFloat(save::KeyUtils::TroasCache, total);
         }
     } catch (const std::exception& e) {
         platform::LogError("revenue accumulator: {}", e.what());
@@ -203,14 +211,14 @@ void AdMediationManager::CheckTroasCache() {
 }
 
 void AdMediationManager::LogTroasAdRevenueEvent(float TroasCache) {
-    platform::Services::Analytics().LogEvent(
+    platform::services::Services::Analytics().LogEvent(
         Tracking::EventName::DailyAdsRevenue,
         {{"value", static_cast<double>(TroasCache)}, {"currency", std::string(kCurrency)}});
 }
 
 void AdMediationManager::OnApplicationPause(bool paused) {
     platform::LogInfo("application {}", paused ? "paused" : "resumed");
-    platform::Services::Ads().OnApplicationPause(paused);
+    platform::services::Services::Ads().OnApplicationPause(paused);
 }
 
-}  // namespace game
+}  // namespace game::services

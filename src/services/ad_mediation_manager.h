@@ -20,11 +20,11 @@
 #include "platform/services/ad_mediation_service.h"
 #include "services/i_ads_controller.h"
 
-namespace game {
+namespace game::services {
 
 class AdMediationManager : public platform::Component, public IAdsController {
 public:
-    using ImpressionRecord = std::shared_ptr<const platform::ImpressionData>;
+    using ImpressionRecord = std::shared_ptr<const platform::services::ImpressionData>;
 
     // The mediation service's name ("ad_platform") and the attribution record's source.
     static constexpr const char* kMediationName = "house_mediation";
@@ -91,4 +91,4 @@ private:
     bool initPending_ = false;
 };
 
-}  // namespace game
+}  // namespace game::services

@@ -9,7 +9,7 @@
 #include "services/ad_mediation_manager.h"
 #include "services/tracking.h"
 
-namespace game {
+namespace game::services {
 
 void CloudServicesManager::OnCreate() {
     if (!instance_) instance_ = RefAs<CloudServicesManager>();
@@ -17,16 +17,18 @@ void CloudServicesManager::OnCreate() {
 
 void CloudServicesManager::Init() {
     check_->isReady = false;
-    platform::AnalyticsService* service = &platform::Services::Analytics();
-    service->CheckAndFixDependenciesAsync([check = check_, service](platform::DependencyStatus status) {
-        check->status = status;
-        if (status == platform::DependencyStatus::Available) {
-            service->SetAnalyticsCollectionEnabled(true);
-            check->isReady = true;
-        } else {
-            platform::LogError("analytics dependencies unavailable: {}", platform::DependencyStatusName(status));
-        }
-    });
+    platform::services::AnalyticsService* service = &platform::services::Services::Analytics();
+    service->CheckAndFixDependenciesAsync(
+        [check = check_, service](platform::services::DependencyStatus status) {
+            check->status = status;
+            if (status == platform::services::DependencyStatus::Available) {
+                service->SetAnalyticsCollectionEnabled(true);
+                check->isReady = true;
+            } else {
+                platform::LogError("analytics dependencies unavailable: {}",
+                                   platform::services::DependencyStatusName(status));
+            }
+        });
 }
 
 void CloudServicesManager::LogEvent(std::string_view eventName) {
@@ -45,22 +47,23 @@ platform::Routine CloudServicesManager::Deliver(std::string eventName) {
         budget -= platform::Time::deltaTime();
     }
     try {
-        platform::Services::Analytics().LogEvent(eventName);
+        platform::services::Services::Analytics().LogEvent(eventName);
     } catch (const std::exception& e) {
         platform::LogDebug("analytics event {} dropped: {}", eventName, e.what());
     }
 }
 
-void CloudServicesManager::PostEventCustoms(std::string_view eventName,
-                                            const std::vector<platform::AnalyticsParameter>& parameters) {
-    const auto reachability = platform::Network::internetReachability();
-    if (reachability == platform::NetworkReachability::NotReachable) return;
-    platform::Services::Analytics().LogEvent(eventName, parameters);
+void CloudServicesManager::PostEventCustoms(
+    std::string_view eventName, const std::vector<platform::services::AnalyticsParameter>& parameters) {
+    const auto reachability = platform::services::Network::internetReachability();
+    if (reachability == platform::services::NetworkReachability::NotReachable) return;
+    platform::services::Services::Analytics().LogEvent(eventName, parameters);
 }
 
-void CloudServicesManager::OnPaidEvent(const std::shared_ptr<const platform::ImpressionData>& impressionData) {
+void CloudServicesManager::OnPaidEvent(
+    const std::shared_ptr<const platform::services::ImpressionData>& impressionData) {
     if (!impressionData) return;
-    platform::Services::Analytics().LogEvent(
+    platform::services::Services::Analytics().LogEvent(
         Tracking::EventName::AdImpression,
         {{"ad_platform", std::string(AdMediationManager::kMediationName)},
          {"ad_source", impressionData->adNetwork},
@@ -70,4 +73,4 @@ void CloudServicesManager::OnPaidEvent(const std::shared_ptr<const platform::Imp
          {"currency", std::string(AdMediationManager::kCurrency)}});
 }
 
-}  // namespace game
+}  // namespace game::services

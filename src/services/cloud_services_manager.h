@@ -20,7 +20,7 @@
 #include "platform/services/ad_mediation_service.h"
 #include "platform/services/analytics_service.h"
 
-namespace game {
+namespace game::services {
 
 class CloudServicesManager : public platform::Component {
 public:
@@ -31,18 +31,20 @@ public:
 
     void Init();
     void LogEvent(std::string_view eventName);
-    void PostEventCustoms(std::string_view eventName, const std::vector<platform::AnalyticsParameter>& parameters);
-    void OnPaidEvent(const std::shared_ptr<const platform::ImpressionData>& impressionData);
+    void PostEventCustoms(std::string_view eventName,
+                          const std::vector<platform::services::AnalyticsParameter>& parameters);
+    void OnPaidEvent(const std::shared_ptr<const platform::services::ImpressionData>& impressionData);
 
     bool isReady() const { return check_->isReady; }
-    platform::DependencyStatus dependencyStatus() const { return check_->status; }
+    platform::services::DependencyStatus dependencyStatus() const { return check_->status; }
 
     void OnCreate() override;
 
 private:
     struct Check {
         std::atomic<bool> isReady{false};
-        std::atomic<platform::DependencyStatus> status{platform::DependencyStatus::UnavailableOther};
+        std::atomic<platform::services::DependencyStatus> status{
+            platform::services::DependencyStatus::UnavailableOther};
     };
 
     platform::Routine Deliver(std::string eventName);
@@ -52,4 +54,4 @@ private:
     std::shared_ptr<Check> check_ = std::make_shared<Check>();
 };
 
-}  // namespace game
+}  // namespace game::services

@@ -6,7 +6,7 @@
 #include "save/key_utils.h"
 #include "save/stored_flag.h"
 
-namespace game {
+namespace game::services {
 
 void GameReviewController::OnStart() {
     if (instance_ && instance_.Get() != this) {
@@ -14,17 +14,17 @@ void GameReviewController::OnStart() {
         return;
     }
     instance_ = RefAs<GameReviewController>();
-    reviewManager = &platform::Services::Review();
+    reviewManager = &platform::services::Services::Review();
 }
 
-platform::ReviewClient& GameReviewController::client() {
+platform::services::ReviewClient& GameReviewController::client() {
     // Asked before its first frame, the controller takes the client then.
-    if (!reviewManager) reviewManager = &platform::Services::Review();
+    if (!reviewManager) reviewManager = &platform::services::Services::Review();
     return *reviewManager;
 }
 
 void GameReviewController::ShowReview() {
-    if (StoredFlag::IsSet(KeyUtils::Rate)) return;
+    if (save::StoredFlag::IsSet(save::KeyUtils::Rate)) return;
     StopRoutine(review_);
     review_ = StartRoutine(ReviewIE());
 }
@@ -35,20 +35,22 @@ platform::Routine GameReviewController::ReviewIE() {
     // Plain pointers in the waits (the locals keep the operations alive): g++ 12 can destroy the
     // captures of a co_await temporary twice.
     co_await platform::WaitUntil{[op = request.get()] { return op->isDone(); }};
-    if (request->error() != platform::ReviewErrorCode::NoError) {
-        platform::LogError("review flow request failed: {}", platform::ReviewErrorName(request->error()));
+    if (request->error() != platform::services::ReviewErrorCode::NoError) {
+        platform::LogError("review flow request failed: {}",
+                           platform::services::ReviewErrorName(request->error()));
         co_return;
     }
     playReviewInfo = request->result();
-    const auto launch = client().LaunchReviewFlow(playReviewInfo.value_or(platform::ReviewInfo{}));
+    const auto launch = client().LaunchReviewFlow(playReviewInfo.value_or(platform::services::ReviewInfo{}));
     co_await platform::WaitUntil{[op = launch.get()] { return op->isDone(); }};
     playReviewInfo.reset();
-    if (launch->error() != platform::ReviewErrorCode::NoError) {
-        platform::LogError("review flow launch failed: {}", platform::ReviewErrorName(launch->error()));
+    if (launch->error() != platform::services::ReviewErrorCode::NoError) {
+        platform::LogError("review flow launch failed: {}",
+                           platform::services::ReviewErrorName(launch->error()));
         co_return;
     }
     co_await platform::NextFrame{};
-    StoredFlag::Set(KeyUtils::Rate);
+    save::StoredFlag::Set(save::KeyUtils::Rate);
 }
 
-}  // namespace game
+}  // namespace game::services

@@ -10,7 +10,7 @@
 #include "platform/routine.h"
 #include "platform/services/review_client.h"
 
-namespace game {
+namespace game::services {
 
 class GameReviewController : public platform::Component {
 public:
@@ -25,13 +25,13 @@ public:
 
 private:
     platform::Routine ReviewIE();
-    platform::ReviewClient& client();
+    platform::services::ReviewClient& client();
 
     static inline platform::Ref<GameReviewController> instance_;
 
-    platform::ReviewClient* reviewManager = nullptr;
-    std::optional<platform::ReviewInfo> playReviewInfo;
+    platform::services::ReviewClient* reviewManager = nullptr;
+    std::optional<platform::services::ReviewInfo> playReviewInfo;
     platform::RoutineHandle review_;
 };
 
-}  // namespace game
+}  // namespace game::services

@@ -3,7 +3,7 @@
 // AdMediationManager. Main thread.
 #include <functional>
 
-namespace game {
+namespace game::services {
 
 class MasterAdsController;
 
@@ -19,4 +19,4 @@ public:
     virtual void SetNext(IAdsController* ctr) = 0;
 };
 
-}  // namespace game
+}  // namespace game::services

@@ -4,7 +4,7 @@
 
 #include "platform/services/services.h"
 
-namespace game {
+namespace game::services {
 
 void LocalNotificationManager::OnCreate() {
     ClearScheduledNotification();
@@ -13,17 +13,17 @@ void LocalNotificationManager::OnCreate() {
 
 void LocalNotificationManager::Load() {
     _initialized = true;
-    platform::Services::Notifications().Initialize();
+    platform::services::Services::Notifications().Initialize();
     RegisterAndroidChannel();
 }
 
 void LocalNotificationManager::RegisterAndroidChannel() {
-    platform::Services::Notifications().RegisterChannel(
+    platform::services::Services::Notifications().RegisterChannel(
         {_ANDROID_DEFAULT_CHANNEL_ID, kChannelName, kChannelDescription, kChannelImportance});
 }
 
 void LocalNotificationManager::ClearScheduledNotification() {
-    platform::NotificationClient& client = platform::Services::Notifications();
+    platform::services::NotificationClient& client = platform::services::Services::Notifications();
     client.CancelAllDisplayed();
     client.CancelAllScheduled();
 }
@@ -44,10 +44,10 @@ LocalNotificationManager::Clock::time_point LocalNotificationManager::FireTime(c
 
 void LocalNotificationManager::ScheduleDefaultNotification() {
     if (notificationDatas.empty()) return;
-    platform::NotificationClient& client = platform::Services::Notifications();
+    platform::services::NotificationClient& client = platform::services::Services::Notifications();
     const auto now = Clock::now();
     for (const NotificationData& data : notificationDatas) {
-        platform::LocalNotification notification;
+        platform::services::LocalNotification notification;
         notification.title = data.TitleKey;
         notification.text = data.ContentKey;
         notification.smallIcon = _ANDROID_ICON_SMALL;
@@ -84,4 +84,4 @@ void LocalNotificationManager::OnApplicationQuit() {
     if (_initialized) Leave();
 }
 
-}  // namespace game
+}  // namespace game::services

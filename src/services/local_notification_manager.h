@@ -10,7 +10,7 @@
 
 #include "platform/component.h"
 
-namespace game {
+namespace game::services {
 
 // One authored reminder.
 struct NotificationData {
@@ -64,4 +64,4 @@ private:
     std::vector<NotificationData> notificationDatas;
 };
 
-}  // namespace game
+}  // namespace game::services

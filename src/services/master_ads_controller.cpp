@@ -10,7 +10,7 @@
 #include "services/master_control.h"
 #include "services/tracking.h"
 
-namespace game {
+namespace game::services {
 
 void MasterAdsController::Init() {
     adsControllers.clear();
@@ -51,8 +51,8 @@ void MasterAdsController::ShowRewardedVideo() {
 }
 
 void MasterAdsController::OnRewarded() {
-    GameManager* manager = GameManager::Instance();
-    Tracking::SendRewardAds(manager ? manager->state : GameState::None);
+    framework::GameManager* manager = framework::GameManager::Instance();
+    Tracking::SendRewardAds(manager ? manager->state : framework::GameState::None);
     if (masterControl) masterControl->OnRewardedAd();
     if (CloudServicesManager* cloud = CloudServicesManager::Instance()) cloud->LogEvent(Tracking::EventName::AdsReward);
     LoadRewardedVideo();
@@ -62,4 +62,4 @@ void MasterAdsController::OnFail() {
     if (masterControl) masterControl->OnFail();
 }
 
-}  // namespace game
+}  // namespace game::services

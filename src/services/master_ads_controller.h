@@ -6,7 +6,7 @@
 
 #include "platform/component.h"
 
-namespace game {
+namespace game::services {
 
 class MasterControl;
 class IAdsController;
@@ -35,4 +35,4 @@ private:
     bool isInit = false;
 };
 
-}  // namespace game
+}  // namespace game::services

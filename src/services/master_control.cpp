@@ -19,11 +19,11 @@
 #include "services/master_ads_controller.h"
 #include "services/tracking.h"
 
-namespace game {
+namespace game::services {
 namespace {
 
-using platform::NetworkPing;
-using platform::WebRequest;
+using platform::services::NetworkPing;
+using platform::services::WebRequest;
 
 // Waits frame by frame until the ping answers or `seconds` of real time have passed.
 platform::Routine AwaitPing(const NetworkPing& ping, float seconds) {
@@ -51,7 +51,7 @@ constexpr float kUntilDone = -1;
 
 MasterControl::MasterControl(MasterControlState state) : controlState(state) {
     // The ping targets come from the network settings; the shipped defaults name none.
-    const auto& configured = platform::Network::settings().pingHosts;
+    const auto& configured = platform::services::Network::settings().pingHosts;
     for (std::size_t i = 0; i < kHostCount && i < configured.size(); ++i) hosts[i] = configured[i];
     bestHost = hosts[0];
 }
@@ -69,9 +69,8 @@ void MasterControl::OnCreate() {
     } else {
         platform::GameObject::Destroy(&gameObject());
     }
-    lowMemoryHandler_ = platform::ApplicationServices::AddLowMemoryHandler([] {
-        platform::ApplicationServices::ReclaimMemory();
-    });
+    lowMemoryHandler_ = platform::services::ApplicationServices::AddLowMemoryHandler(
+        [] { platform::services::ApplicationServices::ReclaimMemory(); });
     Init();
 }
 
@@ -87,14 +86,16 @@ void MasterControl::OnApplicationFocus(bool focused) {
     if (focused) CheckInternet();
 }
 
-void MasterControl::OnDestroy() { platform::ApplicationServices::RemoveLowMemoryHandler(lowMemoryHandler_); }
+void MasterControl::OnDestroy() {
+    platform::services::ApplicationServices::RemoveLowMemoryHandler(lowMemoryHandler_);
+}
 
 void MasterControl::Init() {
     MasterControl* owner = Instance();
     if (!owner || owner->isInit) return;
     owner->isInit = true;
     // Sending the game to the background ends a run in the analytics when a player is there.
-    GameManager::SetBackgroundReport([](GameState state) {
+    framework::GameManager::SetBackgroundReport([](framework::GameState state) {
         if (const auto player = Tracking::CurrentPlayer()) Tracking::SendExitGame(state, player->level);
     });
     if (owner->cloudServicesManager) owner->cloudServicesManager->Init();
@@ -104,7 +105,7 @@ void MasterControl::Init() {
 void MasterControl::InitAds() {
     if (initAds) return;
     initAds = true;
-    MasterAdsController::userConsent = platform::PlayerPrefs::GetInt(KeyUtils::UserConsent, 0) == 1;
+    MasterAdsController::userConsent = platform::PlayerPrefs::GetInt(save::KeyUtils::UserConsent, 0) == 1;
     if (adsController) adsController->Init();
 }
 
@@ -118,7 +119,8 @@ void MasterControl::ShowRewardedAd(std::function<void(bool)> callback) {
     if (mediation && mediation->IsRewardLoaded() && adsController) {
         adsController->ShowRewardedVideo();
     } else {
-        MessageSystem::TriggerEvent(MessageKey::Popup::ShowBottomNotifyPopup, std::string(kNoAdNotice));
+        framework::MessageSystem::TriggerEvent(framework::MessageKey::Popup::ShowBottomNotifyPopup,
+                                               std::string(kNoAdNotice));
     }
 }
 
@@ -141,7 +143,9 @@ void MasterControl::CheckInternet(std::function<void(bool)> action, bool /*useWa
     StartRoutine(DoCheckInternet(std::move(action)));
 }
 
-void MasterControl::OpenURL(std::string_view link) { platform::ApplicationServices::OpenURL(link); }
+void MasterControl::OpenURL(std::string_view link) {
+    platform::services::ApplicationServices::OpenURL(link);
+}
 
 platform::Routine MasterControl::FindBestHost() {
     int bestTime = INT_MAX;
@@ -159,7 +163,8 @@ platform::Routine MasterControl::FindBestHost() {
 platform::Routine MasterControl::DoCheckInternet(std::function<void(bool)> action) {
     co_await platform::WaitForSecondsRealtime{kProbeDelaySeconds};
     bool result = false;
-    if (platform::Network::internetReachability() != platform::NetworkReachability::NotReachable) {
+    if (platform::services::Network::internetReachability() !=
+        platform::services::NetworkReachability::NotReachable) {
         const NetworkPing ping(bestHost);
         co_await AwaitPing(ping, kPingWaitSeconds);
         if (ping.isDone() && ping.time() >= 0) co_await WebCheck(&result);
@@ -168,7 +173,7 @@ platform::Routine MasterControl::DoCheckInternet(std::function<void(bool)> actio
 }
 
 platform::Routine MasterControl::WebCheck(bool* result) {
-    const auto& settings = platform::Network::settings();
+    const auto& settings = platform::services::Network::settings();
     co_await AwaitRequest(settings.plainCheckUrl, kWebBudgetSeconds, result);
     if (*result) co_return;
     co_await AwaitRequest(settings.secureCheckUrl, kWebBudgetSeconds, result);
@@ -178,4 +183,4 @@ platform::Routine MasterControl::WebCheck(bool* result) {
     co_await AwaitRequest(settings.timeServiceUrl, kUntilDone, result);
 }
 
-}  // namespace game
+}  // namespace game::services

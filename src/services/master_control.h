@@ -20,7 +20,7 @@
 #include "platform/ref.h"
 #include "platform/routine.h"
 
-namespace game {
+namespace game::services {
 
 class MasterAdsController;
 class CloudServicesManager;
@@ -79,4 +79,4 @@ private:
     std::uint64_t lowMemoryHandler_ = 0;
 };
 
-}  // namespace game
+}  // namespace game::services

@@ -4,7 +4,7 @@
 #include "services/master_ads_controller.h"
 #include "services/tracking.h"
 
-namespace game {
+namespace game::services {
 
 void ResetServicesState() {
     Tracking::SetPlayerProbe(nullptr);
@@ -12,4 +12,4 @@ void ResetServicesState() {
     GameReviewController::isShowRate = false;
 }
 
-}  // namespace game
+}  // namespace game::services

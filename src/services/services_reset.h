@@ -3,6 +3,6 @@
 // analytics events, the advertising consent default and the once-per-run review flag. Test
 // fixtures call it; the game itself never does. (The components' instances clear themselves
 // when their objects go.)
-namespace game {
+namespace game::services {
 void ResetServicesState();
-}  // namespace game
+}  // namespace game::services

@@ -6,10 +6,10 @@
 
 #include "services/cloud_services_manager.h"
 
-namespace game {
+namespace game::services {
 namespace {
 
-using platform::AnalyticsParameter;
+using platform::services::AnalyticsParameter;
 
 Tracking::PlayerProbe& Probe() {
     static Tracking::PlayerProbe probe;
@@ -46,16 +46,29 @@ std::string Tracking::LevelEventName(std::int32_t level) {
     return fmt::format("{}_{}", EventName::Level, shown);
 }
 
-std::string Tracking::BoosterEventName(BoosterType boosterType, bool isClick) {
+std::string Tracking::BoosterEventName(rules::BoosterType boosterType, bool isClick) {
     std::string_view word;
     switch (boosterType) {
-        case BoosterType::LifeBooster: word = "heart"; break;
-        case BoosterType::ShieldBooster: word = "carry"; break;
-        case BoosterType::ExpBooster: word = "exp"; break;
-        case BoosterType::Boom: word = "boom"; break;
-        case BoosterType::MaxLevelBooster: word = "max"; break;
-        case BoosterType::Chest: word = "chest"; break;
-        case BoosterType::None: return {};
+        case rules::BoosterType::LifeBooster:
+            word = "heart";
+            break;
+        case rules::BoosterType::ShieldBooster:
+            word = "carry";
+            break;
+        case rules::BoosterType::ExpBooster:
+            word = "exp";
+            break;
+        case rules::BoosterType::Boom:
+            word = "boom";
+            break;
+        case rules::BoosterType::MaxLevelBooster:
+            word = "max";
+            break;
+        case rules::BoosterType::Chest:
+            word = "chest";
+            break;
+        case rules::BoosterType::None:
+            return {};
     }
     return fmt::format("{}{}", isClick ? "Ads_reward_click_" : "Ads_reward_coll_", word);
 }
@@ -67,29 +80,37 @@ void Tracking::SendLoseGame(std::string_view paramName) {
     Post(EventName::LevelLose, {Integer(paramName, player ? player->life : 0), Integer(Param::pLevel, DisplayLevel())});
 }
 
-void Tracking::SendExitGame(GameState state, std::int32_t /*level*/) {
+void Tracking::SendExitGame(framework::GameState state, std::int32_t /*level*/) {
     std::string_view name;
-    if (state == GameState::Lose || state == GameState::Coin)
+    if (state == framework::GameState::Lose || state == framework::GameState::Coin)
         name = Param::paramLose;
-    else if (state == GameState::Win)
+    else if (state == framework::GameState::Win)
         name = Param::paramWin;
     else
         return;
     Post(EventName::LevelEnd, {Integer(name, 1), Integer(Param::pLevel, DisplayLevel())});
 }
 
-void Tracking::SendRewardAds(GameState state) {
+void Tracking::SendRewardAds(framework::GameState state) {
     switch (state) {
-        case GameState::Start: Log(EventName::AdsRewardStart); break;
-        case GameState::Win: Post(EventName::AdsRewardWin, {Integer(Param::pLevel, DisplayLevel())}); break;
-        case GameState::Lose: Post(EventName::AdsRewardContinue, {Integer(Param::pLevel, DisplayLevel())}); break;
-        case GameState::Coin: Log(EventName::AdsRewardMore); break;
+        case framework::GameState::Start:
+            Log(EventName::AdsRewardStart);
+            break;
+        case framework::GameState::Win:
+            Post(EventName::AdsRewardWin, {Integer(Param::pLevel, DisplayLevel())});
+            break;
+        case framework::GameState::Lose:
+            Post(EventName::AdsRewardContinue, {Integer(Param::pLevel, DisplayLevel())});
+            break;
+        case framework::GameState::Coin:
+            Log(EventName::AdsRewardMore);
+            break;
         default: break;
     }
 }
 
-void Tracking::SendRewardAdsBooster(BoosterType boosterType, bool isClick) {
+void Tracking::SendRewardAdsBooster(rules::BoosterType boosterType, bool isClick) {
     Post(BoosterEventName(boosterType, isClick), {Integer(Param::pLevel, DisplayLevel())});
 }
 
-}  // namespace game
+}  // namespace game::services

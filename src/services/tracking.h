@@ -11,7 +11,7 @@
 #include "framework/game_state.h"
 #include "rules/booster_type.h"
 
-namespace game {
+namespace game::services {
 
 class Tracking {
 public:
@@ -67,13 +67,13 @@ public:
     // "Level_001" … "Level_099", "Level_100" and up, for the 0-based `level`.
     static std::string LevelEventName(std::int32_t level);
     // "Ads_reward_click_" or "Ads_reward_coll_" and the booster's word; empty for None.
-    static std::string BoosterEventName(BoosterType boosterType, bool isClick);
+    static std::string BoosterEventName(rules::BoosterType boosterType, bool isClick);
 
     static void SendLevelPlayer(std::int32_t level);
     static void SendLoseGame(std::string_view paramName);
-    static void SendExitGame(GameState state, std::int32_t level);
-    static void SendRewardAds(GameState state);
-    static void SendRewardAdsBooster(BoosterType boosterType, bool isClick);
+    static void SendExitGame(framework::GameState state, std::int32_t level);
+    static void SendRewardAds(framework::GameState state);
+    static void SendRewardAdsBooster(rules::BoosterType boosterType, bool isClick);
 };
 
-}  // namespace game
+}  // namespace game::services

@@ -10,7 +10,7 @@ namespace {
 
 using app::Options;
 using app::ParseOptions;
-using platform::AdMode;
+using platform::services::AdMode;
 
 struct Parsed {
     app::ParseOutcome outcome;

@@ -77,8 +77,8 @@ TEST_F(ProgramTest, TheFlowFromLaunchReachesTheLoadingScreenAndKeepsSettings) {
     EXPECT_NE(run.output.find("scene 'Loading' loaded"), std::string::npos) << run.output;
     // The records the screens loaded on the way were stored with their first-run texts.
     auto store = platform::OpenSqliteSettingsStore(folder / "data" / platform::kSettingsFileName);
-    EXPECT_EQ(store->GetString(game::KeyUtils::SettingData), R"({"0":true,"1":true,"2":true})");
-    EXPECT_EQ(store->GetString(game::KeyUtils::PlayerData), R"({"0":0})");
+    EXPECT_EQ(store->GetString(game::save::KeyUtils::SettingData), R"({"0":true,"1":true,"2":true})");
+    EXPECT_EQ(store->GetString(game::save::KeyUtils::PlayerData), R"({"0":0})");
 }
 
 TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {

@@ -21,10 +21,10 @@ constexpr float kClipSeconds = 0.5f;
 constexpr float kMusicSeconds = 4;
 constexpr float kMusicLevel = 0.5f;
 
-inline float LevelOf(game::SoundUI sound) {
+inline float LevelOf(game::audio::SoundUI sound) {
     return 0.1f * (static_cast<float>(sound) + 1);
 }
-inline float LevelOf(game::SoundGamePlay sound) {
+inline float LevelOf(game::audio::SoundGamePlay sound) {
     return 0.05f * (static_cast<float>(sound) + 1);
 }
 
@@ -51,18 +51,19 @@ inline std::shared_ptr<platform::AudioClip> MusicClip() {
 }
 
 inline std::string PathOf(std::string_view pattern, std::string_view memberName) {
-    return fmt::format(fmt::runtime(pattern), game::ToLowerAscii(memberName));
+    return fmt::format(fmt::runtime(pattern), game::framework::ToLowerAscii(memberName));
 }
 
 inline void RegisterTestClips() {
     using platform::Resources;
-    for (const auto& [member, name] : game::kSoundUINames)
-        Resources::Register(PathOf(game::PathUtils::soundUIPath, name),
+    for (const auto& [member, name] : game::audio::kSoundUINames)
+        Resources::Register(PathOf(game::framework::PathUtils::soundUIPath, name),
                             [member = member] { return ClipOf(member); });
-    for (const auto& [member, name] : game::kSoundGamePlayNames)
-        Resources::Register(PathOf(game::PathUtils::soundGamePlayPath, name),
+    for (const auto& [member, name] : game::audio::kSoundGamePlayNames)
+        Resources::Register(PathOf(game::framework::PathUtils::soundGamePlayPath, name),
                             [member = member] { return ClipOf(member); });
-    Resources::Register(PathOf(game::PathUtils::musicPath, "M_BACKGROUND"), [] { return MusicClip(); });
+    Resources::Register(PathOf(game::framework::PathUtils::musicPath, "M_BACKGROUND"),
+                        [] { return MusicClip(); });
 }
 
 // The left channel of the next `frames` frames of the mix, as a device would receive it.

@@ -11,11 +11,11 @@
 namespace {
 
 using audio_test::PullLeft;
-using game::MusicManager;
+using game::audio::MusicManager;
 using platform::AudioSource;
 using platform::GameObject;
 
-constexpr float kFrame = platform::HeadlessBackend::kFrameSeconds;
+constexpr float kFrame = platform::headless::HeadlessBackend::kFrameSeconds;
 
 class MusicManagerTest : public testing_support::EngineFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
         Step();
         return manager;
     }
-    static void SetMusic(bool on) { game::SettingSaveLoadData().SetMusic(on); }
+    static void SetMusic(bool on) { game::save::SettingSaveLoadData().SetMusic(on); }
 };
 
 TEST_F(MusicManagerTest, PlaysTheBackgroundTrackFromItsStartLoopingByDefault) {
@@ -52,11 +52,12 @@ TEST_F(MusicManagerTest, PlaysTheBackgroundTrackFromItsStartLoopingByDefault) {
 
 TEST_F(MusicManagerTest, OnlyTheHomeScreenStartsTheTrackByScene) {
     MusicManager* manager = StartManager();
-    for (auto scene : {game::SceneName::None, game::SceneName::Loading, game::SceneName::Gameplay}) {
+    for (auto scene : {game::framework::SceneName::None, game::framework::SceneName::Loading,
+                       game::framework::SceneName::Gameplay}) {
         manager->SetMusicByScene(scene);
         EXPECT_FALSE(manager->audioBG->isPlaying());
     }
-    manager->SetMusicByScene(game::SceneName::Menu);
+    manager->SetMusicByScene(game::framework::SceneName::Menu);
     EXPECT_TRUE(manager->audioBG->isPlaying());
 }
 

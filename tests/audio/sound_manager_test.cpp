@@ -11,9 +11,9 @@ namespace {
 
 using audio_test::LevelOf;
 using audio_test::PullLeft;
-using game::SoundGamePlay;
-using game::SoundManager;
-using game::SoundUI;
+using game::audio::SoundGamePlay;
+using game::audio::SoundManager;
+using game::audio::SoundUI;
 using platform::GameObject;
 
 class SoundManagerTest : public testing_support::EngineFixture {
@@ -23,7 +23,7 @@ protected:
     static SoundManager* AddManager(const char* name = "SoundManager") {
         return GameObject::Create(name)->AddComponent<SoundManager>();
     }
-    static void SetSound(bool on) { game::SettingSaveLoadData().SetSound(on); }
+    static void SetSound(bool on) { game::save::SettingSaveLoadData().SetSound(on); }
     static float Now() { return PullLeft(1)[0]; }
 };
 
@@ -34,9 +34,9 @@ TEST_F(SoundManagerTest, FillsItsTablesFromTheSoundPathsAndPlaysOverlappingEffec
     ASSERT_TRUE(manager->audioFX);
     EXPECT_EQ(manager->audioFX->gameObject().name(), "SoundManager");
     EXPECT_FALSE(manager->audioFX->playOnAwake());
-    for (const auto& [member, name] : game::kSoundUINames)
+    for (const auto& [member, name] : game::audio::kSoundUINames)
         EXPECT_EQ(manager->uiSFX[static_cast<std::size_t>(member)], audio_test::ClipOf(member)) << name;
-    for (const auto& [member, name] : game::kSoundGamePlayNames)
+    for (const auto& [member, name] : game::audio::kSoundGamePlayNames)
         EXPECT_EQ(manager->gameplaySFX[static_cast<std::size_t>(member)], audio_test::ClipOf(member)) << name;
 
     manager->OnPlaySoundUI(SoundUI::SFX_UI_WIN, 0.8f);

@@ -11,11 +11,11 @@ using platform::Device;
 
 TEST(VibratorTest, RequestsReachTheDeviceWhereTheyCanBeObserved) {
     platform::ResetEngine();
-    game::Vibrator::Vibrate();
+    game::audio::Vibrator::Vibrate();
     EXPECT_EQ(Device::vibrationCount(), 1);
-    EXPECT_EQ(Device::lastVibrationMilliseconds(), game::Vibrator::kDefaultMilliseconds);
-    game::Vibrator::Vibrate(40);
-    game::Vibrator::Vibrate(0);  // no vibration at all
+    EXPECT_EQ(Device::lastVibrationMilliseconds(), game::audio::Vibrator::kDefaultMilliseconds);
+    game::audio::Vibrator::Vibrate(40);
+    game::audio::Vibrator::Vibrate(0);  // no vibration at all
     EXPECT_EQ(Device::vibrationCount(), 2);
     EXPECT_EQ(Device::lastVibrationMilliseconds(), 40);
     platform::ResetEngine();

@@ -19,7 +19,7 @@
 
 namespace {
 
-using content::ArtPaths;
+using content::art::ArtPaths;
 using platform::Color;
 using platform::Image;
 using platform::Resources;
@@ -29,7 +29,7 @@ class ArtAssets : public ::testing::Test {
 protected:
     ArtAssets() {
         Resources::ClearRegistrations();
-        content::RegisterArt();
+        content::art::RegisterArt();
     }
     ~ArtAssets() override { Resources::ClearRegistrations(); }
 };
@@ -79,7 +79,7 @@ TEST_F(ArtAssets, EverySkeletonPathHoldsSkeletonDataThatIsMadeOnce) {
         EXPECT_EQ(Resources::Load<platform::SkeletonData>(path), data);
         EXPECT_EQ(Resources::Load<Sprite>(path), nullptr);
     }
-    EXPECT_NE(Resources::Load<content::CreatureSkeletonData>(ArtPaths::creatureSkeleton), nullptr);
+    EXPECT_NE(Resources::Load<content::art::CreatureSkeletonData>(ArtPaths::creatureSkeleton), nullptr);
 }
 
 TEST_F(ArtAssets, NothingIsRegisteredBeyondTheListedPaths) {
@@ -92,31 +92,32 @@ TEST_F(ArtAssets, NothingIsRegisteredBeyondTheListedPaths) {
 }
 
 TEST_F(ArtAssets, TheGamesOwnLoadersFindTheIconsAndAvatars) {
-    for (int type = 0; type < static_cast<int>(game::BoosterType::None); ++type) {
-        const auto booster = static_cast<game::BoosterType>(type);
-        SCOPED_TRACE(std::string(game::ToString(booster)));
-        const auto icon = game::LoadResourceController::GetIconBooster(booster);
+    for (int type = 0; type < static_cast<int>(game::rules::BoosterType::None); ++type) {
+        const auto booster = static_cast<game::rules::BoosterType>(type);
+        SCOPED_TRACE(std::string(game::rules::ToString(booster)));
+        const auto icon = game::framework::LoadResourceController::GetIconBooster(booster);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->image()->width(), 200);
     }
-    for (int level = 1; level <= 2 * game::GameConstant::totalSkin; ++level) {
+    for (int level = 1; level <= 2 * game::rules::GameConstant::totalSkin; ++level) {
         SCOPED_TRACE(level);
-        const auto avatar = game::GameConstant::GetAvatarPlayer(level);
+        const auto avatar = game::rules::GameConstant::GetAvatarPlayer(level);
         ASSERT_NE(avatar, nullptr);
         EXPECT_EQ(avatar->image()->width(), 200);
     }
     // Display level 31 wears the first look again.
-    EXPECT_EQ(game::GameConstant::GetAvatarPlayer(31), game::GameConstant::GetAvatarPlayer(1));
+    EXPECT_EQ(game::rules::GameConstant::GetAvatarPlayer(31), game::rules::GameConstant::GetAvatarPlayer(1));
 }
 
 TEST_F(ArtAssets, FlagsCoverEveryCountryAndThePlayFieldIsTheReferenceCanvas) {
-    EXPECT_EQ(ArtPaths::Flag(game::Country::GREENLAND), "Icons/Flags/GREENLAND");
-    EXPECT_EQ(ArtPaths::Flag(game::Country::VN), "Icons/Flags/VN");
-    for (int value = 0; value < content::Flags::kCount; ++value) {
-        const auto flag = Resources::Load<Sprite>(ArtPaths::Flag(static_cast<game::Country>(value)));
+    EXPECT_EQ(ArtPaths::Flag(game::leaderboard::Country::GREENLAND), "Icons/Flags/GREENLAND");
+    EXPECT_EQ(ArtPaths::Flag(game::leaderboard::Country::VN), "Icons/Flags/VN");
+    for (int value = 0; value < content::art::Flags::kCount; ++value) {
+        const auto flag =
+            Resources::Load<Sprite>(ArtPaths::Flag(static_cast<game::leaderboard::Country>(value)));
         ASSERT_NE(flag, nullptr) << value;
-        EXPECT_EQ(flag->image()->width(), content::Flags::kWidth);
-        EXPECT_EQ(flag->image()->height(), content::Flags::kHeight);
+        EXPECT_EQ(flag->image()->width(), content::art::Flags::kWidth);
+        EXPECT_EQ(flag->image()->height(), content::art::Flags::kHeight);
     }
     const auto field = Resources::Load<Sprite>(ArtPaths::playFieldBackground);
     ASSERT_NE(field, nullptr);
@@ -126,7 +127,7 @@ TEST_F(ArtAssets, FlagsCoverEveryCountryAndThePlayFieldIsTheReferenceCanvas) {
 
 TEST_F(ArtAssets, TheThirtyAvatarsAreDistinct) {
     std::vector<std::shared_ptr<Image>> avatars;
-    for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin)
+    for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin)
         avatars.push_back(Resources::Load<Sprite>(ArtPaths::Avatar(skin))->image());
     constexpr float kVisiblyDifferent = 0.02f;
     for (std::size_t a = 0; a < avatars.size(); ++a)
@@ -140,8 +141,8 @@ TEST_F(ArtAssets, TheMultiplierBarChangesColourAtTheZoneEdges) {
     const int centre = bar->width() / 2, row = bar->height() - 26;  // below the labels
     constexpr int kStep = 4;
     auto colourAt = [&](float fromCentre) { return bar->At(centre + static_cast<int>(fromCentre), row); };
-    for (float edge :
-         {content::Panels::kZoneEdge5, content::Panels::kZoneEdge4, content::Panels::kZoneEdge3}) {
+    for (float edge : {content::art::Panels::kZoneEdge5, content::art::Panels::kZoneEdge4,
+                       content::art::Panels::kZoneEdge3}) {
         SCOPED_TRACE(edge);
         for (float side : {-1.0f, 1.0f}) {
             EXPECT_NE(colourAt(side * (edge - kStep)), colourAt(side * (edge + kStep)));
@@ -153,8 +154,8 @@ TEST_F(ArtAssets, TheMultiplierBarChangesColourAtTheZoneEdges) {
 
 TEST(ArtAssetsMadeTwice, GiveTheSamePixels) {
     // One of each kind of maker: shapes, letters, scattered decorations, portraits, transforms.
-    const std::vector<std::string> paths{ArtPaths::BoosterIcon(game::BoosterType::Chest),
-                                         ArtPaths::Flag(game::Country::KOREA),
+    const std::vector<std::string> paths{ArtPaths::BoosterIcon(game::rules::BoosterType::Chest),
+                                         ArtPaths::Flag(game::leaderboard::Country::KOREA),
                                          ArtPaths::Avatar(30),
                                          std::string(ArtPaths::multiplierBar),
                                          std::string(ArtPaths::playFieldBackground),
@@ -163,10 +164,10 @@ TEST(ArtAssetsMadeTwice, GiveTheSamePixels) {
                                          ArtPaths::ConfettiPiece(3)};
     std::map<std::string, std::vector<std::uint32_t>> first;
     Resources::ClearRegistrations();
-    content::RegisterArt();
+    content::art::RegisterArt();
     for (const std::string& path : paths) first[path] = Pixels(*Resources::Load<Sprite>(path)->image());
     Resources::ClearRegistrations();
-    content::RegisterArt();
+    content::art::RegisterArt();
     for (const std::string& path : paths)
         EXPECT_EQ(Pixels(*Resources::Load<Sprite>(path)->image()), first[path]) << path;
     Resources::ClearRegistrations();

@@ -9,9 +9,9 @@
 
 namespace {
 
-using content::Canvas;
-using content::Paint;
-using content::Shape;
+using content::art::Canvas;
+using content::art::Paint;
+using content::art::Shape;
 using platform::Color;
 using platform::Image;
 using platform::Rect;
@@ -184,7 +184,7 @@ TEST(ArtCanvas, StrokesOutlinesShadowsAndClipsCoverOnlyTheirBands) {
 
     // A styled shape: outline outside the edge, fill inside.
     Image styled(kSide, kSide);
-    content::Style style;
+    content::art::Style style;
     style.fill = kRed;
     style.outline = kBlue;
     style.outlineWidth = 3;
@@ -227,11 +227,11 @@ TEST(ArtCanvas, BlendsOverWhatIsThereAndCopiesImages) {
     EXPECT_GT(Image::Unpack(copy.At(17, 17)).b, 0.99f);
     EXPECT_FLOAT_EQ(AlphaAt(copy, 17, 2), 0);
 
-    const Rect box = content::OpaqueBounds(copy);
+    const Rect box = content::art::OpaqueBounds(copy);
     EXPECT_EQ(box, (Rect{0, 0, 20, 20}));
     Image empty(5, 5);
-    EXPECT_EQ(content::OpaqueBounds(empty).width, 0);
-    const auto corner = content::Crop(copy, {15, 15, 5, 5});
+    EXPECT_EQ(content::art::OpaqueBounds(empty).width, 0);
+    const auto corner = content::art::Crop(copy, {15, 15, 5, 5});
     EXPECT_EQ(corner->width(), 5);
     EXPECT_EQ(corner->At(2, 2), copy.At(17, 17));
 }
@@ -242,31 +242,32 @@ TEST(ArtCanvas, DrawingIsDeterministic) {
         Canvas canvas(image);
         canvas.Translate({32, 32});
         canvas.Rotate(17);
-        content::Style style;
+        content::art::Style style;
         style.fill = Paint::Radial({0, 0}, 30, kRed, kBlue);
         style.outline = Color::Black();
         style.outlineWidth = 2.5f;
         style.shadow = Color::Black().WithAlpha(0.4f);
         style.shadowOffset = {0, 3};
         style.shadowSoftness = 4;
-        canvas.Draw(Shape::Polygon(content::StarPoints({0, 0}, 26, 11, 5)), style);
-        content::StrokeFont::Draw(canvas, "LV 30!", {0, 0}, 12, {});
+        canvas.Draw(Shape::Polygon(content::art::StarPoints({0, 0}, 26, 11, 5)), style);
+        content::art::StrokeFont::Draw(canvas, "LV 30!", {0, 0}, 12, {});
         return std::vector<std::uint32_t>(image.data(), image.data() + 64 * 64);
     };
     EXPECT_EQ(draw(), draw());
 }
 
 TEST(ArtStrokeFont, LettersHaveWidthsAndStayInTheirBox) {
-    const content::LetterLook look;
-    EXPECT_LT(content::StrokeFont::Width("I", 40, look), content::StrokeFont::Width("W", 40, look));
-    EXPECT_FLOAT_EQ(content::StrokeFont::Width("", 40, look), 0);
-    EXPECT_GT(content::StrokeFont::Width("XP", 40, look), content::StrokeFont::Width("X", 40, look));
+    const content::art::LetterLook look;
+    EXPECT_LT(content::art::StrokeFont::Width("I", 40, look), content::art::StrokeFont::Width("W", 40, look));
+    EXPECT_FLOAT_EQ(content::art::StrokeFont::Width("", 40, look), 0);
+    EXPECT_GT(content::art::StrokeFont::Width("XP", 40, look),
+              content::art::StrokeFont::Width("X", 40, look));
 
     Image image(100, 60);
     Canvas canvas(image);
-    content::StrokeFont::Draw(canvas, "AD", {50, 30}, 30, look);
-    const Rect box = content::OpaqueBounds(image);
-    const float width = content::StrokeFont::Width("AD", 30, look);
+    content::art::StrokeFont::Draw(canvas, "AD", {50, 30}, 30, look);
+    const Rect box = content::art::OpaqueBounds(image);
+    const float width = content::art::StrokeFont::Width("AD", 30, look);
     EXPECT_GT(box.width, width * 0.8f);
     EXPECT_LT(box.width, width + 2 * look.outlineWidth * 30 + 2);
     EXPECT_NEAR(box.y + box.height / 2, 30, 2);

@@ -14,7 +14,7 @@
 
 namespace {
 
-using game::GameConstant;
+using game::rules::GameConstant;
 using platform::Rect;
 using platform::SkeletonData;
 using platform::SkeletonPose;
@@ -57,7 +57,7 @@ std::string Skin(int number) {
 
 class CreatureData : public ::testing::Test {
 protected:
-    std::shared_ptr<SkeletonData> data = content::CreatureSkeleton::MakeData();
+    std::shared_ptr<SkeletonData> data = content::art::CreatureSkeleton::MakeData();
 };
 
 TEST_F(CreatureData, HasEveryAnimationAndSkinTheRulesCanAskFor) {
@@ -111,7 +111,7 @@ TEST_F(CreatureData, EachSkinHasItsOwnPictures) {
 }
 
 TEST_F(CreatureData, SkinsCanBeDrawnAheadOfTheirFirstFrame) {
-    auto& creature = static_cast<content::CreatureSkeletonData&>(*data);
+    auto& creature = static_cast<content::art::CreatureSkeletonData&>(*data);
     EXPECT_FALSE(creature.IsPrepared(4));
     creature.PrepareSkin(4);
     EXPECT_TRUE(creature.IsPrepared(4));
@@ -140,13 +140,14 @@ TEST_F(CreatureData, FacesLeftAndMirrorsAboutItsCentreWhenFlipped) {
 
 TEST_F(CreatureData, AnimationsMoveTheBodyAndChangeTheFace) {
     const auto rest = Draw(*data, Skin(1), "", 0);
-    const auto idleLater = Draw(*data, Skin(1), "toilet_idle", content::CreatureAnimation::kIdleSeconds / 2);
-    const auto running = Draw(*data, Skin(1), "toilet_run", content::CreatureAnimation::kRunSeconds / 4);
+    const auto idleLater =
+        Draw(*data, Skin(1), "toilet_idle", content::art::CreatureAnimation::kIdleSeconds / 2);
+    const auto running = Draw(*data, Skin(1), "toilet_run", content::art::CreatureAnimation::kRunSeconds / 4);
     EXPECT_GT(Top(idleLater), Top(rest) + 1);  // bobbing up
     EXPECT_NE(Extent(rest), Extent(running));
 
     // Dying ends squashed flat, with another face.
-    const auto dead = Draw(*data, Skin(1), "toilet_die", content::CreatureAnimation::kDieSeconds);
+    const auto dead = Draw(*data, Skin(1), "toilet_die", content::art::CreatureAnimation::kDieSeconds);
     EXPECT_LT(Extent(dead).height, Extent(rest).height * 0.8f);
     EXPECT_GT(Extent(dead).width, Extent(rest).width);
     std::set<const platform::Sprite*> restSprites;
@@ -157,7 +158,7 @@ TEST_F(CreatureData, AnimationsMoveTheBodyAndChangeTheFace) {
 
     // An attack lunges forwards: to the left, where the creature faces.
     const auto strike =
-        Draw(*data, Skin(13), "spidertoilet_attack", 0.6f * content::CreatureAnimation::kAttackSeconds);
+        Draw(*data, Skin(13), "spidertoilet_attack", 0.6f * content::art::CreatureAnimation::kAttackSeconds);
     const auto still = Draw(*data, Skin(13), "", 0);
     EXPECT_LT(Extent(strike).x, Extent(still).x);
 }
@@ -181,27 +182,27 @@ TEST(CreatureSkinNumbers, ReadOnlyTheThirtySkins) {
     };
     for (const Case& c : std::vector<Case>{
              {"lv1", 1}, {"lv30", 30}, {"lv0", 1}, {"lv31", 1}, {"lv", 1}, {"lv7x", 1}, {"", 1}, {"x7", 1}})
-        EXPECT_EQ(content::CreatureSkeleton::SkinNumber(c.name), c.number) << c.name;
+        EXPECT_EQ(content::art::CreatureSkeleton::SkinNumber(c.name), c.number) << c.name;
 }
 
 TEST(BoosterOverlayData, PlaysTheBoostersAnimationsAndNothingElse) {
-    const auto data = content::BoosterOverlaySkeleton::MakeData();
+    const auto data = content::art::BoosterOverlaySkeleton::MakeData();
     for (const char* animation : {"heal", "expup", "fullxp"}) {
         SCOPED_TRACE(animation);
         const float duration = data->FindAnimation(animation).value_or(0);
         ASSERT_GT(duration, 0);
         EXPECT_FALSE(Draw(*data, "default", animation, duration * 0.4f).empty());
     }
-    EXPECT_EQ(data->FindAnimation("heal").value(), content::BoosterOverlaySkeleton::kHealSeconds);
+    EXPECT_EQ(data->FindAnimation("heal").value(), content::art::BoosterOverlaySkeleton::kHealSeconds);
     EXPECT_TRUE(Draw(*data, "default", "", 0).empty());
 }
 
 TEST(LogoData, LettersDropInThenStay) {
-    const auto data = content::Logo::MakeData();
+    const auto data = content::art::Logo::MakeData();
     ASSERT_TRUE(data->FindAnimation("logo_1").has_value());
     ASSERT_TRUE(data->FindAnimation("idle").has_value());
     const auto start = Draw(*data, "default", "logo_1", 0);
-    const auto end = Draw(*data, "default", "logo_1", content::Logo::kIntroSeconds);
+    const auto end = Draw(*data, "default", "logo_1", content::art::Logo::kIntroSeconds);
     const auto idle = Draw(*data, "default", "idle", 0.5f);
     EXPECT_LT(start.size(), end.size());
     EXPECT_EQ(end.size(), idle.size());

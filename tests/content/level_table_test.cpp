@@ -11,14 +11,14 @@
 
 namespace {
 
-using game::BoosterType;
-using game::GameLevelDatas;
-using game::LevelData;
+using game::rules::BoosterType;
+using game::rules::GameLevelDatas;
+using game::rules::LevelData;
 
 std::shared_ptr<GameLevelDatas> ShippedTable() {
     platform::Resources::ClearRegistrations();
     content::RegisterGameLevelDatas();
-    return game::LoadResourceController::GetGameLevelDatas();
+    return game::framework::LoadResourceController::GetGameLevelDatas();
 }
 
 TEST(ShippedLevelTable, LoadsWithRowsOneToFourAndNothingMissing) {
@@ -42,7 +42,7 @@ TEST(ShippedLevelTable, UpgradePairsShareTheirRatesAndAlwaysGoUp) {
     }
     // Every offer, early or built from row 4, lands above the level the player has just reached.
     for (int levelPlayer = 0; levelPlayer < 40; ++levelPlayer)
-        for (int draw = 0; draw < game::kRateTotal; ++draw) {
+        for (int draw = 0; draw < game::rules::kRateTotal; ++draw) {
             const auto offers = table->PickUpgrades(levelPlayer, draw);
             ASSERT_TRUE(offers) << levelPlayer << ", " << draw;
             ASSERT_GT(offers->coins.levelUpgrade, levelPlayer + 1) << levelPlayer << ", " << draw;
@@ -56,7 +56,7 @@ TEST(ShippedLevelTable, MostMonstersAreEdibleAtEveryLevel) {
     ASSERT_NE(table, nullptr);
     for (int levelPlayer = 0; levelPlayer < 40; ++levelPlayer) {
         int edible = 0;
-        for (int draw = 0; draw < game::kRateTotal; ++draw) {
+        for (int draw = 0; draw < game::rules::kRateTotal; ++draw) {
             const int monster = table->PickEnemyLevel(levelPlayer, draw);
             ASSERT_GE(monster, 0);
             if (monster <= levelPlayer) ++edible;
@@ -71,7 +71,7 @@ TEST(ShippedLevelTable, EveryBoosterKindDriftsInAndChestsPay) {
     ASSERT_NE(table, nullptr);
     for (int levelPlayer : {0, 1, 2, 3, 20}) {
         std::set<BoosterType> kinds;
-        for (int draw = 0; draw < game::kRateTotal; ++draw) {
+        for (int draw = 0; draw < game::rules::kRateTotal; ++draw) {
             kinds.insert(table->PickBooster(levelPlayer, draw)->boosterType);
             EXPECT_GT(table->PickCoins(levelPlayer, draw), 0);
         }

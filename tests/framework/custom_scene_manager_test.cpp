@@ -14,8 +14,8 @@
 
 namespace {
 
-using game::CustomSceneManager;
-using game::SceneName;
+using game::framework::CustomSceneManager;
+using game::framework::SceneName;
 using platform::GameObject;
 using platform::SceneManager;
 
@@ -28,28 +28,31 @@ protected:
             GameObject* root = GameObject::Create("CustomSceneManager");
             manager = root->AddComponent<CustomSceneManager>();
             GameObject* canvas = GameObject::Create("Canvas", root);
-            platform::RectTransform::Of(*canvas);
-            canvas->AddComponent<platform::Canvas>();
+            platform::ui::RectTransform::Of(*canvas);
+            canvas->AddComponent<platform::ui::Canvas>();
             background = GameObject::Create("BackgroundTemp", canvas);
-            auto* curtain = platform::RectTransform::Create("Fade", canvas)->gameObject().AddComponent<platform::UIImage>();
+            auto* curtain = platform::ui::RectTransform::Create("Fade", canvas)
+                                ->gameObject()
+                                .AddComponent<platform::ui::UIImage>();
             curtain->color = platform::Color::Black().WithAlpha(0);
             fade = curtain;
             manager->backgroundTemp = background->ref();
-            manager->fade = curtain->RefAs<platform::UIImage>();
+            manager->fade = curtain->RefAs<platform::ui::UIImage>();
         });
         SceneManager::LoadFirstScene("First");
     }
 
     static bool IsLoaded(const char* name) { return SceneManager::GetSceneByName(name) != nullptr; }
     void Request(SceneName scene) {
-        game::MessageSystem::TriggerEvent(game::MessageKey::SceneManager::ChangeScene, scene);
+        game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::SceneManager::ChangeScene,
+                                                     scene);
     }
     // Steps until the current request's scene has loaded and the fades are over.
     void Settle() { StepSeconds(CustomSceneManager::kFadeSeconds + 0.2f); }
 
     CustomSceneManager* manager = nullptr;
     GameObject* background = nullptr;
-    platform::UIImage* fade = nullptr;
+    platform::ui::UIImage* fade = nullptr;
 };
 
 TEST_F(CustomSceneManagerTest, TheFirstEnableLoadsTheLoadingScreenWithoutFadingOutAndRetiresTheBackground) {
@@ -97,7 +100,7 @@ TEST_F(CustomSceneManagerTest, OtherChangesFadeOutAndInOnRealTimeWhileTheGameIsP
 
 TEST_F(CustomSceneManagerTest, ARequestWithAnIntegerReachesNoListener) {
     Settle();
-    game::MessageSystem::TriggerEvent(game::MessageKey::SceneManager::ChangeScene, 2);
+    game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::SceneManager::ChangeScene, 2);
     Settle();
     EXPECT_EQ(manager->CurrentScene(), SceneName::Loading);
     EXPECT_FALSE(IsLoaded("Menu"));

@@ -11,8 +11,8 @@
 
 namespace {
 
-using game::FSMState;
-using game::FSMSystem;
+using game::framework::FSMState;
+using game::framework::FSMSystem;
 using Journal = std::vector<std::string>;
 
 Journal journal;

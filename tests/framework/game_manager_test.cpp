@@ -10,8 +10,8 @@
 
 namespace {
 
-using game::GameManager;
-using game::GameState;
+using game::framework::GameManager;
+using game::framework::GameState;
 using platform::Time;
 
 using GameManagerTest = testing_support::EngineFixture;

@@ -8,8 +8,8 @@
 
 namespace {
 
-using game::BoosterType;
-using game::LoadResourceController;
+using game::framework::LoadResourceController;
+using game::rules::BoosterType;
 using platform::Asset;
 using platform::Resources;
 
@@ -91,7 +91,7 @@ TEST_F(LoadResourceControllerTest, AccessorsReadTheirAssetFamilyPaths) {
          [] { return LoadResourceController::GetSoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_EAT); }},
         {"Audio/Music/m_background", clip,
          [] { return LoadResourceController::GetMusic(MusicType::M_BACKGROUND); }},
-        {"Gameplay/GameLevelDatas", [] { return std::make_shared<game::GameLevelDatas>(); },
+        {"Gameplay/GameLevelDatas", [] { return std::make_shared<game::rules::GameLevelDatas>(); },
          [] { return LoadResourceController::GetGameLevelDatas(); }},
         {"Rank/RankDatas", [] { return std::make_shared<RankViewDatas>(); },
          [] { return LoadResourceController::GetRankViewDatas<RankViewDatas>(); }},

@@ -13,10 +13,10 @@
 
 namespace {
 
-using game::Callback;
-using game::Listener;
-using game::MessageKey;
-using game::MessageSystem;
+using game::framework::Callback;
+using game::framework::Listener;
+using game::framework::MessageKey;
+using game::framework::MessageSystem;
 
 constexpr std::string_view kEvent = "Test.Event";
 
@@ -129,7 +129,7 @@ TEST_F(MessageSystemTest, ListenersAreEqualWhenTheyNameTheSameObjectAndOperation
     Recorder& base = derived;
     struct Case {
         const char* what;
-        game::MessageListener<> first, second;
+        game::framework::MessageListener<> first, second;
         bool equal;
     };
     const std::vector<Case> cases = {

@@ -15,9 +15,9 @@
 
 namespace {
 
-using game::Country;
-using game::RankViewData;
-using game::RankViewDatas;
+using game::leaderboard::Country;
+using game::leaderboard::RankViewData;
+using game::leaderboard::RankViewDatas;
 
 constexpr std::uint64_t kSeed = 77;
 
@@ -28,15 +28,15 @@ std::vector<std::string> Names(const std::vector<RankViewData>& entries) {
 }
 
 TEST(NameRandom, MemberNamesFollowTheirValues) {
-    using game::NameRandom;
-    EXPECT_EQ(game::kNameRandomCount, 218);
+    using game::leaderboard::NameRandom;
+    EXPECT_EQ(game::leaderboard::kNameRandomCount, 218);
     EXPECT_EQ(ToString(NameRandom::Aaron), "Aaron");
     EXPECT_EQ(static_cast<int>(NameRandom::Guy), 195);
     EXPECT_EQ(ToString(NameRandom::Guy), "Guy");
-    EXPECT_EQ(ToString(static_cast<NameRandom>(game::kDrawnNameCount)), "Andres");
+    EXPECT_EQ(ToString(static_cast<NameRandom>(game::leaderboard::kDrawnNameCount)), "Andres");
     EXPECT_EQ(ToString(NameRandom::Antione), "Antione");
-    EXPECT_EQ(static_cast<int>(NameRandom::Antione), game::kNameRandomCount - 1);
-    EXPECT_EQ(ToString(static_cast<NameRandom>(game::kNameRandomCount)), "");
+    EXPECT_EQ(static_cast<int>(NameRandom::Antione), game::leaderboard::kNameRandomCount - 1);
+    EXPECT_EQ(ToString(static_cast<NameRandom>(game::leaderboard::kNameRandomCount)), "");
     EXPECT_EQ(ToString(static_cast<NameRandom>(-1)), "");
 }
 
@@ -55,8 +55,8 @@ TEST(RankViewDatasGeneration, CreateDataDrawsNamesCountriesAndScoresWithIdZero) 
     datas.CreateData();
     ASSERT_EQ(datas.rankViewDatas.size(), 5000u);
     std::set<std::string> drawable;
-    for (int value = 0; value < game::kDrawnNameCount; ++value)
-        drawable.emplace(ToString(static_cast<game::NameRandom>(value)));
+    for (int value = 0; value < game::leaderboard::kDrawnNameCount; ++value)
+        drawable.emplace(ToString(static_cast<game::leaderboard::NameRandom>(value)));
     std::set<int> countries;
     int highScores = 0;
     for (const RankViewData& entry : datas.rankViewDatas) {
@@ -158,7 +158,7 @@ TEST(RankViewDatasProblems, NamesWhatTheGameWouldGetWrong) {
         {"unordered", [](auto& e) { e[11].score = e[10].score + 1; },
          "entry 11 scores above the one before it"},
         {"repeated id", [](auto& e) { e[4].id = e[3].id; }, "entry 4 repeats the id"},
-        {"player's id", [](auto& e) { e[0].id = game::kPlayerId; },
+        {"player's id", [](auto& e) { e[0].id = game::leaderboard::kPlayerId; },
          "entry 0 has the id 5000, outside 0..4999"},
         {"player's name", [](auto& e) { e[2].name = "You"; }, "entry 2 is named \"You\""},
         {"no name", [](auto& e) { e[2].name.clear(); }, "entry 2 is named \"\""},

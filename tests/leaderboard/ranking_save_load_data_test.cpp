@@ -20,13 +20,13 @@
 
 namespace {
 
-using game::Country;
-using game::KeyUtils;
-using game::RankingSaveLoadData;
-using game::RankViewData;
+using game::leaderboard::Country;
+using game::leaderboard::RankingSaveLoadData;
+using game::leaderboard::RankViewData;
+using game::save::KeyUtils;
 using platform::PlayerPrefs;
 
-constexpr std::int32_t kPlayerId = game::kPlayerId;
+constexpr std::int32_t kPlayerId = game::leaderboard::kPlayerId;
 constexpr const char* kAbsent = "<absent>";
 const std::string kFirstBoardEnd = R"(,{"id":5000,"name":"You","country":0,"score":0}],"1":5000})";
 
@@ -52,7 +52,7 @@ protected:
     void TearDown() override { platform::ResetEngine(); }
 
     static std::vector<RankViewData> Shipped() {
-        const auto asset = game::LoadResourceController::GetRankViewDatas();
+        const auto asset = game::framework::LoadResourceController::GetRankViewDatas();
         if (!asset) ADD_FAILURE() << "the shipped leaderboard asset is missing";
         return asset ? asset->rankViewDatas : std::vector<RankViewData>{};
     }
@@ -190,9 +190,10 @@ TEST_F(RankingBoard, TheFirstBoardPlacesThePlayerWhereTheSortedOrderPutsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<game::RankViewDatas> asset;
+        std::optional<game::leaderboard::RankViewDatas> asset;
         if (c.asset) asset.emplace().rankViewDatas = *c.asset;
-        const game::RankingData board = RankingSaveLoadData::FirstBoard(asset ? &*asset : nullptr);
+        const game::leaderboard::RankingData board =
+            RankingSaveLoadData::FirstBoard(asset ? &*asset : nullptr);
         EXPECT_THAT(Names(board.rankViewDatas), ::testing::ElementsAreArray(c.expected));
         EXPECT_EQ(board.playerRank, c.rank);
         EXPECT_EQ(board.rankViewDatas[static_cast<std::size_t>(board.playerRank)], You(0));
@@ -304,7 +305,7 @@ TEST_F(RankingBoard, ThePlayerClimbsTheShippedBoardAndNeverLosesAPlace) {
         }
         EXPECT_LE(board.GetPlayerRank(), before);
     }
-    EXPECT_GE(score, game::RankViewDatas::kMaxScore);
+    EXPECT_GE(score, game::leaderboard::RankViewDatas::kMaxScore);
     EXPECT_EQ(board.GetPlayerRank(), 0);
 }
 
@@ -314,7 +315,7 @@ TEST_F(RankingBoard, TheStoredTextRoundTripsInItsCompactForm) {
         board.UpdatePlayerScore(777);
         board.UpdatePlayerScore(0);
     }
-    game::PlayerCountryData().SetCountry(Country::GERMANY);
+    game::save::PlayerCountryData().SetCountry(Country::GERMANY);
     const std::string text = Stored();
     const RankingSaveLoadData loaded;
     loaded.Save();

@@ -15,7 +15,7 @@ TEST(ShippedRankDatas, LoadsAtItsPathWithNothingTheGameWouldGetWrong) {
     platform::ResetEngine();
     content::RegisterRankViewDatas();
     testing_support::LogCapture log;
-    const auto datas = game::LoadResourceController::GetRankViewDatas();
+    const auto datas = game::framework::LoadResourceController::GetRankViewDatas();
     ASSERT_NE(datas, nullptr);
     EXPECT_EQ(datas->rankViewDatas.size(), 5000u);
     EXPECT_THAT(datas->FindProblems(), ::testing::IsEmpty());

@@ -4,8 +4,8 @@
 
 namespace {
 
-using platform::Letterbox;
 using platform::Vector2;
+using platform::sdl::Letterbox;
 
 constexpr float kPortrait = 1080.0f / 1920.0f;
 

@@ -26,7 +26,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         platform::ResetEngine();
         // 800 × 960: the 540 × 960 canvas with bars of 130 pixels left and right.
-        backend = platform::SdlBackend::Create({800, 960, false, "test"});
+        backend = platform::sdl::SdlBackend::Create({800, 960, false, "test"});
     }
     ~SdlBackendTest() override {
         backend.reset();
@@ -70,7 +70,7 @@ protected:
         SDL_PushEvent(&e);
     }
 
-    std::unique_ptr<platform::SdlBackend> backend;
+    std::unique_ptr<platform::sdl::SdlBackend> backend;
 };
 
 TEST_F(SdlBackendTest, TheCanvasIsTheScreenAndTheMouseIsMappedIntoIt) {

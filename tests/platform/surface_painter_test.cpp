@@ -13,7 +13,7 @@ using platform::Color;
 using platform::Image;
 using platform::Rect;
 using platform::Sprite;
-using platform::SurfacePainter;
+using platform::headless::SurfacePainter;
 
 constexpr float kTolerance = 2.5f / 255;
 // Stretched images are filtered, so a pixel takes a little of its neighbours.

@@ -5,7 +5,7 @@
 namespace {
 
 using platform::FrameEvents;
-using platform::WindowNotices;
+using platform::sdl::WindowNotices;
 
 TEST(WindowNoticesTest, FocusAndMinimisingBecomeFocusAndPauseNotices) {
     WindowNotices notices;

@@ -15,8 +15,8 @@
 
 namespace {
 
-using platform::AdMode;
-using platform::HouseAdNetwork;
+using platform::services::AdMode;
+using platform::services::HouseAdNetwork;
 
 // What the network told, and on which thread.
 struct Heard {
@@ -42,7 +42,7 @@ class HouseAdNetworkTest : public testing_support::ServicesFixture {
 protected:
     std::unique_ptr<HouseAdNetwork> Start(AdMode mode) {
         auto network = std::make_unique<HouseAdNetwork>(mode);
-        platform::RewardedVideoHandlers handlers;
+        platform::services::RewardedVideoHandlers handlers;
         handlers.onAvailable = [this] {
             heard.Note("available");
             heard.available = true;
@@ -52,13 +52,13 @@ protected:
         handlers.onRewarded = [this] { heard.Note("rewarded"); };
         handlers.onClosed = [this] { heard.Note("closed"); };
         handlers.onShowFailed = [this] { heard.Note("show failed"); };
-        handlers.onImpression = [this](std::shared_ptr<const platform::ImpressionData> record) {
+        handlers.onImpression = [this](std::shared_ptr<const platform::services::ImpressionData> record) {
             heard.Note("impression");
             std::lock_guard lock(heard.mutex);
             heard.revenues.push_back(record->revenue.value_or(-1));
         };
         network->SetHandlers(std::move(handlers));
-        network->Init("app-key", platform::AdUnit::RewardedVideo);
+        network->Init("app-key", platform::services::AdUnit::RewardedVideo);
         return network;
     }
     void WaitAvailable(HouseAdNetwork& network) {
@@ -66,8 +66,8 @@ protected:
         ASSERT_TRUE(heard.available);
         ASSERT_TRUE(network.IsRewardedVideoAvailable());
     }
-    static platform::RewardedVideoOverlay* Overlay() {
-        return platform::World::FindObjectOfType<platform::RewardedVideoOverlay>();
+    static platform::services::RewardedVideoOverlay* Overlay() {
+        return platform::World::FindObjectOfType<platform::services::RewardedVideoOverlay>();
     }
 
     Heard heard;
@@ -75,10 +75,10 @@ protected:
 
 TEST(AdModeTest, NamesOfTheCommandLineParseBackAndOthersDoNot) {
     for (AdMode mode : {AdMode::Video, AdMode::Instant, AdMode::Never, AdMode::CloseEarly, AdMode::NoNetwork})
-        EXPECT_EQ(platform::ParseAdMode(platform::AdModeName(mode)), mode);
-    EXPECT_EQ(platform::ParseAdMode("close-early"), AdMode::CloseEarly);
-    EXPECT_FALSE(platform::ParseAdMode("Video"));
-    EXPECT_FALSE(platform::ParseAdMode(""));
+        EXPECT_EQ(platform::services::ParseAdMode(platform::services::AdModeName(mode)), mode);
+    EXPECT_EQ(platform::services::ParseAdMode("close-early"), AdMode::CloseEarly);
+    EXPECT_FALSE(platform::services::ParseAdMode("Video"));
+    EXPECT_FALSE(platform::services::ParseAdMode(""));
 }
 
 TEST_F(HouseAdNetworkTest, VideoPlaysOnRealTimeWhilePausedSwallowsThePointerAndRewardsWhenWatchedThrough) {
@@ -94,7 +94,7 @@ TEST_F(HouseAdNetworkTest, VideoPlaysOnRealTimeWhilePausedSwallowsThePointerAndR
     EXPECT_FALSE(platform::Input::GetPointerDown()) << "the game must not see taps on the advertisement";
     EXPECT_TRUE(platform::Input::rawPointer().down);
 
-    StepSeconds(platform::RewardedVideoOverlay::kVideoSeconds - 0.5f);
+    StepSeconds(platform::services::RewardedVideoOverlay::kVideoSeconds - 0.5f);
     ASSERT_NE(Overlay(), nullptr) << "still playing";
     StepSeconds(0.6f);
     EXPECT_EQ(Overlay(), nullptr);
@@ -115,7 +115,8 @@ TEST_F(HouseAdNetworkTest, TheCloseButtonEndsTheVideoEarlyWithoutAReward) {
     WaitAvailable(*network);
     network->ShowRewardedVideo();
     StepSeconds(1);
-    backend().QueuePointer({true, true, false, platform::RewardedVideoOverlay::CloseButtonRect().Center()});
+    backend().QueuePointer(
+        {true, true, false, platform::services::RewardedVideoOverlay::CloseButtonRect().Center()});
     Step(2);
     EXPECT_EQ(Overlay(), nullptr);
     network->WaitForNotices();
@@ -136,7 +137,7 @@ TEST_F(HouseAdNetworkTest, HeadlessModesReportWithoutShowingAnything) {
         {AdMode::Never, {"show failed"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(platform::AdModeName(c.mode)));
+        SCOPED_TRACE(std::string(platform::services::AdModeName(c.mode)));
         heard.notices.clear();
         auto network = Start(c.mode);
         network->WaitForNotices();

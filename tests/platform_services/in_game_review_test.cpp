@@ -9,22 +9,22 @@
 
 namespace {
 
-using platform::ReviewErrorCode;
+using platform::services::ReviewErrorCode;
 
 class InGameReviewTest : public testing_support::EngineFixture {
 protected:
-    platform::ReviewInfo RequestToken(platform::InGameReview& review) {
+    platform::services::ReviewInfo RequestToken(platform::services::InGameReview& review) {
         auto request = review.RequestReviewFlow();
         EXPECT_FALSE(request->isDone()) << "completes asynchronously";
         Step();
         EXPECT_TRUE(request->isDone());
         EXPECT_EQ(request->error(), ReviewErrorCode::NoError);
-        return request->result().value_or(platform::ReviewInfo{});
+        return request->result().value_or(platform::services::ReviewInfo{});
     }
 };
 
 TEST_F(InGameReviewTest, TheLaunchShowsTheDialogAndCompletesWhenAStarIsTapped) {
-    platform::InGameReview review(true);
+    platform::services::InGameReview review(true);
     const auto token = RequestToken(review);
     auto launch = review.LaunchReviewFlow(token);
     Step();
@@ -32,7 +32,7 @@ TEST_F(InGameReviewTest, TheLaunchShowsTheDialogAndCompletesWhenAStarIsTapped) {
     EXPECT_TRUE(platform::Input::pointerCaptured());
     EXPECT_FALSE(launch->isDone());
 
-    backend().QueuePointer({true, true, false, platform::RatingDialog::StarRect(4).Center()});
+    backend().QueuePointer({true, true, false, platform::services::RatingDialog::StarRect(4).Center()});
     Step(2);
     EXPECT_TRUE(launch->isDone());
     EXPECT_EQ(launch->error(), ReviewErrorCode::NoError);
@@ -41,20 +41,20 @@ TEST_F(InGameReviewTest, TheLaunchShowsTheDialogAndCompletesWhenAStarIsTapped) {
 }
 
 TEST_F(InGameReviewTest, NotNowAlsoCompletesWithoutError) {
-    platform::InGameReview review(true);
+    platform::services::InGameReview review(true);
     auto launch = review.LaunchReviewFlow(RequestToken(review));
-    backend().QueuePointer({true, true, false, platform::RatingDialog::NotNowRect().Center()});
+    backend().QueuePointer({true, true, false, platform::services::RatingDialog::NotNowRect().Center()});
     Step(2);
     EXPECT_TRUE(launch->isDone());
     EXPECT_EQ(launch->error(), ReviewErrorCode::NoError);
 }
 
 TEST_F(InGameReviewTest, ATokenServesOneLaunchAndAnUnknownOneFails) {
-    platform::InGameReview review(false);
+    platform::services::InGameReview review(false);
     const auto token = RequestToken(review);
     auto first = review.LaunchReviewFlow(token);
     auto second = review.LaunchReviewFlow(token);
-    auto unknown = review.LaunchReviewFlow(platform::ReviewInfo{999});
+    auto unknown = review.LaunchReviewFlow(platform::services::ReviewInfo{999});
     Step();
     EXPECT_FALSE(review.isShowingDialog()) << "the dialog is switched off";
     EXPECT_EQ(first->error(), ReviewErrorCode::NoError);

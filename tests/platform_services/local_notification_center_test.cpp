@@ -10,13 +10,13 @@
 
 namespace {
 
-using Clock = platform::LocalNotificationCenter::Clock;
+using Clock = platform::services::LocalNotificationCenter::Clock;
 using namespace std::chrono_literals;
 
 class LocalNotificationCenterTest : public testing_support::ServicesFixture {
 protected:
-    static platform::LocalNotification Reminder(std::string title, Clock::time_point at) {
-        platform::LocalNotification n;
+    static platform::services::LocalNotification Reminder(std::string title, Clock::time_point at) {
+        platform::services::LocalNotification n;
         n.title = std::move(title);
         n.text = "Come back!";
         n.smallIcon = "icon_notification_small";
@@ -25,12 +25,13 @@ protected:
         n.bigTextStyle = true;
         return n;
     }
-    std::unique_ptr<platform::LocalNotificationCenter> Open() {
-        auto center = std::make_unique<platform::LocalNotificationCenter>(dataDir());
+    std::unique_ptr<platform::services::LocalNotificationCenter> Open() {
+        auto center = std::make_unique<platform::services::LocalNotificationCenter>(dataDir());
         center->Initialize();
         return center;
     }
-    const platform::NotificationChannel channel{"default_channel_id", "Default Channel", "Generic Notifications", 3};
+    const platform::services::NotificationChannel channel{"default_channel_id", "Default Channel",
+                                                          "Generic Notifications", 3};
 };
 
 TEST_F(LocalNotificationCenterTest, ScheduledNotificationsAndChannelsSurviveARestartAndCancellingClearsThem) {
@@ -77,14 +78,14 @@ TEST_F(LocalNotificationCenterTest, DueNotificationsAreShownAndBannedUntilTheGam
     EXPECT_EQ(center->displayed()[0].notification.title, "Soon");
     EXPECT_EQ(center->scheduled().size(), 1u);
     Step();
-    auto* banner = platform::NotificationBanner::instance();
+    auto* banner = platform::services::NotificationBanner::instance();
     ASSERT_EQ(banner->queue().size(), 1u);
     EXPECT_FALSE(banner->showing()) << "still in the background";
 
     backend().PostPause(false);
     Step();
     EXPECT_TRUE(banner->showing());
-    StepSeconds(platform::NotificationBanner::kShowSeconds + 0.1f);
+    StepSeconds(platform::services::NotificationBanner::kShowSeconds + 0.1f);
     EXPECT_FALSE(banner->showing());
 
     center->CancelAllDisplayed();
@@ -100,7 +101,7 @@ TEST_F(LocalNotificationCenterTest, AFireTimeAlreadyPastIsShownAtOnceByTheWorker
 }
 
 TEST_F(LocalNotificationCenterTest, ADamagedFileStartsEmpty) {
-    std::ofstream(dataDir() / platform::LocalNotificationCenter::kFileName) << "{not json";
+    std::ofstream(dataDir() / platform::services::LocalNotificationCenter::kFileName) << "{not json";
     auto center = Open();
     EXPECT_TRUE(center->scheduled().empty());
     center->RegisterChannel(channel);

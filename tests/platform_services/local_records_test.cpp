@@ -23,7 +23,7 @@ std::vector<ordered_json> ReadLines(const std::filesystem::path& file) {
 class LocalRecordsTest : public testing_support::ServicesFixture {};
 
 TEST_F(LocalRecordsTest, AnalyticsWritesOneLinePerEventWithTypedParametersInOrder) {
-    platform::LocalAnalytics analytics(dataDir());
+    platform::services::LocalAnalytics analytics(dataDir());
     analytics.SetAnalyticsCollectionEnabled(true);
     analytics.LogEvent("Level_Lose", {{"pEle_Heart", std::int64_t{0}}, {"pLevel", std::int64_t{7}}});
     analytics.LogEvent("Daily_Ads_Revenue", {{"value", 0.012}, {"currency", std::string("USD")}});
@@ -41,7 +41,7 @@ TEST_F(LocalRecordsTest, AnalyticsWritesOneLinePerEventWithTypedParametersInOrde
 }
 
 TEST_F(LocalRecordsTest, AnalyticsCollectsNothingUntilSwitchedOn) {
-    platform::LocalAnalytics analytics(dataDir());
+    platform::services::LocalAnalytics analytics(dataDir());
     analytics.LogEvent("Level_001");
     analytics.SetAnalyticsCollectionEnabled(true);
     analytics.LogEvent("Level_002");
@@ -56,11 +56,11 @@ TEST_F(LocalRecordsTest, TheDependencyCheckCompletesOnAWorkerThread) {
     struct Outcome {
         std::atomic<bool> done{false};
         std::thread::id thread;
-        platform::DependencyStatus status = platform::DependencyStatus::UnavailableOther;
+        platform::services::DependencyStatus status = platform::services::DependencyStatus::UnavailableOther;
     };
     auto check = [](const std::filesystem::path& folder, Outcome& outcome) {
-        platform::LocalAnalytics analytics(folder);
-        analytics.CheckAndFixDependenciesAsync([&](platform::DependencyStatus status) {
+        platform::services::LocalAnalytics analytics(folder);
+        analytics.CheckAndFixDependenciesAsync([&](platform::services::DependencyStatus status) {
             outcome.thread = std::this_thread::get_id();
             outcome.status = status;
             outcome.done = true;
@@ -71,17 +71,17 @@ TEST_F(LocalRecordsTest, TheDependencyCheckCompletesOnAWorkerThread) {
     check(dataDir(), writable);
     ASSERT_TRUE(writable.done);
     EXPECT_NE(writable.thread, std::this_thread::get_id());
-    EXPECT_EQ(writable.status, platform::DependencyStatus::Available);
+    EXPECT_EQ(writable.status, platform::services::DependencyStatus::Available);
 
     // A folder that cannot be made: a file stands where it should be.
     std::ofstream(dataDir() / "blocked") << "x";
     Outcome blocked;
     check(dataDir() / "blocked" / "inner", blocked);
-    EXPECT_EQ(blocked.status, platform::DependencyStatus::UnavailablePermission);
+    EXPECT_EQ(blocked.status, platform::services::DependencyStatus::UnavailablePermission);
 }
 
 TEST_F(LocalRecordsTest, AttributionAppendsARevenueRecordPerCall) {
-    platform::LocalAttributionClient attribution(dataDir());
+    platform::services::LocalAttributionClient attribution(dataDir());
     attribution.TrackAdRevenue({"house", 0.004, "USD"});
     attribution.TrackAdRevenue({"house", 0.008, "USD"});
     const auto lines = ReadLines(dataDir() / "ad_revenue.jsonl");

@@ -13,8 +13,8 @@
 
 namespace {
 
-using platform::Network;
-using platform::NetworkReachability;
+using platform::services::Network;
+using platform::services::NetworkReachability;
 
 constexpr const char* kRouteHeader =
     "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
@@ -82,16 +82,16 @@ TEST_F(NetworkTest, SettingsNameNoTargetsByDefaultAndComeFromTheDataFolder) {
 
     const auto file = dataDir() / "network.json";
     std::ofstream(file) << R"({"pingHosts":["127.0.0.1:1"],"plainCheckUrl":"http://127.0.0.1:2/"})";
-    const auto loaded = platform::NetworkSettings::Load(file);
+    const auto loaded = platform::services::NetworkSettings::Load(file);
     EXPECT_EQ(loaded.pingHosts, std::vector<std::string>{"127.0.0.1:1"});
     EXPECT_EQ(loaded.plainCheckUrl, "http://127.0.0.1:2/");
     std::ofstream(file) << "[oops";
-    EXPECT_TRUE(platform::NetworkSettings::Load(file).pingHosts.empty());
+    EXPECT_TRUE(platform::services::NetworkSettings::Load(file).pingHosts.empty());
 }
 
 TEST_F(NetworkTest, AWebRequestToALoopbackServerReportsItsBytesStatusAndBody) {
     testing_support::LoopbackHttpServer server("0123456789");
-    auto request = platform::WebRequest::Get(server.url("/home"));
+    auto request = platform::services::WebRequest::Get(server.url("/home"));
     WaitDone(*request);
     EXPECT_EQ(request->error(), "");
     EXPECT_EQ(request->responseCode(), 200);
@@ -105,7 +105,7 @@ TEST_F(NetworkTest, RequestsWithoutATargetOrToAnotherSchemeFailWithoutBytes) {
     for (const std::string& url : {std::string(), "file://" + (dataDir() / "secret.txt").string(),
                                   "http://127.0.0.1:" + std::to_string(testing_support::LoopbackHttpServer::UnusedPort())}) {
         SCOPED_TRACE(url);
-        auto request = platform::WebRequest::Get(url);
+        auto request = platform::services::WebRequest::Get(url);
         WaitDone(*request);
         EXPECT_NE(request->error(), "");
         EXPECT_EQ(request->downloadedBytes(), 0u);
@@ -114,9 +114,10 @@ TEST_F(NetworkTest, RequestsWithoutATargetOrToAnotherSchemeFailWithoutBytes) {
 
 TEST_F(NetworkTest, APingAnswersWithATimeWhenSomethingListensAndNotOtherwise) {
     testing_support::LoopbackHttpServer server;
-    platform::NetworkPing answered(server.host());
-    platform::NetworkPing refused("127.0.0.1:" + std::to_string(testing_support::LoopbackHttpServer::UnusedPort()));
-    platform::NetworkPing empty("");
+    platform::services::NetworkPing answered(server.host());
+    platform::services::NetworkPing refused(
+        "127.0.0.1:" + std::to_string(testing_support::LoopbackHttpServer::UnusedPort()));
+    platform::services::NetworkPing empty("");
     WaitDone(answered);
     WaitDone(refused);
     EXPECT_GE(answered.time(), 0);

@@ -22,6 +22,7 @@
 namespace ui_test {
 
 using namespace platform;
+using namespace platform::ui;
 
 // Half the screen's 1920 pixels at 100 pixels per world unit.
 constexpr float kOrthographicSize = 9.6f;

@@ -16,8 +16,8 @@ TEST_F(WidgetTweenTest, AnchoredPositionMovesOnScaledOrRealTime) {
     RectTransform* arrow = Rect("Arrow", nullptr, Centered({-385, 40}, {20, 20}));
     RectTransform* other = Rect("Other", nullptr, Centered({0, 0}, {20, 20}));
     Time::SetTimeScale(0);
-    Tweens::AnchorPosX(*arrow, 385, 1).SetEase(Ease::Linear).SetUpdate(true);
-    Tweens::AnchorPos(*other, {100, 100}, 1);
+    ui::Tweens::AnchorPosX(*arrow, 385, 1).SetEase(Ease::Linear).SetUpdate(true);
+    ui::Tweens::AnchorPos(*other, {100, 100}, 1);
     StepSeconds(0.5f);
     EXPECT_NEAR(arrow->anchoredPosition().x, 0, 385 / 30.0f);
     EXPECT_EQ(arrow->anchoredPosition().y, 40);
@@ -28,7 +28,7 @@ TEST_F(WidgetTweenTest, AnchoredPositionMovesOnScaledOrRealTime) {
 
 TEST_F(WidgetTweenTest, KillingTheTransformsTweensStopsIt) {
     RectTransform* row = Rect("Row", nullptr, Centered({0, 0}, {20, 20}));
-    Tweens::AnchorPosY(*row, 500, 1);
+    ui::Tweens::AnchorPosY(*row, 500, 1);
     StepSeconds(0.25f);
     const float stopped = row->anchoredPosition().y;
     EXPECT_EQ(TweenManager::Kill(row->transform()), 1);
@@ -41,10 +41,10 @@ TEST_F(WidgetTweenTest, FadesAndFillsReachTheirEnds) {
     bar->type = UIImage::Type::Filled;
     auto* label = Rect("Label", nullptr)->gameObject().AddComponent<UIText>();
     auto* group = Rect("Group", nullptr)->gameObject().AddComponent<CanvasGroup>();
-    Tweens::FillAmount(*bar, 0, 10).SetEase(Ease::Linear);
-    Tweens::Fade(*label, 0, 1);
-    Tweens::Fade(*group, 0.25f, 1);
-    Tweens::Fade(*bar, 0.5f, 1);
+    ui::Tweens::FillAmount(*bar, 0, 10).SetEase(Ease::Linear);
+    ui::Tweens::Fade(*label, 0, 1);
+    ui::Tweens::Fade(*group, 0.25f, 1);
+    ui::Tweens::Fade(*bar, 0.5f, 1);
     StepSeconds(1);
     EXPECT_NEAR(bar->fillAmount(), 0.9f, 0.01f);
     EXPECT_EQ(label->color.a, 0);
@@ -56,7 +56,7 @@ TEST_F(WidgetTweenTest, FadesAndFillsReachTheirEnds) {
 TEST_F(WidgetTweenTest, AWidgetDestroyedMidwayEndsItsTweenSilently) {
     UIImage* gauge = Image("Gauge", nullptr);
     bool completed = false;
-    Tweens::FillAmount(*gauge, 0, 1).OnComplete([&] { completed = true; });
+    ui::Tweens::FillAmount(*gauge, 0, 1).OnComplete([&] { completed = true; });
     StepSeconds(0.25f);
     GameObject::Destroy(&gauge->gameObject());
     StepSeconds(1);
@@ -67,8 +67,8 @@ TEST_F(WidgetTweenTest, AWidgetDestroyedMidwayEndsItsTweenSilently) {
 TEST_F(WidgetTweenTest, CountersAndTypingWriteTheLabel) {
     auto* coins = Rect("Coins", nullptr)->gameObject().AddComponent<UIText>();
     auto* loading = Rect("Loading", nullptr)->gameObject().AddComponent<UIText>();
-    Tweens::Counter(*coins, 0, 12345, 0.5f);
-    Tweens::Typing(*loading, "Loading...", 1).SetEase(Ease::Linear);
+    ui::Tweens::Counter(*coins, 0, 12345, 0.5f);
+    ui::Tweens::Typing(*loading, "Loading...", 1).SetEase(Ease::Linear);
     StepSeconds(0.5f);
     EXPECT_EQ(loading->text, "Loadi");
     StepSeconds(0.6f);

@@ -16,7 +16,7 @@
 
 namespace {
 
-using game::CameraController;
+using game::playfield::CameraController;
 using platform::Camera;
 using platform::GameObject;
 using platform::Screen;
@@ -150,12 +150,12 @@ TEST_F(CameraControllerTest, RandomPointsFavourTheMiddleRowsAndTheBossNeverTakes
     std::array<int, 16> monster{}, boss{};
     std::array<int, 5> top{};
     for (int i = 0; i < kDraws; ++i) {
-        const game::PointSpawnData point = controller->GetRandomPoint();
+        const game::playfield::PointSpawnData point = controller->GetRandomPoint();
         ASSERT_GE(point.index, 0);
         ASSERT_LT(point.index, 16);
         ExpectNear(point.position, controller->Points()[point.index]);
         ++monster[point.index];
-        const game::PointSpawnData bossPoint = controller->GetRandomPointBooss();
+        const game::playfield::PointSpawnData bossPoint = controller->GetRandomPointBooss();
         ASSERT_GE(bossPoint.index, 0);
         ASSERT_LT(bossPoint.index, 12);
         ++boss[bossPoint.index];
@@ -204,8 +204,8 @@ TEST_F(CameraControllerTest, ShakeStandsStillWhileTheGameIsPaused) {
 TEST_F(CameraControllerTest, TheRulesReadTheFittedViewHeight) {
     EXPECT_EQ(CameraController::CameraHeight(), CameraController::kDefaultCameraHeight);
     MakePlayField({540, 960}, 50, 1080, 2400);  // a view 24 units high
-    EXPECT_FALSE(game::GameConstant::IsOutSideCamera(Vector2{0, -13.24f}));
-    EXPECT_TRUE(game::GameConstant::IsOutSideCamera(Vector2{0, -13.25f}));
+    EXPECT_FALSE(game::rules::GameConstant::IsOutSideCamera(Vector2{0, -13.24f}));
+    EXPECT_TRUE(game::rules::GameConstant::IsOutSideCamera(Vector2{0, -13.25f}));
 }
 
 }  // namespace

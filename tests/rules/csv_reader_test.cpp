@@ -4,8 +4,8 @@
 
 namespace {
 
-using game::CSVReader;
-using game::CsvRow;
+using game::rules::CSVReader;
+using game::rules::CsvRow;
 using Rows = std::vector<CsvRow>;
 
 struct ReadCase {

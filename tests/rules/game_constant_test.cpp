@@ -12,7 +12,7 @@
 
 namespace {
 
-using game::GameConstant;
+using game::rules::GameConstant;
 
 TEST(GameConstant, ExperienceAndCoinsPerLevel) {
     struct Case {
@@ -116,7 +116,7 @@ TEST(GameConstant, AvatarNumbersRepeatAfterThirty) {
 }
 
 TEST(GameConstant, OutsideTheCameraMeansWellBelowTheBottomEdge) {
-    game::CameraController::SetCameraHeight(10);
+    game::playfield::CameraController::SetCameraHeight(10);
     struct Case {
         float y;
         bool outside;
@@ -124,7 +124,8 @@ TEST(GameConstant, OutsideTheCameraMeansWellBelowTheBottomEdge) {
     for (const Case& c :
          std::vector<Case>{{-6.25f, true}, {-6.2f, false}, {-100, true}, {0, false}, {7, false}})
         EXPECT_EQ(GameConstant::IsOutSideCamera({0, c.y}), c.outside) << c.y;
-    game::CameraController::SetCameraHeight(game::CameraController::kDefaultCameraHeight);
+    game::playfield::CameraController::SetCameraHeight(
+        game::playfield::CameraController::kDefaultCameraHeight);
     EXPECT_TRUE(GameConstant::IsOutSideCamera(platform::Vector3(3, -9.25f, 0)));
     EXPECT_FALSE(GameConstant::IsOutSideCamera({0, -9.2f}));
 }
@@ -132,7 +133,8 @@ TEST(GameConstant, OutsideTheCameraMeansWellBelowTheBottomEdge) {
 class GameConstantOnObjects : public testing_support::EngineFixture {};
 
 TEST_F(GameConstantOnObjects, AnObjectIsOutsideByItsWorldPosition) {
-    game::CameraController::SetCameraHeight(game::CameraController::kDefaultCameraHeight);
+    game::playfield::CameraController::SetCameraHeight(
+        game::playfield::CameraController::kDefaultCameraHeight);
     platform::GameObject* parent = platform::GameObject::Create("parent");
     platform::GameObject* booster = platform::GameObject::Create("booster", parent);
     booster->transform().localPosition = {0, -9.0f, 0};

@@ -9,13 +9,13 @@
 
 namespace {
 
-using game::BoosterRate;
-using game::BoosterType;
-using game::CoinRate;
-using game::EnemyNormalRate;
-using game::GameLevelDatas;
-using game::LevelData;
-using game::UpgradeSellectRate;
+using game::rules::BoosterRate;
+using game::rules::BoosterType;
+using game::rules::CoinRate;
+using game::rules::EnemyNormalRate;
+using game::rules::GameLevelDatas;
+using game::rules::LevelData;
+using game::rules::UpgradeSellectRate;
 
 LevelData Row(int level) {
     LevelData row;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using game::KeyUtils;
+using game::save::KeyUtils;
 using platform::PlayerPrefs;
 
 class RecordChanges : public ::testing::Test {
@@ -32,7 +32,7 @@ TEST_F(RecordChanges, UpdateCoinAddsAndSavesAtOnce) {
     for (const Case& c : {Case{100, -30, 70}, Case{0, -5, -5}, Case{0, 0, 0}, Case{INT_MAX - 1, 5, INT_MAX},
                           Case{INT_MIN + 1, -5, INT_MIN}}) {
         StoreCoins(c.start);
-        game::PlayerSaveLoadData coins;
+        game::save::PlayerSaveLoadData coins;
         coins.UpdateCoin(c.change);
         EXPECT_EQ(coins.GetCoins(), c.expected) << c.start << " + " << c.change;
         EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), "{\"0\":" + std::to_string(c.expected) + "}");
@@ -40,18 +40,18 @@ TEST_F(RecordChanges, UpdateCoinAddsAndSavesAtOnce) {
 }
 
 TEST_F(RecordChanges, ANewLoaderSeesTheLatestSave) {
-    game::PlayerSaveLoadData().UpdateCoin(20);
-    game::PlayerSaveLoadData().UpdateCoin(20);
-    EXPECT_EQ(game::PlayerSaveLoadData().GetCoins(), 40);
+    game::save::PlayerSaveLoadData().UpdateCoin(20);
+    game::save::PlayerSaveLoadData().UpdateCoin(20);
+    EXPECT_EQ(game::save::PlayerSaveLoadData().GetCoins(), 40);
 
-    game::PlayerCountryData().SetCountry(game::Country::GERMANY);
+    game::save::PlayerCountryData().SetCountry(game::leaderboard::Country::GERMANY);
     EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerCountry), R"({"0":4})");
-    EXPECT_EQ(game::PlayerCountryData().GetCountry(), game::Country::GERMANY);
+    EXPECT_EQ(game::save::PlayerCountryData().GetCountry(), game::leaderboard::Country::GERMANY);
 }
 
 TEST_F(RecordChanges, EachSwitchSavesTheWholeRecord) {
     struct Case {
-        std::function<void(game::SettingSaveLoadData&)> change;
+        std::function<void(game::save::SettingSaveLoadData&)> change;
         const char* stored;
     };
     for (const Case& c : {
@@ -60,15 +60,15 @@ TEST_F(RecordChanges, EachSwitchSavesTheWholeRecord) {
              Case{[](auto& s) { s.SetVibra(false); }, R"({"0":true,"1":true,"2":false})"},
          }) {
         PlayerPrefs::UseMemoryStore();
-        game::SettingSaveLoadData settings;
+        game::save::SettingSaveLoadData settings;
         c.change(settings);
         EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::SettingData), c.stored);
     }
 }
 
 TEST_F(RecordChanges, OfTwoLoadersAliveTogetherTheLastWriterWins) {
-    game::SettingSaveLoadData first;
-    game::SettingSaveLoadData second;
+    game::save::SettingSaveLoadData first;
+    game::save::SettingSaveLoadData second;
     first.SetMusic(false);
     second.SetSound(false);
     EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::SettingData), R"({"0":true,"1":false,"2":true})");

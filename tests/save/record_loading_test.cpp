@@ -14,19 +14,19 @@
 
 namespace {
 
-using game::KeyUtils;
+using game::save::KeyUtils;
 using platform::PlayerPrefs;
 
 // Constructs the loader of `key` and describes what it read: the coins, the country's value, or
 // the music, sound and vibration switches as three digits.
 std::string LoadWith(const char* key) {
     static const std::map<std::string, std::function<std::string()>> loaders = {
-        {KeyUtils::PlayerData, [] { return std::to_string(game::PlayerSaveLoadData().GetCoins()); }},
+        {KeyUtils::PlayerData, [] { return std::to_string(game::save::PlayerSaveLoadData().GetCoins()); }},
         {KeyUtils::PlayerCountry,
-         [] { return std::to_string(static_cast<int>(game::PlayerCountryData().GetCountry())); }},
+         [] { return std::to_string(static_cast<int>(game::save::PlayerCountryData().GetCountry())); }},
         {KeyUtils::SettingData,
          [] {
-             const game::SettingSaveLoadData settings;
+             const game::save::SettingSaveLoadData settings;
              return std::to_string(settings.GetMusic()) + std::to_string(settings.GetSound()) +
                     std::to_string(settings.GetVibra());
          }},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RecordLoadingTypes, ARecordKeyHoldingAnotherTypeCountsAsAbsent) {
     PlayerPrefs::UseMemoryStore();
     PlayerPrefs::SetInt(KeyUtils::PlayerData, 120);
-    EXPECT_EQ(game::PlayerSaveLoadData().GetCoins(), 0);
+    EXPECT_EQ(game::save::PlayerSaveLoadData().GetCoins(), 0);
     EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), kNewCoins);
 }
 

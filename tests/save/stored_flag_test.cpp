@@ -9,8 +9,8 @@
 
 namespace {
 
-using game::KeyUtils;
-using game::StoredFlag;
+using game::save::KeyUtils;
+using game::save::StoredFlag;
 using platform::PlayerPrefs;
 
 class StoredFlagTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 namespace services_test {
 namespace {
 
-using game::AdMediationManager;
+using game::services::AdMediationManager;
 
 class AdMediationManagerTest : public ServiceScene {
 protected:
@@ -19,7 +19,9 @@ protected:
             if (e.name == name) found.push_back(e);
         return found;
     }
-    static float StoredCache() { return platform::PlayerPrefs::GetFloat(game::KeyUtils::TroasCache, -1); }
+    static float StoredCache() {
+        return platform::PlayerPrefs::GetFloat(game::save::KeyUtils::TroasCache, -1);
+    }
 };
 
 TEST_F(AdMediationManagerTest, RevenueAccumulatesUntilACentThenIsLoggedAndReset) {
@@ -35,11 +37,12 @@ TEST_F(AdMediationManagerTest, RevenueAccumulatesUntilACentThenIsLoggedAndReset)
     ASSERT_EQ(revenue[0].parameters.size(), 2u);
     EXPECT_EQ(revenue[0].parameters[0].name, "value");
     EXPECT_NEAR(std::get<double>(revenue[0].parameters[0].value), 0.012, 1e-6);
-    EXPECT_EQ(revenue[0].parameters[1], (platform::AnalyticsParameter{"currency", std::string("USD")}));
+    EXPECT_EQ(revenue[0].parameters[1],
+              (platform::services::AnalyticsParameter{"currency", std::string("USD")}));
 }
 
 TEST_F(AdMediationManagerTest, AStoredCacheOfTwoCentsIsLoggedWhenInitialisationCompletes) {
-    platform::PlayerPrefs::SetFloat(game::KeyUtils::TroasCache, 0.02f);
+    platform::PlayerPrefs::SetFloat(game::save::KeyUtils::TroasCache, 0.02f);
     BuildReady();
     ASSERT_EQ(EventsNamed("Daily_Ads_Revenue").size(), 1u);
     EXPECT_EQ(StoredCache(), 0.0f);
@@ -57,7 +60,7 @@ TEST_F(AdMediationManagerTest, TwoImpressionsBetweenFramesLogTheLastAndReportBot
     Step();
     const auto paid = EventsNamed("paid_ad_impression");
     ASSERT_EQ(paid.size(), 1u);
-    const std::vector<platform::AnalyticsParameter> expected{
+    const std::vector<platform::services::AnalyticsParameter> expected{
         {"ad_platform", std::string(AdMediationManager::kMediationName)},
         {"ad_source", std::string("second_network")},
         {"ad_unit_name", std::string("rewarded_video")},
@@ -71,8 +74,10 @@ TEST_F(AdMediationManagerTest, TwoImpressionsBetweenFramesLogTheLastAndReportBot
     Step();
     const auto impressions = EventsNamed("ad_impression");
     ASSERT_EQ(impressions.size(), 2u);
-    EXPECT_EQ(impressions[1].parameters[1], (platform::AnalyticsParameter{"ad_source", std::string("second_network")}));
-    EXPECT_EQ(impressions[1].parameters[3], (platform::AnalyticsParameter{"ad_format", std::string("fake_placement")}));
+    EXPECT_EQ(impressions[1].parameters[1],
+              (platform::services::AnalyticsParameter{"ad_source", std::string("second_network")}));
+    EXPECT_EQ(impressions[1].parameters[3],
+              (platform::services::AnalyticsParameter{"ad_format", std::string("fake_placement")}));
     ASSERT_EQ(attribution->records.size(), 2u);
     EXPECT_EQ(attribution->records[1].source, AdMediationManager::kAttributionSource);
     EXPECT_DOUBLE_EQ(attribution->records[1].revenue, static_cast<double>(0.002f));
@@ -96,7 +101,8 @@ TEST_F(AdMediationManagerTest, ImpressionsWithoutARecordOrARevenueNeitherBlockNo
 
 TEST_F(AdMediationManagerTest, AClosedVideoOfflineRaisesTheNoticeOneSecondLater) {
     BuildReady();
-    platform::Network::SetReachabilityOverride(platform::NetworkReachability::NotReachable);
+    platform::services::Network::SetReachabilityOverride(
+        platform::services::NetworkReachability::NotReachable);
     ads->ReportClosed();
     Deliver();
     EXPECT_TRUE(notices().empty());

@@ -7,7 +7,7 @@
 namespace services_test {
 namespace {
 
-using game::MasterControl;
+using game::services::MasterControl;
 
 class ConnectivityProbeTest : public ServiceScene {
 protected:
@@ -30,10 +30,10 @@ TEST_F(ConnectivityProbeTest, WithoutTargetsTheProbeAnswersFalse) {
 TEST_F(ConnectivityProbeTest, ReachableTargetsAnswerTrueAndTheFastestHostIsKept) {
     testing_support::LoopbackHttpServer server;
     const std::string dead = "127.0.0.1:" + std::to_string(testing_support::LoopbackHttpServer::UnusedPort());
-    platform::NetworkSettings settings;
+    platform::services::NetworkSettings settings;
     settings.pingHosts = {dead, server.host()};
     settings.plainCheckUrl = server.url("/");
-    platform::Network::SetSettings(settings);
+    platform::services::Network::SetSettings(settings);
     MasterControl* control = Build();
     EXPECT_TRUE(StepUntil([&] { return control->bestHostForTests() == server.host(); }));
     EXPECT_EQ(Probe(*control), true);
@@ -41,14 +41,15 @@ TEST_F(ConnectivityProbeTest, ReachableTargetsAnswerTrueAndTheFastestHostIsKept)
 
 TEST_F(ConnectivityProbeTest, WithNoNetworkTheProbeAnswersFalseWithoutContactingAnything) {
     testing_support::LoopbackHttpServer server;
-    platform::NetworkSettings settings;
+    platform::services::NetworkSettings settings;
     settings.pingHosts = {server.host()};
     settings.plainCheckUrl = server.url("/");
-    platform::Network::SetSettings(settings);
+    platform::services::Network::SetSettings(settings);
     MasterControl* control = Build();
     StepUntil([&] { return server.connections() >= 1; });  // the best-host search pings once
     const int before = server.connections();
-    platform::Network::SetReachabilityOverride(platform::NetworkReachability::NotReachable);
+    platform::services::Network::SetReachabilityOverride(
+        platform::services::NetworkReachability::NotReachable);
     EXPECT_EQ(Probe(*control), false);
     EXPECT_EQ(server.connections(), before);
 }

@@ -9,8 +9,8 @@
 namespace services_test {
 namespace {
 
-using game::GameReviewController;
-using platform::ReviewErrorCode;
+using game::services::GameReviewController;
+using platform::services::ReviewErrorCode;
 
 class GameReviewControllerTest : public ServiceScene {
 protected:
@@ -18,7 +18,7 @@ protected:
         platform::BuildScope build;
         return platform::GameObject::Create("Review")->AddComponent<GameReviewController>();
     }
-    static int Rate() { return platform::PlayerPrefs::GetInt(game::KeyUtils::Rate, 0); }
+    static int Rate() { return platform::PlayerPrefs::GetInt(game::save::KeyUtils::Rate, 0); }
 };
 
 TEST_F(GameReviewControllerTest, ACompletedFlowSetsRateAFrameLater) {
@@ -38,7 +38,7 @@ TEST_F(GameReviewControllerTest, ACompletedFlowSetsRateAFrameLater) {
 }
 
 TEST_F(GameReviewControllerTest, WithRateSetNothingIsAsked) {
-    platform::PlayerPrefs::SetInt(game::KeyUtils::Rate, 1);
+    platform::PlayerPrefs::SetInt(game::save::KeyUtils::Rate, 1);
     auto* controller = Make();
     Step();
     controller->ShowReview();

@@ -9,8 +9,8 @@
 namespace services_test {
 namespace {
 
-using game::LocalNotificationManager;
-using game::NotificationData;
+using game::services::LocalNotificationManager;
+using game::services::NotificationData;
 using Clock = std::chrono::system_clock;
 
 class LocalNotificationManagerTest : public ServiceScene {

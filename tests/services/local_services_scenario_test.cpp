@@ -18,14 +18,16 @@ namespace {
 
 class LocalServicesScenario : public ServiceScene {
 protected:
-    LocalServicesScenario() { platform::ServiceClock::FollowFrames(true); }
-    ~LocalServicesScenario() override { platform::ServiceClock::FollowFrames(false); }
+    LocalServicesScenario() { platform::services::ServiceClock::FollowFrames(true); }
+    ~LocalServicesScenario() override { platform::services::ServiceClock::FollowFrames(false); }
 
-    game::MasterControl* BuildOver(platform::AdMode mode) {
-        platform::InstallLocalServices({mode, false});
-        platform::Services::Install(std::make_unique<platform::LocalAnalytics>(dataDir()));
-        platform::Services::Install(std::make_unique<platform::LocalAttributionClient>(dataDir()));
-        game::MasterControl* control = Build();
+    game::services::MasterControl* BuildOver(platform::services::AdMode mode) {
+        platform::services::InstallLocalServices({mode, false});
+        platform::services::Services::Install(
+            std::make_unique<platform::services::LocalAnalytics>(dataDir()));
+        platform::services::Services::Install(
+            std::make_unique<platform::services::LocalAttributionClient>(dataDir()));
+        game::services::MasterControl* control = Build();
         StepSeconds(2.0f);  // initialisation and the first load
         return control;
     }
@@ -36,7 +38,7 @@ protected:
 };
 
 TEST_F(LocalServicesScenario, AnInstantVideoRewardsOnTheMainThreadTheFrameAfterItsNoticeAndIsReported) {
-    game::MasterControl* control = BuildOver(platform::AdMode::Instant);
+    game::services::MasterControl* control = BuildOver(platform::services::AdMode::Instant);
     const auto mainThread = std::this_thread::get_id();
     int calls = 0, frame = 0;
     bool onMainThread = false;
@@ -52,18 +54,19 @@ TEST_F(LocalServicesScenario, AnInstantVideoRewardsOnTheMainThreadTheFrameAfterI
     // The notice comes from the network's worker as the request is made; the reward follows in
     // the next frame.
     EXPECT_EQ(frame, requestedAt + 1);
-    EXPECT_NE(AnalyticsLines().find(std::string("\"") + game::Tracking::EventName::AdsReward + "\""),
-              std::string::npos)
+    EXPECT_NE(
+        AnalyticsLines().find(std::string("\"") + game::services::Tracking::EventName::AdsReward + "\""),
+        std::string::npos)
         << AnalyticsLines();
 }
 
 TEST_F(LocalServicesScenario, WithNoVideoEverReadyTheNoticeIsRaisedAndNoCallbackRuns) {
-    game::MasterControl* control = BuildOver(platform::AdMode::Never);
+    game::services::MasterControl* control = BuildOver(platform::services::AdMode::Never);
     int calls = 0;
     control->ShowRewardedAd([&](bool) { ++calls; });
     StepSeconds(3.0f);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(notices(), (std::vector<std::string>{game::MasterControl::kNoAdNotice}));
+    EXPECT_EQ(notices(), (std::vector<std::string>{game::services::MasterControl::kNoAdNotice}));
 }
 
 }  // namespace

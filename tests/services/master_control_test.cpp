@@ -15,7 +15,7 @@
 namespace services_test {
 namespace {
 
-using game::MasterControl;
+using game::services::MasterControl;
 
 // Records each run of a reward callback and whether it ran on the main thread.
 struct RewardProbe {
@@ -43,7 +43,7 @@ TEST_F(MasterControlTest, AWatchedVideoRewardsOnceOnTheMainThreadInAFrameAndIsRe
     EXPECT_EQ(probe.runs, std::vector<bool>{true});
     EXPECT_EQ(probe.onMainThread, std::vector<bool>{true});
     EXPECT_FALSE(control->hasPendingReward());
-    StepSeconds(game::CloudServicesManager::kDeliveryDelaySeconds + 0.1f);
+    StepSeconds(game::services::CloudServicesManager::kDeliveryDelaySeconds + 0.1f);
     const auto names = analytics->names();
     EXPECT_EQ(std::count(names.begin(), names.end(), "Ads_reward"), 1);
     Step(10);
@@ -76,7 +76,7 @@ TEST_F(MasterControlTest, WithNoVideoReadyEachRequestRaisesTheNoticeAndNoCallbac
 }
 
 TEST_F(MasterControlTest, UnlockGrantsBeforeReturningWithoutAdNoticeOrEvent) {
-    MasterControl* control = Build(game::MasterControlState::Unlock);
+    MasterControl* control = Build(game::services::MasterControlState::Unlock);
     Step();
     RewardProbe probe;
     control->ShowRewardedAd(probe.Callback());
@@ -102,7 +102,8 @@ TEST_F(MasterControlTest, ALaterRequestReplacesAPendingOne) {
 
 TEST_F(MasterControlTest, OfflineAtTheMomentOfShowingNothingIsShownAndNoNoticeRaised) {
     MasterControl* control = BuildReady();
-    platform::Network::SetReachabilityOverride(platform::NetworkReachability::NotReachable);
+    platform::services::Network::SetReachabilityOverride(
+        platform::services::NetworkReachability::NotReachable);
     RewardProbe probe;
     control->ShowRewardedAd(probe.Callback());
     Deliver();
@@ -135,13 +136,13 @@ TEST_F(MasterControlTest, ConsentFollowsTheStoredKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "userConsent " << c.userConsent << ", DidGDPR " << c.didGdpr);
         platform::ResetEngine();
-        game::ResetFrameworkState();
+        game::framework::ResetFrameworkState();
         InstallFakes();
-        platform::PlayerPrefs::SetInt(game::KeyUtils::UserConsent, c.userConsent);
-        platform::PlayerPrefs::SetInt(game::KeyUtils::DidGDPR, c.didGdpr);
+        platform::PlayerPrefs::SetInt(game::save::KeyUtils::UserConsent, c.userConsent);
+        platform::PlayerPrefs::SetInt(game::save::KeyUtils::DidGDPR, c.didGdpr);
         Build();
         Step();
-        EXPECT_EQ(game::MasterAdsController::userConsent, c.userConsent == 1);
+        EXPECT_EQ(game::services::MasterAdsController::userConsent, c.userConsent == 1);
         const auto it = ads->metaData.find("do_not_sell");
         EXPECT_EQ(it == ads->metaData.end() ? std::nullopt : std::optional(it->second), c.doNotSell);
         EXPECT_EQ(ads->consent, c.consent);
@@ -152,19 +153,19 @@ TEST_F(MasterControlTest, ConsentFollowsTheStoredKeys) {
 
 TEST_F(MasterControlTest, SendingTheGameToTheBackgroundReportsTheEndOfARunWithAPlayer) {
     Build();
-    game::GameManager::Instance()->state = game::GameState::Win;
+    game::framework::GameManager::Instance()->state = game::framework::GameState::Win;
     backend().PostPause(true);
     Step();
     EXPECT_TRUE(analytics->events().empty()) << "no player, no report";
 
-    game::Tracking::SetPlayerProbe([] { return game::Tracking::PlayerSnapshot{6, 2}; });
+    game::services::Tracking::SetPlayerProbe([] { return game::services::Tracking::PlayerSnapshot{6, 2}; });
     backend().PostPause(true);
     Step();
     const auto events = analytics->events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "Level_End");
-    EXPECT_EQ(events[0].parameters,
-              (std::vector<platform::AnalyticsParameter>{{"paramWin", std::int64_t{1}}, {"pLevel", std::int64_t{7}}}));
+    EXPECT_EQ(events[0].parameters, (std::vector<platform::services::AnalyticsParameter>{
+                                        {"paramWin", std::int64_t{1}}, {"pLevel", std::int64_t{7}}}));
 }
 
 }  // namespace

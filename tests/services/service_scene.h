@@ -27,17 +27,18 @@ using testing_support::FakeAnalytics;
 class ServiceScene : public testing_support::ServicesFixture {
 protected:
     ServiceScene() {
-        game::ResetFrameworkState();
-        game::ResetServicesState();
+        game::framework::ResetFrameworkState();
+        game::services::ResetServicesState();
         InstallFakes();
-        game::MessageSystem::StartListening(game::MessageKey::Popup::ShowBottomNotifyPopup,
-                                            game::Listener::Of(&ServiceScene::NoteNotice));
+        game::framework::MessageSystem::StartListening(
+            game::framework::MessageKey::Popup::ShowBottomNotifyPopup,
+            game::framework::Listener::Of(&ServiceScene::NoteNotice));
         notices().clear();
     }
     ~ServiceScene() override {
-        platform::Services::Reset();
-        game::ResetFrameworkState();
-        game::ResetServicesState();
+        platform::services::Services::Reset();
+        game::framework::ResetFrameworkState();
+        game::services::ResetServicesState();
     }
 
     // Fresh fakes of every service, and a device on a local network.
@@ -47,32 +48,36 @@ protected:
         attribution = Install<testing_support::FakeAttribution>();
         notifications = Install<testing_support::FakeNotifications>();
         review = Install<testing_support::FakeReview>();
-        platform::Network::SetReachabilityOverride(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+        platform::services::Network::SetReachabilityOverride(
+            platform::services::NetworkReachability::ReachableViaLocalAreaNetwork);
     }
     template <class T>
     T* Install() {
         auto service = std::make_unique<T>();
         T* raw = service.get();
-        platform::Services::Install(std::move(service));
+        platform::services::Services::Install(std::move(service));
         return raw;
     }
 
     // Builds the controller hierarchy, as the first scene does.
-    game::MasterControl* Build(game::MasterControlState state = game::MasterControlState::AdsProduction) {
+    game::services::MasterControl* Build(
+        game::services::MasterControlState state = game::services::MasterControlState::AdsProduction) {
         platform::BuildScope build;
         auto* root = platform::GameObject::Create("MasterControl");
-        auto* control = root->AddComponent<game::MasterControl>(state);
+        auto* control = root->AddComponent<game::services::MasterControl>(state);
         auto* adsObject = platform::GameObject::Create("MasterAdsController", root);
-        adsObject->AddComponent<game::MasterAdsController>();
-        platform::GameObject::Create("AdMediationManager", adsObject)->AddComponent<game::AdMediationManager>();
-        platform::GameObject::Create("CloudServicesManager", root)->AddComponent<game::CloudServicesManager>();
+        adsObject->AddComponent<game::services::MasterAdsController>();
+        platform::GameObject::Create("AdMediationManager", adsObject)
+            ->AddComponent<game::services::AdMediationManager>();
+        platform::GameObject::Create("CloudServicesManager", root)
+            ->AddComponent<game::services::CloudServicesManager>();
         return control;
     }
     // Builds and steps until the rewarded video is ready and initialisation is over.
-    game::MasterControl* BuildReady() {
-        game::MasterControl* control = Build();
+    game::services::MasterControl* BuildReady() {
+        game::services::MasterControl* control = Build();
         EXPECT_TRUE(StepUntil([control] {
-            auto* mediation = game::AdMediationManager::Instance();
+            auto* mediation = game::services::AdMediationManager::Instance();
             return mediation && mediation->isInitialised() && control->adsController->currentLoadedRewardCtr;
         }));
         Step();  // the owner's first load follows initialisation by a frame

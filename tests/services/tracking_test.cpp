@@ -8,10 +8,10 @@
 namespace services_test {
 namespace {
 
-using game::BoosterType;
-using game::GameState;
-using game::Tracking;
-using platform::AnalyticsParameter;
+using game::framework::GameState;
+using game::rules::BoosterType;
+using game::services::Tracking;
+using platform::services::AnalyticsParameter;
 
 class TrackingTest : public ServiceScene {
 protected:
@@ -22,7 +22,7 @@ protected:
     }
     // Past the delivery wait of events without parameters.
     void PastDeliveryWait() {
-        StepSeconds(game::CloudServicesManager::kDeliveryDelaySeconds + 0.1f);
+        StepSeconds(game::services::CloudServicesManager::kDeliveryDelaySeconds + 0.1f);
     }
     static AnalyticsParameter Int(const char* name, std::int64_t value) { return {name, value}; }
 
@@ -87,10 +87,11 @@ TEST_F(TrackingTest, LossAndExitCarryTheirParametersInOrder) {
 }
 
 TEST_F(TrackingTest, OfflineTheEventsWithParametersAreLostAndTheOthersStillHandedOver) {
-    platform::Network::SetReachabilityOverride(platform::NetworkReachability::NotReachable);
+    platform::services::Network::SetReachabilityOverride(
+        platform::services::NetworkReachability::NotReachable);
     Tracking::SendLoseGame(Tracking::Param::pEleHeart);
     Tracking::SendRewardAds(GameState::Win);
-    game::CloudServicesManager::Instance()->LogEvent(Tracking::EventName::AdsReward);
+    game::services::CloudServicesManager::Instance()->LogEvent(Tracking::EventName::AdsReward);
     PastDeliveryWait();
     EXPECT_EQ(analytics->names(), std::vector<std::string>{"Ads_reward"});
 }
@@ -112,17 +113,17 @@ class AnalyticsReadinessTest : public ServiceScene {};
 TEST_F(AnalyticsReadinessTest, ACheckCompletingOnAWorkerMakesTheManagerReadyAndEnablesCollection) {
     Build();
     analytics->WaitForCheck();
-    auto* cloud = game::CloudServicesManager::Instance();
+    auto* cloud = game::services::CloudServicesManager::Instance();
     EXPECT_TRUE(cloud->isReady());
     EXPECT_TRUE(analytics->collecting);
-    EXPECT_EQ(cloud->dependencyStatus(), platform::DependencyStatus::Available);
+    EXPECT_EQ(cloud->dependencyStatus(), platform::services::DependencyStatus::Available);
 }
 
 TEST_F(AnalyticsReadinessTest, EventsWaitForReadinessButAtMostFourSecondsOfGameTime) {
     analytics->holdCheck = true;
     Build();
     Step();
-    auto* cloud = game::CloudServicesManager::Instance();
+    auto* cloud = game::services::CloudServicesManager::Instance();
     cloud->LogEvent("early");
     cloud->LogEvent("late");
     StepSeconds(1.5f);
@@ -133,14 +134,15 @@ TEST_F(AnalyticsReadinessTest, EventsWaitForReadinessButAtMostFourSecondsOfGameT
 }
 
 TEST_F(AnalyticsReadinessTest, AnUnavailableServiceIsNeverReadyAndStillGetsEventsAfterTheBudget) {
-    analytics->status = platform::DependencyStatus::UnavailableMissing;
+    analytics->status = platform::services::DependencyStatus::UnavailableMissing;
     Build();
     analytics->WaitForCheck();
-    auto* cloud = game::CloudServicesManager::Instance();
+    auto* cloud = game::services::CloudServicesManager::Instance();
     EXPECT_FALSE(cloud->isReady());
     EXPECT_FALSE(analytics->collecting);
     cloud->LogEvent("Level_002");
-    StepSeconds(game::CloudServicesManager::kDeliveryDelaySeconds + game::CloudServicesManager::kReadyBudgetSeconds - 0.2f);
+    StepSeconds(game::services::CloudServicesManager::kDeliveryDelaySeconds +
+                game::services::CloudServicesManager::kReadyBudgetSeconds - 0.2f);
     EXPECT_TRUE(analytics->events().empty());
     StepSeconds(0.4f);
     EXPECT_EQ(analytics->names(), std::vector<std::string>{"Level_002"});
@@ -149,7 +151,7 @@ TEST_F(AnalyticsReadinessTest, AnUnavailableServiceIsNeverReadyAndStillGetsEvent
 TEST_F(AnalyticsReadinessTest, AFailureWhileLoggingADelayedEventIsSwallowed) {
     analytics->throwOnLog = true;
     Build();
-    game::CloudServicesManager::Instance()->LogEvent("Level_003");
+    game::services::CloudServicesManager::Instance()->LogEvent("Level_003");
     EXPECT_NO_THROW(StepSeconds(2));
 }
 

@@ -10,9 +10,9 @@ namespace testing_support {
 
 EngineFixture::EngineFixture() {
     platform::ResetEngine();
-    game::ResetFrameworkState();
+    game::framework::ResetFrameworkState();
     platform::Random::Seed(kSeed);
-    auto backend = std::make_unique<platform::HeadlessBackend>();
+    auto backend = std::make_unique<platform::headless::HeadlessBackend>();
     backend_ = backend.get();
     engine_ = std::make_unique<platform::Engine>(std::move(backend));
 }
@@ -20,7 +20,7 @@ EngineFixture::EngineFixture() {
 EngineFixture::~EngineFixture() {
     // The engine first, so that objects leaving the world unsubscribe before the bus is cleared.
     platform::ResetEngine();
-    game::ResetFrameworkState();
+    game::framework::ResetFrameworkState();
 }
 
 void EngineFixture::Step(int frames) {
@@ -28,7 +28,7 @@ void EngineFixture::Step(int frames) {
 }
 
 void EngineFixture::StepSeconds(float seconds) {
-    Step(static_cast<int>(std::ceil(seconds / platform::HeadlessBackend::kFrameSeconds - 1e-3f)));
+    Step(static_cast<int>(std::ceil(seconds / platform::headless::HeadlessBackend::kFrameSeconds - 1e-3f)));
 }
 
 }  // namespace testing_support

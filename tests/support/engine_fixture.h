@@ -21,11 +21,11 @@ protected:
     // Frames until at least `seconds` of real time have passed.
     void StepSeconds(float seconds);
 
-    platform::HeadlessBackend& backend() { return *backend_; }
+    platform::headless::HeadlessBackend& backend() { return *backend_; }
     platform::Engine& engine() { return *engine_; }
 
 private:
-    platform::HeadlessBackend* backend_ = nullptr;
+    platform::headless::HeadlessBackend* backend_ = nullptr;
     std::unique_ptr<platform::Engine> engine_;
 };
 

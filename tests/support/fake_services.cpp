@@ -4,15 +4,15 @@
 
 namespace testing_support {
 
-using platform::ImpressionData;
-using platform::RewardedVideoHandlers;
+using platform::services::ImpressionData;
+using platform::services::RewardedVideoHandlers;
 
 void FakeAds::SetHandlers(RewardedVideoHandlers handlers) {
     std::lock_guard lock(mutex_);
     handlers_ = std::move(handlers);
 }
 
-void FakeAds::Init(const std::string& key, platform::AdUnit /*unit*/) {
+void FakeAds::Init(const std::string& key, platform::services::AdUnit /*unit*/) {
     appKey = key;
     ++initCalls;
     if (mode != Mode::Never) ReportAvailable();
@@ -84,7 +84,8 @@ void FakeAds::ShowRewardedVideo() {
     ReportClosed();
 }
 
-void FakeAnalytics::CheckAndFixDependenciesAsync(std::function<void(platform::DependencyStatus)> done) {
+void FakeAnalytics::CheckAndFixDependenciesAsync(
+    std::function<void(platform::services::DependencyStatus)> done) {
     ++checks;
     if (holdCheck) {
         std::lock_guard lock(mutex_);
@@ -98,7 +99,7 @@ void FakeAnalytics::CheckAndFixDependenciesAsync(std::function<void(platform::De
 }
 
 void FakeAnalytics::Finish() {
-    std::function<void(platform::DependencyStatus)> done;
+    std::function<void(platform::services::DependencyStatus)> done;
     {
         std::lock_guard lock(mutex_);
         done = std::exchange(pending_, nullptr);
@@ -107,7 +108,8 @@ void FakeAnalytics::Finish() {
     worker_.WaitIdle();
 }
 
-void FakeAnalytics::LogEvent(std::string_view name, const std::vector<platform::AnalyticsParameter>& parameters) {
+void FakeAnalytics::LogEvent(std::string_view name,
+                             const std::vector<platform::services::AnalyticsParameter>& parameters) {
     if (throwOnLog) throw std::runtime_error("analytics failure");
     std::lock_guard lock(mutex_);
     events_.push_back({std::string(name), parameters});
@@ -124,7 +126,7 @@ std::vector<std::string> FakeAnalytics::names() const {
     return names;
 }
 
-void FakeNotifications::RegisterChannel(const platform::NotificationChannel& channel) {
+void FakeNotifications::RegisterChannel(const platform::services::NotificationChannel& channel) {
     calls.push_back("channel " + channel.id);
     channelsRegistered.push_back(channel);
 }
@@ -134,19 +136,21 @@ void FakeNotifications::CancelAllScheduled() {
     scheduled.clear();
 }
 
-int FakeNotifications::Schedule(const platform::LocalNotification& notification, const std::string& channelId) {
+int FakeNotifications::Schedule(const platform::services::LocalNotification& notification,
+                                const std::string& channelId) {
     if (failOnSchedule && *failOnSchedule == scheduleCalls_++) throw std::runtime_error("schedule failed");
     calls.push_back("schedule " + notification.title);
     scheduled.emplace_back(channelId, notification);
     return static_cast<int>(scheduled.size());
 }
 
-std::shared_ptr<platform::ReviewOperation<platform::ReviewInfo>> FakeReview::RequestReviewFlow() {
+std::shared_ptr<platform::services::ReviewOperation<platform::services::ReviewInfo>>
+FakeReview::RequestReviewFlow() {
     ++requests;
-    auto operation = std::make_shared<platform::ReviewOperation<platform::ReviewInfo>>();
+    auto operation = std::make_shared<platform::services::ReviewOperation<platform::services::ReviewInfo>>();
     auto complete = [operation, error = requestError] {
-        if (error == platform::ReviewErrorCode::NoError)
-            operation->Complete(error, platform::ReviewInfo{1});
+        if (error == platform::services::ReviewErrorCode::NoError)
+            operation->Complete(error, platform::services::ReviewInfo{1});
         else
             operation->Complete(error);
     };
@@ -157,11 +161,14 @@ std::shared_ptr<platform::ReviewOperation<platform::ReviewInfo>> FakeReview::Req
     return operation;
 }
 
-std::shared_ptr<platform::ReviewOperation<platform::ReviewLaunched>> FakeReview::LaunchReviewFlow(
-    const platform::ReviewInfo& /*info*/) {
+std::shared_ptr<platform::services::ReviewOperation<platform::services::ReviewLaunched>>
+FakeReview::LaunchReviewFlow(const platform::services::ReviewInfo& /*info*/) {
     ++launches;
-    auto operation = std::make_shared<platform::ReviewOperation<platform::ReviewLaunched>>();
-    auto complete = [operation, error = launchError] { operation->Complete(error, platform::ReviewLaunched{}); };
+    auto operation =
+        std::make_shared<platform::services::ReviewOperation<platform::services::ReviewLaunched>>();
+    auto complete = [operation, error = launchError] {
+        operation->Complete(error, platform::services::ReviewLaunched{});
+    };
     if (hold)
         held_.push_back(complete);
     else

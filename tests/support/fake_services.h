@@ -21,7 +21,7 @@
 
 namespace testing_support {
 
-class FakeAds : public platform::AdMediationService {
+class FakeAds : public platform::services::AdMediationService {
 public:
     enum class Mode { WatchThrough, CloseEarly, Never };
 
@@ -40,17 +40,17 @@ public:
     void ReportAvailable();
     void ReportRewarded();
     void ReportClosed();
-    void ReportImpression(std::shared_ptr<const platform::ImpressionData> record);
-    static std::shared_ptr<platform::ImpressionData> Impression(double revenue);
+    void ReportImpression(std::shared_ptr<const platform::services::ImpressionData> record);
+    static std::shared_ptr<platform::services::ImpressionData> Impression(double revenue);
     void WaitForNotices() { worker_.WaitIdle(); }
     bool available() const { return available_; }
 
     void SetClientSideCallbacks(bool enabled) override { clientSide = enabled; }
     void ValidateIntegration() override { ++validations; }
-    void SetHandlers(platform::RewardedVideoHandlers handlers) override;
+    void SetHandlers(platform::services::RewardedVideoHandlers handlers) override;
     void SetMetaData(const std::string& key, const std::string& value) override { metaData[key] = value; }
     void SetConsent(bool value) override { consent = value; }
-    void Init(const std::string& key, platform::AdUnit unit) override;
+    void Init(const std::string& key, platform::services::AdUnit unit) override;
     void ShouldTrackNetworkState(bool track) override { tracksNetwork = track; }
     bool IsRewardedVideoAvailable() override { return available_; }
     void ShowRewardedVideo() override;
@@ -60,30 +60,32 @@ public:
     int validations = 0;
 
 private:
-    void Send(std::function<void(const platform::RewardedVideoHandlers&)> notice);
+    void Send(std::function<void(const platform::services::RewardedVideoHandlers&)> notice);
 
     std::mutex mutex_;
-    platform::RewardedVideoHandlers handlers_;
+    platform::services::RewardedVideoHandlers handlers_;
     std::atomic<bool> available_{false};
-    platform::ServiceWorker worker_;
+    platform::services::ServiceWorker worker_;
 };
 
-class FakeAnalytics : public platform::AnalyticsService {
+class FakeAnalytics : public platform::services::AnalyticsService {
 public:
     struct Event {
         std::string name;
-        std::vector<platform::AnalyticsParameter> parameters;
+        std::vector<platform::services::AnalyticsParameter> parameters;
     };
 
-    platform::DependencyStatus status = platform::DependencyStatus::Available;
+    platform::services::DependencyStatus status = platform::services::DependencyStatus::Available;
     bool fromWorker = true;
     // Holds the check back until Finish() (tests of the readiness wait).
     bool holdCheck = false;
     bool throwOnLog = false;
 
-    void CheckAndFixDependenciesAsync(std::function<void(platform::DependencyStatus)> done) override;
+    void CheckAndFixDependenciesAsync(
+        std::function<void(platform::services::DependencyStatus)> done) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override { collecting = enabled; }
-    void LogEvent(std::string_view name, const std::vector<platform::AnalyticsParameter>& parameters = {}) override;
+    void LogEvent(std::string_view name,
+                  const std::vector<platform::services::AnalyticsParameter>& parameters = {}) override;
 
     // Completes a held check.
     void Finish();
@@ -97,47 +99,52 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<Event> events_;
-    std::function<void(platform::DependencyStatus)> pending_;
-    platform::ServiceWorker worker_;
+    std::function<void(platform::services::DependencyStatus)> pending_;
+    platform::services::ServiceWorker worker_;
 };
 
-class FakeAttribution : public platform::AttributionClient {
+class FakeAttribution : public platform::services::AttributionClient {
 public:
-    std::vector<platform::AdRevenueRecord> records;
-    void TrackAdRevenue(const platform::AdRevenueRecord& record) override { records.push_back(record); }
+    std::vector<platform::services::AdRevenueRecord> records;
+    void TrackAdRevenue(const platform::services::AdRevenueRecord& record) override {
+        records.push_back(record);
+    }
 };
 
-class FakeNotifications : public platform::NotificationClient {
+class FakeNotifications : public platform::services::NotificationClient {
 public:
     // Every call in order: "init", "channel <id>", "cancel displayed", "cancel scheduled",
     // "schedule <title>".
     std::vector<std::string> calls;
-    std::vector<platform::NotificationChannel> channelsRegistered;
-    std::vector<std::pair<std::string, platform::LocalNotification>> scheduled;  // channel, notification
+    std::vector<platform::services::NotificationChannel> channelsRegistered;
+    std::vector<std::pair<std::string, platform::services::LocalNotification>>
+        scheduled;  // channel, notification
     // Schedule throws on the call with this index (0-based) when set.
     std::optional<int> failOnSchedule;
 
     void Initialize() override { calls.push_back("init"); }
-    void RegisterChannel(const platform::NotificationChannel& channel) override;
+    void RegisterChannel(const platform::services::NotificationChannel& channel) override;
     void CancelAllDisplayed() override { calls.push_back("cancel displayed"); }
     void CancelAllScheduled() override;
-    int Schedule(const platform::LocalNotification& notification, const std::string& channelId) override;
+    int Schedule(const platform::services::LocalNotification& notification,
+                 const std::string& channelId) override;
 
 private:
     int scheduleCalls_ = 0;
 };
 
-class FakeReview : public platform::ReviewClient {
+class FakeReview : public platform::services::ReviewClient {
 public:
-    platform::ReviewErrorCode requestError = platform::ReviewErrorCode::NoError;
-    platform::ReviewErrorCode launchError = platform::ReviewErrorCode::NoError;
+    platform::services::ReviewErrorCode requestError = platform::services::ReviewErrorCode::NoError;
+    platform::services::ReviewErrorCode launchError = platform::services::ReviewErrorCode::NoError;
     // When set, operations stay open until CompleteAll().
     bool hold = false;
     int requests = 0, launches = 0;
 
-    std::shared_ptr<platform::ReviewOperation<platform::ReviewInfo>> RequestReviewFlow() override;
-    std::shared_ptr<platform::ReviewOperation<platform::ReviewLaunched>> LaunchReviewFlow(
-        const platform::ReviewInfo& info) override;
+    std::shared_ptr<platform::services::ReviewOperation<platform::services::ReviewInfo>> RequestReviewFlow()
+        override;
+    std::shared_ptr<platform::services::ReviewOperation<platform::services::ReviewLaunched>> LaunchReviewFlow(
+        const platform::services::ReviewInfo& info) override;
     void CompleteAll();
 
 private:

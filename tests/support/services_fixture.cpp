@@ -17,7 +17,7 @@ ServicesFixture::ServicesFixture() {
 }
 
 ServicesFixture::~ServicesFixture() {
-    platform::Services::Reset();  // worker threads stop before their folder goes
+    platform::services::Services::Reset();  // worker threads stop before their folder goes
     platform::Paths::SetDataDirOverride({});
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);

@@ -8,11 +8,11 @@
 namespace testing_support {
 
 // The centre of an interface object's rectangle on screen.
-platform::Vector2 ScreenCentre(const platform::RectTransform& rect);
-void QueuePress(platform::HeadlessBackend& backend, platform::Vector2 at);
-void QueueHold(platform::HeadlessBackend& backend, platform::Vector2 at);
-void QueueRelease(platform::HeadlessBackend& backend, platform::Vector2 at);
-void QueueClick(platform::HeadlessBackend& backend, platform::Vector2 at);
-void QueueClick(platform::HeadlessBackend& backend, const platform::RectTransform& rect);
+platform::Vector2 ScreenCentre(const platform::ui::RectTransform& rect);
+void QueuePress(platform::headless::HeadlessBackend& backend, platform::Vector2 at);
+void QueueHold(platform::headless::HeadlessBackend& backend, platform::Vector2 at);
+void QueueRelease(platform::headless::HeadlessBackend& backend, platform::Vector2 at);
+void QueueClick(platform::headless::HeadlessBackend& backend, platform::Vector2 at);
+void QueueClick(platform::headless::HeadlessBackend& backend, const platform::ui::RectTransform& rect);
 
 }  // namespace testing_support

@@ -4,7 +4,7 @@
 #include "framework/path_utils.h"
 #include "rules/game_constant.h"
 
-namespace content {
+namespace content::art {
 namespace {
 // Every path of a single sprite.
 constexpr std::string_view kNamedSprites[] = {
@@ -90,15 +90,15 @@ constexpr std::string_view kNamedSprites[] = {
 };
 }  // namespace
 
-std::string ArtPaths::BoosterIcon(game::BoosterType type) {
-    return std::string(game::PathUtils::iconBooster) + std::string(game::ToString(type));
+std::string ArtPaths::BoosterIcon(game::rules::BoosterType type) {
+    return std::string(game::framework::PathUtils::iconBooster) + std::string(game::rules::ToString(type));
 }
 
 std::string ArtPaths::Avatar(int skin) {
-    return std::string(game::PathUtils::avatarPlayer) + std::to_string(skin);
+    return std::string(game::framework::PathUtils::avatarPlayer) + std::to_string(skin);
 }
 
-std::string ArtPaths::Flag(game::Country country) {
+std::string ArtPaths::Flag(game::leaderboard::Country country) {
     return std::string(flagFolder) + std::string(Flags::Name(country));
 }
 
@@ -112,11 +112,11 @@ std::string ArtPaths::ConfettiPiece(int index) {
 
 std::vector<std::string> ArtPaths::AllSpritePaths() {
     std::vector<std::string> paths;
-    for (int type = 0; type < static_cast<int>(game::BoosterType::None); ++type)
-        paths.push_back(BoosterIcon(static_cast<game::BoosterType>(type)));
-    for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin) paths.push_back(Avatar(skin));
+    for (int type = 0; type < static_cast<int>(game::rules::BoosterType::None); ++type)
+        paths.push_back(BoosterIcon(static_cast<game::rules::BoosterType>(type)));
+    for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin) paths.push_back(Avatar(skin));
     for (int country = 0; country < Flags::kCount; ++country)
-        paths.push_back(Flag(static_cast<game::Country>(country)));
+        paths.push_back(Flag(static_cast<game::leaderboard::Country>(country)));
     for (std::string_view path : kNamedSprites) paths.emplace_back(path);
     for (int i = 0; i < kKillEffectFrames; ++i) paths.push_back(KillEffectFrame(i));
     for (int i = 0; i < kConfettiPieces; ++i) paths.push_back(ConfettiPiece(i));
@@ -127,4 +127,4 @@ std::vector<std::string> ArtPaths::AllSkeletonPaths() {
     return {std::string(creatureSkeleton), std::string(boosterOverlaySkeleton), std::string(logoSkeleton)};
 }
 
-}  // namespace content
+}  // namespace content::art

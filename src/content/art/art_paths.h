@@ -12,7 +12,7 @@
 #include "leaderboard/country.h"
 #include "rules/booster_type.h"
 
-namespace content {
+namespace content::art {
 
 class ArtPaths {
 public:
@@ -20,11 +20,11 @@ public:
 
     // ---- Families at the game's own paths ----
     // "Icons/Booster/<member name>", 200 x 200, for the six boosters (none for BoosterType::None).
-    static std::string BoosterIcon(game::BoosterType type);
+    static std::string BoosterIcon(game::rules::BoosterType type);
     // "Icons/Player/lv_<skin>", 200 x 200 round portraits of the creature's 30 looks (skin 1 to 30).
     static std::string Avatar(int skin);
-    // "Icons/Flags/<member name>", 120 x 80, one per game::Country.
-    static std::string Flag(game::Country country);
+    // "Icons/Flags/<member name>", 120 x 80, one per game::leaderboard::Country.
+    static std::string Flag(game::leaderboard::Country country);
     static constexpr std::string_view flagFolder = "Icons/Flags/";
 
     // ---- Interface icons, 128 x 128 ----
@@ -145,4 +145,4 @@ public:
     static std::vector<std::string> AllSkeletonPaths();
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -6,7 +6,7 @@
 #include "content/art/cartoon.h"
 #include "content/art/creature_skeleton.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 using platform::Image;
@@ -53,4 +53,4 @@ std::shared_ptr<Image> Avatars::Make(int skin) {
     return image;
 }
 
-}  // namespace content
+}  // namespace content::art

@@ -6,7 +6,7 @@
 
 #include "platform/sprite.h"
 
-namespace content {
+namespace content::art {
 
 class Avatars {
 public:
@@ -17,4 +17,4 @@ public:
     static std::shared_ptr<platform::Image> Make(int skin);
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -6,7 +6,7 @@
 #include "content/art/canvas.h"
 #include "content/art/cartoon.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 using platform::Image;
@@ -130,4 +130,4 @@ std::shared_ptr<Image> Backgrounds::Loading() {
     return image;
 }
 
-}  // namespace content
+}  // namespace content::art

@@ -7,7 +7,7 @@
 
 #include "platform/sprite.h"
 
-namespace content {
+namespace content::art {
 
 class Backgrounds {
 public:
@@ -21,4 +21,4 @@ public:
     static std::shared_ptr<platform::Image> Loading();
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -3,7 +3,7 @@
 #include "content/art/cartoon.h"
 #include "content/art/stroke_font.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 
@@ -113,37 +113,37 @@ void DrawChest(Canvas& canvas) {
 
 }  // namespace
 
-void BoosterIcons::Draw(Canvas& canvas, game::BoosterType type, Vector2 centre, float size) {
+void BoosterIcons::Draw(Canvas& canvas, game::rules::BoosterType type, Vector2 centre, float size) {
     const DesignSpace space(canvas, centre, size, kDesign);
     switch (type) {
-        case game::BoosterType::LifeBooster:
+        case game::rules::BoosterType::LifeBooster:
             DrawLife(canvas);
             break;
-        case game::BoosterType::ShieldBooster:
+        case game::rules::BoosterType::ShieldBooster:
             DrawShield(canvas);
             break;
-        case game::BoosterType::ExpBooster:
+        case game::rules::BoosterType::ExpBooster:
             DrawExp(canvas);
             break;
-        case game::BoosterType::Boom:
+        case game::rules::BoosterType::Boom:
             DrawBoom(canvas);
             break;
-        case game::BoosterType::MaxLevelBooster:
+        case game::rules::BoosterType::MaxLevelBooster:
             DrawMaxLevel(canvas);
             break;
-        case game::BoosterType::Chest:
+        case game::rules::BoosterType::Chest:
             DrawChest(canvas);
             break;
-        case game::BoosterType::None:
+        case game::rules::BoosterType::None:
             break;
     }
 }
 
-std::shared_ptr<platform::Image> BoosterIcons::Make(game::BoosterType type) {
+std::shared_ptr<platform::Image> BoosterIcons::Make(game::rules::BoosterType type) {
     auto image = std::make_shared<platform::Image>(kIconSize, kIconSize);
     Canvas canvas(*image);
     Draw(canvas, type, {kIconSize / 2.0f, kIconSize / 2.0f}, kIconSize);
     return image;
 }
 
-}  // namespace content
+}  // namespace content::art

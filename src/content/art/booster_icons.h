@@ -7,7 +7,7 @@
 #include "content/art/canvas.h"
 #include "rules/booster_type.h"
 
-namespace content {
+namespace content::art {
 
 class BoosterIcons {
 public:
@@ -16,9 +16,9 @@ public:
     static constexpr int kIconSize = 200;
 
     // The booster's picture centred on `centre`, fitting a square of `size`; nothing for None.
-    static void Draw(Canvas& canvas, game::BoosterType type, Vector2 centre, float size);
+    static void Draw(Canvas& canvas, game::rules::BoosterType type, Vector2 centre, float size);
     // A kIconSize square image of it (transparent for None).
-    static std::shared_ptr<platform::Image> Make(game::BoosterType type);
+    static std::shared_ptr<platform::Image> Make(game::rules::BoosterType type);
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -7,7 +7,7 @@
 #include "content/art/canvas.h"
 #include "content/art/cartoon.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 using platform::Image;
@@ -133,4 +133,4 @@ std::shared_ptr<platform::SkeletonData> BoosterOverlaySkeleton::MakeData() {
         std::move(draw), kWorldSize);
 }
 
-}  // namespace content
+}  // namespace content::art

@@ -8,7 +8,7 @@
 #include "platform/math.h"
 #include "platform/skeleton.h"
 
-namespace content {
+namespace content::art {
 
 class BoosterOverlaySkeleton {
 public:
@@ -23,4 +23,4 @@ public:
     static std::shared_ptr<platform::SkeletonData> MakeData();
 };
 
-}  // namespace content
+}  // namespace content::art

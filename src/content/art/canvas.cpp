@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace content {
+namespace content::art {
 namespace {
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
@@ -480,4 +480,4 @@ Color Darker(Color c, float amount) {
     return Mix(c, Color::Black().WithAlpha(c.a), amount);
 }
 
-}  // namespace content
+}  // namespace content::art

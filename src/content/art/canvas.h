@@ -18,7 +18,7 @@
 #include "platform/math.h"
 #include "platform/sprite.h"
 
-namespace content {
+namespace content::art {
 
 using platform::Color;
 using platform::Rect;
@@ -188,4 +188,4 @@ Color Mix(Color a, Color b, float t);
 Color Lighter(Color c, float amount);  // towards white
 Color Darker(Color c, float amount);   // towards black
 
-}  // namespace content
+}  // namespace content::art

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace content::cartoon {
+namespace content::art::cartoon {
 namespace {
 // The gloss: an ellipse over the upper part of the shape's box, shifted to the left.
 constexpr float kGlossWidth = 0.62f, kGlossHeight = 0.30f;
@@ -101,4 +101,4 @@ float Hash01(std::uint32_t seed, std::uint32_t index) {
     return static_cast<float>(h >> 8) / static_cast<float>(1u << 24);
 }
 
-}  // namespace content::cartoon
+}  // namespace content::art::cartoon

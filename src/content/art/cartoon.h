@@ -8,7 +8,7 @@
 
 #include "content/art/canvas.h"
 
-namespace content::cartoon {
+namespace content::art::cartoon {
 
 // The outline ink and the shadow below raised things.
 inline constexpr Color kInk = Color::Hex(0x2A1E4A);
@@ -77,4 +77,4 @@ private:
 // on every run and never touch the game's random generator.
 float Hash01(std::uint32_t seed, std::uint32_t index);
 
-}  // namespace content::cartoon
+}  // namespace content::art::cartoon

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-namespace content {
+namespace content::art {
 namespace {
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
@@ -251,4 +251,4 @@ float CreatureAnimation::Twinkle(int index, float time) {
     return 0.5f - 0.5f * std::cos(kTau * phase);
 }
 
-}  // namespace content
+}  // namespace content::art

@@ -9,7 +9,7 @@
 
 #include "content/art/creature_model.h"
 
-namespace content {
+namespace content::art {
 
 enum class CreatureState { Setup, Idle, Run, Die, Attack, Attack2 };
 
@@ -56,4 +56,4 @@ public:
     static float Twinkle(int index, float time);
 };
 
-}  // namespace content
+}  // namespace content::art

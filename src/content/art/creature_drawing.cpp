@@ -4,7 +4,7 @@
 
 #include "content/art/cartoon.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 
@@ -642,4 +642,4 @@ void CreatureDrawing::Sparkle(Canvas& canvas, Vector2 centre, float size, Color 
     canvas.Fill(Shape::Polygon(StarPoints(centre, size, size * 0.22f, 4)), kWhite);
 }
 
-}  // namespace content
+}  // namespace content::art

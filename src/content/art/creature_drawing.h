@@ -10,7 +10,7 @@
 #include "content/art/creature_look.h"
 #include "content/art/creature_model.h"
 
-namespace content {
+namespace content::art {
 
 class CreatureDrawing {
 public:
@@ -57,4 +57,4 @@ public:
     static void Sparkle(Canvas& canvas, Vector2 centre, float size, Color color);
 };
 
-}  // namespace content
+}  // namespace content::art

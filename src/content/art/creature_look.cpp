@@ -5,7 +5,7 @@
 #include "content/art/cartoon.h"
 #include "rules/game_constant.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 using platform::Color;
@@ -13,7 +13,7 @@ using platform::Color;
 // The prefix of a skin number is the rules' own, so that the drawn family always matches the
 // animation names the game plays.
 CreatureFamily FamilyOfSkin(int skin) {
-    const std::string prefix = game::GameConstant::GetSkinBoss(skin, "");
+    const std::string prefix = game::rules::GameConstant::GetSkinBoss(skin, "");
     return CreatureLooks::FamilyOfPrefix(prefix);
 }
 
@@ -121,4 +121,4 @@ const CreatureLook& CreatureLooks::Of(int skin) {
     return looks[static_cast<std::size_t>(index)];
 }
 
-}  // namespace content
+}  // namespace content::art

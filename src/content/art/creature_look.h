@@ -9,7 +9,7 @@
 
 #include "platform/math.h"
 
-namespace content {
+namespace content::art {
 
 enum class CreatureFamily { Bowl, Man, SpiderBowl, TripleBowl };
 
@@ -74,4 +74,4 @@ public:
     static const CreatureLook& Of(int skin);
 };
 
-}  // namespace content
+}  // namespace content::art

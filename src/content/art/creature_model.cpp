@@ -4,7 +4,7 @@
 
 #include "content/art/creature_drawing.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using Draw = std::function<void(Canvas&)>;
 using D = CreatureDrawing;
@@ -255,4 +255,4 @@ void CreatureModel::BuildExtras() {
     }
 }
 
-}  // namespace content
+}  // namespace content::art

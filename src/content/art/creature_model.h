@@ -12,7 +12,7 @@
 #include "content/art/canvas.h"
 #include "content/art/creature_look.h"
 
-namespace content {
+namespace content::art {
 
 // What moves a part. Parts on the same channel move together about their own joints.
 enum class Channel {
@@ -75,4 +75,4 @@ private:
     std::vector<CreaturePart> parts_;
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -11,7 +11,7 @@
 #include "content/art/creature_model.h"
 #include "rules/game_constant.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using platform::Image;
 using platform::Painter;
@@ -154,7 +154,8 @@ std::map<std::string, float> CreatureSkeleton::AnimationDurations() {
                                 CreatureState::Attack, CreatureState::Attack2}) {
         const std::string_view name = CreatureAnimation::NameOf(state);
         for (int skin = 0; skin <= CreatureLooks::kSkins + 1; ++skin)
-            durations[game::GameConstant::GetSkinBoss(skin, name)] = CreatureAnimation::Duration(state);
+            durations[game::rules::GameConstant::GetSkinBoss(skin, name)] =
+                CreatureAnimation::Duration(state);
     }
     return durations;
 }
@@ -203,4 +204,4 @@ int CreatureSkeleton::SkinNumber(const std::string& skin) {
     return number;
 }
 
-}  // namespace content
+}  // namespace content::art

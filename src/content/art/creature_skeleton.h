@@ -14,7 +14,7 @@
 #include "content/art/canvas.h"
 #include "platform/skeleton.h"
 
-namespace content {
+namespace content::art {
 
 class CreatureLibrary;
 
@@ -50,4 +50,4 @@ public:
     static int SkinNumber(const std::string& skin);
 };
 
-}  // namespace content
+}  // namespace content::art

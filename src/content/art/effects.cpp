@@ -8,7 +8,7 @@
 #include "content/art/canvas.h"
 #include "content/art/cartoon.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 using platform::Image;
@@ -215,4 +215,4 @@ std::shared_ptr<Image> Effects::TutorialHand() {
     return image;
 }
 
-}  // namespace content
+}  // namespace content::art

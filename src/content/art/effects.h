@@ -7,7 +7,7 @@
 
 #include "platform/sprite.h"
 
-namespace content {
+namespace content::art {
 
 class Effects {
 public:
@@ -31,4 +31,4 @@ public:
     static std::shared_ptr<platform::Image> TutorialHand();
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -6,9 +6,9 @@
 
 #include "content/art/cartoon.h"
 
-namespace content {
+namespace content::art {
 namespace {
-using game::Country;
+using game::leaderboard::Country;
 using namespace cartoon;
 
 constexpr std::array<std::string_view, Flags::kCount> kNames{
@@ -254,4 +254,4 @@ std::shared_ptr<platform::Image> Flags::Make(Country country) {
     return image;
 }
 
-}  // namespace content
+}  // namespace content::art

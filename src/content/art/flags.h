@@ -1,6 +1,6 @@
 #pragma once
 // The leaderboard's country flags, simplified to read at row size: 120 x 80 images with rounded
-// corners, a bold outline and a gloss, one per game::Country. ANDO is drawn as Indonesia's
+// corners, a bold outline and a gloss, one per game::leaderboard::Country. ANDO is drawn as Indonesia's
 // red-over-white flag.
 #include <array>
 #include <memory>
@@ -9,18 +9,18 @@
 #include "content/art/canvas.h"
 #include "leaderboard/country.h"
 
-namespace content {
+namespace content::art {
 
 class Flags {
 public:
     Flags() = delete;
 
     static constexpr int kWidth = 120, kHeight = 80;
-    static constexpr int kCount = static_cast<int>(game::Country::GREENLAND) + 1;
+    static constexpr int kCount = static_cast<int>(game::leaderboard::Country::GREENLAND) + 1;
 
     // The member name of the country ("VN", "GREENLAND"); empty for a value without a flag.
-    static std::string_view Name(game::Country country);
-    static std::shared_ptr<platform::Image> Make(game::Country country);
+    static std::string_view Name(game::leaderboard::Country country);
+    static std::shared_ptr<platform::Image> Make(game::leaderboard::Country country);
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -12,7 +12,7 @@
 #include "content/art/creature_skeleton.h"
 #include "content/art/stroke_font.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 using platform::Image;
@@ -203,4 +203,4 @@ std::shared_ptr<platform::SkeletonData> Logo::MakeData() {
         kWorldSize);
 }
 
-}  // namespace content
+}  // namespace content::art

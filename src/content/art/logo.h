@@ -9,7 +9,7 @@
 #include "platform/skeleton.h"
 #include "platform/sprite.h"
 
-namespace content {
+namespace content::art {
 
 class Logo {
 public:
@@ -24,4 +24,4 @@ public:
     static std::shared_ptr<platform::SkeletonData> MakeData();
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -6,7 +6,7 @@
 #include "content/art/cartoon.h"
 #include "content/art/stroke_font.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 using platform::Image;
@@ -346,4 +346,4 @@ std::shared_ptr<Image> Panels::MultiplierArrow() {
     return image;
 }
 
-}  // namespace content
+}  // namespace content::art

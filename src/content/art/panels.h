@@ -9,7 +9,7 @@
 #include "content/art/canvas.h"
 #include "content/art/ui_icons.h"
 
-namespace content {
+namespace content::art {
 
 enum class RankRow { Top1, Top2, Top3, You, Default };
 
@@ -54,4 +54,4 @@ public:
     static std::shared_ptr<platform::Image> MultiplierArrow();
 };
 
-}  // namespace content
+}  // namespace content::art

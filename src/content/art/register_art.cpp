@@ -22,7 +22,7 @@
 #include "platform/sprite.h"
 #include "rules/game_constant.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using platform::Asset;
 using platform::Image;
@@ -49,12 +49,12 @@ void RegisterSprite(std::string_view path, ImageMaker make,
 }
 
 void RegisterIcons() {
-    for (int type = 0; type < static_cast<int>(game::BoosterType::None); ++type) {
-        const auto booster = static_cast<game::BoosterType>(type);
+    for (int type = 0; type < static_cast<int>(game::rules::BoosterType::None); ++type) {
+        const auto booster = static_cast<game::rules::BoosterType>(type);
         RegisterSprite(ArtPaths::BoosterIcon(booster), [booster] { return BoosterIcons::Make(booster); });
     }
     for (int value = 0; value < Flags::kCount; ++value) {
-        const auto country = static_cast<game::Country>(value);
+        const auto country = static_cast<game::leaderboard::Country>(value);
         RegisterSprite(ArtPaths::Flag(country), [country] { return Flags::Make(country); });
     }
     const std::pair<std::string_view, UiIcon> icons[] = {
@@ -147,7 +147,7 @@ void RegisterPanels() {
 }
 
 void RegisterCreature() {
-    for (int skin = 1; skin <= game::GameConstant::totalSkin; ++skin)
+    for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin)
         RegisterSprite(ArtPaths::Avatar(skin), [skin] { return Avatars::Make(skin); });
     RegisterOnce(ArtPaths::creatureSkeleton, [] { return CreatureSkeleton::MakeData(); });
     RegisterOnce(ArtPaths::boosterOverlaySkeleton, [] { return BoosterOverlaySkeleton::MakeData(); });
@@ -184,4 +184,4 @@ void RegisterArt() {
     RegisterScreensAndEffects();
 }
 
-}  // namespace content
+}  // namespace content::art

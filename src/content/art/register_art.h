@@ -4,8 +4,8 @@
 // is drawn once however often it is loaded. Call once at start-up (again after the store's
 // registrations were cleared); main thread.
 
-namespace content {
+namespace content::art {
 
 void RegisterArt();
 
-}  // namespace content
+}  // namespace content::art

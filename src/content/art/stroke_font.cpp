@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-namespace content {
+namespace content::art {
 namespace {
 
 using Stroke = std::vector<Vector2>;
@@ -184,4 +184,4 @@ void StrokeFont::Draw(Canvas& canvas, std::string_view text, Vector2 centre, flo
            [&](const Stroke& s) { canvas.Fill(Shape::Polyline(s, stroke), fill); });
 }
 
-}  // namespace content
+}  // namespace content::art

@@ -7,7 +7,7 @@
 
 #include "content/art/canvas.h"
 
-namespace content {
+namespace content::art {
 
 struct LetterLook {
     Color fill = Color::White();
@@ -29,4 +29,4 @@ public:
                      const LetterLook& look);
 };
 
-}  // namespace content
+}  // namespace content::art

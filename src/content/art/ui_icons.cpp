@@ -5,7 +5,7 @@
 #include "content/art/cartoon.h"
 #include "content/art/stroke_font.h"
 
-namespace content {
+namespace content::art {
 namespace {
 using namespace cartoon;
 
@@ -319,4 +319,4 @@ std::shared_ptr<platform::Image> UiIcons::Make(UiIcon icon) {
     return image;
 }
 
-}  // namespace content
+}  // namespace content::art

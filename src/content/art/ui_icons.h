@@ -6,7 +6,7 @@
 
 #include "content/art/canvas.h"
 
-namespace content {
+namespace content::art {
 
 enum class UiIcon {
     Coin,
@@ -46,4 +46,4 @@ public:
     static std::shared_ptr<platform::Image> Make(UiIcon icon);
 };
 
-}  // namespace content
+}  // namespace content::art

@@ -10,39 +10,39 @@
 #include "platform/ui/button.h"
 #include "platform/world.h"
 
-namespace content {
+namespace content::autoplay {
 
 void DemoBot::Update() {
     if (finished_) return;
-    auto* flow = game::CustomSceneManager::Instance();
+    auto* flow = game::framework::CustomSceneManager::Instance();
     if (!flow) return;
-    const game::SceneName scene = flow->CurrentScene();
+    const game::framework::SceneName scene = flow->CurrentScene();
     const float now = platform::Time::unscaledTime();
     if (scene != seenScene_) {
         seenScene_ = scene;
         arrivedAt_ = now;
     }
     const float onScreen = now - arrivedAt_;
-    if (scene == game::SceneName::Menu && onScreen >= kLookSeconds) {
+    if (scene == game::framework::SceneName::Menu && onScreen >= kLookSeconds) {
         if (runsPlayed_ >= options_.runs) {
             Finish();
             return;
         }
         // Each visit first takes the advertisement offer, then plays once it is over.
         if (!offerTaken_) {
-            offerTaken_ = Press(kFreeCoinsButtonName);
+            offerTaken_ = Press(scenes::kFreeCoinsButtonName);
             arrivedAt_ = now;
             return;
         }
         // A watched video ends with its reward; when none could be shown, the bot moves on.
-        const auto* services = game::MasterControl::Instance();
+        const auto* services = game::services::MasterControl::Instance();
         if (services && services->hasPendingReward() && onScreen < kOfferPatienceSeconds) return;
-        if (Press(kPlayButtonName)) {
+        if (Press(scenes::kPlayButtonName)) {
             offerTaken_ = false;
             arrivedAt_ = now;
         }
-    } else if (scene == game::SceneName::Gameplay && onScreen >= kRunSeconds) {
-        if (Press(kHomeButtonName)) {
+    } else if (scene == game::framework::SceneName::Gameplay && onScreen >= kRunSeconds) {
+        if (Press(scenes::kHomeButtonName)) {
             ++runsPlayed_;
             platform::LogInfo("autoplay: run {} of {} finished", runsPlayed_, options_.runs);
             arrivedAt_ = now;
@@ -51,7 +51,7 @@ void DemoBot::Update() {
 }
 
 bool DemoBot::Press(std::string_view buttonName) {
-    for (auto* button : platform::World::FindObjectsOfType<platform::Button>()) {
+    for (auto* button : platform::World::FindObjectsOfType<platform::ui::Button>()) {
         if (button->gameObject().name() != buttonName || !button->IsInteractable()) continue;
         button->onClick.Invoke();
         return true;
@@ -63,8 +63,8 @@ void DemoBot::Finish() {
     finished_ = true;
     platform::LogInfo("autoplay demo finished: {} run(s) in {} frames, {:.1f} s of play, {} coins, seed {}",
                       runsPlayed_, platform::Time::frameCount(), platform::Time::unscaledTime(),
-                      game::PlayerSaveLoadData().GetCoins(), options_.seed);
+                      game::save::PlayerSaveLoadData().GetCoins(), options_.seed);
     if (options_.requestQuit) options_.requestQuit();
 }
 
-}  // namespace content
+}  // namespace content::autoplay

@@ -9,7 +9,7 @@
 #include "framework/scene_name.h"
 #include "platform/component.h"
 
-namespace content {
+namespace content::autoplay {
 
 class DemoBot : public platform::Component {
 public:
@@ -28,11 +28,11 @@ private:
     void Finish();
 
     BootOptions options_;
-    game::SceneName seenScene_ = game::SceneName::None;
+    game::framework::SceneName seenScene_ = game::framework::SceneName::None;
     float arrivedAt_ = 0;
     int runsPlayed_ = 0;
     bool offerTaken_ = false;
     bool finished_ = false;
 };
 
-}  // namespace content
+}  // namespace content::autoplay

@@ -23,9 +23,10 @@
 #include "services/master_ads_controller.h"
 #include "services/master_control.h"
 
-namespace content {
+namespace content::scenes {
 namespace {
 using namespace platform;
+using namespace platform::ui;
 
 // The 1080 × 1920 canvas at 100 pixels per world unit.
 constexpr float kCameraHalfHeight = 9.6f;
@@ -39,8 +40,8 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 // The reminders a player who left gets: soon after, the next morning, and after a few days.
-std::vector<game::NotificationData> Reminders() {
-    using game::NotificationData;
+std::vector<game::services::NotificationData> Reminders() {
+    using game::services::NotificationData;
     return {
         {1, 0, NotificationData::kFromLeaving, 4 * kSecondsPerHour, "Still hungry?",
          "The monsters are back. Come and eat your way to the top!"},
@@ -61,12 +62,12 @@ Camera* BuildCamera() {
 
 void BuildSceneFlow(Camera* camera) {
     GameObject* root = GameObject::Create("CustomSceneManager");
-    auto* manager = root->AddComponent<game::CustomSceneManager>();
+    auto* manager = root->AddComponent<game::framework::CustomSceneManager>();
     Canvas* canvas = MakeScreenCanvas("SceneFlowCanvas", root, kSceneFlowSortingOrder, camera);
 
     UIImage* background = MakeFullScreenImage("BackgroundTemp", &canvas->gameObject(), Color::White());
-    background->sprite = Resources::Load<Sprite>(ArtPaths::loadingBackground);
-    MakeImage("Logo", &background->gameObject(), ArtPaths::logo, kLogoLayout)->raycastTarget = false;
+    background->sprite = Resources::Load<Sprite>(art::ArtPaths::loadingBackground);
+    MakeImage("Logo", &background->gameObject(), art::ArtPaths::logo, kLogoLayout)->raycastTarget = false;
     manager->backgroundTemp = background->gameObject().ref();
 
     UIImage* fade = MakeFullScreenImage("Fade", &canvas->gameObject(), Color::Black().WithAlpha(0));
@@ -76,23 +77,24 @@ void BuildSceneFlow(Camera* camera) {
 
 void BuildServices() {
     GameObject* root = GameObject::Create("MasterControl");
-    root->AddComponent<game::MasterControl>();
+    root->AddComponent<game::services::MasterControl>();
     GameObject* ads = GameObject::Create("MasterAdsController", root);
-    ads->AddComponent<game::MasterAdsController>();
-    GameObject::Create("AdMediationManager", ads)->AddComponent<game::AdMediationManager>();
-    GameObject::Create("CloudServicesManager", root)->AddComponent<game::CloudServicesManager>();
-    GameObject::Create("LocalNotificationManager")->AddComponent<game::LocalNotificationManager>(Reminders());
-    GameObject::Create("GameReviewController")->AddComponent<game::GameReviewController>();
+    ads->AddComponent<game::services::MasterAdsController>();
+    GameObject::Create("AdMediationManager", ads)->AddComponent<game::services::AdMediationManager>();
+    GameObject::Create("CloudServicesManager", root)->AddComponent<game::services::CloudServicesManager>();
+    GameObject::Create("LocalNotificationManager")
+        ->AddComponent<game::services::LocalNotificationManager>(Reminders());
+    GameObject::Create("GameReviewController")->AddComponent<game::services::GameReviewController>();
 }
 
 void BuildFirstScene(const BootOptions& options) {
     Camera* camera = BuildCamera();
-    GameObject::Create("GameManager")->AddComponent<game::GameManager>();
-    GameObject::Create("SoundManager")->AddComponent<game::SoundManager>();
-    GameObject::Create("MusicManager")->AddComponent<game::MusicManager>();
+    GameObject::Create("GameManager")->AddComponent<game::framework::GameManager>();
+    GameObject::Create("SoundManager")->AddComponent<game::audio::SoundManager>();
+    GameObject::Create("MusicManager")->AddComponent<game::audio::MusicManager>();
     BuildSceneFlow(camera);
     BuildServices();
-    if (options.autoplay) GameObject::Create("DemoBot")->AddComponent<DemoBot>(options);
+    if (options.autoplay) GameObject::Create("DemoBot")->AddComponent<autoplay::DemoBot>(options);
 }
 }  // namespace
 
@@ -100,4 +102,4 @@ void RegisterFirstScene(const BootOptions& options) {
     SceneManager::Register(kFirstSceneName, [options](Scene&) { BuildFirstScene(options); });
 }
 
-}  // namespace content
+}  // namespace content::scenes

@@ -3,10 +3,10 @@
 // launch background and fade curtain, the services and, for the demo, the bot.
 #include "content/boot.h"
 
-namespace content {
+namespace content::scenes {
 
 inline constexpr const char* kFirstSceneName = "Main";
 
 void RegisterFirstScene(const BootOptions& options);
 
-}  // namespace content
+}  // namespace content::scenes

@@ -20,10 +20,11 @@
 #include "save/player_save_load_data.h"
 #include "services/master_control.h"
 
-namespace content {
+namespace content::scenes {
 namespace {
 using namespace platform;
-using game::SceneName;
+using namespace platform::ui;
+using game::framework::SceneName;
 
 constexpr float kLoadingSeconds = 1.5f;  // real time, as the loading screen's own progress will be
 constexpr float kTitleFontSize = 110;
@@ -40,7 +41,8 @@ constexpr RectLayout kCoinsLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 
 constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 void ChangeScene(SceneName scene) {
-    game::MessageSystem::TriggerEvent(game::MessageKey::SceneManager::ChangeScene, scene);
+    game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::SceneManager::ChangeScene,
+                                                 scene);
 }
 
 // The placeholder loading screen: fills its bar, starts the music and asks for the home screen.
@@ -49,14 +51,14 @@ public:
     UIImage* bar = nullptr;
     void OnStart() override {
         bar->SetFillAmount(0);
-        Tweens::FillAmount(*bar, 1, kLoadingSeconds).SetUpdate(true).SetEase(Ease::Linear);
+        ui::Tweens::FillAmount(*bar, 1, kLoadingSeconds).SetUpdate(true).SetEase(Ease::Linear);
         StartRoutine(Finish());
     }
 
 private:
     Routine Finish() {
         co_await WaitForSecondsRealtime{kLoadingSeconds};
-        if (game::MusicManager::instance) game::MusicManager::instance->OnPlayMusic(true);
+        if (game::audio::MusicManager::instance) game::audio::MusicManager::instance->OnPlayMusic(true);
         ChangeScene(SceneName::Menu);
     }
 };
@@ -66,15 +68,15 @@ class CoinLabel : public Component {
 public:
     UIText* label = nullptr;
     void OnEnable() override { Refresh(); }
-    void Refresh() { label->text = fmt::format("{}", game::PlayerSaveLoadData().GetCoins()); }
+    void Refresh() { label->text = fmt::format("{}", game::save::PlayerSaveLoadData().GetCoins()); }
 };
 
 void OfferFreeCoins(Ref<CoinLabel> balance) {
-    game::MasterControl* services = game::MasterControl::Instance();
+    game::services::MasterControl* services = game::services::MasterControl::Instance();
     if (!services) return;
     services->ShowRewardedAd([balance](bool rewarded) {
         if (!rewarded) return;
-        game::PlayerSaveLoadData().UpdateCoin(kFreeCoinsReward);
+        game::save::PlayerSaveLoadData().UpdateCoin(kFreeCoinsReward);
         if (balance) balance->Refresh();
     });
 }
@@ -90,34 +92,35 @@ GameObject* BuildScreen(const std::string& name, std::string_view backgroundPath
 }
 
 void BuildLoading() {
-    GameObject* root = BuildScreen("Loading", ArtPaths::loadingBackground);
-    MakeImage("Logo", root, ArtPaths::logo, kLogoLayout)->raycastTarget = false;
+    GameObject* root = BuildScreen("Loading", art::ArtPaths::loadingBackground);
+    MakeImage("Logo", root, art::ArtPaths::logo, kLogoLayout)->raycastTarget = false;
     MakeLabel("Subtitle", root, "Loading...", kSubtitleFontSize, kSubtitleLayout);
-    UIImage* back = MakeImage("LoadingBar", root, ArtPaths::loadingBarBack, kLoadingBarLayout);
-    UIImage* fill = MakeImage("Fill", &back->gameObject(), ArtPaths::loadingBarFill, kStretched);
+    UIImage* back = MakeImage("LoadingBar", root, art::ArtPaths::loadingBarBack, kLoadingBarLayout);
+    UIImage* fill = MakeImage("Fill", &back->gameObject(), art::ArtPaths::loadingBarFill, kStretched);
     fill->type = UIImage::Type::Filled;
     root->AddComponent<LoadingTimer>()->bar = fill;
 }
 
 void BuildMenu() {
-    GameObject* root = BuildScreen("Menu", ArtPaths::menuBackground);
-    MakeImage("Logo", root, ArtPaths::logo, kLogoLayout)->raycastTarget = false;
-    MakeButton(kPlayButtonName, root, "PLAY", ArtPaths::greenButton, kActionLayout,
+    GameObject* root = BuildScreen("Menu", art::ArtPaths::menuBackground);
+    MakeImage("Logo", root, art::ArtPaths::logo, kLogoLayout)->raycastTarget = false;
+    MakeButton(kPlayButtonName, root, "PLAY", art::ArtPaths::greenButton, kActionLayout,
                [] { ChangeScene(SceneName::Gameplay); });
-    UIImage* panel = MakeImage("CoinPanel", root, ArtPaths::coinPanel, kCoinPanelLayout);
+    UIImage* panel = MakeImage("CoinPanel", root, art::ArtPaths::coinPanel, kCoinPanelLayout);
     UIText* coins = MakeLabel("Coins", &panel->gameObject(), "", kCoinsFontSize, kCoinsLayout);
     coins->bold = true;
     auto* balance = coins->gameObject().AddComponent<CoinLabel>();
     balance->label = coins;
-    MakeButton(kFreeCoinsButtonName, root, fmt::format("+{} COINS", kFreeCoinsReward), ArtPaths::purpleButton,
-               kOfferLayout, [balance = balance->RefAs<CoinLabel>()] { OfferFreeCoins(balance); });
+    MakeButton(kFreeCoinsButtonName, root, fmt::format("+{} COINS", kFreeCoinsReward),
+               art::ArtPaths::purpleButton, kOfferLayout,
+               [balance = balance->RefAs<CoinLabel>()] { OfferFreeCoins(balance); });
 }
 
 void BuildGameplay() {
-    GameObject* root = BuildScreen("Gameplay", ArtPaths::playFieldBackground);
+    GameObject* root = BuildScreen("Gameplay", art::ArtPaths::playFieldBackground);
     MakeLabel("Title", root, "Gameplay", kTitleFontSize, kTitleLayout)->bold = true;
     MakeLabel("Subtitle", root, "The play field comes here", kSubtitleFontSize, kSubtitleLayout);
-    MakeButton(kHomeButtonName, root, "HOME", ArtPaths::orangeButton, kActionLayout,
+    MakeButton(kHomeButtonName, root, "HOME", art::ArtPaths::orangeButton, kActionLayout,
                [] { ChangeScene(SceneName::Menu); });
 }
 }  // namespace
@@ -128,4 +131,4 @@ void RegisterPlaceholderScenes() {
     SceneManager::Register(std::string(ToString(SceneName::Gameplay)), [](Scene&) { BuildGameplay(); });
 }
 
-}  // namespace content
+}  // namespace content::scenes

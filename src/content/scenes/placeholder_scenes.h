@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the loading screen, the home screen and the play field: a background, a title
 // and the one action that moves the flow on, so the whole flow from launch runs.
-namespace content {
+namespace content::scenes {
 
 inline constexpr const char* kPlayButtonName = "PlayButton";
 inline constexpr const char* kHomeButtonName = "HomeButton";
@@ -11,4 +11,4 @@ inline constexpr int kFreeCoinsReward = 50;
 
 void RegisterPlaceholderScenes();
 
-}  // namespace content
+}  // namespace content::scenes

@@ -9,9 +9,10 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 
-namespace content {
+namespace content::scenes {
 namespace {
 using namespace platform;
+using namespace platform::ui;
 
 constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr float kCaptionFontSize = 64;
@@ -57,11 +58,12 @@ Button* MakeButton(const std::string& name, GameObject* parent, const std::strin
     image->preserveAspect = false;
     GameObject& object = image->gameObject();
     auto* button = object.AddComponent<Button>();
-    button->onClick.AddListener([] { game::SoundManager::PlaySoundUI(game::SoundUI::SFX_UI_BUTTON); });
+    button->onClick.AddListener(
+        [] { game::audio::SoundManager::PlaySoundUI(game::audio::SoundUI::SFX_UI_BUTTON); });
     button->onClick.AddListener(std::move(onClick));
     UIText* label = MakeLabel("Caption", &object, caption, kCaptionFontSize, kStretched);
     label->bold = true;
     return button;
 }
 
-}  // namespace content
+}  // namespace content::scenes

@@ -10,28 +10,33 @@
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
-class Button;
-class Canvas;
 class GameObject;
-class UIImage;
-class UIText;
 }  // namespace platform
 
-namespace content {
+namespace platform::ui {
+class Button;
+class Canvas;
+class UIImage;
+class UIText;
+}  // namespace platform::ui
+
+namespace content::scenes {
 
 // A canvas covering the camera's view (by default the main camera; the screen without one).
-platform::Canvas* MakeScreenCanvas(const std::string& name, platform::GameObject* parent, int sortingOrder,
-                                   platform::Camera* camera = platform::Camera::main());
+platform::ui::Canvas* MakeScreenCanvas(const std::string& name, platform::GameObject* parent,
+                                       int sortingOrder, platform::Camera* camera = platform::Camera::main());
 // An image stretched over its whole parent: a plain colour, or a sprite when given one later.
-platform::UIImage* MakeFullScreenImage(const std::string& name, platform::GameObject* parent, platform::Color color);
+platform::ui::UIImage* MakeFullScreenImage(const std::string& name, platform::GameObject* parent,
+                                           platform::Color color);
 // An image of the sprite at a resource path (drawn as a plain white rectangle if there is none).
-platform::UIImage* MakeImage(const std::string& name, platform::GameObject* parent, std::string_view spritePath,
-                             const platform::RectLayout& layout);
-platform::UIText* MakeLabel(const std::string& name, platform::GameObject* parent, const std::string& text,
-                            float fontSize, const platform::RectLayout& layout);
+platform::ui::UIImage* MakeImage(const std::string& name, platform::GameObject* parent,
+                                 std::string_view spritePath, const platform::ui::RectLayout& layout);
+platform::ui::UIText* MakeLabel(const std::string& name, platform::GameObject* parent,
+                                const std::string& text, float fontSize,
+                                const platform::ui::RectLayout& layout);
 // A button drawn with the sprite at a resource path, with a centred caption.
-platform::Button* MakeButton(const std::string& name, platform::GameObject* parent, const std::string& caption,
-                             std::string_view spritePath, const platform::RectLayout& layout,
-                             std::function<void()> onClick);
+platform::ui::Button* MakeButton(const std::string& name, platform::GameObject* parent,
+                                 const std::string& caption, std::string_view spritePath,
+                                 const platform::ui::RectLayout& layout, std::function<void()> onClick);
 
-}  // namespace content
+}  // namespace content::scenes

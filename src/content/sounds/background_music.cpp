@@ -4,7 +4,7 @@
 
 #include "content/sounds/sound_buffer.h"
 
-namespace content {
+namespace content::sounds {
 namespace {
 
 constexpr float kBeatsPerMinute = 112;
@@ -184,4 +184,4 @@ std::shared_ptr<platform::AudioClip> MakeBackgroundMusic() {
     return mix.ToClip("M_BACKGROUND");
 }
 
-}  // namespace content
+}  // namespace content::sounds

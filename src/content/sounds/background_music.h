@@ -7,8 +7,8 @@
 
 #include "platform/audio_clip.h"
 
-namespace content {
+namespace content::sounds {
 
 std::shared_ptr<platform::AudioClip> MakeBackgroundMusic();
 
-}  // namespace content
+}  // namespace content::sounds

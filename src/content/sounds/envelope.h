@@ -4,7 +4,7 @@
 // let go fades linearly to silence over `release`. Times in seconds.
 #include <cmath>
 
-namespace content {
+namespace content::sounds {
 
 struct Envelope {
     float attack = 0.005f;
@@ -34,4 +34,4 @@ private:
     }
 };
 
-}  // namespace content
+}  // namespace content::sounds

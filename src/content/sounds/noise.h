@@ -3,7 +3,7 @@
 // the same on every run and machine.
 #include <cstdint>
 
-namespace content {
+namespace content::sounds {
 
 class Noise {
 public:
@@ -24,4 +24,4 @@ private:
     std::uint32_t state_;
 };
 
-}  // namespace content
+}  // namespace content::sounds

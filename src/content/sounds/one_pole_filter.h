@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace content {
+namespace content::sounds {
 
 class OnePoleFilter {
 public:
@@ -22,4 +22,4 @@ private:
     float state_ = 0;
 };
 
-}  // namespace content
+}  // namespace content::sounds

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace content {
+namespace content::sounds {
 
 enum class Wave { Sine, Triangle, Square, Saw };
 
@@ -59,4 +59,4 @@ private:
     double phase_ = 0;
 };
 
-}  // namespace content
+}  // namespace content::sounds

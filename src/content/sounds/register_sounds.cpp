@@ -14,7 +14,7 @@
 #include "framework/string_utils.h"
 #include "platform/resources.h"
 
-namespace content {
+namespace content::sounds {
 namespace {
 
 using Maker = std::function<std::shared_ptr<platform::AudioClip>()>;
@@ -33,19 +33,20 @@ void RegisterClip(const std::string& path, Maker make) {
 
 template <class Sound>
 std::string PathOf(std::string_view pattern, Sound sound) {
-    return fmt::format(fmt::runtime(pattern), game::ToLowerAscii(ToString(sound)));
+    return fmt::format(fmt::runtime(pattern), game::framework::ToLowerAscii(ToString(sound)));
 }
 
 }  // namespace
 
 void RegisterSounds() {
-    for (const auto& [member, name] : game::kSoundUINames)
-        RegisterClip(PathOf(game::PathUtils::soundUIPath, member),
+    for (const auto& [member, name] : game::audio::kSoundUINames)
+        RegisterClip(PathOf(game::framework::PathUtils::soundUIPath, member),
                      [member = member] { return MakeSoundUI(member); });
-    for (const auto& [member, name] : game::kSoundGamePlayNames)
-        RegisterClip(PathOf(game::PathUtils::soundGamePlayPath, member),
+    for (const auto& [member, name] : game::audio::kSoundGamePlayNames)
+        RegisterClip(PathOf(game::framework::PathUtils::soundGamePlayPath, member),
                      [member = member] { return MakeSoundGamePlay(member); });
-    RegisterClip(PathOf(game::PathUtils::musicPath, game::MusicType::M_BACKGROUND), MakeBackgroundMusic);
+    RegisterClip(PathOf(game::framework::PathUtils::musicPath, game::audio::MusicType::M_BACKGROUND),
+                 MakeBackgroundMusic);
 }
 
-}  // namespace content
+}  // namespace content::sounds

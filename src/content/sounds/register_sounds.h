@@ -3,8 +3,8 @@
 // ("Audio/SoundUI/sfx_ui_button", ...). A clip is synthesized the first time it is loaded and kept
 // for the rest of the process, so registering again (after an engine reset) costs nothing. Main
 // thread.
-namespace content {
+namespace content::sounds {
 
 void RegisterSounds();
 
-}  // namespace content
+}  // namespace content::sounds

@@ -7,7 +7,7 @@
 #include "content/sounds/noise.h"
 #include "content/sounds/one_pole_filter.h"
 
-namespace content {
+namespace content::sounds {
 namespace {
 
 constexpr double kRate = SoundBuffer::kSampleRate;
@@ -175,4 +175,4 @@ std::shared_ptr<platform::AudioClip> SoundBuffer::ToClip(std::string name) const
     return std::make_shared<platform::AudioClip>(samples_, channels_, kSampleRate, std::move(name));
 }
 
-}  // namespace content
+}  // namespace content::sounds

@@ -13,7 +13,7 @@
 #include "platform/audio_clip.h"
 #include "platform/audio_mixer.h"
 
-namespace content {
+namespace content::sounds {
 
 // A pitched note.
 struct Tone {
@@ -95,4 +95,4 @@ private:
 // Equal temperament: MIDI note 69 is A at 440 Hz, 60 is middle C.
 float NoteHz(int midiNote);
 
-}  // namespace content
+}  // namespace content::sounds

@@ -6,11 +6,11 @@
 #include "content/sounds/noise.h"
 #include "content/sounds/sound_buffer.h"
 
-namespace content {
+namespace content::sounds {
 namespace {
 
-using game::SoundGamePlay;
-using game::SoundUI;
+using game::audio::SoundGamePlay;
+using game::audio::SoundUI;
 
 // Effects peak a little below full scale: the game plays most of them at half volume, and
 // several may overlap on one source.
@@ -522,4 +522,4 @@ std::shared_ptr<platform::AudioClip> MakeSoundGamePlay(SoundGamePlay sound) {
     return nullptr;
 }
 
-}  // namespace content
+}  // namespace content::sounds

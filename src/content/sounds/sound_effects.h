@@ -8,10 +8,10 @@
 #include "audio/sound_ui.h"
 #include "platform/audio_clip.h"
 
-namespace content {
+namespace content::sounds {
 
 // None for NONE or a value outside the enumeration.
-std::shared_ptr<platform::AudioClip> MakeSoundUI(game::SoundUI sound);
-std::shared_ptr<platform::AudioClip> MakeSoundGamePlay(game::SoundGamePlay sound);
+std::shared_ptr<platform::AudioClip> MakeSoundUI(game::audio::SoundUI sound);
+std::shared_ptr<platform::AudioClip> MakeSoundGamePlay(game::audio::SoundGamePlay sound);
 
-}  // namespace content
+}  // namespace content::sounds

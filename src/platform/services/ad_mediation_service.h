@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace platform {
+namespace platform::services {
 
 enum class AdUnit { RewardedVideo };
 
@@ -46,4 +46,4 @@ public:
     virtual void OnApplicationPause(bool paused) = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace platform {
+namespace platform::services {
 
 enum class DependencyStatus {
     Available,
@@ -38,4 +38,4 @@ public:
     virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParameter>& parameters = {}) = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::services

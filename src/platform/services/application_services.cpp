@@ -6,7 +6,7 @@
 
 #include "platform/log.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 struct LowMemoryState {
     std::uint64_t nextId = 1;
@@ -45,4 +45,4 @@ void ApplicationServices::ReclaimMemory() { malloc_trim(0); }
 
 void ApplicationServices::Reset() { State() = {}; }
 
-}  // namespace platform
+}  // namespace platform::services

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace platform::services {
 
 class ApplicationServices {
 public:
@@ -26,4 +26,4 @@ public:
     static void Reset();
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -3,7 +3,7 @@
 // Main thread.
 #include <string>
 
-namespace platform {
+namespace platform::services {
 
 struct AdRevenueRecord {
     std::string source;  // the mediation service's source identifier
@@ -17,4 +17,4 @@ public:
     virtual void TrackAdRevenue(const AdRevenueRecord& record) = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -4,11 +4,11 @@
 
 #include <mutex>
 
-namespace platform::curl_detail {
+namespace platform::services::curl_detail {
 
 void EnsureGlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-}  // namespace platform::curl_detail
+}  // namespace platform::services::curl_detail

@@ -1,5 +1,5 @@
 #pragma once
 // libcurl's process-wide set-up, done once before the first transfer. Inside platform only.
-namespace platform::curl_detail {
+namespace platform::services::curl_detail {
 void EnsureGlobalInit();
-}  // namespace platform::curl_detail
+}  // namespace platform::services::curl_detail

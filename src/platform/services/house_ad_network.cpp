@@ -8,7 +8,7 @@
 #include "platform/object.h"
 #include "platform/services/rewarded_video_overlay.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 constexpr std::array<std::pair<AdMode, std::string_view>, 5> kModeNames{{
     {AdMode::Video, "video"},
@@ -192,4 +192,4 @@ void HouseAdNetwork::NotifyImpression() {
     });
 }
 
-}  // namespace platform
+}  // namespace platform::services

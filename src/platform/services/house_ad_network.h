@@ -21,7 +21,7 @@
 #include "platform/services/ad_mediation_service.h"
 #include "platform/services/service_worker.h"
 
-namespace platform {
+namespace platform::services {
 
 enum class AdMode { Video, Instant, Never, CloseEarly, NoNetwork };
 
@@ -79,4 +79,4 @@ private:
     ServiceWorker worker_;  // last: joined first, before the state its tasks read
 };
 
-}  // namespace platform
+}  // namespace platform::services

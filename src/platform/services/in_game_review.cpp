@@ -7,7 +7,7 @@
 #include "platform/object.h"
 #include "platform/services/rating_dialog.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 constexpr std::array<std::string_view, 5> kErrorNames{"NoError", "PlayStoreNotFound", "InvalidRequest",
                                                       "ErrorRequestingFlow", "ErrorLaunchingFlow"};
@@ -52,4 +52,4 @@ std::shared_ptr<ReviewOperation<ReviewLaunched>> InGameReview::LaunchReviewFlow(
     return operation;
 }
 
-}  // namespace platform
+}  // namespace platform::services

@@ -11,7 +11,7 @@
 #include "platform/ref.h"
 #include "platform/services/review_client.h"
 
-namespace platform {
+namespace platform::services {
 
 class RatingDialog;
 
@@ -32,4 +32,4 @@ private:
     Ref<RatingDialog> dialog_;
 };
 
-}  // namespace platform
+}  // namespace platform::services

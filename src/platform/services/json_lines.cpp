@@ -7,7 +7,7 @@
 
 #include "platform/log.h"
 
-namespace platform {
+namespace platform::services {
 
 bool JsonLinesFile::Append(const nlohmann::ordered_json& record) {
     std::lock_guard lock(mutex_);
@@ -26,4 +26,4 @@ std::string UtcTimestamp() {
     return fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", now);
 }
 
-}  // namespace platform
+}  // namespace platform::services

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
-namespace platform {
+namespace platform::services {
 
 class JsonLinesFile {
 public:
@@ -23,4 +23,4 @@ private:
 // The current time as "YYYY-MM-DDTHH:MM:SSZ" (UTC), for the records' "time" member.
 std::string UtcTimestamp();
 
-}  // namespace platform
+}  // namespace platform::services

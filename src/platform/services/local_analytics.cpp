@@ -5,7 +5,7 @@
 
 #include "platform/log.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 constexpr std::array<std::string_view, 7> kStatusNames{
     "Available",           "UnavailableDisabled", "UnavailableInvalid", "UnavailableMissing",
@@ -44,4 +44,4 @@ void LocalAnalytics::LogEvent(std::string_view name, const std::vector<Analytics
     file_.Append({{"time", UtcTimestamp()}, {"event", name}, {"params", std::move(params)}});
 }
 
-}  // namespace platform
+}  // namespace platform::services

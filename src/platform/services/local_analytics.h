@@ -12,7 +12,7 @@
 #include "platform/services/json_lines.h"
 #include "platform/services/service_worker.h"
 
-namespace platform {
+namespace platform::services {
 
 class LocalAnalytics : public AnalyticsService {
 public:
@@ -35,4 +35,4 @@ private:
     ServiceWorker worker_;  // last: joined before the rest goes
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -1,6 +1,6 @@
 #include "platform/services/local_attribution_client.h"
 
-namespace platform {
+namespace platform::services {
 
 void LocalAttributionClient::TrackAdRevenue(const AdRevenueRecord& record) {
     file_.Append({{"time", UtcTimestamp()},
@@ -9,4 +9,4 @@ void LocalAttributionClient::TrackAdRevenue(const AdRevenueRecord& record) {
                   {"currency", record.currency}});
 }
 
-}  // namespace platform
+}  // namespace platform::services

@@ -6,7 +6,7 @@
 #include "platform/services/attribution_client.h"
 #include "platform/services/json_lines.h"
 
-namespace platform {
+namespace platform::services {
 
 class LocalAttributionClient : public AttributionClient {
 public:
@@ -20,4 +20,4 @@ private:
     JsonLinesFile file_;
 };
 
-}  // namespace platform
+}  // namespace platform::services

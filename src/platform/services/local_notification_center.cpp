@@ -9,7 +9,7 @@
 #include "platform/main_thread.h"
 #include "platform/services/notification_banner.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 using nlohmann::json;
 
@@ -184,4 +184,4 @@ std::vector<LocalNotificationCenter::Entry> LocalNotificationCenter::displayed()
     return displayed_;
 }
 
-}  // namespace platform
+}  // namespace platform::services

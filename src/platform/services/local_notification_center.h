@@ -14,7 +14,7 @@
 #include "platform/services/notification_client.h"
 #include "platform/services/service_worker.h"
 
-namespace platform {
+namespace platform::services {
 
 class LocalNotificationCenter : public NotificationClient {
 public:
@@ -58,4 +58,4 @@ private:
     ServiceWorker worker_;  // last: joined before the rest goes
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -9,7 +9,7 @@
 #include "platform/log.h"
 #include "platform/paths.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 
 constexpr unsigned kRouteFlagUp = 0x1;      // RTF_UP
@@ -122,4 +122,4 @@ void Network::Reset() {
     Settings().settings.reset();
 }
 
-}  // namespace platform
+}  // namespace platform::services

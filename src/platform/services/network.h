@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace platform::services {
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
@@ -47,4 +47,4 @@ public:
     static void Reset();
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -6,7 +6,7 @@
 
 #include "platform/services/curl_global.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 constexpr long kMicrosecondsPerMillisecond = 1000;
 
@@ -46,4 +46,4 @@ void NetworkPing::Perform() {
     done_ = true;
 }
 
-}  // namespace platform
+}  // namespace platform::services

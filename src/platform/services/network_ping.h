@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-namespace platform {
+namespace platform::services {
 
 class NetworkPing {
 public:
@@ -35,4 +35,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace platform
+}  // namespace platform::services

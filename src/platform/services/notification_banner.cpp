@@ -3,7 +3,7 @@
 #include "platform/object.h"
 #include "platform/time.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 constexpr Color kFill = Color::Hex(0x1A202C, 0.92f);
 constexpr Color kTitle = Color::Hex(0xF6E05E);
@@ -49,4 +49,4 @@ void NotificationBanner::Render(Painter& painter) {
                      {ServiceOverlay::TextSize(kTextSize), Color::White(), TextAlign::Left});
 }
 
-}  // namespace platform
+}  // namespace platform::services

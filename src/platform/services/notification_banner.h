@@ -7,7 +7,7 @@
 
 #include "platform/services/service_overlay.h"
 
-namespace platform {
+namespace platform::services {
 
 class NotificationBanner : public Renderer {
 public:
@@ -33,4 +33,4 @@ private:
     bool paused_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-namespace platform {
+namespace platform::services {
 
 struct NotificationChannel {
     std::string id;
@@ -34,4 +34,4 @@ public:
     virtual int Schedule(const LocalNotification& notification, const std::string& channelId) = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -2,7 +2,7 @@
 
 #include "platform/object.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 constexpr Color kBackdrop = Color::Hex(0x000000, 0.6f);
 constexpr Color kPanel = Color::Hex(0xF7FAFC);
@@ -49,4 +49,4 @@ void RatingDialog::Render(Painter& painter) {
     painter.DrawText("Not now", NotNowRect().Center(), {TextSize(kBodySize), kInk});
 }
 
-}  // namespace platform
+}  // namespace platform::services

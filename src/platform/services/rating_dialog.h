@@ -6,7 +6,7 @@
 
 #include "platform/services/service_overlay.h"
 
-namespace platform {
+namespace platform::services {
 
 class RatingDialog : public ServiceOverlay {
 public:
@@ -26,4 +26,4 @@ private:
     bool closed_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::services

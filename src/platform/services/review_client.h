@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace platform {
+namespace platform::services {
 
 enum class ReviewErrorCode { NoError = 0, PlayStoreNotFound, InvalidRequest, ErrorRequestingFlow, ErrorLaunchingFlow };
 std::string_view ReviewErrorName(ReviewErrorCode code);
@@ -56,4 +56,4 @@ public:
     virtual std::shared_ptr<ReviewOperation<ReviewLaunched>> LaunchReviewFlow(const ReviewInfo& info) = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::services

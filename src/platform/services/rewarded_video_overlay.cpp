@@ -6,7 +6,7 @@
 #include "platform/object.h"
 #include "platform/time.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 constexpr Color kBackdrop = Color::Hex(0x101018, 0.96f);
 constexpr Color kPanel = Color::Hex(0x2B6CB0);
@@ -61,4 +61,4 @@ void RewardedVideoOverlay::Render(Painter& painter) {
     painter.DrawText("X", close.Center(), {TextSize(kCloseSize), Color::White(), TextAlign::Center, true});
 }
 
-}  // namespace platform
+}  // namespace platform::services

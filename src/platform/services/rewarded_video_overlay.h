@@ -8,7 +8,7 @@
 
 #include "platform/services/service_overlay.h"
 
-namespace platform {
+namespace platform::services {
 
 class RewardedVideoOverlay : public ServiceOverlay {
 public:
@@ -34,4 +34,4 @@ private:
     bool finished_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::services

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <chrono>
 
-namespace platform {
+namespace platform::services {
 
 class ServiceClock {
 public:
@@ -22,4 +22,4 @@ private:
     static inline std::atomic<double> frameSeconds_{0};
 };
 
-}  // namespace platform
+}  // namespace platform::services

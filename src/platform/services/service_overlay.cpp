@@ -3,7 +3,7 @@
 #include "platform/input.h"
 #include "platform/screen.h"
 
-namespace platform {
+namespace platform::services {
 
 void ServiceOverlay::OnEnable() {
     if (!holding_) Input::AddPointerCapture();
@@ -35,4 +35,4 @@ Vector2 ServiceOverlay::ScreenPoint(float x, float y) {
     return {x * static_cast<float>(Screen::width()), y * static_cast<float>(Screen::height())};
 }
 
-}  // namespace platform
+}  // namespace platform::services

@@ -6,7 +6,7 @@
 #include "platform/math.h"
 #include "platform/renderer.h"
 
-namespace platform {
+namespace platform::services {
 
 class ServiceOverlay : public Renderer {
 public:
@@ -32,4 +32,4 @@ private:
     bool holding_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::services

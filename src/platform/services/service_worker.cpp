@@ -6,7 +6,7 @@
 #include "platform/log.h"
 #include "platform/services/service_clock.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 struct Registry {
     std::mutex mutex;
@@ -97,4 +97,4 @@ void ServiceWorker::Run() {
     changed_.notify_all();
 }
 
-}  // namespace platform
+}  // namespace platform::services

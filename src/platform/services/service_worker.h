@@ -12,7 +12,7 @@
 #include <thread>
 #include <utility>
 
-namespace platform {
+namespace platform::services {
 
 class ServiceWorker {
 public:
@@ -46,4 +46,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace platform
+}  // namespace platform::services

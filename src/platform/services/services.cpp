@@ -8,7 +8,7 @@
 #include "platform/services/local_notification_center.h"
 #include "platform/services/network.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 struct Slots {
     std::unique_ptr<AdMediationService> ads;
@@ -65,4 +65,4 @@ void InstallLocalServices(const LocalServiceOptions& options) {
     if (options.adMode == AdMode::NoNetwork) Network::SetReachabilityOverride(NetworkReachability::NotReachable);
 }
 
-}  // namespace platform
+}  // namespace platform::services

@@ -12,7 +12,7 @@
 #include "platform/services/notification_client.h"
 #include "platform/services/review_client.h"
 
-namespace platform {
+namespace platform::services {
 
 class Services {
 public:
@@ -43,4 +43,4 @@ struct LocalServiceOptions {
 // device report no network, so every offline path of the game is taken.
 void InstallLocalServices(const LocalServiceOptions& options);
 
-}  // namespace platform
+}  // namespace platform::services

@@ -4,7 +4,7 @@
 
 #include "platform/services/curl_global.h"
 
-namespace platform {
+namespace platform::services {
 namespace {
 constexpr const char* kAllowedSchemes = "http,https";
 }
@@ -95,4 +95,4 @@ void WebRequest::Perform() {
     done_ = true;
 }
 
-}  // namespace platform
+}  // namespace platform::services

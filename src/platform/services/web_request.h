@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-namespace platform {
+namespace platform::services {
 
 class WebRequest {
 public:
@@ -55,4 +55,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace platform
+}  // namespace platform::services

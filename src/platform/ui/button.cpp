@@ -3,7 +3,7 @@
 #include "platform/object.h"
 #include "platform/ui/canvas_group.h"
 
-namespace platform {
+namespace platform::ui {
 
 bool Button::IsInteractable() const {
     return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
@@ -46,4 +46,4 @@ void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) onClick.Invoke();
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -9,7 +9,7 @@
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/ui_event.h"
 
-namespace platform {
+namespace platform::ui {
 
 class Button : public Component,
                public IPointerDownHandler,
@@ -44,4 +44,4 @@ private:
     bool pressed_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -13,7 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 
-namespace platform {
+namespace platform::ui {
 namespace {
 
 Vector2 ScreenSize() {
@@ -185,4 +185,4 @@ std::vector<Canvas*> CanvasesTopmostFirst() {
     return canvases;
 }
 
-}  // namespace platform
+}  // namespace platform::ui

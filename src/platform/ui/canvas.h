@@ -27,9 +27,12 @@
 #include "platform/renderer.h"
 
 namespace platform {
+class GameObject;
+}  // namespace platform
+
+namespace platform::ui {
 
 class Graphic;
-class GameObject;
 
 class Canvas : public Renderer {
 public:
@@ -81,4 +84,4 @@ private:
 // Live canvases, the topmost first: by sortingOrder, then the one that came alive later.
 std::vector<Canvas*> CanvasesTopmostFirst();
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -2,7 +2,7 @@
 
 #include "platform/object.h"
 
-namespace platform {
+namespace platform::ui {
 
 float CanvasGroup::GroupAlpha(const GameObject& object) {
     float alpha = 1;
@@ -19,4 +19,4 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     return true;
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -6,8 +6,10 @@
 #include "platform/component.h"
 
 namespace platform {
-
 class GameObject;
+}  // namespace platform
+
+namespace platform::ui {
 
 class CanvasGroup : public Component {
 public:
@@ -21,4 +23,4 @@ public:
     static bool AllowsInteraction(const GameObject& object);
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -9,7 +9,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/world.h"
 
-namespace platform {
+namespace platform::ui {
 namespace {
 
 Ref<EventSystem>& Current() {
@@ -186,4 +186,4 @@ void EventSystem::Cancel() {
     upTarget_ = clickTarget_ = dragTarget_ = exitTarget_ = enterTarget_ = Ref<GameObject>{};
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -19,7 +19,7 @@
 #include "platform/ref.h"
 #include "platform/ui/pointer_events.h"
 
-namespace platform {
+namespace platform::ui {
 
 class Graphic;
 
@@ -63,4 +63,4 @@ private:
     Ref<GameObject> selected_;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

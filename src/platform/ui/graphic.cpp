@@ -3,7 +3,7 @@
 #include "platform/object.h"
 #include "platform/ui/rect_transform.h"
 
-namespace platform {
+namespace platform::ui {
 
 void Graphic::OnCreate() {
     RectTransform::Of(gameObject());
@@ -17,4 +17,4 @@ RectTransform& Graphic::rectTransform() const {
     return RectTransform::Of(gameObject());
 }
 
-}  // namespace platform
+}  // namespace platform::ui

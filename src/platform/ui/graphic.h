@@ -7,8 +7,11 @@
 #include "platform/math.h"
 
 namespace platform {
-
 class Painter;
+}  // namespace platform
+
+namespace platform::ui {
+
 class RectTransform;
 
 class Graphic : public Component {
@@ -38,4 +41,4 @@ private:
     Color tint_ = Color::White();
 };
 
-}  // namespace platform
+}  // namespace platform::ui

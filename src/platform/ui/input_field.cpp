@@ -9,7 +9,7 @@
 #include "platform/ui/text_input.h"
 #include "platform/ui/utf8.h"
 
-namespace platform {
+namespace platform::ui {
 
 void InputField::SetText(std::string_view text) {
     if (Replace(Utf8Printable(text))) onValueChanged.Invoke(text_);
@@ -117,4 +117,4 @@ void InputField::EndEdit() {
     onEndEdit.Invoke(text_);
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -16,7 +16,7 @@
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_text.h"
 
-namespace platform {
+namespace platform::ui {
 
 class InputField : public Component, public ISelectHandler, public IDeselectHandler {
 public:
@@ -66,4 +66,4 @@ private:
     float caretSeconds_ = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -8,7 +8,7 @@
 #include "platform/object.h"
 #include "platform/ref.h"
 
-namespace platform {
+namespace platform::ui {
 
 struct PointerEventData {
     Vector2 position;              // screen pixels, origin at the lower left
@@ -86,4 +86,4 @@ public:
     virtual void OnDeselect() = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -5,7 +5,7 @@
 #include "platform/object.h"
 #include "platform/ui/rect_transform.h"
 
-namespace platform {
+namespace platform::ui {
 
 void RectMask::OnCreate() {
     RectTransform::Of(gameObject());
@@ -23,4 +23,4 @@ Rect Intersect(Rect a, Rect b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-}  // namespace platform
+}  // namespace platform::ui

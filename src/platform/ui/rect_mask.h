@@ -5,7 +5,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 
-namespace platform {
+namespace platform::ui {
 
 class RectMask : public Component {
 public:
@@ -17,4 +17,4 @@ public:
 // The overlap of two rectangles (empty, at a's corner, when they do not meet).
 Rect Intersect(Rect a, Rect b);
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -6,7 +6,7 @@
 #include "platform/object.h"
 #include "platform/ui/canvas.h"
 
-namespace platform {
+namespace platform::ui {
 namespace {
 
 Vector2 XY(Vector3 v) {
@@ -215,4 +215,4 @@ Rect LocalRectOf(const GameObject& object) {
     return {};
 }
 
-}  // namespace platform
+}  // namespace platform::ui

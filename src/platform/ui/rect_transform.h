@@ -19,7 +19,7 @@
 #include "platform/component.h"
 #include "platform/math.h"
 
-namespace platform {
+namespace platform::ui {
 
 class Canvas;
 
@@ -116,4 +116,4 @@ private:
 // canvas, an empty one at its origin otherwise.
 Rect LocalRectOf(const GameObject& object);
 
-}  // namespace platform
+}  // namespace platform::ui

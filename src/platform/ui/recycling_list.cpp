@@ -10,7 +10,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 
-namespace platform {
+namespace platform::ui {
 namespace {
 
 // Rounds laid out beyond what the view needs, so that a looping list can always be moved back
@@ -269,4 +269,4 @@ void RecyclingList::RecycleAll() {
     active_.clear();
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -21,7 +21,7 @@
 #include "platform/object_template.h"
 #include "platform/ref.h"
 
-namespace platform {
+namespace platform::ui {
 
 class RecyclingList;
 class RectTransform;
@@ -140,4 +140,4 @@ private:
     std::optional<Travel> jump_;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -7,7 +7,7 @@
 #include "platform/time.h"
 #include "platform/ui/rect_mask.h"
 
-namespace platform {
+namespace platform::ui {
 namespace {
 
 constexpr float kEpsilon = 1e-4f;
@@ -161,4 +161,4 @@ void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -13,7 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_event.h"
 
-namespace platform {
+namespace platform::ui {
 
 class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
 public:
@@ -73,4 +73,4 @@ private:
     bool maskChecked_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

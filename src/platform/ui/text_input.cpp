@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace platform {
+namespace platform::ui {
 
 void TextInput::Push(std::string_view utf8) {
     if (!utf8.empty()) Add({Kind::Text, std::string(utf8)});
@@ -31,4 +31,4 @@ void TextInput::Add(Entry entry) {
     pending_.push_back(std::move(entry));
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace platform::ui {
 
 class TextInput {
 public:
@@ -43,4 +43,4 @@ private:
     static inline bool requested_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace platform {
+namespace platform::ui {
 
 using ListenerId = std::uint64_t;
 
@@ -48,4 +48,4 @@ private:
     ListenerId lastId_ = 0;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

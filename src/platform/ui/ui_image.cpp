@@ -3,7 +3,7 @@
 #include "platform/painter.h"
 #include "platform/ui/rect_transform.h"
 
-namespace platform {
+namespace platform::ui {
 namespace {
 
 // The largest rectangle of the sprite's aspect inside `area`, centred in it.
@@ -45,4 +45,4 @@ void UIImage::Draw(Painter& painter, float alpha) {
     }
 }
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -9,7 +9,7 @@
 #include "platform/sprite.h"
 #include "platform/ui/graphic.h"
 
-namespace platform {
+namespace platform::ui {
 
 class UIImage : public Graphic {
 public:
@@ -30,4 +30,4 @@ private:
     float fillAmount_ = 1;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -7,7 +7,7 @@
 #include "platform/rich_text.h"
 #include "platform/ui/rect_transform.h"
 
-namespace platform {
+namespace platform::ui {
 namespace {
 
 // A word that overshoots the line by less than this still fits (rounding of the rectangle).
@@ -167,4 +167,4 @@ void UIText::Draw(Painter& painter, float alpha) {
     }
 }
 
-}  // namespace platform
+}  // namespace platform::ui

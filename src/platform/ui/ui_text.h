@@ -11,7 +11,7 @@
 
 #include "platform/ui/graphic.h"
 
-namespace platform {
+namespace platform::ui {
 
 enum class TextAnchor {
     UpperLeft,
@@ -42,4 +42,4 @@ public:
     void Draw(Painter& painter, float alpha) override;
 };
 
-}  // namespace platform
+}  // namespace platform::ui

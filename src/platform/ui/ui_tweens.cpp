@@ -8,7 +8,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 
-namespace platform::Tweens {
+namespace platform::ui::Tweens {
 namespace {
 
 // Writes through a weak handle, so a widget destroyed apart from its object is never touched.
@@ -16,7 +16,7 @@ template <class Widget, class T>
 Tween WidgetTween(TweenTarget target, Widget& widget, T (*read)(const Widget&), void (*write)(Widget&, T),
                   T end, float duration) {
     const Ref<Widget> ref = widget.template RefAs<Widget>();
-    return To<T>(
+    return platform::Tweens::To<T>(
         std::move(target), [ref, read]() { return ref ? read(*ref) : T{}; },
         [ref, write](const T& value) {
             if (ref) write(*ref, value);
@@ -75,13 +75,13 @@ Tween FillAmount(UIImage& image, float end, float duration) {
 }
 
 Tween Counter(UIText& label, std::int64_t from, std::int64_t to, float duration) {
-    return Counter(label, LabelSetter(label), from, to, duration);
+    return platform::Tweens::Counter(label, LabelSetter(label), from, to, duration);
 }
 
 Tween Typing(UIText& label, std::string text, float duration) {
-    return Typing(
+    return platform::Tweens::Typing(
         label, [ref = label.RefAs<UIText>()] { return ref ? ref->text : std::string(); }, LabelSetter(label),
         std::move(text), duration);
 }
 
-}  // namespace platform::Tweens
+}  // namespace platform::ui::Tweens

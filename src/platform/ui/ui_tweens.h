@@ -11,7 +11,7 @@
 #include "platform/math.h"
 #include "platform/tween.h"
 
-namespace platform {
+namespace platform::ui {
 
 class CanvasGroup;
 class Graphic;
@@ -40,4 +40,4 @@ Tween Typing(UIText& label, std::string text, float duration);
 
 }  // namespace Tweens
 
-}  // namespace platform
+}  // namespace platform::ui

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace platform::ui {
 namespace {
 
 constexpr unsigned char kContinuationMask = 0xC0, kContinuation = 0x80;
@@ -91,4 +91,4 @@ std::string Utf8Printable(std::string_view text) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace platform::ui

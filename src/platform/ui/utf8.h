@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace platform::ui {
 
 // Characters in `text` (a broken sequence counts as one per byte).
 std::size_t Utf8Length(std::string_view text);
@@ -16,4 +16,4 @@ void Utf8PopBack(std::string& text);
 // The printable characters of `text`: well-formed sequences only, control characters dropped.
 std::string Utf8Printable(std::string_view text);
 
-}  // namespace platform
+}  // namespace platform::ui

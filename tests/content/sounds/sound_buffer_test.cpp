@@ -6,10 +6,10 @@
 
 namespace {
 
-using content::Envelope;
-using content::NoiseBurst;
-using content::SoundBuffer;
-using content::Tone;
+using content::sounds::Envelope;
+using content::sounds::NoiseBurst;
+using content::sounds::SoundBuffer;
+using content::sounds::Tone;
 
 constexpr float kRate = SoundBuffer::kSampleRate;
 
@@ -53,7 +53,8 @@ TEST(SoundBufferTest, PanningKeepsThePowerAndMasteringMeetsItsTargets) {
 
     // A dense square is held down by its average level, a quiet short blip is lifted to the peak.
     SoundBuffer square = SoundBuffer::Effect();
-    square.Add(Tone{.held = 0.5f, .wave = content::Wave::Square, .envelope = Envelope::Held(0.001f, 0.001f)});
+    square.Add(Tone{
+        .held = 0.5f, .wave = content::sounds::Wave::Square, .envelope = Envelope::Held(0.001f, 0.001f)});
     square.Master(0.9f, 0.3f);
     EXPECT_NEAR(PeakOf(*square.ToClip("square"), 0, 0.1f, 0.4f), 0.3f, 0.05f);
     SoundBuffer sine = SoundBuffer::Effect();

@@ -15,7 +15,7 @@
 
 namespace {
 
-using game::LoadResourceController;
+using game::framework::LoadResourceController;
 using platform::AudioClip;
 
 constexpr float kMaxEffectSeconds = 2;
@@ -35,7 +35,7 @@ class SoundsTest : public ::testing::Test {
 protected:
     SoundsTest() {
         platform::ResetEngine();
-        content::RegisterSounds();
+        content::sounds::RegisterSounds();
     }
     ~SoundsTest() override { platform::ResetEngine(); }
 
@@ -55,21 +55,21 @@ protected:
 };
 
 TEST_F(SoundsTest, EveryInterfaceSoundHasAPlayableClipAtItsPath) {
-    for (const auto& [member, name] : game::kSoundUINames) {
+    for (const auto& [member, name] : game::audio::kSoundUINames) {
         SCOPED_TRACE(std::string(name));
         ExpectPlayableEffect(LoadResourceController::GetSoundUI(member));
     }
 }
 
 TEST_F(SoundsTest, EveryPlayFieldSoundHasAPlayableClipAtItsPath) {
-    for (const auto& [member, name] : game::kSoundGamePlayNames) {
+    for (const auto& [member, name] : game::audio::kSoundGamePlayNames) {
         SCOPED_TRACE(std::string(name));
         ExpectPlayableEffect(LoadResourceController::GetSoundGamePlay(member));
     }
 }
 
 TEST_F(SoundsTest, BackgroundTrackIsAStereoLoopWithoutASeam) {
-    const auto music = LoadResourceController::GetMusic(game::MusicType::M_BACKGROUND);
+    const auto music = LoadResourceController::GetMusic(game::audio::MusicType::M_BACKGROUND);
     ASSERT_TRUE(music);
     EXPECT_EQ(music->channels(), 2);
     EXPECT_GE(music->length(), 30.0f);  // long enough not to grate over a whole session
@@ -89,13 +89,14 @@ TEST_F(SoundsTest, BackgroundTrackIsAStereoLoopWithoutASeam) {
 }
 
 TEST_F(SoundsTest, SynthesisIsDeterministicAndCachedPerPath) {
-    EXPECT_EQ(content::MakeSoundUI(game::SoundUI::SFX_UI_GETCOINLOSE)->samples(),
-              content::MakeSoundUI(game::SoundUI::SFX_UI_GETCOINLOSE)->samples());
-    EXPECT_EQ(content::MakeBackgroundMusic()->samples(), content::MakeBackgroundMusic()->samples());
+    EXPECT_EQ(content::sounds::MakeSoundUI(game::audio::SoundUI::SFX_UI_GETCOINLOSE)->samples(),
+              content::sounds::MakeSoundUI(game::audio::SoundUI::SFX_UI_GETCOINLOSE)->samples());
+    EXPECT_EQ(content::sounds::MakeBackgroundMusic()->samples(),
+              content::sounds::MakeBackgroundMusic()->samples());
     EXPECT_EQ(platform::Resources::Load<AudioClip>("Audio/SoundGamePlay/sfx_gameplay_eat"),
               platform::Resources::Load<AudioClip>("Audio/SoundGamePlay/sfx_gameplay_eat"));
-    EXPECT_FALSE(content::MakeSoundUI(game::SoundUI::NONE));
-    EXPECT_FALSE(content::MakeSoundGamePlay(static_cast<game::SoundGamePlay>(42)));
+    EXPECT_FALSE(content::sounds::MakeSoundUI(game::audio::SoundUI::NONE));
+    EXPECT_FALSE(content::sounds::MakeSoundGamePlay(static_cast<game::audio::SoundGamePlay>(42)));
 }
 
 }  // namespace

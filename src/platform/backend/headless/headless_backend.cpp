@@ -5,7 +5,7 @@
 #include "platform/renderer.h"
 #include "platform/screen.h"
 
-namespace platform {
+namespace platform::headless {
 
 HeadlessBackend::HeadlessBackend() {
     PngLoader::Register();
@@ -74,4 +74,4 @@ void HeadlessBackend::EndOfFrame() {
     if (endOfFrameHandler_) endOfFrameHandler_();
 }
 
-}  // namespace platform
+}  // namespace platform::headless

@@ -12,7 +12,7 @@
 #include "platform/backend/headless/surface_painter.h"
 #include "platform/engine.h"
 
-namespace platform {
+namespace platform::headless {
 
 class HeadlessBackend : public Backend {
 public:
@@ -62,4 +62,4 @@ private:
     bool drawnThisFrame_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::headless

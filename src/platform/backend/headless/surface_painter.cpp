@@ -9,7 +9,7 @@
 
 #include "platform/backend/sdl/sdl_painter.h"
 
-namespace platform {
+namespace platform::headless {
 namespace {
 constexpr int kBitsPerPixel = 32;
 }
@@ -17,11 +17,11 @@ constexpr int kBitsPerPixel = 32;
 struct SurfacePainter::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlPainter> painter;
+    std::unique_ptr<sdl::SdlPainter> painter;
 
     Impl(int width, int height) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), kBitsPerPixel,
-                                                 SdlPainter::kTextureFormat);
+                                                 sdl::SdlPainter::kTextureFormat);
         if (!surface)
             throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
         renderer = SDL_CreateSoftwareRenderer(surface);
@@ -29,7 +29,7 @@ struct SurfacePainter::Impl {
             SDL_FreeSurface(surface);
             throw std::runtime_error(std::string("cannot draw on a surface: ") + SDL_GetError());
         }
-        painter = std::make_unique<SdlPainter>(renderer);
+        painter = std::make_unique<sdl::SdlPainter>(renderer);
         painter->Clear(Color::Black());
     }
     ~Impl() {
@@ -82,4 +82,4 @@ Color SurfacePainter::PixelAt(int x, int y) const {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
-}  // namespace platform
+}  // namespace platform::headless

@@ -8,7 +8,7 @@
 #include "platform/painter.h"
 #include "platform/screen_capture.h"
 
-namespace platform {
+namespace platform::headless {
 
 class SurfacePainter {
 public:
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace platform
+}  // namespace platform::headless

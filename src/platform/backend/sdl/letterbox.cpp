@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform::sdl {
 
 Letterbox Letterbox::Fit(int outputWidth, int outputHeight, float aspect) {
     outputWidth = std::max(outputWidth, 1);
@@ -26,4 +26,4 @@ Vector2 Letterbox::ToCanvas(Vector2 outputPixel) const {
             static_cast<float>(height) - (outputPixel.y - static_cast<float>(y))};
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

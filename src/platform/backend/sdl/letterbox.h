@@ -4,7 +4,7 @@
 // left); points in the bars map outside the canvas.
 #include "platform/math.h"
 
-namespace platform {
+namespace platform::sdl {
 
 struct Letterbox {
     int x = 0, y = 0;           // top-left corner in output pixels
@@ -15,4 +15,4 @@ struct Letterbox {
     Vector2 ToCanvas(Vector2 outputPixel) const;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -6,7 +6,7 @@
 
 #include "platform/log.h"
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 // Frames per callback: about 23 ms at 44.1 kHz, short enough for effects to feel immediate.
 constexpr Uint16 kCallbackFrames = 1024;
@@ -70,4 +70,4 @@ void SdlAudioOutput::SetAudioCallback(Callback callback) {
     if (O().device != 0) SDL_UnlockAudioDevice(O().device);
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

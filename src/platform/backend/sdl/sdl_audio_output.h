@@ -7,7 +7,7 @@
 // or clearing it waits for a callback in progress to finish. Open and Close from the main thread.
 #include <functional>
 
-namespace platform {
+namespace platform::sdl {
 
 class SdlAudioOutput {
 public:
@@ -26,4 +26,4 @@ public:
     static void SetAudioCallback(Callback callback);
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -18,7 +18,7 @@
 #include "platform/time.h"
 #include "platform/ui/text_input.h"
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 constexpr int kMinimumWindowSide = 180;
 constexpr float kCanvasAspect = static_cast<float>(SdlBackend::kCanvasWidth) / SdlBackend::kCanvasHeight;
@@ -209,8 +209,8 @@ FrameEvents SdlBackend::PollEvents() {
     PointerState frame{false, s.pointer.held, false, s.pointer.position};
     s.keyboard.down = 0;
     // Typed text flows only while an input field asks for it (as a phone shows its keyboard).
-    if (TextInput::isRequested() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        if (TextInput::isRequested())
+    if (ui::TextInput::isRequested() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (ui::TextInput::isRequested())
             SDL_StartTextInput();
         else
             SDL_StopTextInput();
@@ -260,14 +260,14 @@ FrameEvents SdlBackend::PollEvents() {
                 s.Release(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
                 break;
             case SDL_TEXTINPUT:
-                TextInput::Push(e.text.text);
+                ui::TextInput::Push(e.text.text);
                 break;
             case SDL_KEYDOWN:
                 // Editing keys repeat while held, like a text field's should.
-                if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE) TextInput::Backspace();
+                if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE) ui::TextInput::Backspace();
                 if (SDL_IsTextInputActive() &&
                     (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
-                    TextInput::Submit();
+                    ui::TextInput::Submit();
                 if (e.key.repeat) break;
                 s.keyboard.down |= KeyBit(e.key.keysym.sym);
                 s.keyboard.held |= KeyBit(e.key.keysym.sym);
@@ -331,4 +331,4 @@ void SdlBackend::EndOfFrame() {
     SDL_RenderPresent(impl_->renderer);
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -15,7 +15,7 @@
 
 #include "platform/engine.h"
 
-namespace platform {
+namespace platform::sdl {
 
 struct SdlWindowOptions {
     static constexpr int kDefaultWidth = 540, kDefaultHeight = 960;
@@ -49,4 +49,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

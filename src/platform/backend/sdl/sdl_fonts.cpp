@@ -10,7 +10,7 @@
 #include "platform/font.h"
 #include "platform/log.h"
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 struct Face {
     TTF_Font* font = nullptr;
@@ -70,18 +70,25 @@ void CloseLeastRecentlyUsed() {
     faces.erase(oldest);
 }
 }  // namespace
+}  // namespace platform::sdl
+
+namespace platform {
 
 std::filesystem::path Font::path() {
-    if (!S().overridePath.empty()) return S().overridePath;
+    if (!sdl::S().overridePath.empty()) return sdl::S().overridePath;
     if (const char* env = std::getenv(kPathVariable); env && *env) return env;
     return LE_FONT_PATH;
 }
 
 void Font::SetPath(std::filesystem::path file) {
-    S().overridePath = std::move(file);
-    S().unusable.clear();
-    SdlFonts::CloseAll();
+    sdl::S().overridePath = std::move(file);
+    sdl::S().unusable.clear();
+    sdl::SdlFonts::CloseAll();
 }
+
+}  // namespace platform
+
+namespace platform::sdl {
 
 TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
     auto& s = S();
@@ -110,4 +117,4 @@ void SdlFonts::CloseAll() {
     S().faces.clear();
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

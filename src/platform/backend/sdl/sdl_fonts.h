@@ -4,7 +4,7 @@
 // Main thread only.
 #include <SDL_ttf.h>
 
-namespace platform {
+namespace platform::sdl {
 
 class SdlFonts {
 public:
@@ -17,4 +17,4 @@ public:
     static void CloseAll();
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -9,7 +9,7 @@
 #include "platform/backend/sdl/sdl_fonts.h"
 #include "platform/log.h"
 
-namespace platform {
+namespace platform::sdl {
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 constexpr float kInvisibleAlpha = 1.0f / 512.0f;
@@ -273,4 +273,4 @@ void SdlPainter::SetClip(std::optional<Rect> clip) {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

@@ -18,7 +18,7 @@
 
 #include "platform/painter.h"
 
-namespace platform {
+namespace platform::sdl {
 
 class SdlPainter final : public Painter {
 public:
@@ -107,4 +107,4 @@ private:
     std::vector<std::uint32_t> uploadBuffer_;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl

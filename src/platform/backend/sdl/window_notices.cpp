@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/window_notices.h"
 
-namespace platform {
+namespace platform::sdl {
 
 void WindowNotices::FocusChanged(bool focused, FrameEvents& events) {
     if (focused != focused_) events.focusChanges.push_back(focused_ = focused);
@@ -17,4 +17,4 @@ void WindowNotices::UpdatePause(FrameEvents& events) {
     if (paused != paused_) events.pauseChanges.push_back(paused_ = paused);
 }
 
-}  // namespace platform
+}  // namespace platform::sdl

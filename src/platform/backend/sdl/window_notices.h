@@ -4,7 +4,7 @@
 // while the window is minimised or not in front. Each notice is sent only when the state changes.
 #include "platform/engine.h"
 
-namespace platform {
+namespace platform::sdl {
 
 class WindowNotices {
 public:
@@ -19,4 +19,4 @@ private:
     bool paused_ = false;
 };
 
-}  // namespace platform
+}  // namespace platform::sdl
