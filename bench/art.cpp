@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/art/art_canvas.h"
 #include "content/art/art_paths.h"
-#include "content/art/canvas.h"
 #include "content/art/creature_skeleton.h"
 #include "content/art/register_art.h"
 #include "platform/painter.h"
@@ -81,7 +81,7 @@ BENCHMARK(BM_DrawFieldOfCreatures)->Unit(benchmark::kMicrosecond);
 
 void BM_FillOutlinedCircle(benchmark::State& state) {
     Image image(512, 512);
-    content::art::Canvas canvas(image);
+    content::art::ArtCanvas canvas(image);
     content::art::Style style;
     style.fill = content::art::Paint::Radial({256, 256}, 240, Color::White(), Color::Black());
     style.outline = Color::Black();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "content/art/art_canvas.h"
 #include "content/art/art_paths.h"
-#include "content/art/canvas.h"
 #include "content/art/creature_skeleton.h"
 #include "content/art/register_art.h"
 #include "platform/backend/headless/surface_painter.h"
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     const int kColumns = std::min(kMostColumns, static_cast<int>(tiles.size()));
     const int rows = (static_cast<int>(tiles.size()) + kColumns - 1) / kColumns;
     Image sheet(kColumns * kCell, rows * kCell);
-    content::art::Canvas canvas(sheet);
+    content::art::ArtCanvas canvas(sheet);
     for (int y = 0; y < sheet.height(); ++y)
         for (int x = 0; x < sheet.width(); ++x)
             sheet.At(x, y) = Image::Pack(((x / kCheckSize + y / kCheckSize) % 2) ? kCheck : kBackdrop);

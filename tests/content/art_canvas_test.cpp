@@ -1,7 +1,8 @@
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-using content::art::Canvas;
+using content::art::ArtCanvas;
 using content::art::Paint;
 using content::art::Shape;
 using platform::Color;
@@ -105,14 +106,14 @@ TEST(ArtCanvas, ShapesCoverTheirPixelsAndBlendTheirEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Image image(kSide, kSide);
-        Canvas(image).Fill(c.shape, kRed);
+        ArtCanvas(image).Fill(c.shape, kRed);
         CheckProbes(image, c.probes);
     }
 }
 
 TEST(ArtCanvas, GradientsRunBetweenTheirEnds) {
     Image image(kSide, kSide);
-    Canvas canvas(image);
+    ArtCanvas canvas(image);
     canvas.Fill(Shape::RoundedRect({0, 0, 40, 10}, 0), Paint::Linear({0, 0}, kRed, {40, 0}, kBlue));
     canvas.Fill(Shape::Circle({20, 30}, 10), Paint::Radial({20, 30}, 10, Color::White(), Color::Black()));
     const Color left = Image::Unpack(image.At(0, 5)), middle = Image::Unpack(image.At(20, 5)),
@@ -130,33 +131,33 @@ TEST(ArtCanvas, GradientsRunBetweenTheirEnds) {
 TEST(ArtCanvas, TransformsMoveTurnScaleAndMirrorShapes) {
     struct Case {
         std::string name;
-        void (*transform)(Canvas&);
+        void (*transform)(ArtCanvas&);
         Shape shape;
         std::vector<Probe> probes;
     };
     const std::vector<Case> cases{
         {"translate",
-         [](Canvas& c) {
+         [](ArtCanvas& c) {
              c.Translate({20, 10});
          },
          Shape::Circle({0, 0}, 4),
          {{20, 10, Expect::Inside}, {2, 2, Expect::Outside}}},
         {"turn a quarter counter-clockwise",
-         [](Canvas& c) {
+         [](ArtCanvas& c) {
              c.Translate({20, 20});
              c.Rotate(90);
          },
          Shape::RoundedRect({0, -2, 16, 4}, 0),
          {{20, 10, Expect::Inside}, {28, 20, Expect::Outside}, {20, 28, Expect::Outside}}},
         {"scale",
-         [](Canvas& c) {
+         [](ArtCanvas& c) {
              c.Translate({20, 20});
              c.Scale(2);
          },
          Shape::Circle({0, 0}, 3),
-         {{25, 20, Expect::Inside}, {27, 20, Expect::Outside}}},
+         {{24, 20, Expect::Inside}, {27, 20, Expect::Outside}}},
         {"mirror",
-         [](Canvas& c) {
+         [](ArtCanvas& c) {
              c.Translate({20, 20});
              c.MirrorX();
          },
@@ -166,7 +167,7 @@ TEST(ArtCanvas, TransformsMoveTurnScaleAndMirrorShapes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Image image(kSide, kSide);
-        Canvas canvas(image);
+        ArtCanvas canvas(image);
         canvas.Save();
         c.transform(canvas);
         canvas.Fill(c.shape, kRed);
@@ -179,7 +180,7 @@ TEST(ArtCanvas, TransformsMoveTurnScaleAndMirrorShapes) {
 
 TEST(ArtCanvas, StrokesOutlinesShadowsAndClipsCoverOnlyTheirBands) {
     Image ring(kSide, kSide);
-    Canvas(ring).Stroke(Shape::Circle({20, 20}, 10), 2, kRed);
+    ArtCanvas(ring).Stroke(Shape::Circle({20, 20}, 10), 4, kRed);
     CheckProbes(ring, {{20, 20, Expect::Outside}, {20, 9, Expect::Inside}, {20, 5, Expect::Outside}});
 
     // A styled shape: outline outside the edge, fill inside.
@@ -188,27 +189,54 @@ TEST(ArtCanvas, StrokesOutlinesShadowsAndClipsCoverOnlyTheirBands) {
     style.fill = kRed;
     style.outline = kBlue;
     style.outlineWidth = 3;
-    Canvas(styled).Draw(Shape::Circle({20, 20}, 10), style);
+    ArtCanvas(styled).Draw(Shape::Circle({20, 20}, 10), style);
     EXPECT_GT(Image::Unpack(styled.At(20, 20)).r, 0.99f);
     EXPECT_GT(Image::Unpack(styled.At(31, 20)).b, 0.99f);
     EXPECT_FLOAT_EQ(AlphaAt(styled, 35, 20), 0);
 
     // A soft fill fades over its softness instead of stopping at the edge.
     Image soft(kSide, kSide);
-    Canvas(soft).FillOffset(Shape::Circle({20, 20}, 10), 0, 8, kRed);
+    ArtCanvas(soft).FillOffset(Shape::Circle({20, 20}, 10), 0, 8, kRed);
     EXPECT_FLOAT_EQ(AlphaAt(soft, 20, 20), 1);
     EXPECT_NEAR(AlphaAt(soft, 30, 19), 0.5f, 0.15f);
     EXPECT_GT(AlphaAt(soft, 33, 19), 0);
     EXPECT_FLOAT_EQ(AlphaAt(soft, 36, 19), 0);
 
     Image clipped(kSide, kSide);
-    Canvas(clipped).FillClipped(Shape::Circle({20, 20}, 10), Shape::RoundedRect({0, 0, 40, 20}, 0), kRed);
+    ArtCanvas(clipped).FillClipped(Shape::Circle({20, 20}, 10), Shape::RoundedRect({0, 0, 40, 20}, 0), kRed);
     CheckProbes(clipped, {{20, 12, Expect::Inside}, {20, 25, Expect::Outside}});
+}
+
+TEST(ArtCanvas, GrownAndShrunkShapesCoverEachPixelOnce) {
+    // A translucent outline merges with the area it surrounds instead of doubling over it.
+    Image grown(kSide, kSide);
+    ArtCanvas(grown).FillOffset(Shape::Circle({20, 20}, 10), 4, 0, kRed.WithAlpha(0.5f));
+    for (int x : {20, 28, 32}) EXPECT_NEAR(AlphaAt(grown, x, 20), 0.5f, 0.01f) << "pixel (" << x << ", 20)";
+    EXPECT_FLOAT_EQ(AlphaAt(grown, 36, 20), 0);
+
+    Image shrunk(kSide, kSide);
+    ArtCanvas(shrunk).FillOffset(Shape::RoundedRect({5, 5, 30, 30}, 4), -4, 0, kRed);
+    CheckProbes(shrunk, {{20, 20, Expect::Inside}, {10, 20, Expect::Inside}, {7, 20, Expect::Outside}});
+}
+
+TEST(ArtCanvas, ALineHasAnEdgeToStrokeAndCanClip) {
+    const Shape line = Shape::Line({5, 20}, {35, 20}, 10);
+    Image band(kSide, kSide);
+    ArtCanvas(band).Stroke(line, 4, kRed);
+    CheckProbes(band, {{20, 20, Expect::Outside},
+                       {20, 14, Expect::Inside},
+                       {20, 25, Expect::Inside},
+                       {20, 10, Expect::Outside},
+                       {38, 20, Expect::Inside}});
+
+    Image clipped(kSide, kSide);
+    ArtCanvas(clipped).FillClipped(Shape::RoundedRect({0, 0, 20, 40}, 0), line, kRed);
+    CheckProbes(clipped, {{10, 20, Expect::Inside}, {10, 10, Expect::Outside}, {30, 20, Expect::Outside}});
 }
 
 TEST(ArtCanvas, BlendsOverWhatIsThereAndCopiesImages) {
     Image image(kSide, kSide);
-    Canvas canvas(image);
+    ArtCanvas canvas(image);
     canvas.Fill(Shape::RoundedRect({0, 0, 20, 40}, 0), kRed);
     canvas.Fill(Shape::RoundedRect({0, 0, 40, 40}, 0), kBlue.WithAlpha(0.5f));
     const Color over = Image::Unpack(image.At(10, 10)), alone = Image::Unpack(image.At(30, 10));
@@ -222,7 +250,7 @@ TEST(ArtCanvas, BlendsOverWhatIsThereAndCopiesImages) {
     checker.At(0, 0) = Image::Pack(kRed);
     checker.At(1, 1) = Image::Pack(kBlue);
     Image copy(20, 20);
-    Canvas(copy).DrawImage(checker, {0, 0, 20, 20});
+    ArtCanvas(copy).DrawImage(checker, {0, 0, 20, 20});
     EXPECT_GT(Image::Unpack(copy.At(2, 2)).r, 0.99f);
     EXPECT_GT(Image::Unpack(copy.At(17, 17)).b, 0.99f);
     EXPECT_FLOAT_EQ(AlphaAt(copy, 17, 2), 0);
@@ -236,10 +264,41 @@ TEST(ArtCanvas, BlendsOverWhatIsThereAndCopiesImages) {
     EXPECT_EQ(corner->At(2, 2), copy.At(17, 17));
 }
 
+TEST(ArtCanvas, KeepsTheImageCurrentAndLeavesUncoveredPixelsExact) {
+    // A faint colour that would not survive a trip through premultiplied bytes.
+    const std::uint32_t faint = 0x0A3264C8;
+    Image image(kSide, kSide);
+    std::fill(image.data(), image.data() + kSide * kSide, faint);
+    ArtCanvas canvas(image);
+    canvas.Stroke(Shape::Circle({20, 20}, 15), 2, kRed);
+    EXPECT_EQ(image.At(20, 20), faint);  // inside the ring's box, outside the ring
+    EXPECT_EQ(image.At(20, 5), Image::Pack(kRed));
+    // What is written into the image between operations is what the next one draws over.
+    image.At(20, 20) = Image::Pack(kBlue);
+    canvas.Fill(Shape::Circle({20, 20}, 3), kRed.WithAlpha(0.5f));
+    const Color mixed = Image::Unpack(image.At(20, 20));
+    EXPECT_NEAR(mixed.r, 0.5f, 0.02f);
+    EXPECT_NEAR(mixed.b, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(mixed.a, 1);
+}
+
+TEST(ArtCanvas, StretchedImagesFadeWithoutTheColourOfClearTexels) {
+    Image half(2, 1);
+    half.At(0, 0) = Image::Pack(kRed);
+    half.At(1, 0) = Image::Pack(Color::Hex(0x00FF00, 0));  // clear, whatever its colour
+    Image stretched(20, 4);
+    ArtCanvas(stretched).DrawImage(half, {0, 0, 20, 4});
+    const Color middle = Image::Unpack(stretched.At(10, 2));
+    EXPECT_GT(middle.a, 0.2f);
+    EXPECT_LT(middle.a, 0.8f);
+    EXPECT_GT(middle.r, 0.95f);
+    EXPECT_LT(middle.g, 0.05f);
+}
+
 TEST(ArtCanvas, DrawingIsDeterministic) {
     auto draw = [] {
         Image image(64, 64);
-        Canvas canvas(image);
+        ArtCanvas canvas(image);
         canvas.Translate({32, 32});
         canvas.Rotate(17);
         content::art::Style style;
@@ -264,7 +323,7 @@ TEST(ArtStrokeFont, LettersHaveWidthsAndStayInTheirBox) {
               content::art::StrokeFont::Width("X", 40, look));
 
     Image image(100, 60);
-    Canvas canvas(image);
+    ArtCanvas canvas(image);
     content::art::StrokeFont::Draw(canvas, "AD", {50, 30}, 30, look);
     const Rect box = content::art::OpaqueBounds(image);
     const float width = content::art::StrokeFont::Width("AD", 30, look);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "content/art/cartoon.h"
 #include "content/art/creature_skeleton.h"
 
@@ -33,17 +33,17 @@ std::shared_ptr<Image> Avatars::Make(int skin) {
     const Vector2 centre{kSize / 2.0f, kSize / 2.0f};
     const Color rank = kRankColors[static_cast<std::size_t>((skin - 1) / kSkinsPerRank) % kRankColors.size()];
     auto image = std::make_shared<Image>(kSize, kSize);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     canvas.Fill(Shape::Circle(centre, kRadius + kRing), kInk);
     canvas.Fill(Shape::Circle(centre, kRadius), Paint::Radial({centre.x, centre.y - 30}, kRadius * 1.3f,
                                                               Lighter(rank, 0.55f), Darker(rank, 0.2f)));
 
     Image portrait(kSize, kSize);
-    Canvas portraitCanvas(portrait);
+    ArtCanvas portraitCanvas(portrait);
     CreatureSkeleton::DrawPortrait(portraitCanvas, skin,
                                    {centre.x - kRadius, centre.y - kRadius + 6, 2 * kRadius, 2 * kRadius});
     Image mask(kSize, kSize);
-    Canvas(mask).Fill(Shape::Circle(centre, kRadius), Color::White());
+    ArtCanvas(mask).Fill(Shape::Circle(centre, kRadius), Color::White());
     Mask(portrait, mask);
     canvas.DrawImage(portrait, {0, 0, static_cast<float>(kSize), static_cast<float>(kSize)});
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "content/art/cartoon.h"
 
 namespace content::art {
@@ -19,12 +19,12 @@ std::shared_ptr<Image> NewBackground() {
     return std::make_shared<Image>(Backgrounds::kWidth, Backgrounds::kHeight);
 }
 
-void VerticalGradient(Canvas& canvas, Color top, Color bottom) {
+void VerticalGradient(ArtCanvas& canvas, Color top, Color bottom) {
     canvas.Fill(Shape::Polygon(Corners({0, 0, kW, kH})), Paint::Linear({0, 0}, top, {0, kH}, bottom));
 }
 
 // Darker edges draw the eye to the middle.
-void Vignette(Canvas& canvas, float strength) {
+void Vignette(ArtCanvas& canvas, float strength) {
     Image& image = canvas.image();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -36,7 +36,7 @@ void Vignette(Canvas& canvas, float strength) {
         }
 }
 
-void Cloud(Canvas& canvas, Vector2 at, float size, Color color) {
+void Cloud(ArtCanvas& canvas, Vector2 at, float size, Color color) {
     const Shape puffs[] = {
         Shape::Circle({at.x - size * 0.6f, at.y}, size * 0.45f),
         Shape::Circle({at.x, at.y - size * 0.25f}, size * 0.6f),
@@ -49,7 +49,7 @@ void Cloud(Canvas& canvas, Vector2 at, float size, Color color) {
 
 std::shared_ptr<Image> Backgrounds::PlayField() {
     auto image = NewBackground();
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     VerticalGradient(canvas, Color::Hex(0x5CCDB0), Color::Hex(0x1F8C78));
     // Soft checker tiles: a calm pattern under the busy field.
     constexpr float kTile = 60;
@@ -80,7 +80,7 @@ std::shared_ptr<Image> Backgrounds::PlayField() {
 
 std::shared_ptr<Image> Backgrounds::Menu() {
     auto image = NewBackground();
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     VerticalGradient(canvas, Color::Hex(0x3A7BFF), Color::Hex(0x9B5CF0));
     const Vector2 sun{kW / 2, kH * 0.36f};
     constexpr int kRays = 14;
@@ -111,7 +111,7 @@ std::shared_ptr<Image> Backgrounds::Menu() {
 
 std::shared_ptr<Image> Backgrounds::Loading() {
     auto image = NewBackground();
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     VerticalGradient(canvas, Color::Hex(0x2B1B5A), Color::Hex(0x0E6BA8));
     constexpr int kBubbles = 22;
     for (int i = 0; i < kBubbles; ++i) {

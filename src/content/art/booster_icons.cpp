@@ -24,13 +24,13 @@ LetterLook BadgeLetters() {
 }
 
 // A ribbon across the bottom with a short word on it.
-void DrawRibbon(Canvas& canvas, std::string_view word, Color color, float y) {
+void DrawRibbon(ArtCanvas& canvas, std::string_view word, Color color, float y) {
     DrawShape(canvas, Shape::Polygon({{22, y - 18}, {178, y - 18}, {190, y + 16}, {10, y + 16}}), color, 6,
               4);
     StrokeFont::Draw(canvas, word, {100, y - 1}, 24, BadgeLetters());
 }
 
-void DrawLife(Canvas& canvas) {
+void DrawLife(ArtCanvas& canvas) {
     const Shape heart = Heart({100, 104}, 168);
     DrawShape(canvas, heart, kRed, kOutline, kDrop);
     // A plus on the heart: it gives a life back.
@@ -40,7 +40,7 @@ void DrawLife(Canvas& canvas) {
     canvas.Fill(Shape::RoundedRect({70, 96, 60, 16}, 6), kWhite);
 }
 
-void DrawShield(Canvas& canvas) {
+void DrawShield(ArtCanvas& canvas) {
     auto shieldPoints = [](float inset) {
         std::vector<Vector2> points{
             {30 + inset, 40 + inset * 0.6f}, {100, 22 + inset}, {170 - inset, 40 + inset * 0.6f}};
@@ -57,7 +57,7 @@ void DrawShield(Canvas& canvas) {
     DrawFlat(canvas, Shape::Polygon(StarPoints({100, 98}, 40, 17, 5)), kYellow, 4);
 }
 
-void DrawExp(Canvas& canvas) {
+void DrawExp(ArtCanvas& canvas) {
     const Shape gem = Shape::Polygon(RegularPolygon({100, 92}, 80, 6, 30));
     DrawShape(canvas, gem, kLime, kOutline, kDrop);
     DrawFlat(canvas, Shape::Polygon(RegularPolygon({100, 92}, 50, 6, 30)), Lighter(kLime, 0.3f), 0);
@@ -68,7 +68,7 @@ void DrawExp(Canvas& canvas) {
     DrawRibbon(canvas, "XP", kViolet, 160);
 }
 
-void DrawBoom(Canvas& canvas) {
+void DrawBoom(ArtCanvas& canvas) {
     DrawGlow(canvas, {150, 40}, 40, kYellow.WithAlpha(0.8f));
     // The fuse, then the cap and the bomb over its root.
     canvas.Fill(Shape::Polyline(CurvePoints({122, 66}, {132, 32}, {150, 40}, 10), 13), kInk);
@@ -84,7 +84,7 @@ void DrawBoom(Canvas& canvas) {
     DrawFlat(canvas, Shape::Polygon(StarPoints({150, 40}, 12, 6, 6)), kYellow, 0);
 }
 
-void DrawMaxLevel(Canvas& canvas) {
+void DrawMaxLevel(ArtCanvas& canvas) {
     DrawGlow(canvas, {100, 92}, 80, kYellow.WithAlpha(0.35f));
     const Shape crown =
         Shape::Polygon({{32, 128}, {26, 56}, {66, 92}, {100, 36}, {134, 92}, {174, 56}, {168, 128}});
@@ -97,7 +97,7 @@ void DrawMaxLevel(Canvas& canvas) {
     DrawRibbon(canvas, "MAX", kRed, 160);
 }
 
-void DrawChest(Canvas& canvas) {
+void DrawChest(ArtCanvas& canvas) {
     // Coins spilling from under the lid.
     for (Vector2 c : {Vector2{64, 74}, Vector2{100, 66}, Vector2{136, 74}}) {
         DrawShape(canvas, Shape::Circle(c, 20), kGold, 5);
@@ -113,7 +113,7 @@ void DrawChest(Canvas& canvas) {
 
 }  // namespace
 
-void BoosterIcons::Draw(Canvas& canvas, game::rules::BoosterType type, Vector2 centre, float size) {
+void BoosterIcons::Draw(ArtCanvas& canvas, game::rules::BoosterType type, Vector2 centre, float size) {
     const DesignSpace space(canvas, centre, size, kDesign);
     switch (type) {
         case game::rules::BoosterType::LifeBooster:
@@ -141,7 +141,7 @@ void BoosterIcons::Draw(Canvas& canvas, game::rules::BoosterType type, Vector2 c
 
 std::shared_ptr<platform::Image> BoosterIcons::Make(game::rules::BoosterType type) {
     auto image = std::make_shared<platform::Image>(kIconSize, kIconSize);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     Draw(canvas, type, {kIconSize / 2.0f, kIconSize / 2.0f}, kIconSize);
     return image;
 }

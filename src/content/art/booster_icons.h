@@ -4,7 +4,7 @@
 // them; the same drawings serve the field's boosters and the buttons of missed boosters.
 #include <memory>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "rules/booster_type.h"
 
 namespace content::art {
@@ -16,7 +16,7 @@ public:
     static constexpr int kIconSize = 200;
 
     // The booster's picture centred on `centre`, fitting a square of `size`; nothing for None.
-    static void Draw(Canvas& canvas, game::rules::BoosterType type, Vector2 centre, float size);
+    static void Draw(ArtCanvas& canvas, game::rules::BoosterType type, Vector2 centre, float size);
     // A kIconSize square image of it (transparent for None).
     static std::shared_ptr<platform::Image> Make(game::rules::BoosterType type);
 };

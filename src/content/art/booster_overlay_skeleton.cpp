@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "content/art/cartoon.h"
 
 namespace content::art {
@@ -19,29 +19,31 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr std::uint32_t kSeed = 31;
 constexpr int kCrosses = 6, kArrows = 5, kFlames = 8, kOrbiters = 4;
 
-std::shared_ptr<Sprite> MakeSprite(int width, int height, const std::function<void(Canvas&)>& draw) {
+std::shared_ptr<Sprite> MakeSprite(int width, int height, const std::function<void(ArtCanvas&)>& draw) {
     auto image = std::make_shared<Image>(width, height);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     draw(canvas);
     return std::make_shared<Sprite>(std::move(image));
 }
 
 struct OverlaySprites {
-    std::shared_ptr<Sprite> cross = MakeSprite(64, 64, [](Canvas& c) {
+    std::shared_ptr<Sprite> cross = MakeSprite(64, 64, [](ArtCanvas& c) {
         const Shape arms[] = {Shape::RoundedRect({22, 6, 20, 52}, 7), Shape::RoundedRect({6, 22, 52, 20}, 7)};
         for (const Shape& arm : arms) c.FillOffset(arm, 4, 0, kInk);
         for (const Shape& arm : arms) c.Fill(arm, Shaded(kLime, {6, 6, 52, 52}));
     });
-    std::shared_ptr<Sprite> arrow = MakeSprite(64, 80, [](Canvas& c) {
+    std::shared_ptr<Sprite> arrow = MakeSprite(64, 80, [](ArtCanvas& c) {
         DrawShape(c, Shape::Polygon({{32, 6}, {58, 36}, {42, 36}, {42, 74}, {22, 74}, {22, 36}, {6, 36}}),
                   kCyan, 4);
     });
-    std::shared_ptr<Sprite> ring = MakeSprite(256, 256, [](Canvas& c) {
+    std::shared_ptr<Sprite> ring = MakeSprite(256, 256, [](ArtCanvas& c) {
         c.Stroke(Shape::Circle({128, 128}, 112), 16, kWhite.WithAlpha(0.9f));
         c.Stroke(Shape::Circle({128, 128}, 112), 36, kWhite.WithAlpha(0.25f));
     });
-    std::shared_ptr<Sprite> glow = MakeSprite(128, 128, [](Canvas& c) { DrawGlow(c, {64, 64}, 64, kWhite); });
-    std::shared_ptr<Sprite> flame = MakeSprite(96, 128, [](Canvas& c) {
+    std::shared_ptr<Sprite> glow = MakeSprite(128, 128, [](ArtCanvas& c) {
+        DrawGlow(c, {64, 64}, 64, kWhite);
+    });
+    std::shared_ptr<Sprite> flame = MakeSprite(96, 128, [](ArtCanvas& c) {
         std::vector<Vector2> outer = CurvePoints({48, 124}, {0, 110}, {22, 60}, 10);
         for (Vector2 p : CurvePoints({22, 60}, {34, 30}, {50, 4}, 8)) outer.push_back(p);
         for (Vector2 p : CurvePoints({50, 4}, {72, 44}, {80, 74}, 8)) outer.push_back(p);
@@ -49,7 +51,7 @@ struct OverlaySprites {
         c.Fill(Shape::Polygon(outer), Paint::Linear({0, 4}, kYellow, {0, 124}, kOrange));
         c.Fill(Shape::Ellipse({50, 96}, {18, 26}), kWhite.WithAlpha(0.7f));
     });
-    std::shared_ptr<Sprite> sparkle = MakeSprite(64, 64, [](Canvas& c) {
+    std::shared_ptr<Sprite> sparkle = MakeSprite(64, 64, [](ArtCanvas& c) {
         DrawGlow(c, {32, 32}, 28, kWhite.WithAlpha(0.7f));
         c.Fill(Shape::Polygon(StarPoints({32, 32}, 30, 6, 4)), kWhite);
     });

@@ -18,7 +18,7 @@ Paint Shaded(Color base, Rect box) {
                          Darker(base, kBottomShade));
 }
 
-void DrawShape(Canvas& canvas, const Shape& shape, Color base, float outline, float shadowDrop) {
+void DrawShape(ArtCanvas& canvas, const Shape& shape, Color base, float outline, float shadowDrop) {
     const Rect box = shape.Bounds();
     Style style;
     style.fill = Shaded(base, box);
@@ -33,7 +33,7 @@ void DrawShape(Canvas& canvas, const Shape& shape, Color base, float outline, fl
     DrawGloss(canvas, shape);
 }
 
-void DrawFlat(Canvas& canvas, const Shape& shape, Color fill, float outline) {
+void DrawFlat(ArtCanvas& canvas, const Shape& shape, Color fill, float outline) {
     Style style;
     style.fill = fill;
     style.outline = kInk;
@@ -41,7 +41,7 @@ void DrawFlat(Canvas& canvas, const Shape& shape, Color fill, float outline) {
     canvas.Draw(shape, style);
 }
 
-void DrawGloss(Canvas& canvas, const Shape& shape, float opacity) {
+void DrawGloss(ArtCanvas& canvas, const Shape& shape, float opacity) {
     const Rect box = shape.Bounds();
     const Vector2 centre{box.x + box.width * kGlossLeft, box.y + box.height * kGlossTop};
     const Vector2 radii{box.width * kGlossWidth / 2, box.height * kGlossHeight / 2};
@@ -50,7 +50,7 @@ void DrawGloss(Canvas& canvas, const Shape& shape, float opacity) {
     canvas.FillClipped(Shape::Ellipse(centre, radii), shape, gloss);
 }
 
-void DrawGlow(Canvas& canvas, Vector2 centre, float radius, Color color) {
+void DrawGlow(ArtCanvas& canvas, Vector2 centre, float radius, Color color) {
     canvas.Fill(Shape::Circle(centre, radius), Paint::Radial(centre, radius, color, color.WithAlpha(0)));
 }
 
@@ -79,7 +79,7 @@ Shape Heart(Vector2 centre, float width) {
     return Shape::Polygon(std::move(points));
 }
 
-DesignSpace::DesignSpace(Canvas& canvas, Vector2 centre, float size, float designSize) : canvas_(canvas) {
+DesignSpace::DesignSpace(ArtCanvas& canvas, Vector2 centre, float size, float designSize) : canvas_(canvas) {
     canvas_.Save();
     canvas_.Translate(centre);
     canvas_.Scale(size / designSize);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 
 namespace content::art::cartoon {
 
@@ -47,13 +47,13 @@ inline constexpr float kGlossOpacity = 0.45f;
 Paint Shaded(Color base, Rect box);
 // The full look: shadow (when `shadowDrop` > 0, that far below), outline of `outline` width,
 // shaded fill, and a gloss highlight in the upper part of the shape.
-void DrawShape(Canvas& canvas, const Shape& shape, Color base, float outline, float shadowDrop = 0);
+void DrawShape(ArtCanvas& canvas, const Shape& shape, Color base, float outline, float shadowDrop = 0);
 // The same without the gloss, for flat details (stripes, patches, faces).
-void DrawFlat(Canvas& canvas, const Shape& shape, Color fill, float outline);
+void DrawFlat(ArtCanvas& canvas, const Shape& shape, Color fill, float outline);
 // A soft white highlight in the upper left of the shape, clipped to it.
-void DrawGloss(Canvas& canvas, const Shape& shape, float opacity = kGlossOpacity);
+void DrawGloss(ArtCanvas& canvas, const Shape& shape, float opacity = kGlossOpacity);
 // A glow: `color` fading out from `centre` to `radius`.
-void DrawGlow(Canvas& canvas, Vector2 centre, float radius, Color color);
+void DrawGlow(ArtCanvas& canvas, Vector2 centre, float radius, Color color);
 
 // Points of a quadratic curve from `from` to `to` bent towards `control`, both ends included.
 std::vector<Vector2> CurvePoints(Vector2 from, Vector2 control, Vector2 to, int count);
@@ -64,13 +64,13 @@ Shape Heart(Vector2 centre, float width);
 // `centre` with side `size` while the object lives.
 class DesignSpace {
 public:
-    DesignSpace(Canvas& canvas, Vector2 centre, float size, float designSize);
+    DesignSpace(ArtCanvas& canvas, Vector2 centre, float size, float designSize);
     ~DesignSpace();
     DesignSpace(const DesignSpace&) = delete;
     DesignSpace& operator=(const DesignSpace&) = delete;
 
 private:
-    Canvas& canvas_;
+    ArtCanvas& canvas_;
 };
 
 // A repeatable pseudo-random value in [0, 1) for (seed, index): decorations scatter the same way

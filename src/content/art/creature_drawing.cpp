@@ -26,20 +26,20 @@ const Shape HeadShape() {
 }
 
 // An ink line under a coloured one, as a bold stroke.
-void InkLine(Canvas& canvas, std::vector<Vector2> points, float width, const Paint& paint) {
+void InkLine(ArtCanvas& canvas, std::vector<Vector2> points, float width, const Paint& paint) {
     canvas.Fill(Shape::Polyline(points, width + 2 * kThin), kInk);
     canvas.Fill(Shape::Polyline(std::move(points), width), paint);
 }
 
 // A part of the head's picture kept inside the head, with an ink edge along the cut.
-void HeadBand(Canvas& canvas, const Shape& band, Color color) {
+void HeadBand(ArtCanvas& canvas, const Shape& band, Color color) {
     canvas.FillClipped(band, Shape::Circle(CreatureDrawing::kHeadCentre, 60 + kLine), kInk);
     canvas.FillClipped(band, HeadShape(), Shaded(color, band.Bounds()));
 }
 
 // ---- Faces ----
 
-void RoundEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
+void RoundEye(ArtCanvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
               float side) {
     switch (expression) {
         case Expression::Blink:
@@ -66,7 +66,7 @@ void RoundEye(Canvas& canvas, const CreatureLook& look, Expression expression, V
     }
 }
 
-void GlowEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
+void GlowEye(ArtCanvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
              float side) {
     switch (expression) {
         case Expression::Blink:
@@ -92,7 +92,7 @@ void GlowEye(Canvas& canvas, const CreatureLook& look, Expression expression, Ve
     canvas.Fill(Shape::Ellipse({e.x - 2 * u, e.y - 1 * u}, {5 * u, 3 * u}), kWhite);
 }
 
-void ScreenEye(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
+void ScreenEye(ArtCanvas& canvas, const CreatureLook& look, Expression expression, Vector2 e, float u,
                float side) {
     const Color lit = look.eyes;
     switch (expression) {
@@ -118,7 +118,7 @@ void ScreenEye(Canvas& canvas, const CreatureLook& look, Expression expression, 
     }
 }
 
-void Mouth(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 c, float u) {
+void Mouth(ArtCanvas& canvas, const CreatureLook& look, Expression expression, Vector2 c, float u) {
     const Vector2 m{c.x - 2 * u, c.y + 16 * u};
     if (look.eyeStyle == EyeStyle::Screen) {
         const Color lit = expression == Expression::Angry ? kRed : look.eyes;
@@ -175,13 +175,13 @@ void Mouth(Canvas& canvas, const CreatureLook& look, Expression expression, Vect
 
 // ---- Bowl headgear, on the tank's top at `top` ----
 
-void Spike(Canvas& canvas, Vector2 base, float width, float height, float lean, Color color) {
+void Spike(ArtCanvas& canvas, Vector2 base, float width, float height, float lean, Color color) {
     const Shape spike = Shape::Polygon(
         {{base.x - width / 2, base.y}, {base.x + lean, base.y - height}, {base.x + width / 2, base.y}});
     DrawShape(canvas, spike, color, kThin);
 }
 
-void Crown(Canvas& canvas, Vector2 base, float width, Color gold, Color gem) {
+void Crown(ArtCanvas& canvas, Vector2 base, float width, Color gold, Color gem) {
     const float w = width / 2, h = width * 0.55f;
     const Shape crown = Shape::Polygon({{base.x - w, base.y},
                                         {base.x - w * 1.1f, base.y - h},
@@ -198,7 +198,7 @@ void Crown(Canvas& canvas, Vector2 base, float width, Color gold, Color gem) {
     DrawFlat(canvas, Shape::Circle({base.x, base.y - h * 0.35f}, width * 0.09f), gem, 3);
 }
 
-void Horns(Canvas& canvas, Vector2 left, Vector2 right, float size, Color color) {
+void Horns(ArtCanvas& canvas, Vector2 left, Vector2 right, float size, Color color) {
     for (auto [root, side] : {std::pair{left, -1.0f}, std::pair{right, 1.0f}}) {
         std::vector<Vector2> horn{{root.x - side * size * 0.35f, root.y}};
         for (Vector2 p : CurvePoints({root.x - side * size * 0.35f, root.y},
@@ -213,7 +213,7 @@ void Horns(Canvas& canvas, Vector2 left, Vector2 right, float size, Color color)
     }
 }
 
-void BowlGear(Canvas& canvas, const CreatureLook& look, Vector2 top) {
+void BowlGear(ArtCanvas& canvas, const CreatureLook& look, Vector2 top) {
     switch (look.gear) {
         case Gear::Sprout:
             InkLine(canvas, CurvePoints(top, {top.x + 4, top.y - 20}, {top.x, top.y - 34}, 6), 7, kGreen);
@@ -272,7 +272,7 @@ void BowlGear(Canvas& canvas, const CreatureLook& look, Vector2 top) {
 
 // ---- The fighter's gear ----
 
-void HairCap(Canvas& canvas, const CreatureLook& look) {
+void HairCap(ArtCanvas& canvas, const CreatureLook& look) {
     HeadBand(canvas, Shape::Ellipse({0, -100}, {70, 44}), look.hair);
     // A fringe that falls over the forehead towards the left.
     const Shape fringe = Shape::Polygon(
@@ -281,7 +281,7 @@ void HairCap(Canvas& canvas, const CreatureLook& look) {
     Spike(canvas, {4, -114}, 26, 22, -12, look.hair);
 }
 
-void Beard(Canvas& canvas, const CreatureLook& look) {
+void Beard(ArtCanvas& canvas, const CreatureLook& look) {
     std::vector<Vector2> beard{{-50, -44}, {-36, -22}, {-20, -26}, {0, -22},
                                {20, -26},  {36, -22},  {50, -44},  {58, -30}};
     for (Vector2 p : CurvePoints({58, -30}, {40, 30}, {0, 34}, 10)) beard.push_back(p);
@@ -291,7 +291,7 @@ void Beard(Canvas& canvas, const CreatureLook& look) {
         canvas.Fill(Shape::Line({x, -4}, {x * 0.8f, 18}, 3), Darker(look.hair, 0.15f));
 }
 
-void Dome(Canvas& canvas, Color color, float top, float width, float height) {
+void Dome(ArtCanvas& canvas, Color color, float top, float width, float height) {
     const Shape dome = Shape::Polygon(ArcPoints({0, top}, Vector2{width, height}, 0, 180, 20));
     DrawShape(canvas, dome, color, kLine);
 }
@@ -300,7 +300,7 @@ void Dome(Canvas& canvas, Color color, float top, float width, float height) {
 
 // ---- Faces ----
 
-void CreatureDrawing::Face(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre,
+void CreatureDrawing::Face(ArtCanvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre,
                            float size) {
     const float u = size / 100;
     for (float side : {-1.0f, 1.0f}) {
@@ -322,7 +322,7 @@ void CreatureDrawing::Face(Canvas& canvas, const CreatureLook& look, Expression 
 
 // ---- Bowls ----
 
-void CreatureDrawing::BowlTank(Canvas& canvas, const CreatureLook& look) {
+void CreatureDrawing::BowlTank(ArtCanvas& canvas, const CreatureLook& look) {
     const Shape tank = Shape::RoundedRect({-62, -116, 124, 100}, 18);
     DrawShape(canvas, tank, look.body, kLine);
     DrawShape(canvas, Shape::RoundedRect({-72, -130, 144, 22}, 10), Lighter(look.body, 0.15f), kLine);
@@ -331,14 +331,14 @@ void CreatureDrawing::BowlTank(Canvas& canvas, const CreatureLook& look) {
     BowlGear(canvas, look, {0, -130});
 }
 
-void CreatureDrawing::BowlLid(Canvas& canvas, const CreatureLook& look) {
+void CreatureDrawing::BowlLid(ArtCanvas& canvas, const CreatureLook& look) {
     const Shape lid = Shape::Ellipse({0, -46}, {72, 62});
     DrawShape(canvas, lid, Lighter(look.body, 0.2f), kLine);
     canvas.Stroke(Shape::Ellipse({0, -46}, {60, 50}), 5,
                   (look.goldTrim ? kGold : Mix(look.body, look.trim, 0.45f)).WithAlpha(0.8f));
 }
 
-void CreatureDrawing::BowlBody(Canvas& canvas, const CreatureLook& look, bool pedestal) {
+void CreatureDrawing::BowlBody(ArtCanvas& canvas, const CreatureLook& look, bool pedestal) {
     if (pedestal)
         DrawShape(canvas, Shape::Polygon({{-36, 76}, {36, 76}, {52, 128}, {-52, 128}}), look.body, kLine);
     const Shape front = Shape::Polygon(ArcPoints({0, 22}, Vector2{98, 78}, 180, 360, 28));
@@ -348,7 +348,7 @@ void CreatureDrawing::BowlBody(Canvas& canvas, const CreatureLook& look, bool pe
     DrawShape(canvas, Shape::Ellipse({0, 22}, {102, 30}), Lighter(look.body, 0.12f), kLine);
 }
 
-void CreatureDrawing::BowlMouth(Canvas& canvas, const CreatureLook&) {
+void CreatureDrawing::BowlMouth(ArtCanvas& canvas, const CreatureLook&) {
     const Shape mouth = Shape::Ellipse(kMouthCentre, {80, 19});
     DrawFlat(canvas, mouth, kMouthInside, kThin);
     canvas.FillClipped(Shape::Ellipse({8, 34}, {36, 11}), mouth, kTongue);
@@ -356,11 +356,11 @@ void CreatureDrawing::BowlMouth(Canvas& canvas, const CreatureLook&) {
         canvas.FillClipped(Shape::Polygon({{x - 9, 0}, {x + 9, 0}, {x, 15}}), mouth, kWhite);
 }
 
-void CreatureDrawing::BowlFoot(Canvas& canvas, const CreatureLook& look, float side) {
+void CreatureDrawing::BowlFoot(ArtCanvas& canvas, const CreatureLook& look, float side) {
     DrawShape(canvas, Shape::Ellipse({side * 38 - 4, 131}, {28, 13}), look.trim, kLine);
 }
 
-void CreatureDrawing::SpiderLeg(Canvas& canvas, const CreatureLook& look,
+void CreatureDrawing::SpiderLeg(ArtCanvas& canvas, const CreatureLook& look,
                                 const std::array<Vector2, 4>& joints) {
     const auto& [hip, knee, ankle, foot] = joints;
     const std::vector<Vector2> leg{hip, knee, ankle, foot};
@@ -376,7 +376,7 @@ void CreatureDrawing::SpiderLeg(Canvas& canvas, const CreatureLook& look,
         Darker(look.trim, 0.2f), kThin);
 }
 
-void CreatureDrawing::TripleBase(Canvas& canvas, const CreatureLook& look) {
+void CreatureDrawing::TripleBase(ArtCanvas& canvas, const CreatureLook& look) {
     DrawShape(canvas, Shape::Polygon({{-50, 96}, {50, 96}, {70, 132}, {-70, 132}}), look.trim, kLine);
     const Shape base = Shape::Polygon(ArcPoints({0, 54}, Vector2{132, 52}, 180, 360, 28));
     DrawShape(canvas, base, look.body, kLine);
@@ -386,13 +386,13 @@ void CreatureDrawing::TripleBase(Canvas& canvas, const CreatureLook& look) {
 
 // ---- Fighters ----
 
-void CreatureDrawing::ManLeg(Canvas& canvas, const CreatureLook& look, float side) {
+void CreatureDrawing::ManLeg(ArtCanvas& canvas, const CreatureLook& look, float side) {
     DrawShape(canvas, Shape::RoundedRect({side * kHipX - 13, 70, 26, 58}, 11), look.trim, kLine);
     const Color shoe = look.gear == Gear::HeroMask ? look.accent : kShoe;
     DrawShape(canvas, Shape::Ellipse({side * kHipX - 7, 130}, {21, 11}), shoe, kLine);
 }
 
-void CreatureDrawing::ManTorso(Canvas& canvas, const CreatureLook& look) {
+void CreatureDrawing::ManTorso(ArtCanvas& canvas, const CreatureLook& look) {
     const Shape torso = Shape::RoundedRect({-40, 0, 80, 88}, 24);
     DrawShape(canvas, torso, look.body, kLine);
     canvas.FillClipped(Shape::RoundedRect({-44, 64, 88, 12}, 3), torso, look.goldTrim ? kGold : look.trim);
@@ -429,7 +429,7 @@ void CreatureDrawing::ManTorso(Canvas& canvas, const CreatureLook& look) {
     if (look.goldTrim) canvas.FillClipped(Shape::Ellipse({0, 0}, {34, 14}), torso, kGold);
 }
 
-void CreatureDrawing::ManArm(Canvas& canvas, const CreatureLook& look, float side) {
+void CreatureDrawing::ManArm(ArtCanvas& canvas, const CreatureLook& look, float side) {
     const Vector2 shoulder{side * kShoulderX, kShoulderY}, hand{side * 50, 66};
     canvas.Fill(Shape::Line(shoulder, hand, 24 + 2 * kLine), kInk);
     canvas.Fill(Shape::Line(shoulder, hand, 24), Shaded(look.body, {0, shoulder.y, 1, hand.y - shoulder.y}));
@@ -437,7 +437,7 @@ void CreatureDrawing::ManArm(Canvas& canvas, const CreatureLook& look, float sid
     DrawShape(canvas, Shape::Circle({hand.x, hand.y + 6}, 13), metal ? kSilver : look.skinTone, kLine);
 }
 
-void CreatureDrawing::ManHead(Canvas& canvas, const CreatureLook& look) {
+void CreatureDrawing::ManHead(ArtCanvas& canvas, const CreatureLook& look) {
     const Vector2 h = kHeadCentre;
     switch (look.gear) {
         case Gear::RobotHead: {
@@ -500,7 +500,7 @@ void CreatureDrawing::ManHead(Canvas& canvas, const CreatureLook& look) {
     }
 }
 
-void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
+void CreatureDrawing::ManHeadFront(ArtCanvas& canvas, const CreatureLook& look) {
     const Vector2 h = kHeadCentre;
     switch (look.gear) {
         case Gear::Headband: {
@@ -604,7 +604,7 @@ void CreatureDrawing::ManHeadFront(Canvas& canvas, const CreatureLook& look) {
     }
 }
 
-void CreatureDrawing::Cape(Canvas& canvas, const CreatureLook& look) {
+void CreatureDrawing::Cape(ArtCanvas& canvas, const CreatureLook& look) {
     const Color cape =
         look.gear == Gear::HeroMask ? look.trim : (look.gear == Gear::KingCrown ? kRed : look.accent);
     std::vector<Vector2> points{{-40, 8}, {40, 8}};
@@ -616,7 +616,7 @@ void CreatureDrawing::Cape(Canvas& canvas, const CreatureLook& look) {
     DrawShape(canvas, Shape::Polygon(points), cape, kLine);
 }
 
-void CreatureDrawing::Wing(Canvas& canvas, const CreatureLook& look, float side, Vector2 root) {
+void CreatureDrawing::Wing(ArtCanvas& canvas, const CreatureLook& look, float side, Vector2 root) {
     const Color membrane = look.family == CreatureFamily::Man ? look.trim : Mix(look.trim, look.accent, 0.5f);
     auto at = [&](float x, float y) { return Vector2{root.x + side * x, root.y + y}; };
     std::vector<Vector2> wing{at(0, 0), at(40, -70), at(120, -100), at(150, -84)};
@@ -631,13 +631,13 @@ void CreatureDrawing::Wing(Canvas& canvas, const CreatureLook& look, float side,
                 look.goldTrim ? kGold : Darker(membrane, 0.35f));
 }
 
-void CreatureDrawing::Aura(Canvas& canvas, const CreatureLook& look, Vector2 centre, float radius) {
+void CreatureDrawing::Aura(ArtCanvas& canvas, const CreatureLook& look, Vector2 centre, float radius) {
     DrawGlow(canvas, centre, radius, look.aura);
     canvas.Stroke(Shape::Circle(centre, radius * 0.72f), radius * 0.1f,
                   look.aura.WithAlpha(look.aura.a * 0.5f));
 }
 
-void CreatureDrawing::Sparkle(Canvas& canvas, Vector2 centre, float size, Color color) {
+void CreatureDrawing::Sparkle(ArtCanvas& canvas, Vector2 centre, float size, Color color) {
     DrawGlow(canvas, centre, size, color.WithAlpha(0.6f));
     canvas.Fill(Shape::Polygon(StarPoints(centre, size, size * 0.22f, 4)), kWhite);
 }

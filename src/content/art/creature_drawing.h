@@ -6,7 +6,7 @@
 // smaller bowls. Pure drawing; deterministic.
 #include <array>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "content/art/creature_look.h"
 #include "content/art/creature_model.h"
 
@@ -29,32 +29,32 @@ public:
     static constexpr float kHipX = 18, kHipY = 78;
     static constexpr float kShoulderX = 40, kShoulderY = 20;
 
-    static void Face(Canvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre,
+    static void Face(ArtCanvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre,
                      float size);
 
-    static void BowlTank(Canvas& canvas, const CreatureLook& look);
-    static void BowlLid(Canvas& canvas, const CreatureLook& look);
+    static void BowlTank(ArtCanvas& canvas, const CreatureLook& look);
+    static void BowlLid(ArtCanvas& canvas, const CreatureLook& look);
     // The bowl and, when `pedestal`, the foot it stands on.
-    static void BowlBody(Canvas& canvas, const CreatureLook& look, bool pedestal);
-    static void BowlMouth(Canvas& canvas, const CreatureLook& look);
-    static void BowlFoot(Canvas& canvas, const CreatureLook& look, float side);
+    static void BowlBody(ArtCanvas& canvas, const CreatureLook& look, bool pedestal);
+    static void BowlMouth(ArtCanvas& canvas, const CreatureLook& look);
+    static void BowlFoot(ArtCanvas& canvas, const CreatureLook& look, float side);
     // A jointed leg from the hip, up and out to the knee, down through the ankle to the foot.
-    static void SpiderLeg(Canvas& canvas, const CreatureLook& look, const std::array<Vector2, 4>& joints);
+    static void SpiderLeg(ArtCanvas& canvas, const CreatureLook& look, const std::array<Vector2, 4>& joints);
     // The three-headed bowl's wide base.
-    static void TripleBase(Canvas& canvas, const CreatureLook& look);
+    static void TripleBase(ArtCanvas& canvas, const CreatureLook& look);
 
-    static void ManLeg(Canvas& canvas, const CreatureLook& look, float side);
-    static void ManTorso(Canvas& canvas, const CreatureLook& look);
-    static void ManArm(Canvas& canvas, const CreatureLook& look, float side);
+    static void ManLeg(ArtCanvas& canvas, const CreatureLook& look, float side);
+    static void ManTorso(ArtCanvas& canvas, const CreatureLook& look);
+    static void ManArm(ArtCanvas& canvas, const CreatureLook& look, float side);
     // The head with what is under the face (hair, helmets, masks with eye holes).
-    static void ManHead(Canvas& canvas, const CreatureLook& look);
+    static void ManHead(ArtCanvas& canvas, const CreatureLook& look);
     // What covers the face (glasses, beards, hats, visors); nothing for most gear.
-    static void ManHeadFront(Canvas& canvas, const CreatureLook& look);
-    static void Cape(Canvas& canvas, const CreatureLook& look);
-    static void Wing(Canvas& canvas, const CreatureLook& look, float side, Vector2 root);
+    static void ManHeadFront(ArtCanvas& canvas, const CreatureLook& look);
+    static void Cape(ArtCanvas& canvas, const CreatureLook& look);
+    static void Wing(ArtCanvas& canvas, const CreatureLook& look, float side, Vector2 root);
 
-    static void Aura(Canvas& canvas, const CreatureLook& look, Vector2 centre, float radius);
-    static void Sparkle(Canvas& canvas, Vector2 centre, float size, Color color);
+    static void Aura(ArtCanvas& canvas, const CreatureLook& look, Vector2 centre, float radius);
+    static void Sparkle(ArtCanvas& canvas, Vector2 centre, float size, Color color);
 };
 
 }  // namespace content::art

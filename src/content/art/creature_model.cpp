@@ -6,7 +6,7 @@
 
 namespace content::art {
 namespace {
-using Draw = std::function<void(Canvas&)>;
+using Draw = std::function<void(ArtCanvas&)>;
 using D = CreatureDrawing;
 
 constexpr Expression kExpressions[] = {Expression::Normal, Expression::Blink, Expression::Dead,
@@ -14,7 +14,7 @@ constexpr Expression kExpressions[] = {Expression::Normal, Expression::Blink, Ex
 
 // A drawing moved by `offset` and scaled by `scale` about the rig's origin.
 Draw Placed(Vector2 offset, float scale, Draw draw) {
-    return [offset, scale, draw = std::move(draw)](Canvas& canvas) {
+    return [offset, scale, draw = std::move(draw)](ArtCanvas& canvas) {
         canvas.Save();
         canvas.Translate(offset);
         canvas.Scale(scale);
@@ -55,7 +55,7 @@ constexpr float kSparkleSize = 18;
 CreatureModel CreatureModel::Build(const CreatureLook& look) {
     CreatureModel model(look);
     if (look.aura.a > 0)
-        model.Add({Channel::Aura, {0, -20}, false, Color::White(), {}, -1, [look](Canvas& c) {
+        model.Add({Channel::Aura, {0, -20}, false, Color::White(), {}, -1, [look](ArtCanvas& c) {
                        D::Aura(c, look, {0, -24}, 176);
                    }});
     switch (look.family) {
@@ -82,7 +82,7 @@ void CreatureModel::AddFaces(Channel channel, Vector2 joint, Vector2 centre, flo
     for (Expression expression : kExpressions) {
         const CreatureLook look = look_;
         Add({channel, joint, true, Color::White(), expression, -1,
-             Placed(offset, scale, [look, expression, centre, size](Canvas& c) {
+             Placed(offset, scale, [look, expression, centre, size](ArtCanvas& c) {
                  D::Face(c, look, expression, centre, size);
              })});
     }
@@ -95,28 +95,36 @@ void CreatureModel::BuildBowl(float lift) {
     if (look.wings)
         for (auto [channel, side] : {std::pair{Channel::WingA, -1.0f}, std::pair{Channel::WingB, 1.0f}}) {
             const Vector2 root{side * 44, -50 - lift};
-            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](Canvas& c) {
+            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](ArtCanvas& c) {
                      D::Wing(c, look, side, root);
                  }});
         }
     if (standing)
         for (auto [channel, side] : {std::pair{Channel::LegA, -1.0f}, std::pair{Channel::LegB, 1.0f}})
-            Add({channel, {side * 34, 122}, false, Color::White(), {}, -1, [look, side = side](Canvas& c) {
+            Add({channel, {side * 34, 122}, false, Color::White(), {}, -1, [look, side = side](ArtCanvas& c) {
                      D::BowlFoot(c, look, side);
                  }});
-    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) {
+    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, Placed(up, 1, [look](ArtCanvas& c) {
              D::BowlTank(c, look);
          })});
-    Add({Channel::Head, D::kLidHinge + up, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) {
+    Add({Channel::Head, D::kLidHinge + up, true, Color::White(), {}, -1, Placed(up, 1, [look](ArtCanvas& c) {
              D::BowlLid(c, look);
          })});
     AddFaces(Channel::Head, D::kLidHinge + up, D::kLidFace, D::kLidFaceSize, 1, up);
-    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, Placed(up, 1, [look, standing](Canvas& c) {
-             D::BowlBody(c, look, standing);
-         })});
-    Add({Channel::Mouth, D::kMouthCentre + up, true, Color::White(), {}, -1, Placed(up, 1, [look](Canvas& c) {
-             D::BowlMouth(c, look);
-         })});
+    Add({Channel::Body,
+         kBodyPivot,
+         true,
+         Color::White(),
+         {},
+         -1,
+         Placed(up, 1, [look, standing](ArtCanvas& c) { D::BowlBody(c, look, standing); })});
+    Add({Channel::Mouth,
+         D::kMouthCentre + up,
+         true,
+         Color::White(),
+         {},
+         -1,
+         Placed(up, 1, [look](ArtCanvas& c) { D::BowlMouth(c, look); })});
 }
 
 void CreatureModel::BuildSpiderLegs(float lift) {
@@ -132,9 +140,13 @@ void CreatureModel::BuildSpiderLegs(float lift) {
                                                 Vector2{side * (124 + 30 * t), 138}};
             const Channel channel = ((i + (side > 0 ? 1 : 0)) % 2 == 0) ? Channel::LegA : Channel::LegB;
             const float shade = platform::Lerp(1.0f, kBackLegShade, t);
-            Add({channel, joints[0], true, Color{shade, shade, shade, 1}, {}, -1, [look, joints](Canvas& c) {
-                     D::SpiderLeg(c, look, joints);
-                 }});
+            Add({channel,
+                 joints[0],
+                 true,
+                 Color{shade, shade, shade, 1},
+                 {},
+                 -1,
+                 [look, joints](ArtCanvas& c) { D::SpiderLeg(c, look, joints); }});
         }
     }
 }
@@ -144,7 +156,7 @@ void CreatureModel::BuildTriple() {
     if (look.wings)
         for (auto [channel, side] : {std::pair{Channel::WingA, -1.0f}, std::pair{Channel::WingB, 1.0f}}) {
             const Vector2 root{side * 56, -30};
-            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](Canvas& c) {
+            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](ArtCanvas& c) {
                      D::Wing(c, look, side, root);
                  }});
         }
@@ -158,12 +170,16 @@ void CreatureModel::BuildTriple() {
                 Vector2{side * (156 + 10 * t), 80 - 6 * t}, Vector2{side * (146 + 14 * t), 138}};
             const Channel channel = ((i + (side > 0 ? 1 : 0)) % 2 == 0) ? Channel::LegA : Channel::LegB;
             const float shade = platform::Lerp(1.0f, kBackLegShade, t);
-            Add({channel, joints[0], false, Color{shade, shade, shade, 1}, {}, -1, [look, joints](Canvas& c) {
-                     D::SpiderLeg(c, look, joints);
-                 }});
+            Add({channel,
+                 joints[0],
+                 false,
+                 Color{shade, shade, shade, 1},
+                 {},
+                 -1,
+                 [look, joints](ArtCanvas& c) { D::SpiderLeg(c, look, joints); }});
         }
     }
-    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, [look](Canvas& c) {
+    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
              D::TripleBase(c, look);
          }});
     for (const HeadPlace& head : kTripleHeads) {
@@ -181,14 +197,14 @@ void CreatureModel::BuildTriple() {
              Color::White(),
              {},
              -1,
-             Placed(head.offset, head.scale, [look](Canvas& c) { D::BowlTank(c, look); })});
+             Placed(head.offset, head.scale, [look](ArtCanvas& c) { D::BowlTank(c, look); })});
         Add({head.channel,
              hinge,
              true,
              Color::White(),
              {},
              -1,
-             Placed(head.offset, head.scale, [look](Canvas& c) { D::BowlLid(c, look); })});
+             Placed(head.offset, head.scale, [look](ArtCanvas& c) { D::BowlLid(c, look); })});
         AddFaces(head.channel, hinge, D::kLidFace, D::kLidFaceSize, head.scale, head.offset);
         Add({bodyChannel,
              bodyJoint,
@@ -196,14 +212,14 @@ void CreatureModel::BuildTriple() {
              Color::White(),
              {},
              -1,
-             Placed(head.offset, head.scale, [look](Canvas& c) { D::BowlBody(c, look, false); })});
+             Placed(head.offset, head.scale, [look](ArtCanvas& c) { D::BowlBody(c, look, false); })});
         Add({mouthChannel,
              mouthJoint,
              true,
              Color::White(),
              {},
              -1,
-             Placed(head.offset, head.scale, [look](Canvas& c) { D::BowlMouth(c, look); })});
+             Placed(head.offset, head.scale, [look](ArtCanvas& c) { D::BowlMouth(c, look); })});
     }
 }
 
@@ -212,12 +228,14 @@ void CreatureModel::BuildMan() {
     if (look.wings)
         for (auto [channel, side] : {std::pair{Channel::WingA, -1.0f}, std::pair{Channel::WingB, 1.0f}}) {
             const Vector2 root{side * 22, 16};
-            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](Canvas& c) {
+            Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](ArtCanvas& c) {
                      D::Wing(c, look, side, root);
                  }});
         }
     if (look.cape)
-        Add({Channel::Back, {0, 10}, true, Color::White(), {}, -1, [look](Canvas& c) { D::Cape(c, look); }});
+        Add({Channel::Back, {0, 10}, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
+                 D::Cape(c, look);
+             }});
     for (auto [channel, side] : {std::pair{Channel::LegA, -1.0f}, std::pair{Channel::LegB, 1.0f}})
         Add({channel,
              {side * D::kHipX, D::kHipY},
@@ -225,8 +243,8 @@ void CreatureModel::BuildMan() {
              Color::White(),
              {},
              -1,
-             [look, side = side](Canvas& c) { D::ManLeg(c, look, side); }});
-    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, [look](Canvas& c) {
+             [look, side = side](ArtCanvas& c) { D::ManLeg(c, look, side); }});
+    Add({Channel::Body, kBodyPivot, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
              D::ManTorso(c, look);
          }});
     for (auto [channel, side] : {std::pair{Channel::ArmA, -1.0f}, std::pair{Channel::ArmB, 1.0f}})
@@ -236,10 +254,12 @@ void CreatureModel::BuildMan() {
              Color::White(),
              {},
              -1,
-             [look, side = side](Canvas& c) { D::ManArm(c, look, side); }});
-    Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](Canvas& c) { D::ManHead(c, look); }});
+             [look, side = side](ArtCanvas& c) { D::ManArm(c, look, side); }});
+    Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
+             D::ManHead(c, look);
+         }});
     AddFaces(Channel::Head, D::kNeck, D::kManFace, D::kManFaceSize);
-    Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](Canvas& c) {
+    Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
              D::ManHeadFront(c, look);
          }});
 }
@@ -249,7 +269,7 @@ void CreatureModel::BuildExtras() {
     const Color color = look_.aura.a > 0 ? look_.aura.WithAlpha(1) : look_.accent;
     for (int i = 0; i < static_cast<int>(std::size(kSparkles)); ++i) {
         const Vector2 at = kSparkles[i];
-        Add({Channel::Sparkle, at, false, Color::White(), {}, i, [at, color](Canvas& c) {
+        Add({Channel::Sparkle, at, false, Color::White(), {}, i, [at, color](ArtCanvas& c) {
                  D::Sparkle(c, at, kSparkleSize, color);
              }});
     }

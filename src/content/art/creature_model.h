@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "content/art/creature_look.h"
 
 namespace content::art {
@@ -44,7 +44,7 @@ struct CreaturePart {
     std::optional<Expression> expression;  // a face shown only with this expression
     int twinkle = -1;                      // a sparkle's index: sparkles fade in and out one after another
     // Draws the part in rig units, as it looks in the setup pose.
-    std::function<void(Canvas&)> draw;
+    std::function<void(ArtCanvas&)> draw;
 };
 
 class CreatureModel {

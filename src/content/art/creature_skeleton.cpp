@@ -40,7 +40,7 @@ std::optional<PartSprite> Render(const CreaturePart& part) {
     constexpr float kRes = CreatureSkeleton::kPixelsPerRigUnit;
     const int side = static_cast<int>(std::ceil(2 * CreatureModel::kReach * kRes));
     Image scratch(side, side);
-    Canvas canvas(scratch);
+    ArtCanvas canvas(scratch);
     canvas.Scale(kRes);
     canvas.Translate({CreatureModel::kReach, CreatureModel::kReach});
     part.draw(canvas);
@@ -181,7 +181,7 @@ std::shared_ptr<CreatureSkeletonData> CreatureSkeleton::MakeData() {
     return std::make_shared<CreatureSkeletonData>(std::make_shared<CreatureLibrary>());
 }
 
-void CreatureSkeleton::DrawPortrait(Canvas& canvas, int skin, Rect box) {
+void CreatureSkeleton::DrawPortrait(ArtCanvas& canvas, int skin, Rect box) {
     const CreatureModel model = CreatureModel::Build(CreatureLooks::Of(skin));
     const PortraitFrame frame = FrameOf(model.look().family);
     canvas.Save();

@@ -11,7 +11,7 @@
 #include <set>
 #include <string>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "platform/skeleton.h"
 
 namespace content::art {
@@ -45,7 +45,7 @@ public:
 
     // The setup pose of skin `skin` (1 to 30) framed as a portrait (head and shoulders, or the
     // whole bowl) in `box` of the canvas.
-    static void DrawPortrait(Canvas& canvas, int skin, Rect box);
+    static void DrawPortrait(ArtCanvas& canvas, int skin, Rect box);
     // The skin number of a skin name ("lv7" is 7); 1 for a name that is not one.
     static int SkinNumber(const std::string& skin);
 };

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "content/art/cartoon.h"
 
 namespace content::art {
@@ -33,7 +33,7 @@ std::shared_ptr<Image> Effects::KillFrame(int index, int count) {
     const float t = count > 0 ? static_cast<float>(index) / count : 0.0f;
     const float fade = 1 - t * t;
     auto image = Square(kKillFrameSize);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Vector2 c{kKillFrameSize / 2.0f, kKillFrameSize / 2.0f};
     // A flash that fades fast, a ring that widens, and bits flying out.
     DrawGlow(canvas, c, 60 + 50 * t, kYellow.WithAlpha(0.9f * (1 - t)));
@@ -60,7 +60,7 @@ std::shared_ptr<Image> Effects::KillFrame(int index, int count) {
 
 std::shared_ptr<Image> Effects::Confetti(int index) {
     auto image = Square(kConfettiSize);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Vector2 c{kConfettiSize / 2.0f, kConfettiSize / 2.0f};
     const Color color = kConfettiColors[static_cast<std::size_t>(index) % kConfettiColors.size()];
     const float turn = 360 * Hash01(kConfettiSeed, index);
@@ -85,7 +85,7 @@ std::shared_ptr<Image> Effects::Confetti(int index) {
 std::shared_ptr<Image> Effects::Rays() {
     constexpr int kSide = 512, kRays = 16;
     auto image = Square(kSide);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Vector2 c{kSide / 2.0f, kSide / 2.0f};
     const float r = kSide / 2.0f;
     const Paint light = Paint::Radial(c, r, kWhite.WithAlpha(0.85f), kWhite.WithAlpha(0));
@@ -100,7 +100,7 @@ std::shared_ptr<Image> Effects::Rays() {
 std::shared_ptr<Image> Effects::Glow() {
     constexpr int kSide = 256;
     auto image = Square(kSide);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     DrawGlow(canvas, {kSide / 2.0f, kSide / 2.0f}, kSide / 2.0f, kWhite);
     return image;
 }
@@ -108,7 +108,7 @@ std::shared_ptr<Image> Effects::Glow() {
 std::shared_ptr<Image> Effects::Sparkle() {
     constexpr int kSide = 96;
     auto image = Square(kSide);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Vector2 c{kSide / 2.0f, kSide / 2.0f};
     DrawGlow(canvas, c, 40, kYellow.WithAlpha(0.7f));
     canvas.Fill(Shape::Polygon(StarPoints(c, 46, 9, 4)), kWhite);
@@ -119,7 +119,7 @@ std::shared_ptr<Image> Effects::Sparkle() {
 std::shared_ptr<Image> Effects::ShieldBubble() {
     constexpr int kSide = 300;
     auto image = Square(kSide);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Vector2 c{kSide / 2.0f, kSide / 2.0f};
     const float r = 140;
     canvas.Fill(Shape::Circle(c, r), Paint::Radial(c, r, kSky.WithAlpha(0.08f), kSky.WithAlpha(0.45f)));
@@ -148,7 +148,7 @@ std::shared_ptr<Image> Effects::ShieldBubble() {
 std::shared_ptr<Image> Effects::BossAttack() {
     constexpr int kSide = 400;
     auto image = Square(kSide);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Vector2 c{kSide / 2.0f, kSide / 2.0f};
     canvas.Fill(Shape::Circle(c, 190),
                 Paint::Radial(c, 190, kRed.WithAlpha(0.05f), kOrange.WithAlpha(0.45f)));
@@ -167,7 +167,7 @@ std::shared_ptr<Image> Effects::BossAttack() {
 std::shared_ptr<Image> Effects::BoosterBubble() {
     constexpr int kSide = 240;
     auto image = Square(kSide);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Vector2 c{kSide / 2.0f, kSide / 2.0f};
     const float r = 110;
     DrawGlow(canvas, c, r + 8, kYellow.WithAlpha(0.35f));
@@ -194,7 +194,7 @@ std::shared_ptr<Image> Effects::HitFlash() {
 std::shared_ptr<Image> Effects::TutorialHand() {
     constexpr int kW = 220, kH = 260;
     auto image = std::make_shared<Image>(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     constexpr float kOutline = 6;
     // A gloved hand pointing up and to the left, its fingertip near the top-left corner.
     canvas.Save();

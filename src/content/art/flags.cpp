@@ -34,7 +34,7 @@ constexpr Color kFlagWhite = Color::Hex(0xFFFFFF);
 
 class FlagPainter {
 public:
-    explicit FlagPainter(Canvas& canvas)
+    explicit FlagPainter(ArtCanvas& canvas)
         : canvas_(canvas), cloth_(Shape::RoundedRect(kField, kCorner - kOutline)) {}
 
     // A part of the cloth, trimmed to the flag's rounded corners.
@@ -67,7 +67,7 @@ private:
         }
     }
 
-    Canvas& canvas_;
+    ArtCanvas& canvas_;
     Shape cloth_;
 };
 
@@ -246,7 +246,7 @@ std::string_view Flags::Name(Country country) {
 
 std::shared_ptr<platform::Image> Flags::Make(Country country) {
     auto image = std::make_shared<platform::Image>(kWidth, kHeight);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     FlagPainter painter(canvas);
     canvas.FillOffset(painter.cloth(), kOutline, 0, kInk);
     DrawCloth(painter, country);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "leaderboard/country.h"
 
 namespace content::art {

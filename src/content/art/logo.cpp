@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "content/art/cartoon.h"
 #include "content/art/creature_skeleton.h"
 #include "content/art/stroke_font.h"
@@ -42,7 +42,7 @@ struct Piece {
     enum class Kind { Plaque, Letter, Mascot };
     Kind kind;
     int index = 0;  // the letter's place in the logo
-    std::function<void(Canvas&)> draw;
+    std::function<void(ArtCanvas&)> draw;
 };
 
 LetterLook LookOf(const Word& word) {
@@ -59,7 +59,7 @@ LetterLook LookOf(const Word& word) {
 std::vector<Piece> Pieces() {
     std::vector<Piece> pieces;
     pieces.push_back(
-        {Piece::Kind::Plaque, 0, [](Canvas& c) {
+        {Piece::Kind::Plaque, 0, [](ArtCanvas& c) {
              const Vector2 centre = kPlaque.Center();
              Style style;
              style.fill = Paint::Linear({0, kPlaque.y}, kPurple, {0, kPlaque.y + kPlaque.height}, kViolet);
@@ -91,7 +91,7 @@ std::vector<Piece> Pieces() {
             const float own = StrokeFont::Width(letter, kLetterHeight, look);
             const Vector2 centre{Logo::kWidth / 2.0f - width / 2 + before - own / 2, word.centreY};
             pieces.push_back(
-                {Piece::Kind::Letter, index++, [letter, centre, look](Canvas& c) {
+                {Piece::Kind::Letter, index++, [letter, centre, look](ArtCanvas& c) {
                      LetterLook drop = look;
                      drop.fill = drop.fillBottom = kInk;
                      StrokeFont::Draw(c, letter, {centre.x, centre.y + kLetterDrop}, kLetterHeight, drop);
@@ -100,7 +100,7 @@ std::vector<Piece> Pieces() {
         }
     }
     pieces.push_back(
-        {Piece::Kind::Mascot, 0, [](Canvas& c) {
+        {Piece::Kind::Mascot, 0, [](ArtCanvas& c) {
              CreatureSkeleton::DrawPortrait(
                  c, kMascotSkin,
                  {kMascot.x - kMascotSize / 2, kMascot.y - kMascotSize / 2, kMascotSize, kMascotSize});
@@ -166,7 +166,7 @@ PiecePose PoseOf(const Piece& piece, const std::string& animation, float time) {
 
 std::shared_ptr<Image> Logo::MakeImage() {
     auto image = std::make_shared<Image>(kWidth, kHeight);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     for (const Piece& piece : Pieces()) piece.draw(canvas);
     return image;
 }
@@ -175,7 +175,7 @@ std::shared_ptr<platform::SkeletonData> Logo::MakeData() {
     auto sprites = std::make_shared<std::vector<PieceSprite>>();
     for (Piece& piece : Pieces()) {
         Image scratch(kWidth, kHeight);
-        Canvas canvas(scratch);
+        ArtCanvas canvas(scratch);
         piece.draw(canvas);
         const Rect box = OpaqueBounds(scratch);
         if (box.width <= 0) continue;

@@ -20,7 +20,7 @@ std::shared_ptr<Image> NewImage(int width, int height) {
 }
 
 // A framed panel: ink outline, a coloured frame of `frame` width, and a lighter inside.
-void DrawFramedPanel(Canvas& canvas, Rect box, float corner, float frame, Color frameColor, Color inside,
+void DrawFramedPanel(ArtCanvas& canvas, Rect box, float corner, float frame, Color frameColor, Color inside,
                      Color insideBottom) {
     Style style;
     style.fill = Shaded(frameColor, box);
@@ -54,7 +54,7 @@ LetterLook ZoneLetters() {
 }
 
 // A raised button: a darker lip below the face, then the shaded face with its gloss.
-void DrawRaised(Canvas& canvas, const Shape& face, const Shape& lip, Color color) {
+void DrawRaised(ArtCanvas& canvas, const Shape& face, const Shape& lip, Color color) {
     Style lipStyle;
     lipStyle.fill = Darker(color, 0.35f);
     lipStyle.outline = kInk;
@@ -71,7 +71,7 @@ void DrawRaised(Canvas& canvas, const Shape& face, const Shape& lip, Color color
 std::shared_ptr<Image> Panels::Popup() {
     constexpr int kW = 900, kH = 1150;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     DrawFramedPanel(canvas, Inset(kW, kH, 14, kDrop), 60, 30, kViolet, Color::Hex(0xFFF9EE),
                     Color::Hex(0xFFE9C7));
     return image;
@@ -80,7 +80,7 @@ std::shared_ptr<Image> Panels::Popup() {
 std::shared_ptr<Image> Panels::Header() {
     constexpr int kW = 800, kH = 180;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     // Folded ends behind the band.
     for (float side : {-1.0f, 1.0f}) {
         const float cx = kW / 2.0f, edge = cx + side * 385, inner = cx + side * 300;
@@ -96,7 +96,7 @@ std::shared_ptr<Image> Panels::Header() {
 std::shared_ptr<Image> Panels::Card() {
     constexpr int kW = 440, kH = 620;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     DrawFramedPanel(canvas, Inset(kW, kH, 12, kDrop), 40, 18, kSky, Color::Hex(0xF2FAFF),
                     Color::Hex(0xCFE8FF));
     return image;
@@ -105,7 +105,7 @@ std::shared_ptr<Image> Panels::Card() {
 std::shared_ptr<Image> Panels::CoinPanel() {
     constexpr int kW = 340, kH = 100;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Shape pill = Shape::RoundedRect({44, 16, 286, 68}, 34);
     Style style;
     style.fill = Paint::Linear({0, 16}, Color::Hex(0x3B2F6E, 0.9f), {0, 84}, Color::Hex(0x241B4A, 0.9f));
@@ -119,7 +119,7 @@ std::shared_ptr<Image> Panels::CoinPanel() {
 std::shared_ptr<Image> Panels::Notice() {
     constexpr int kW = 900, kH = 130;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     Style style;
     style.fill = Paint::Linear({0, 10}, Color::Hex(0x3B2F6E, 0.92f), {0, 120}, Color::Hex(0x1E1640, 0.92f));
     style.outline = kInk;
@@ -132,7 +132,7 @@ std::shared_ptr<Image> Panels::Notice() {
 std::shared_ptr<Image> Panels::Warning() {
     constexpr int kW = 1000, kH = 220;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Shape band = Shape::RoundedRect({12, 40, 976, 140}, 24);
     DrawShape(canvas, band, kRed, kOutline, kDrop);
     // Hazard stripes along both edges.
@@ -168,7 +168,7 @@ std::shared_ptr<Image> Panels::Rank(RankRow row) {
             break;
     }
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Shape panel = Shape::RoundedRect({8, 8, 944, 96}, 26);
     Style style;
     style.fill = Shaded(color, {8, 8, 944, 96});
@@ -188,7 +188,7 @@ std::shared_ptr<Image> Panels::Rank(RankRow row) {
 std::shared_ptr<Image> Panels::Switch(bool on) {
     constexpr int kW = 260, kH = 120;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Shape track = Shape::RoundedRect({14, 16, 232, 88}, 44);
     DrawShape(canvas, track, on ? kGreen : kSteel, kThinOutline + 1, 6);
     const float knobX = on ? 188.0f : 72.0f;
@@ -199,7 +199,7 @@ std::shared_ptr<Image> Panels::Switch(bool on) {
 std::shared_ptr<Image> Panels::NameField() {
     constexpr int kW = 620, kH = 110;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Shape field = Shape::RoundedRect({10, 10, 600, 90}, 24);
     DrawFlat(canvas, field, kWhite, kThinOutline);
     // A shade under the top edge makes it read as sunken.
@@ -211,7 +211,7 @@ std::shared_ptr<Image> Panels::NameField() {
 std::shared_ptr<Image> Panels::AvatarFrame() {
     constexpr int kSize = 220;
     auto image = NewImage(kSize, kSize);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Vector2 c{kSize / 2.0f, kSize / 2.0f};
     canvas.Stroke(Shape::Circle(c, 96), 22 + 2 * kThinOutline, kInk);
     canvas.Stroke(Shape::Circle(c, 96), 22,
@@ -223,7 +223,7 @@ std::shared_ptr<Image> Panels::AvatarFrame() {
 std::shared_ptr<Image> Panels::TutorialBubble() {
     constexpr int kW = 640, kH = 200;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     Style style;
     style.fill = kWhite;
     style.outline = kInk;
@@ -243,7 +243,7 @@ std::shared_ptr<Image> Panels::Dim() {
     constexpr int kSize = 8;
     constexpr float kDimOpacity = 0.6f;
     auto image = NewImage(kSize, kSize);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     canvas.Clear(Color::Hex(0x0B0620, kDimOpacity));
     return image;
 }
@@ -251,7 +251,7 @@ std::shared_ptr<Image> Panels::Dim() {
 std::shared_ptr<Image> Panels::Button(Color color) {
     constexpr int kW = 440, kH = 150;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     DrawRaised(canvas, Shape::RoundedRect({12, 10, 416, 112}, 40), Shape::RoundedRect({12, 22, 416, 114}, 40),
                color);
     return image;
@@ -260,14 +260,14 @@ std::shared_ptr<Image> Panels::Button(Color color) {
 std::shared_ptr<Image> Panels::RoundButton(Color color) {
     constexpr int kSize = 150;
     auto image = NewImage(kSize, kSize);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     DrawRaised(canvas, Shape::Circle({75, 68}, 60), Shape::Circle({75, 76}, 60), color);
     return image;
 }
 
 std::shared_ptr<Image> Panels::RoundButton(Color color, UiIcon icon) {
     auto image = RoundButton(color);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     UiIcons::Draw(canvas, icon, {75, 68}, 84);
     return image;
 }
@@ -275,7 +275,7 @@ std::shared_ptr<Image> Panels::RoundButton(Color color, UiIcon icon) {
 std::shared_ptr<Image> Panels::BarBack(Size size) {
     const int width = size.width, height = size.height;
     auto image = NewImage(width, height);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const float h = static_cast<float>(height);
     const Shape well = Shape::RoundedRect({4, 4, width - 8.0f, h - 8}, (h - 8) / 2);
     Style style;
@@ -289,7 +289,7 @@ std::shared_ptr<Image> Panels::BarBack(Size size) {
 std::shared_ptr<Image> Panels::BarFill(Size size, Color color) {
     const int width = size.width, height = size.height;
     auto image = NewImage(width, height);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const float h = static_cast<float>(height);
     // Inset from the back's edge, so that the back's rim stays visible round the fill.
     const float inset = std::max(8.0f, h * 0.16f);
@@ -306,7 +306,7 @@ std::shared_ptr<Image> Panels::BarFill(Size size, Color color) {
 std::shared_ptr<Image> Panels::MultiplierBar() {
     constexpr int kW = 800, kH = 130;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const float c = kW / 2.0f;
     const Rect box{6, 20, kW - 12.0f, 96};
     const Shape bar = Shape::RoundedRect(box, 30);
@@ -340,7 +340,7 @@ std::shared_ptr<Image> Panels::MultiplierBar() {
 std::shared_ptr<Image> Panels::MultiplierArrow() {
     constexpr int kW = 80, kH = 100;
     auto image = NewImage(kW, kH);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     const Shape arrow = Shape::Polygon({{10, 10}, {70, 10}, {70, 46}, {40, 92}, {10, 46}});
     DrawShape(canvas, arrow, kYellow, kThinOutline);
     return image;

@@ -6,7 +6,7 @@
 // Each image is drawn at the size ArtPaths gives it, so that it is shown without stretching.
 #include <memory>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 #include "content/art/ui_icons.h"
 
 namespace content::art {

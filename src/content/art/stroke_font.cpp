@@ -170,7 +170,7 @@ float StrokeFont::Width(std::string_view text, float height, const LetterLook& l
     return width - look.spacing * height;
 }
 
-void StrokeFont::Draw(Canvas& canvas, std::string_view text, Vector2 centre, float height,
+void StrokeFont::Draw(ArtCanvas& canvas, std::string_view text, Vector2 centre, float height,
                       const LetterLook& look) {
     const float stroke = look.strokeWidth * height;
     const float outlined = stroke + 2 * look.outlineWidth * height;

@@ -5,7 +5,7 @@
 // interface, not with this.
 #include <string_view>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 
 namespace content::art {
 
@@ -25,7 +25,7 @@ public:
     // Width of `text` at `height`, strokes included.
     static float Width(std::string_view text, float height, const LetterLook& look);
     // Draws `text` centred on `centre`, the capitals `height` tall (strokes reach a little beyond).
-    static void Draw(Canvas& canvas, std::string_view text, Vector2 centre, float height,
+    static void Draw(ArtCanvas& canvas, std::string_view text, Vector2 centre, float height,
                      const LetterLook& look);
 };
 

@@ -27,33 +27,33 @@ LetterLook IconLetters(Color fill) {
 }
 
 // White symbols with an ink outline, for round buttons.
-void DrawSymbol(Canvas& canvas, const Shape& shape) {
+void DrawSymbol(ArtCanvas& canvas, const Shape& shape) {
     DrawFlat(canvas, shape, kWhite, kOutline);
 }
 
-void DrawSymbolLine(Canvas& canvas, std::vector<Vector2> points, float width, Color color = kWhite) {
+void DrawSymbolLine(ArtCanvas& canvas, std::vector<Vector2> points, float width, Color color = kWhite) {
     canvas.Fill(Shape::Polyline(points, width + 2 * kOutline), kInk);
     canvas.Fill(Shape::Polyline(std::move(points), width), color);
 }
 
-void DrawOffStroke(Canvas& canvas) {
+void DrawOffStroke(ArtCanvas& canvas) {
     DrawSymbolLine(canvas, {{24, 104}, {104, 24}}, 12, kOff);
 }
 
-void DrawCoin(Canvas& canvas) {
+void DrawCoin(ArtCanvas& canvas) {
     DrawShape(canvas, Shape::Circle({64, 64}, 52), kGold, kOutline, kDrop);
     canvas.Stroke(Shape::Circle({64, 64}, 38), 5, Darker(kGold, 0.25f));
     DrawFlat(canvas, Shape::Polygon(StarPoints({64, 66}, 26, 11, 5)), Lighter(kGold, 0.45f), 0);
     canvas.Stroke(Shape::Polygon(StarPoints({64, 66}, 26, 11, 5)), 3, Darker(kGold, 0.3f));
 }
 
-void DrawExp(Canvas& canvas) {
+void DrawExp(ArtCanvas& canvas) {
     const Shape star = Shape::Polygon(StarPoints({64, 66}, 58, 30, 5));
     DrawShape(canvas, star, kCyan, kOutline, kDrop);
     StrokeFont::Draw(canvas, "XP", {64, 72}, 26, IconLetters(kWhite));
 }
 
-void DrawAd(Canvas& canvas) {
+void DrawAd(ArtCanvas& canvas) {
     const Shape screen = Shape::RoundedRect({10, 26, 108, 78}, 16);
     DrawShape(canvas, screen, kMagenta, kOutline, kDrop);
     StrokeFont::Draw(canvas, "AD", {46, 65}, 30, IconLetters(kWhite));
@@ -61,7 +61,7 @@ void DrawAd(Canvas& canvas) {
 }
 
 // A round little monster, for the wave warning.
-void DrawBlob(Canvas& canvas, Vector2 c, float r, Color color) {
+void DrawBlob(ArtCanvas& canvas, Vector2 c, float r, Color color) {
     DrawShape(canvas, Shape::Circle(c, r), color, kOutline);
     for (float side : {-1.0f, 1.0f}) {
         canvas.Fill(Shape::Circle({c.x + side * r * 0.36f, c.y - r * 0.15f}, r * 0.24f), kWhite);
@@ -70,13 +70,13 @@ void DrawBlob(Canvas& canvas, Vector2 c, float r, Color color) {
     canvas.Fill(Shape::Polyline(ArcPoints({c.x, c.y + r * 0.2f}, r * 0.35f, 200, 340, 8), 4), kInk);
 }
 
-void DrawWave(Canvas& canvas) {
+void DrawWave(ArtCanvas& canvas) {
     DrawBlob(canvas, {30, 74}, 24, kPurple);
     DrawBlob(canvas, {98, 74}, 24, kOrange);
     DrawBlob(canvas, {64, 60}, 30, kRed);
 }
 
-void DrawBoss(Canvas& canvas) {
+void DrawBoss(ArtCanvas& canvas) {
     for (float side : {-1.0f, 1.0f}) {
         const Shape horn = Shape::Polygon({{64 + side * 22, 42}, {64 + side * 56, 6}, {64 + side * 44, 52}});
         DrawShape(canvas, horn, kCream, 4);
@@ -96,18 +96,18 @@ void DrawBoss(Canvas& canvas) {
     }
 }
 
-void DrawHeart(Canvas& canvas) {
+void DrawHeart(ArtCanvas& canvas) {
     DrawShape(canvas, Heart({64, 66}, 108), kRed, kOutline, kDrop);
 }
 
-void DrawLifeBackup(Canvas& canvas) {
+void DrawLifeBackup(ArtCanvas& canvas) {
     DrawShape(canvas, Heart({58, 62}, 100), kPink, kOutline, kDrop);
     DrawShape(canvas, Shape::Circle({94, 94}, 24), kGreen, kOutline);
     canvas.Fill(Shape::RoundedRect({90, 80, 8, 28}, 3), kWhite);
     canvas.Fill(Shape::RoundedRect({80, 90, 28, 8}, 3), kWhite);
 }
 
-void DrawCombo(Canvas& canvas) {
+void DrawCombo(ArtCanvas& canvas) {
     auto flame = [](float scale) {
         std::vector<Vector2> points;
         auto add = [&](const std::vector<Vector2>& curve) {
@@ -126,7 +126,7 @@ void DrawCombo(Canvas& canvas) {
     DrawFlat(canvas, Shape::Polygon(flame(0.55f)), kYellow, 0);
 }
 
-void DrawTrophy(Canvas& canvas) {
+void DrawTrophy(ArtCanvas& canvas) {
     for (float side : {-1.0f, 1.0f}) canvas.Stroke(Shape::Circle({64 + side * 36, 44}, 16), 14, kInk);
     for (float side : {-1.0f, 1.0f}) canvas.Stroke(Shape::Circle({64 + side * 36, 44}, 16), 6, kGold);
     std::vector<Vector2> cup{{28, 18}, {100, 18}};
@@ -138,7 +138,7 @@ void DrawTrophy(Canvas& canvas) {
     DrawFlat(canvas, Shape::Polygon(StarPoints({64, 46}, 16, 7, 5)), Lighter(kGold, 0.5f), 0);
 }
 
-void DrawSettings(Canvas& canvas) {
+void DrawSettings(ArtCanvas& canvas) {
     std::vector<Vector2> gear;
     constexpr int kTeeth = 8;
     for (Vector2 p : StarPoints({64, 64}, 52, 40, kTeeth)) gear.push_back(p);
@@ -157,16 +157,16 @@ void DrawSettings(Canvas& canvas) {
     DrawFlat(canvas, Shape::Circle({64, 64}, 17), kSky, kOutline);
 }
 
-void DrawPlay(Canvas& canvas) {
+void DrawPlay(ArtCanvas& canvas) {
     DrawSymbol(canvas, Shape::Polygon({{42, 24}, {106, 64}, {42, 104}}));
 }
 
-void DrawPause(Canvas& canvas) {
+void DrawPause(ArtCanvas& canvas) {
     DrawSymbol(canvas, Shape::RoundedRect({32, 24, 24, 80}, 8));
     DrawSymbol(canvas, Shape::RoundedRect({72, 24, 24, 80}, 8));
 }
 
-void DrawClose(Canvas& canvas) {
+void DrawClose(ArtCanvas& canvas) {
     // Both outlines before both fills, so that the cross reads as one shape.
     for (auto [from, to] :
          {std::pair{Vector2{32, 32}, Vector2{96, 96}}, std::pair{Vector2{96, 32}, Vector2{32, 96}}})
@@ -176,7 +176,7 @@ void DrawClose(Canvas& canvas) {
         canvas.Fill(Shape::Line(from, to, 20), kWhite);
 }
 
-void DrawShare(Canvas& canvas) {
+void DrawShare(ArtCanvas& canvas) {
     const Vector2 a{92, 30}, b{36, 64}, c{92, 98};
     canvas.Fill(Shape::Polyline({a, b, c}, 10 + 2 * kOutline), kInk);
     for (Vector2 p : {a, b, c}) canvas.Fill(Shape::Circle(p, 18 + kOutline), kInk);
@@ -184,17 +184,17 @@ void DrawShare(Canvas& canvas) {
     for (Vector2 p : {a, b, c}) canvas.Fill(Shape::Circle(p, 18), kWhite);
 }
 
-void DrawHome(Canvas& canvas) {
+void DrawHome(ArtCanvas& canvas) {
     DrawSymbol(canvas,
                Shape::Polygon({{64, 14}, {116, 60}, {100, 60}, {100, 110}, {28, 110}, {28, 60}, {12, 60}}));
     DrawFlat(canvas, Shape::RoundedRect({52, 74, 24, 36}, 4), kSky, 4);
 }
 
-void DrawSpeaker(Canvas& canvas) {
+void DrawSpeaker(ArtCanvas& canvas) {
     DrawSymbol(canvas, Shape::Polygon({{14, 50}, {36, 50}, {64, 24}, {64, 104}, {36, 78}, {14, 78}}));
 }
 
-void DrawSound(Canvas& canvas, bool on) {
+void DrawSound(ArtCanvas& canvas, bool on) {
     DrawSpeaker(canvas);
     if (on) {
         DrawSymbolLine(canvas, ArcPoints({66, 64}, 22, -45, 45, 9), 9);
@@ -204,14 +204,14 @@ void DrawSound(Canvas& canvas, bool on) {
     }
 }
 
-void DrawMusic(Canvas& canvas, bool on) {
+void DrawMusic(ArtCanvas& canvas, bool on) {
     DrawSymbolLine(canvas, {{50, 96}, {50, 24}, {100, 14}, {100, 84}}, 10);
     DrawSymbol(canvas, Shape::Ellipse({38, 96}, {18, 14}));
     DrawSymbol(canvas, Shape::Ellipse({88, 86}, {18, 14}));
     if (!on) DrawOffStroke(canvas);
 }
 
-void DrawVibrate(Canvas& canvas, bool on) {
+void DrawVibrate(ArtCanvas& canvas, bool on) {
     DrawSymbol(canvas, Shape::RoundedRect({42, 14, 44, 100}, 10));
     DrawFlat(canvas, Shape::RoundedRect({50, 26, 28, 68}, 4), kSky, 0);
     if (on) {
@@ -224,7 +224,7 @@ void DrawVibrate(Canvas& canvas, bool on) {
     }
 }
 
-void DrawArrow(Canvas& canvas, bool left) {
+void DrawArrow(ArtCanvas& canvas, bool left) {
     canvas.Save();
     if (left) {
         canvas.Translate({kDesign, 0});
@@ -237,7 +237,7 @@ void DrawArrow(Canvas& canvas, bool left) {
 
 }  // namespace
 
-void UiIcons::Draw(Canvas& canvas, UiIcon icon, Vector2 centre, float size) {
+void UiIcons::Draw(ArtCanvas& canvas, UiIcon icon, Vector2 centre, float size) {
     const DesignSpace space(canvas, centre, size, kDesign);
     switch (icon) {
         case UiIcon::Coin:
@@ -314,7 +314,7 @@ void UiIcons::Draw(Canvas& canvas, UiIcon icon, Vector2 centre, float size) {
 
 std::shared_ptr<platform::Image> UiIcons::Make(UiIcon icon) {
     auto image = std::make_shared<platform::Image>(kIconSize, kIconSize);
-    Canvas canvas(*image);
+    ArtCanvas canvas(*image);
     Draw(canvas, icon, {kIconSize / 2.0f, kIconSize / 2.0f}, kIconSize);
     return image;
 }

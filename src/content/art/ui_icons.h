@@ -4,7 +4,7 @@
 // close, share, home, sound, music, vibration, arrows). Each is designed on a 128-unit square.
 #include <memory>
 
-#include "content/art/canvas.h"
+#include "content/art/art_canvas.h"
 
 namespace content::art {
 
@@ -41,7 +41,7 @@ public:
     static constexpr int kIconSize = 128;
 
     // The icon centred on `centre`, fitting a square of `size`.
-    static void Draw(Canvas& canvas, UiIcon icon, Vector2 centre, float size);
+    static void Draw(ArtCanvas& canvas, UiIcon icon, Vector2 centre, float size);
     // A kIconSize square image of it.
     static std::shared_ptr<platform::Image> Make(UiIcon icon);
 };

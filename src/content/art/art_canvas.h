@@ -1,16 +1,18 @@
 #pragma once
-// A small software rasterizer for the art made by code. A Canvas draws shapes (circles, ellipses,
-// rounded rectangles, polygons, lines with a width) filled with a solid colour or a linear or
-// radial gradient into a platform::Image, with edges anti-aliased by sampling each edge pixel's
-// coverage on a 4 x 4 grid, bold outlines and soft drop shadows. Drawing goes through a current
-// transform (translation, rotation, uniform scale, mirroring) so that a part can be drawn once in
-// its own coordinates and placed anywhere.
+// The canvas the art made by code draws on. An ArtCanvas draws shapes (circles, ellipses, rounded
+// rectangles, polygons, lines with a width, letter outlines) filled with a solid colour or a linear
+// or radial gradient into a platform::Image, anti-aliased, with bold outlines and soft drop
+// shadows. Drawing goes through a current transform (translation, rotation, uniform scale,
+// mirroring) so that a part can be drawn once in its own coordinates and placed anywhere.
 //
 // Coordinates are the image's pixels: the origin at the top left, x to the right, y downwards; a
 // pixel (x, y) covers [x, x + 1) x [y, y + 1), and a Rect names its top-left corner and size.
-// Rotations are degrees counter-clockwise as seen on the picture. Blending is source-over with straight
-// alpha. Everything is deterministic: the same calls give the same pixels. Not thread-safe; one canvas per
-// image at a time.
+// Rotations are degrees counter-clockwise as seen on the picture. Blending is source-over; the
+// image keeps straight (not premultiplied) alpha. Every operation leaves its result in the image
+// at once, so the image may be read or changed between operations, and pixels an operation does
+// not cover stay exactly as they were. Deterministic: the same calls give the same pixels. Not
+// thread-safe; one canvas per image at a time.
+#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -24,18 +26,21 @@ using platform::Color;
 using platform::Rect;
 using platform::Vector2;
 
-// What colour a covered point takes, by its position in the shape's own coordinates.
+// The drawing library's side of the canvas, in art_canvas.cpp only.
+struct CanvasDrawing;
+
+// What colour a covered point takes, by its position in the shape's own coordinates. Gradients
+// run between two colours and stay constant beyond their ends.
 class Paint {
 public:
     Paint(Color color) : kind_(Kind::Solid), c0_(color), c1_(color) {}  // NOLINT: a colour is a paint
-    // From `fromColor` at `from` to `toColor` at `to`, constant beyond both ends.
+    // From `fromColor` at `from` to `toColor` at `to`.
     static Paint Linear(Vector2 from, Color fromColor, Vector2 to, Color toColor);
     // From `inner` at `centre` to `outer` at `radius` and beyond.
     static Paint Radial(Vector2 centre, float radius, Color inner, Color outer);
 
-    Color At(Vector2 p) const;
-
 private:
+    friend struct CanvasDrawing;
     enum class Kind { Solid, Linear, Radial };
     Paint(Kind kind, Vector2 p0, Vector2 p1, float radius, Color c0, Color c1)
         : kind_(kind), p0_(p0), p1_(p1), radius_(radius), c0_(c0), c1_(c1) {}
@@ -46,27 +51,35 @@ private:
     Color c0_, c1_;
 };
 
-// A shape as a signed distance: negative inside, positive outside, in the shape's own units.
+// One step of a letter outline: start a contour at `points[0]`, draw a line to `points[0]`, or a
+// cubic curve through the controls `points[0]`, `points[1]` to `points[2]`.
+struct OutlineStep {
+    enum class Kind { Move, Line, Curve } kind;
+    Vector2 points[3];
+};
+
+// An area to fill, in the shape's own units.
 class Shape {
 public:
     static Shape Circle(Vector2 centre, float radius);
     static Shape Ellipse(Vector2 centre, Vector2 radii);
     // `cornerRadius` is clamped to half the shorter side.
     static Shape RoundedRect(Rect rect, float cornerRadius);
-    // A closed polygon (at least three points, either winding; self-crossings fill by even-odd).
+    // A closed polygon (either winding; self-crossings fill by even-odd).
     static Shape Polygon(std::vector<Vector2> points);
     // A line of `width` with round ends.
     static Shape Line(Vector2 from, Vector2 to, float width);
     // Connected lines of `width` with round ends and joints.
     static Shape Polyline(std::vector<Vector2> points, float width);
+    // Closed contours of lines and curves (a word's letters); every contour is closed, and they
+    // fill by the non-zero winding rule as type does.
+    static Shape Outline(std::vector<OutlineStep> steps);
 
-    float Distance(Vector2 p) const;
-    // True distances (every shape but the ellipse, whose distance is a close estimate near its edge).
-    bool IsExact() const;
     // A box that holds the whole shape (left, top, width, height).
     Rect Bounds() const;
 
 private:
+    friend struct CanvasDrawing;
     struct CircleData {
         Vector2 centre;
         float radius;
@@ -85,7 +98,11 @@ private:
         std::vector<Vector2> points;
         float halfWidth;
     };
-    using Data = std::variant<CircleData, EllipseData, RoundedRectData, PolygonData, PolylineData>;
+    struct OutlineData {
+        std::vector<OutlineStep> steps;
+    };
+    using Data =
+        std::variant<CircleData, EllipseData, RoundedRectData, PolygonData, PolylineData, OutlineData>;
 
     explicit Shape(Data data) : data_(std::move(data)) {}
     Data data_;
@@ -101,9 +118,9 @@ struct Style {
     Color shadow = Color::Clear();
 };
 
-class Canvas {
+class ArtCanvas {
 public:
-    explicit Canvas(platform::Image& image);
+    explicit ArtCanvas(platform::Image& image);
 
     int width() const;
     int height() const;
@@ -126,7 +143,8 @@ public:
     void Fill(const Shape& shape, const Paint& paint);
     // A band of `width` centred on the shape's edge.
     void Stroke(const Shape& shape, float width, const Paint& paint);
-    // Everything within `grow` outside the edge (negative shrinks), blurred over `softness`.
+    // Everything within `grow` outside the edge (negative shrinks), blurred over `softness`: the
+    // fade runs across a band that wide, centred on the grown edge.
     void FillOffset(const Shape& shape, float grow, float softness, const Paint& paint);
     // Only where the shape and `clip` overlap (a highlight kept inside a body, a flag's stripes).
     void FillClipped(const Shape& shape, const Shape& clip, const Paint& paint);
@@ -136,22 +154,24 @@ public:
     void DrawImage(const platform::Image& source, Rect destination, float opacity = 1);
 
 private:
+    friend struct CanvasDrawing;
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;  // x' = a x + c y + tx; y' = b x + d y + ty
         Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
         Affine Then(const Affine& inner) const;  // this ∘ inner
-        Affine Inverse() const;
     };
-    // Pixels of the transformed box, clipped to the image: x0, y0 inclusive, x1, y1 exclusive.
+    // Pixels of the image: x0, y0 inclusive, x1, y1 exclusive.
     struct PixelBox {
         int x0, y0, x1, y1;
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
     };
+    // The pixels `shapeBox` covers under the current transform, widened by `marginPixels`, and
+    // clipped to the image.
     PixelBox Cover(Rect shapeBox, float marginPixels) const;
-    void Blend(int x, int y, Color color, float coverage);
-    // `exact`: the distance is a true distance, which lets whole blocks be decided at once.
-    template <class DistanceAt>
-    void Rasterize(Rect box, float margin, float softness, bool exact, const Paint& paint,
-                   DistanceAt&& distanceAt);
+    // Runs `draw` on the pixels of `box`, premultiplied for the drawing library, and writes the
+    // pixels it changed back to the image.
+    template <class Drawing>
+    void Render(PixelBox box, Drawing&& draw);
 
     platform::Image& image_;
     Affine transform_;
@@ -161,6 +181,9 @@ private:
         float scale;
     };
     std::vector<Saved> stack_;
+    // The working copy of the pixels being drawn on, and the same as loaded, kept between
+    // operations so that drawing does not allocate.
+    std::vector<std::uint32_t> working_, loaded_;
 };
 
 // The smallest box (whole pixels) that holds every pixel of `image` that is not fully transparent;
