@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/art/stroke_font.h"
+#include "content/art/lettering.h"
+#include "platform/font.h"
 
 namespace {
 
@@ -309,27 +310,53 @@ TEST(ArtCanvas, DrawingIsDeterministic) {
         style.shadowOffset = {0, 3};
         style.shadowSoftness = 4;
         canvas.Draw(Shape::Polygon(content::art::StarPoints({0, 0}, 26, 11, 5)), style);
-        content::art::StrokeFont::Draw(canvas, "LV 30!", {0, 0}, 12, {});
+        content::art::Lettering::Draw(canvas, "LV 30!", {0, 0}, 12, {});
         return std::vector<std::uint32_t>(image.data(), image.data() + 64 * 64);
     };
     EXPECT_EQ(draw(), draw());
 }
 
-TEST(ArtStrokeFont, LettersHaveWidthsAndStayInTheirBox) {
+TEST(ArtLettering, LettersHaveWidthsAndStayInTheirBox) {
     const content::art::LetterLook look;
-    EXPECT_LT(content::art::StrokeFont::Width("I", 40, look), content::art::StrokeFont::Width("W", 40, look));
-    EXPECT_FLOAT_EQ(content::art::StrokeFont::Width("", 40, look), 0);
-    EXPECT_GT(content::art::StrokeFont::Width("XP", 40, look),
-              content::art::StrokeFont::Width("X", 40, look));
+    EXPECT_LT(content::art::Lettering::Width("I", 40, look), content::art::Lettering::Width("W", 40, look));
+    EXPECT_FLOAT_EQ(content::art::Lettering::Width("", 40, look), 0);
+    EXPECT_GT(content::art::Lettering::Width("XP", 40, look), content::art::Lettering::Width("X", 40, look));
 
     Image image(100, 60);
     ArtCanvas canvas(image);
-    content::art::StrokeFont::Draw(canvas, "AD", {50, 30}, 30, look);
+    content::art::Lettering::Draw(canvas, "AD", {50, 30}, 30, look);
     const Rect box = content::art::OpaqueBounds(image);
-    const float width = content::art::StrokeFont::Width("AD", 30, look);
+    const float width = content::art::Lettering::Width("AD", 30, look);
     EXPECT_GT(box.width, width * 0.8f);
     EXPECT_LT(box.width, width + 2 * look.outlineWidth * 30 + 2);
     EXPECT_NEAR(box.y + box.height / 2, 30, 2);
+}
+
+TEST(ArtLettering, ThickerStrokesCoverMore) {
+    auto inkOf = [](float strokeWidth) {
+        content::art::LetterLook look;
+        look.strokeWidth = strokeWidth;
+        look.outlineWidth = 0;
+        Image image(120, 60);
+        ArtCanvas canvas(image);
+        content::art::Lettering::Draw(canvas, "MAX", {60, 30}, 30, look);
+        double ink = 0;
+        for (int i = 0; i < 120 * 60; ++i) ink += Image::Unpack(image.data()[i]).a;
+        return ink;
+    };
+    EXPECT_GT(inkOf(0.3f), inkOf(0.2f) * 1.2);
+}
+
+TEST(ArtLettering, AnUnreadableTypefaceDrawsNothing) {
+    platform::Font::SetPath("/nonexistent/typeface.ttf");
+    const content::art::LetterLook look;
+    Image image(60, 40);
+    ArtCanvas canvas(image);
+    content::art::Lettering::Draw(canvas, "AD", {30, 20}, 20, look);
+    EXPECT_EQ(content::art::Lettering::Width("AD", 20, look), 0);
+    EXPECT_EQ(content::art::OpaqueBounds(image).width, 0);
+    platform::Font::SetPath({});
+    EXPECT_GT(content::art::Lettering::Width("AD", 20, look), 0);
 }
 
 }  // namespace

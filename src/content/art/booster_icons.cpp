@@ -1,7 +1,7 @@
 #include "content/art/booster_icons.h"
 
 #include "content/art/cartoon.h"
-#include "content/art/stroke_font.h"
+#include "content/art/lettering.h"
 
 namespace content::art {
 namespace {
@@ -27,7 +27,7 @@ LetterLook BadgeLetters() {
 void DrawRibbon(ArtCanvas& canvas, std::string_view word, Color color, float y) {
     DrawShape(canvas, Shape::Polygon({{22, y - 18}, {178, y - 18}, {190, y + 16}, {10, y + 16}}), color, 6,
               4);
-    StrokeFont::Draw(canvas, word, {100, y - 1}, 24, BadgeLetters());
+    Lettering::Draw(canvas, word, {100, y - 1}, 24, BadgeLetters());
 }
 
 void DrawLife(ArtCanvas& canvas) {

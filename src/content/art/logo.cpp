@@ -10,7 +10,7 @@
 #include "content/art/art_canvas.h"
 #include "content/art/cartoon.h"
 #include "content/art/creature_skeleton.h"
-#include "content/art/stroke_font.h"
+#include "content/art/lettering.h"
 
 namespace content::art {
 namespace {
@@ -84,18 +84,18 @@ std::vector<Piece> Pieces() {
     int index = 0;
     for (const Word& word : kWords) {
         const LetterLook look = LookOf(word);
-        const float width = StrokeFont::Width(word.text, kLetterHeight, look);
+        const float width = Lettering::Width(word.text, kLetterHeight, look);
         for (std::size_t i = 0; i < word.text.size(); ++i) {
             const std::string letter(1, word.text[i]);
-            const float before = StrokeFont::Width(word.text.substr(0, i + 1), kLetterHeight, look);
-            const float own = StrokeFont::Width(letter, kLetterHeight, look);
+            const float before = Lettering::Width(word.text.substr(0, i + 1), kLetterHeight, look);
+            const float own = Lettering::Width(letter, kLetterHeight, look);
             const Vector2 centre{Logo::kWidth / 2.0f - width / 2 + before - own / 2, word.centreY};
             pieces.push_back(
                 {Piece::Kind::Letter, index++, [letter, centre, look](ArtCanvas& c) {
                      LetterLook drop = look;
                      drop.fill = drop.fillBottom = kInk;
-                     StrokeFont::Draw(c, letter, {centre.x, centre.y + kLetterDrop}, kLetterHeight, drop);
-                     StrokeFont::Draw(c, letter, centre, kLetterHeight, look);
+                     Lettering::Draw(c, letter, {centre.x, centre.y + kLetterDrop}, kLetterHeight, drop);
+                     Lettering::Draw(c, letter, centre, kLetterHeight, look);
                  }});
         }
     }

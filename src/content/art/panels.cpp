@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/art/cartoon.h"
-#include "content/art/stroke_font.h"
+#include "content/art/lettering.h"
 
 namespace content::art {
 namespace {
@@ -330,8 +330,8 @@ std::shared_ptr<Image> Panels::MultiplierBar() {
             canvas.Fill(Shape::Line({c + zone.from, box.y}, {c + zone.from, box.y + box.height}, 4), kInk);
         const std::string label = "X" + std::to_string(zone.multiplier);
         const float height = zone.multiplier == 5 ? 34.0f : 40.0f;
-        StrokeFont::Draw(canvas, label, {c + (zone.from + zone.to) / 2, box.y + box.height / 2}, height,
-                         ZoneLetters());
+        Lettering::Draw(canvas, label, {c + (zone.from + zone.to) / 2, box.y + box.height / 2}, height,
+                        ZoneLetters());
     }
     DrawGloss(canvas, bar, 0.3f);
     return image;

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/art/cartoon.h"
-#include "content/art/stroke_font.h"
+#include "content/art/lettering.h"
 
 namespace content::art {
 namespace {
@@ -50,13 +50,13 @@ void DrawCoin(ArtCanvas& canvas) {
 void DrawExp(ArtCanvas& canvas) {
     const Shape star = Shape::Polygon(StarPoints({64, 66}, 58, 30, 5));
     DrawShape(canvas, star, kCyan, kOutline, kDrop);
-    StrokeFont::Draw(canvas, "XP", {64, 72}, 26, IconLetters(kWhite));
+    Lettering::Draw(canvas, "XP", {64, 72}, 26, IconLetters(kWhite));
 }
 
 void DrawAd(ArtCanvas& canvas) {
     const Shape screen = Shape::RoundedRect({10, 26, 108, 78}, 16);
     DrawShape(canvas, screen, kMagenta, kOutline, kDrop);
-    StrokeFont::Draw(canvas, "AD", {46, 65}, 30, IconLetters(kWhite));
+    Lettering::Draw(canvas, "AD", {46, 65}, 30, IconLetters(kWhite));
     DrawFlat(canvas, Shape::Polygon({{82, 46}, {106, 65}, {82, 84}}), kYellow, 4);
 }
 
