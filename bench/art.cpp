@@ -1,5 +1,6 @@
-// Benchmarks of the art made by code: making every asset (what the first loads cost), posing and
-// drawing a full field of creatures for one frame, and the rasterizer's fill of a large shape.
+// Benchmarks of the art made by code: making every asset (what the first loads cost) and the
+// largest one alone (the popup panel), posing and drawing a full field of creatures for one frame,
+// and the canvas's fill of a large shape and of a word, beside the floor of clearing the image.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "content/art/art_canvas.h"
 #include "content/art/art_paths.h"
 #include "content/art/creature_skeleton.h"
+#include "content/art/lettering.h"
+#include "content/art/panels.h"
 #include "content/art/register_art.h"
 #include "platform/painter.h"
 #include "platform/resources.h"
@@ -42,6 +45,11 @@ void BM_MakeEverySprite(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(paths.size());
 }
 BENCHMARK(BM_MakeEverySprite)->Unit(benchmark::kMillisecond);
+
+void BM_MakePopupPanel(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(content::art::Panels::Popup());
+}
+BENCHMARK(BM_MakePopupPanel)->Unit(benchmark::kMillisecond);
 
 void BM_FirstDrawOfEveryCreatureSkin(benchmark::State& state) {
     CountingPainter painter;
@@ -89,5 +97,22 @@ void BM_FillOutlinedCircle(benchmark::State& state) {
     for (auto _ : state) canvas.Draw(content::art::Shape::Circle({256, 256}, 240), style);
 }
 BENCHMARK(BM_FillOutlinedCircle)->Unit(benchmark::kMillisecond);
+
+void BM_DrawLogoWord(benchmark::State& state) {
+    Image image(860, 420);
+    content::art::ArtCanvas canvas(image);
+    content::art::LetterLook look;
+    look.outline = Color::Black();
+    for (auto _ : state) content::art::Lettering::Draw(canvas, "LEVEL", {430, 210}, 128, look);
+}
+BENCHMARK(BM_DrawLogoWord)->Unit(benchmark::kMillisecond);
+
+// The floor for the two above: every pixel of their images written once.
+void BM_ClearImageFloor(benchmark::State& state) {
+    Image image(512, 512);
+    content::art::ArtCanvas canvas(image);
+    for (auto _ : state) canvas.Clear(Color::White());
+}
+BENCHMARK(BM_ClearImageFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
