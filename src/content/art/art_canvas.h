@@ -30,7 +30,8 @@ using platform::Vector2;
 struct CanvasDrawing;
 
 // What colour a covered point takes, by its position in the shape's own coordinates. Gradients
-// run between two colours and stay constant beyond their ends.
+// run between two colours and stay constant beyond their ends; they blend the colours weighted by
+// their opacities, so that a fade to clear keeps its colour to the end.
 class Paint {
 public:
     Paint(Color color) : kind_(Kind::Solid), c0_(color), c1_(color) {}  // NOLINT: a colour is a paint
