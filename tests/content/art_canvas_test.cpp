@@ -265,6 +265,22 @@ TEST(ArtCanvas, BlendsOverWhatIsThereAndCopiesImages) {
     EXPECT_EQ(corner->At(2, 2), copy.At(17, 17));
 }
 
+TEST(ArtCanvas, OpaqueBoundsHoldEveryInkedPixel) {
+    struct Case {
+        std::vector<std::pair<int, int>> inked;
+        Rect bounds;
+    };
+    const std::vector<Case> cases{{{{0, 0}}, {0, 0, 1, 1}},
+                                  {{{7, 5}}, {7, 5, 1, 1}},
+                                  {{{0, 5}, {7, 0}}, {0, 0, 8, 6}},
+                                  {{{3, 1}, {1, 4}, {5, 2}}, {1, 1, 5, 4}}};
+    for (const Case& c : cases) {
+        Image image(8, 6);
+        for (auto [x, y] : c.inked) image.At(x, y) = Image::Pack(kRed.WithAlpha(0.01f));
+        EXPECT_EQ(content::art::OpaqueBounds(image), c.bounds) << "first inked pixel " << c.inked[0].first;
+    }
+}
+
 TEST(ArtCanvas, KeepsTheImageCurrentAndLeavesUncoveredPixelsExact) {
     // A faint colour that would not survive a trip through premultiplied bytes.
     const std::uint32_t faint = 0x0A3264C8;

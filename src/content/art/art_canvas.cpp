@@ -598,14 +598,26 @@ void ArtCanvas::DrawImage(const platform::Image& source, Rect destination, float
 // ---- Helpers -------------------------------------------------------------------------------
 
 Rect OpaqueBounds(const platform::Image& image) {
-    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.At(x, y) >> 24) {
-                x0 = std::min(x0, x), x1 = std::max(x1, x);
-                y0 = std::min(y0, y), y1 = std::max(y1, y);
+    // Parts are drawn on canvases much larger than themselves: whole clear rows are skipped with
+    // one look each, and rows with ink are searched only beyond the columns already known.
+    const int w = image.width(), h = image.height();
+    auto inked = [](std::uint32_t pixel) { return (pixel >> 24) != 0; };
+    auto row = [&](int y) { return image.data() + static_cast<std::size_t>(y) * w; };
+    auto rowHasInk = [&](int y) { return std::any_of(row(y), row(y) + w, inked); };
+    int y0 = 0, y1 = h - 1;
+    while (y0 < h && !rowHasInk(y0)) ++y0;
+    if (y0 == h) return {};
+    while (!rowHasInk(y1)) --y1;
+    int x0 = w - 1, x1 = 0;
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint32_t* pixels = row(y);
+        x0 = static_cast<int>(std::find_if(pixels, pixels + x0, inked) - pixels);
+        for (int x = w - 1; x > x1; --x)
+            if (inked(pixels[x])) {
+                x1 = x;
+                break;
             }
-    if (x1 < 0) return {};
+    }
     return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
             static_cast<float>(y1 - y0 + 1)};
 }
