@@ -17,7 +17,10 @@ build: setup
 play: build
 	./$(BUILD)/app/level-eater $(ARGS)
 
+# Each test program whole and shuffled first (state one case leaves for the next), then every case
+# in a process of its own.
 test: build
+	@bash scripts/test-shuffled $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: setup

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/engine_reset.h"
 #include "platform/input.h"
 #include "platform/time.h"
 
@@ -46,5 +47,7 @@ void GameManager::OnCreate() {
 void GameManager::OnApplicationPause(bool paused) {
     if (paused && InstalledReport()) InstalledReport()(state);
 }
+
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState, &GameManager::ResetForTests};
 
 }  // namespace game::framework

@@ -1,10 +1,12 @@
 #include "framework/load_resource_controller.h"
 
+#include "platform/engine_reset.h"
 #include "rules/game_level_datas.h"
 
 namespace game::framework {
 namespace {
-// Created empty on first use and never cleared: what is loaded stays for the life of the application.
+// Created empty on first use and cleared only by the engine reset: what is loaded stays for the life of
+// the application.
 LoadResourceController::ResourceCache& ResourceCacheStorage() {
     static LoadResourceController::ResourceCache cache;
     return cache;
@@ -71,5 +73,10 @@ std::shared_ptr<platform::Sprite> LoadResourceController::GetAvatarPlayerIcon(in
 std::shared_ptr<rules::GameLevelDatas> LoadResourceController::GetGameLevelDatas() {
     return LoadFromResource<rules::GameLevelDatas>(PathUtils::gameLevelDatas);
 }
+
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState, [] {
+    ResourceCacheStorage().clear();
+    ResourcesCacheStorage().clear();
+}};
 
 }  // namespace game::framework

@@ -1,5 +1,7 @@
 #include "framework/message_system.h"
 
+#include "platform/engine_reset.h"
+
 namespace game::framework {
 
 // Made on first use, so that a trigger from another file's static initialisation finds them.
@@ -23,5 +25,7 @@ MessageSystem::Table& MessageSystem::TableFor(std::size_t arity) {
 void MessageSystem::Reset() {
     for (std::size_t arity = 0; arity <= kMaxArguments; ++arity) TableFor(arity).clear();
 }
+
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState, &MessageSystem::Reset};
 
 }  // namespace game::framework

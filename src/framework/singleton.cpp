@@ -8,14 +8,6 @@
 #include <vector>
 
 namespace game::framework::singleton_detail {
-namespace {
-
-std::vector<void (*)()>& Resets() {
-    static std::vector<void (*)()> resets;
-    return resets;
-}
-
-}  // namespace
 
 std::string FullNameOf(const std::type_info& type) {
     int status = 0;
@@ -34,14 +26,6 @@ std::string FullNameOf(const std::type_info& type) {
             start = i + 2;
     }
     return std::string(name.substr(start));
-}
-
-void RegisterReset(void (*reset)()) {
-    Resets().push_back(reset);
-}
-
-void ResetAll() {
-    for (auto* reset : Resets()) reset();
 }
 
 }  // namespace game::framework::singleton_detail

@@ -17,6 +17,7 @@
 #include <typeinfo>
 
 #include "platform/component.h"
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/ref.h"
@@ -27,9 +28,6 @@ namespace game::framework {
 namespace singleton_detail {
 // The game's name for a type: its C++ name without any namespace qualifier.
 std::string FullNameOf(const std::type_info& type);
-// Registers a per-type reset once; ResetAll runs them all (tests).
-void RegisterReset(void (*reset)());
-void ResetAll();
 }  // namespace singleton_detail
 
 template <class T>
@@ -74,7 +72,8 @@ private:
         m_ShuttingDown = true;
     }
     static void RegisterOnce() {
-        static const bool registered = (singleton_detail::RegisterReset(&ResetForTests), true);
+        static const bool registered =
+            (platform::RegisterReset(platform::ResetStage::ClearState, &ResetForTests), true);
         (void)registered;
     }
     static void ResetForTests() {

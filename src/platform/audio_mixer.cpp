@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/audio_clip.h"
+#include "platform/engine_reset.h"
 
 namespace platform {
 namespace {
@@ -131,5 +132,7 @@ void AudioMixer::Reset() {
     std::lock_guard lock(state.mutex);
     state.pendingFrames = 0;
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &AudioMixer::Reset};
 
 }  // namespace platform

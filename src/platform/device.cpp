@@ -1,5 +1,6 @@
 #include "platform/device.h"
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -15,5 +16,7 @@ void Device::Reset() {
     vibrationCount_ = 0;
     lastVibrationMilliseconds_ = 0;
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &Device::Reset};
 
 }  // namespace platform

@@ -1,41 +1,29 @@
 #include "platform/engine_reset.h"
 
-#include "platform/audio_mixer.h"
-#include "platform/device.h"
-#include "platform/input.h"
-#include "platform/main_thread.h"
-#include "platform/physics.h"
-#include "platform/player_prefs.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/screen.h"
-#include "platform/services/services.h"
-#include "platform/time.h"
-#include "platform/tween.h"
-#include "platform/ui/text_input.h"
-#include "platform/world.h"
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace platform {
+namespace {
+
+constexpr std::size_t kStageCount = static_cast<std::size_t>(ResetStage::ClearState) + 1;
+
+std::array<std::vector<ResetFunction>, kStageCount>& Stages() {
+    static std::array<std::vector<ResetFunction>, kStageCount> stages;
+    return stages;
+}
+
+}  // namespace
+
+void RegisterReset(ResetStage stage, ResetFunction reset) {
+    auto& resets = Stages()[static_cast<std::size_t>(stage)];
+    if (std::find(resets.begin(), resets.end(), reset) == resets.end()) resets.push_back(reset);
+}
 
 void ResetEngine() {
-    // Services first: their worker threads stop before the objects they report to go.
-    services::Services::Reset();
-    World::Reset();
-    TweenManager::Reset();
-    Physics2D::Reset();
-    Time::Reset();
-    Input::SetPointerState({});
-    Input::ClearPointerCaptures();
-    Input::SetKeyboardState({});
-    Screen::Reset();
-    Input::SetMultiTouchEnabled(true);
-    PlayerPrefs::UseMemoryStore();
-    ui::TextInput::Reset();
-    Resources::ClearRegistrations();
-    SceneManager::ClearRegistrations();
-    MainThread::Reset();
-    AudioMixer::Reset();
-    Device::Reset();
+    for (const auto& resets : Stages())
+        for (ResetFunction reset : resets) reset();
 }
 
 }  // namespace platform

@@ -39,26 +39,24 @@ public:
     static const PointerState& rawPointer() { return state_; }
 
     // Captures nest: the pointer is free again once every capture is removed.
-    static void AddPointerCapture() { ++captures_; }
-    static void RemovePointerCapture() {
-        if (captures_ > 0) --captures_;
-    }
+    static void AddPointerCapture();
+    static void RemovePointerCapture();
     static bool pointerCaptured() { return captures_ > 0; }
-    static void ClearPointerCaptures() { captures_ = 0; }
+    static void ClearPointerCaptures();
 
     // Only one touch is tracked when off (the game turns it off at start).
     static bool multiTouchEnabled() { return multiTouchEnabled_; }
-    static void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
+    static void SetMultiTouchEnabled(bool enabled);
 
     static bool GetKeyDown(Key key) { return (keyboard_.down & KeyboardState::Bit(key)) != 0; }
     static bool GetKey(Key key) { return (keyboard_.held & KeyboardState::Bit(key)) != 0; }
 
     // Backend only: the pointer and keys for the frame that begins.
-    static void SetPointerState(const PointerState& state) {
-        state_ = state;
-        released_ = {false, false, false, state.position};
-    }
-    static void SetKeyboardState(const KeyboardState& state) { keyboard_ = state; }
+    static void SetPointerState(const PointerState& state);
+    static void SetKeyboardState(const KeyboardState& state);
+
+    // Back to the state at start: no pointer, no keys, no captures, multi-touch on.
+    static void Reset();
 
 private:
     static inline PointerState state_{};

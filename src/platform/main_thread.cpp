@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -53,5 +54,7 @@ void MainThread::Reset() {
     std::lock_guard lock(Q().mutex);
     Q().tasks.clear();
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &MainThread::Reset};
 
 }  // namespace platform

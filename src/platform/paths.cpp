@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "platform/engine_reset.h"
+
 namespace platform {
 namespace {
 constexpr const char* kAppFolder = "level-eater";
@@ -25,6 +27,7 @@ std::filesystem::path Ensure(std::filesystem::path dir) {
 }  // namespace
 
 void Paths::SetDataDirOverride(std::filesystem::path dir) { Override() = std::move(dir); }
+void Paths::Reset() { Override().clear(); }
 
 std::filesystem::path Paths::DataFolder() {
     if (!Override().empty()) return Ensure(Override());
@@ -35,5 +38,7 @@ std::filesystem::path Paths::CacheFolder() {
     if (!Override().empty()) return Ensure(Override() / "cache");
     return Ensure(FromXdg("XDG_CACHE_HOME", ".cache"));
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &Paths::Reset};
 
 }  // namespace platform

@@ -12,6 +12,8 @@ public:
     static std::filesystem::path DataFolder();
     // The temporary cache folder (share images and the like).
     static std::filesystem::path CacheFolder();
+    // Back to the XDG folders.
+    static void Reset();
 };
 
 }  // namespace platform

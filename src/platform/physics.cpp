@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 
+#include "platform/engine_reset.h"
 #include "platform/object.h"
 #include "platform/world.h"
 
@@ -238,5 +239,7 @@ std::size_t Physics2D::TouchingPairCount() {
     auto& w = WorldPtr();
     return w ? w->contacts.touching.size() : 0;
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &Physics2D::Reset};
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/player_prefs.h"
 
+#include "platform/engine_reset.h"
 #include "platform/memory_settings_store.h"
 #include "platform/paths.h"
 #include "platform/sqlite_settings_store.h"
@@ -54,5 +55,7 @@ void PlayerPrefs::UseMemoryStore() {
 void PlayerPrefs::OpenDefault() {
     Install(OpenSqliteSettingsStore(Paths::DataFolder() / kSettingsFileName));
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &PlayerPrefs::UseMemoryStore};
 
 }  // namespace platform

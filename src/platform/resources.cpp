@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "platform/engine_reset.h"
+
 
 
 namespace platform {
@@ -123,5 +125,7 @@ void Resources::ClearRegistrations() {
     TheStore().registered.clear();
     TheStore().assetsRoot = LE_ASSETS_DIR;
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &Resources::ClearRegistrations};
 
 }  // namespace platform

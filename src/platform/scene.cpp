@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/time.h"
@@ -171,5 +172,7 @@ void SceneManager::Reset() {
     }
     s.active = s.first = s.building = nullptr;
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &SceneManager::ClearRegistrations};
 
 }  // namespace platform

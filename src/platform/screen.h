@@ -10,11 +10,8 @@ public:
 
     static int width() { return width_; }
     static int height() { return height_; }
-    static void SetSize(int width, int height) {
-        width_ = width;
-        height_ = height;
-    }
-    static void Reset() { SetSize(kDefaultWidth, kDefaultHeight); }
+    static void SetSize(int width, int height);
+    static void Reset();
 
 private:
     static inline int width_ = kDefaultWidth, height_ = kDefaultHeight;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine_reset.h"
+
 namespace platform {
 
 void Time::BeginFrame(float realSeconds) {
@@ -12,6 +14,10 @@ void Time::BeginFrame(float realSeconds) {
     ++frameCount_;
 }
 
+void Time::SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+void Time::SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
+void Time::SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
 void Time::Reset() {
     deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = 0;
     timeScale_ = 1;
@@ -19,5 +25,7 @@ void Time::Reset() {
     targetFrameRate_ = -1;
     frameCount_ = 0;
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &Time::Reset};
 
 }  // namespace platform

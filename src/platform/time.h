@@ -13,12 +13,12 @@ public:
     static float time() { return time_; }  // scaled seconds since start
     static float unscaledTime() { return unscaledTime_; }
     static float timeScale() { return timeScale_; }
-    static void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    static void SetTimeScale(float scale);
     // The longest real frame that counts; a longer stall advances time by this much only.
     static float maximumDeltaTime() { return maximumDeltaTime_; }
-    static void SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
+    static void SetMaximumDeltaTime(float seconds);
     static int targetFrameRate() { return targetFrameRate_; }
-    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static void SetTargetFrameRate(int fps);
     static int frameCount() { return frameCount_; }
 
     // Engine only: begins a frame that took `realSeconds`.

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/tween_node.h"
@@ -431,5 +432,7 @@ Tween Progress(TweenTarget target, std::function<void(float)> progress, float du
 }
 
 }  // namespace Tweens
+
+const ResetRegistration kReset{ResetStage::ClearState, &TweenManager::Reset};
 
 }  // namespace platform

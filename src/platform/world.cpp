@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "platform/routine.h"
@@ -253,5 +254,7 @@ void World::Reset() {
     S() = State{};
     Routines::Reset();
 }
+
+const ResetRegistration kReset{ResetStage::DestroyObjects, &World::Reset};
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/random.h"
@@ -143,5 +144,7 @@ void CameraController::ShakeCamera(float power) {
         .AppendCallback([&cameraTransform] { cameraTransform.localPosition = kRestPosition; })
         .SetTarget(cameraTransform);
 }
+
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState, &CameraController::ResetStatics};
 
 }  // namespace game::playfield

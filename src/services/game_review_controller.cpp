@@ -1,5 +1,6 @@
 #include "services/game_review_controller.h"
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/services/services.h"
@@ -52,5 +53,8 @@ platform::Routine GameReviewController::ReviewIE() {
     co_await platform::NextFrame{};
     save::StoredFlag::Set(save::KeyUtils::Rate);
 }
+
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState,
+                                         [] { GameReviewController::isShowRate = false; }};
 
 }  // namespace game::services

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/game_manager.h"
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "services/cloud_services_manager.h"
@@ -61,5 +62,9 @@ void MasterAdsController::OnRewarded() {
 void MasterAdsController::OnFail() {
     if (masterControl) masterControl->OnFail();
 }
+
+// Consent is assumed until the stored answer is read at start.
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState,
+                                         [] { MasterAdsController::userConsent = true; }};
 
 }  // namespace game::services

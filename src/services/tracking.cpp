@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/engine_reset.h"
 #include "services/cloud_services_manager.h"
 
 namespace game::services {
@@ -112,5 +113,7 @@ void Tracking::SendRewardAds(framework::GameState state) {
 void Tracking::SendRewardAdsBooster(rules::BoosterType boosterType, bool isClick) {
     Post(BoosterEventName(boosterType, isClick), {Integer(Param::pLevel, DisplayLevel())});
 }
+
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState, [] { Probe() = nullptr; }};
 
 }  // namespace game::services

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/framework_reset.h"
 #include "framework/game_manager.h"
 #include "platform/engine_reset.h"
 #include "platform/object.h"
@@ -110,7 +109,6 @@ TEST_F(SingletonTest, AfterQuitOrDestructionInstanceIsNoneWithAWarningOnEveryCal
     };
     for (const auto& c : cases) {
         platform::ResetEngine();
-        game::framework::ResetFrameworkState();
         c.shutDown(*Probe::Instance());
         Step();
         const std::size_t objects = CountObjectsWith("Probe (Singleton)");

@@ -29,8 +29,6 @@ constexpr float kTolerance = 1e-4f;
 // made together in one build.
 class CameraControllerTest : public testing_support::EngineFixture {
 protected:
-    ~CameraControllerTest() override { CameraController::ResetStatics(); }
-
     // A background `pixels` wide and high at `pixelsPerUnit`, on a screen of `screenW` x `screenH`.
     CameraController* MakePlayField(Vector2 pixels, float pixelsPerUnit, int screenW, int screenH) {
         Screen::SetSize(screenW, screenH);

@@ -136,7 +136,6 @@ TEST_F(MasterControlTest, ConsentFollowsTheStoredKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "userConsent " << c.userConsent << ", DidGDPR " << c.didGdpr);
         platform::ResetEngine();
-        game::framework::ResetFrameworkState();
         InstallFakes();
         platform::PlayerPrefs::SetInt(game::save::KeyUtils::UserConsent, c.userConsent);
         platform::PlayerPrefs::SetInt(game::save::KeyUtils::DidGDPR, c.didGdpr);

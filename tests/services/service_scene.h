@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/framework_reset.h"
 #include "framework/message_system.h"
 #include "platform/object.h"
 #include "platform/services/network.h"
@@ -15,7 +14,6 @@
 #include "services/cloud_services_manager.h"
 #include "services/master_ads_controller.h"
 #include "services/master_control.h"
-#include "services/services_reset.h"
 #include "support/fake_services.h"
 #include "support/services_fixture.h"
 
@@ -27,8 +25,6 @@ using testing_support::FakeAnalytics;
 class ServiceScene : public testing_support::ServicesFixture {
 protected:
     ServiceScene() {
-        game::framework::ResetFrameworkState();
-        game::services::ResetServicesState();
         InstallFakes();
         game::framework::MessageSystem::StartListening(
             game::framework::MessageKey::Popup::ShowBottomNotifyPopup,
@@ -37,8 +33,6 @@ protected:
     }
     ~ServiceScene() override {
         platform::services::Services::Reset();
-        game::framework::ResetFrameworkState();
-        game::services::ResetServicesState();
     }
 
     // Fresh fakes of every service, and a device on a local network.

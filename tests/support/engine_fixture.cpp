@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "framework/framework_reset.h"
 #include "platform/engine_reset.h"
 #include "platform/random.h"
 
@@ -10,18 +9,13 @@ namespace testing_support {
 
 EngineFixture::EngineFixture() {
     platform::ResetEngine();
-    game::framework::ResetFrameworkState();
     platform::Random::Seed(kSeed);
     auto backend = std::make_unique<platform::headless::HeadlessBackend>();
     backend_ = backend.get();
     engine_ = std::make_unique<platform::Engine>(std::move(backend));
 }
 
-EngineFixture::~EngineFixture() {
-    // The engine first, so that objects leaving the world unsubscribe before the bus is cleared.
-    platform::ResetEngine();
-    game::framework::ResetFrameworkState();
-}
+EngineFixture::~EngineFixture() { platform::ResetEngine(); }
 
 void EngineFixture::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_->RunFrame();

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 
 namespace platform::services {
@@ -44,5 +45,7 @@ void ApplicationServices::RaiseLowMemory() {
 void ApplicationServices::ReclaimMemory() { malloc_trim(0); }
 
 void ApplicationServices::Reset() { State() = {}; }
+
+const ResetRegistration kReset{ResetStage::ClearState, &ApplicationServices::Reset};
 
 }  // namespace platform::services

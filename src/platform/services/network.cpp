@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -121,5 +122,7 @@ void Network::Reset() {
     std::lock_guard lock(Settings().mutex);
     Settings().settings.reset();
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &Network::Reset};
 
 }  // namespace platform::services

@@ -11,11 +11,13 @@ namespace platform::services {
 class ServiceClock {
 public:
     using Clock = std::chrono::steady_clock;
-    static void FollowFrames(bool follow) { followFrames_ = follow; }
+    static void FollowFrames(bool follow);
     static bool followsFrames() { return followFrames_; }
     // Engine: the application's real time at the start of the frame, in seconds.
-    static void AdvanceTo(double realSeconds) { frameSeconds_ = realSeconds; }
+    static void AdvanceTo(double realSeconds);
     static Clock::time_point Now();
+    // Back to the wall clock, at a frame time of 0.
+    static void Reset();
 
 private:
     static inline std::atomic<bool> followFrames_{false};

@@ -1,5 +1,6 @@
 #include "platform/services/services.h"
 
+#include "platform/engine_reset.h"
 #include "platform/paths.h"
 #include "platform/services/application_services.h"
 #include "platform/services/in_game_review.h"
@@ -55,8 +56,6 @@ void Services::Install(std::unique_ptr<ReviewClient> review) { S().review = std:
 
 void Services::Reset() {
     S() = {};
-    Network::Reset();
-    ApplicationServices::Reset();
 }
 
 void InstallLocalServices(const LocalServiceOptions& options) {
@@ -64,5 +63,7 @@ void InstallLocalServices(const LocalServiceOptions& options) {
     Services::Install(std::make_unique<InGameReview>(options.showRatingDialog));
     if (options.adMode == AdMode::NoNetwork) Network::SetReachabilityOverride(NetworkReachability::NotReachable);
 }
+
+const ResetRegistration kReset{ResetStage::StopWorkers, &Services::Reset};
 
 }  // namespace platform::services

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine_reset.h"
+
 namespace platform::ui {
 
 void TextInput::Push(std::string_view utf8) {
@@ -30,5 +32,7 @@ void TextInput::Add(Entry entry) {
     if (pending_.size() >= kMaxPending) pending_.erase(pending_.begin());
     pending_.push_back(std::move(entry));
 }
+
+const ResetRegistration kReset{ResetStage::ClearState, &TextInput::Reset};
 
 }  // namespace platform::ui
