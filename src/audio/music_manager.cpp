@@ -98,11 +98,7 @@ void MusicManager::OnCreate() {
 }
 
 void MusicManager::OnStart() {
-    if (instance && instance.Get() != this) {
-        platform::GameObject::Destroy(&gameObject());
-        return;
-    }
-    instance = RefAs<MusicManager>();
+    if (!instance.ClaimOrDestroy(*this)) return;
     SetAudioActive();
 }
 

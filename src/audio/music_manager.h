@@ -10,10 +10,10 @@
 // Main thread only.
 #include <memory>
 
+#include "framework/scene_instance.h"
 #include "framework/scene_name.h"
 #include "platform/audio.h"
 #include "platform/component.h"
-#include "platform/ref.h"
 #include "platform/routine.h"
 
 namespace game::audio {
@@ -21,7 +21,7 @@ namespace game::audio {
 class MusicManager : public platform::Component {
 public:
     // The registered manager; none until one is first enabled and once it is destroyed.
-    static inline platform::Ref<MusicManager> instance;
+    static inline framework::SceneInstance<MusicManager> instance;
 
     platform::AudioSource* audioBG = nullptr;
     std::shared_ptr<platform::AudioClip> backGroundMusic;

@@ -71,11 +71,7 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnStart() {
-    if (instance && instance.Get() != this) {
-        platform::GameObject::Destroy(&gameObject());
-        return;
-    }
-    instance = RefAs<SoundManager>();
+    if (!instance.ClaimOrDestroy(*this)) return;
     SetAudioActive();
 }
 

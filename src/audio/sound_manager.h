@@ -12,9 +12,9 @@
 
 #include "audio/sound_game_play.h"
 #include "audio/sound_ui.h"
+#include "framework/scene_instance.h"
 #include "platform/audio.h"
 #include "platform/component.h"
-#include "platform/ref.h"
 
 namespace game::audio {
 
@@ -23,7 +23,7 @@ public:
     static constexpr float kDefaultVolume = 0.5f;
 
     // The registered manager; none until one is first enabled and once it is destroyed.
-    static inline platform::Ref<SoundManager> instance;
+    static inline framework::SceneInstance<SoundManager> instance;
 
     // The one source every effect plays on.
     platform::AudioSource* audioFX = nullptr;

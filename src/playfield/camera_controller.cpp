@@ -31,13 +31,12 @@ constexpr int kRedrawChancePercent = 80;
 }  // namespace
 
 void CameraController::ResetStatics() {
-    instance = nullptr;
     cameraWidth = kDefaultCameraWidth;
     cameraHeight = kDefaultCameraHeight;
 }
 
 void CameraController::OnCreate() {
-    instance = this;
+    instance.Publish(*this);
     // The camera of the same scene may still be coming alive with this controller, so it is not
     // the engine's main camera yet: then it is looked up among the objects being built.
     platform::Camera* camera = platform::Camera::main();
@@ -51,10 +50,6 @@ void CameraController::OnCreate() {
                              gameObject().name());
     }
     UpdateCamera();
-}
-
-void CameraController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void CameraController::FitToRink(platform::Camera& camera) const {

@@ -9,6 +9,7 @@
 // Main thread only.
 #include <vector>
 
+#include "framework/scene_instance.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/math.h"
@@ -38,7 +39,7 @@ public:
     static constexpr int kTopPointCount = 5;
 
     // The controller of the running scene; none before one is created and after it is destroyed.
-    static inline CameraController* instance = nullptr;
+    static inline framework::SceneInstance<CameraController> instance;
 
     // The camera screens draw their canvas with.
     platform::Ref<platform::Camera> MainCamera;
@@ -75,7 +76,6 @@ public:
     void ShakeCamera(float power = kDefaultShakePower);
 
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     // Fits the camera's orthographic size to the rink; leaves it as it is without a usable rink.

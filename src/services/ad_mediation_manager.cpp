@@ -39,11 +39,7 @@ void AdMediationManager::Inbox::Receive(ImpressionRecord record) {
 }
 
 void AdMediationManager::OnCreate() {
-    if (instance_ && instance_.Get() != this) {
-        platform::GameObject::Destroy(&gameObject());
-        return;
-    }
-    instance_ = RefAs<AdMediationManager>();
+    if (!instance_.ClaimOrDestroy(*this)) return;
 }
 
 void AdMediationManager::Init(MasterAdsController* ctr, std::function<void()> callback) {

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 
+#include "framework/scene_instance.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -80,7 +81,7 @@ private:
     platform::Routine ReloadAfterClose();
     void ReportImpression(const ImpressionRecord& record);
 
-    static inline platform::Ref<AdMediationManager> instance_;
+    static inline framework::SceneInstance<AdMediationManager> instance_;
 
     std::string appKey;
     bool isinit = false;

@@ -12,7 +12,7 @@
 namespace game::services {
 
 void CloudServicesManager::OnCreate() {
-    if (!instance_) instance_ = RefAs<CloudServicesManager>();
+    instance_.Claim(*this);
 }
 
 void CloudServicesManager::Init() {

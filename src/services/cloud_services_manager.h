@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/scene_instance.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -49,7 +50,7 @@ private:
 
     platform::Routine Deliver(std::string eventName);
 
-    static inline platform::Ref<CloudServicesManager> instance_;
+    static inline framework::SceneInstance<CloudServicesManager> instance_;
     // Shared with the check's callback, which may outlive this component.
     std::shared_ptr<Check> check_ = std::make_shared<Check>();
 };

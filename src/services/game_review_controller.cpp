@@ -10,11 +10,7 @@
 namespace game::services {
 
 void GameReviewController::OnStart() {
-    if (instance_ && instance_.Get() != this) {
-        platform::GameObject::Destroy(&gameObject());
-        return;
-    }
-    instance_ = RefAs<GameReviewController>();
+    if (!instance_.ClaimOrDestroy(*this)) return;
     reviewManager = &platform::services::Services::Review();
 }
 

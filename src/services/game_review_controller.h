@@ -5,6 +5,7 @@
 // unset, so the next run may ask again. Main thread.
 #include <optional>
 
+#include "framework/scene_instance.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -27,7 +28,7 @@ private:
     platform::Routine ReviewIE();
     platform::services::ReviewClient& client();
 
-    static inline platform::Ref<GameReviewController> instance_;
+    static inline framework::SceneInstance<GameReviewController> instance_;
 
     platform::services::ReviewClient* reviewManager = nullptr;
     std::optional<platform::services::ReviewInfo> playReviewInfo;

@@ -57,8 +57,7 @@ MasterControl::MasterControl(MasterControlState state) : controlState(state) {
 }
 
 void MasterControl::OnCreate() {
-    if (!instance_) {
-        instance_ = RefAs<MasterControl>();
+    if (instance_.Claim(*this)) {
         platform::GameObject* root = &gameObject();
         while (root->parent()) root = root->parent();
         platform::GameObject::DontDestroyOnLoad(root);

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/scene_instance.h"
 #include "platform/component.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
@@ -67,7 +68,7 @@ private:
     platform::Routine DoCheckInternet(std::function<void(bool)> action);
     platform::Routine WebCheck(bool* result);
 
-    static inline platform::Ref<MasterControl> instance_;
+    static inline framework::SceneInstance<MasterControl> instance_;
 
     bool isInit = false;
     MasterControlState controlState;
