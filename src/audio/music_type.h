@@ -1,10 +1,10 @@
 #pragma once
 // The music tracks, by identifier. A member's name, lower-cased, names its clip
 // ("Audio/Music/m_background").
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "platform/enum_names.h"
 
 namespace game::audio {
 
@@ -12,15 +12,13 @@ enum class MusicType : std::int32_t {
     M_BACKGROUND = 1,
 };
 
-inline constexpr std::array<std::pair<MusicType, std::string_view>, 1> kMusicTypeNames{{
+inline constexpr platform::EnumNames<MusicType, 1> kMusicTypeNames{{{
     {MusicType::M_BACKGROUND, "M_BACKGROUND"},
-}};
+}}};
 
 // The exact member name ("M_BACKGROUND"); empty for a value outside the enumeration.
 constexpr std::string_view ToString(MusicType music) {
-    for (const auto& [member, name] : kMusicTypeNames)
-        if (member == music) return name;
-    return {};
+    return kMusicTypeNames.NameOf(music);
 }
 
 }  // namespace game::audio

@@ -1,10 +1,10 @@
 #pragma once
 // The play-field sounds, by identifier. A member's name, lower-cased, names its clip
 // ("Audio/SoundGamePlay/sfx_gameplay_eat"); NONE plays nothing.
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "platform/enum_names.h"
 
 namespace game::audio {
 
@@ -23,7 +23,7 @@ enum class SoundGamePlay : std::int32_t {
 };
 
 // Every member that has a clip, in value order (the value is the index).
-inline constexpr std::array<std::pair<SoundGamePlay, std::string_view>, 10> kSoundGamePlayNames{{
+inline constexpr platform::EnumNames<SoundGamePlay, 10> kSoundGamePlayNames{{{
     {SoundGamePlay::SFX_GAMEPLAY_WARNING, "SFX_GAMEPLAY_WARNING"},
     {SoundGamePlay::SFX_GAMEPLAY_DIE, "SFX_GAMEPLAY_DIE"},
     {SoundGamePlay::SFX_GAMEPLAY_HEAL, "SFX_GAMEPLAY_HEAL"},
@@ -34,14 +34,12 @@ inline constexpr std::array<std::pair<SoundGamePlay, std::string_view>, 10> kSou
     {SoundGamePlay::SFX_GAMEPLAY_EAT, "SFX_GAMEPLAY_EAT"},
     {SoundGamePlay::SFX_GAMEPLAY_BOOM, "SFX_GAMEPLAY_BOOM"},
     {SoundGamePlay::SFX_GAMEPLAY_BOSS, "SFX_GAMEPLAY_BOSS"},
-}};
+}}};
 
 // The exact member name ("SFX_GAMEPLAY_EAT", "NONE"); empty for a value outside the enumeration.
 constexpr std::string_view ToString(SoundGamePlay sound) {
     if (sound == SoundGamePlay::NONE) return "NONE";
-    for (const auto& [member, name] : kSoundGamePlayNames)
-        if (member == sound) return name;
-    return {};
+    return kSoundGamePlayNames.NameOf(sound);
 }
 
 }  // namespace game::audio

@@ -1,10 +1,10 @@
 #pragma once
 // The interface sounds, by identifier. A member's name, lower-cased, names its clip
 // ("Audio/SoundUI/sfx_ui_button"); NONE plays nothing.
-#include <array>
 #include <cstdint>
 #include <string_view>
-#include <utility>
+
+#include "platform/enum_names.h"
 
 namespace game::audio {
 
@@ -22,7 +22,7 @@ enum class SoundUI : std::int32_t {
 };
 
 // Every member that has a clip, in value order (the value is the index).
-inline constexpr std::array<std::pair<SoundUI, std::string_view>, 9> kSoundUINames{{
+inline constexpr platform::EnumNames<SoundUI, 9> kSoundUINames{{{
     {SoundUI::SFX_UI_BUTTON, "SFX_UI_BUTTON"},
     {SoundUI::SFX_UI_COINCOLLECT, "SFX_UI_COINCOLLECT"},
     {SoundUI::SFX_UI_GETCOINLOSE, "SFX_UI_GETCOINLOSE"},
@@ -32,14 +32,12 @@ inline constexpr std::array<std::pair<SoundUI, std::string_view>, 9> kSoundUINam
     {SoundUI::SFX_UI_WARNING, "SFX_UI_WARNING"},
     {SoundUI::SFX_UI_NOTHANKS, "SFX_UI_NOTHANKS"},
     {SoundUI::SFX_UI_STARTGAME, "SFX_UI_STARTGAME"},
-}};
+}}};
 
 // The exact member name ("SFX_UI_BUTTON", "NONE"); empty for a value outside the enumeration.
 constexpr std::string_view ToString(SoundUI sound) {
     if (sound == SoundUI::NONE) return "NONE";
-    for (const auto& [member, name] : kSoundUINames)
-        if (member == sound) return name;
-    return {};
+    return kSoundUINames.NameOf(sound);
 }
 
 }  // namespace game::audio

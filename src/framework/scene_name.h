@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/enum_names.h"
+
 namespace game::framework {
 
 enum class SceneName : std::int32_t {
@@ -12,15 +14,13 @@ enum class SceneName : std::int32_t {
     Gameplay = 3,
 };
 
+inline constexpr platform::EnumNames<SceneName, 3> kSceneNames{{{
+    {SceneName::Loading, "Loading"},
+    {SceneName::Menu, "Menu"},
+    {SceneName::Gameplay, "Gameplay"},
+}}};
+
 // The scene's name ("Loading"); empty for None or a value outside the enumeration.
-constexpr std::string_view ToString(SceneName scene) {
-    switch (scene) {
-        case SceneName::Loading: return "Loading";
-        case SceneName::Menu: return "Menu";
-        case SceneName::Gameplay: return "Gameplay";
-        case SceneName::None: break;
-    }
-    return {};
-}
+constexpr std::string_view ToString(SceneName scene) { return kSceneNames.NameOf(scene); }
 
 }  // namespace game::framework

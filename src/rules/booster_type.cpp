@@ -1,11 +1,10 @@
 #include "rules/booster_type.h"
 
-#include <array>
-#include <utility>
+#include "platform/enum_names.h"
 
 namespace game::rules {
 namespace {
-constexpr std::array<std::pair<BoosterType, std::string_view>, 7> kNames{{
+constexpr platform::EnumNames<BoosterType, 7> kNames{{{
     {BoosterType::LifeBooster, "LifeBooster"},
     {BoosterType::ShieldBooster, "ShieldBooster"},
     {BoosterType::ExpBooster, "ExpBooster"},
@@ -13,19 +12,11 @@ constexpr std::array<std::pair<BoosterType, std::string_view>, 7> kNames{{
     {BoosterType::MaxLevelBooster, "MaxLevelBooster"},
     {BoosterType::Chest, "Chest"},
     {BoosterType::None, "None"},
-}};
+}}};
 }  // namespace
 
-std::string_view ToString(BoosterType type) {
-    for (const auto& [member, name] : kNames)
-        if (member == type) return name;
-    return {};
-}
+std::string_view ToString(BoosterType type) { return kNames.NameOf(type); }
 
-std::optional<BoosterType> BoosterTypeFromString(std::string_view name) {
-    for (const auto& [member, memberName] : kNames)
-        if (memberName == name) return member;
-    return std::nullopt;
-}
+std::optional<BoosterType> BoosterTypeFromString(std::string_view name) { return kNames.ValueOf(name); }
 
 }  // namespace game::rules

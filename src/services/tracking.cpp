@@ -5,12 +5,23 @@
 #include <vector>
 
 #include "platform/engine_reset.h"
+#include "platform/enum_names.h"
 #include "services/cloud_services_manager.h"
 
 namespace game::services {
 namespace {
 
 using platform::services::AnalyticsParameter;
+
+// The word each booster's reward events end with.
+constexpr platform::EnumNames<rules::BoosterType, 6> kBoosterWords{{{
+    {rules::BoosterType::LifeBooster, "heart"},
+    {rules::BoosterType::ShieldBooster, "carry"},
+    {rules::BoosterType::ExpBooster, "exp"},
+    {rules::BoosterType::Boom, "boom"},
+    {rules::BoosterType::MaxLevelBooster, "max"},
+    {rules::BoosterType::Chest, "chest"},
+}}};
 
 Tracking::PlayerProbe& Probe() {
     static Tracking::PlayerProbe probe;
@@ -48,29 +59,8 @@ std::string Tracking::LevelEventName(std::int32_t level) {
 }
 
 std::string Tracking::BoosterEventName(rules::BoosterType boosterType, bool isClick) {
-    std::string_view word;
-    switch (boosterType) {
-        case rules::BoosterType::LifeBooster:
-            word = "heart";
-            break;
-        case rules::BoosterType::ShieldBooster:
-            word = "carry";
-            break;
-        case rules::BoosterType::ExpBooster:
-            word = "exp";
-            break;
-        case rules::BoosterType::Boom:
-            word = "boom";
-            break;
-        case rules::BoosterType::MaxLevelBooster:
-            word = "max";
-            break;
-        case rules::BoosterType::Chest:
-            word = "chest";
-            break;
-        case rules::BoosterType::None:
-            return {};
-    }
+    const std::string_view word = kBoosterWords.NameOf(boosterType);
+    if (word.empty()) return {};
     return fmt::format("{}{}", isClick ? "Ads_reward_click_" : "Ads_reward_coll_", word);
 }
 

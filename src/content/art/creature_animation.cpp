@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/enum_names.h"
+
 namespace content::art {
 namespace {
 
@@ -15,6 +17,15 @@ constexpr float kBlinkFrom = 0.86f, kBlinkTo = 0.94f;
 // The face turns to crossed-out eyes this far into dying.
 constexpr float kDeadFaceAt = 0.1f;
 constexpr int kSparkleCount = 4;
+
+// The part of an animation's name after the skin's prefix; Setup has none.
+constexpr platform::EnumNames<CreatureState, 5> kStateNames{{{
+    {CreatureState::Idle, "idle"},
+    {CreatureState::Run, "run"},
+    {CreatureState::Die, "die"},
+    {CreatureState::Attack, "attack"},
+    {CreatureState::Attack2, "attack2"},
+}}};
 
 // A moment of a one-shot animation; poses between two keys ease from one to the next.
 struct Key {
@@ -174,29 +185,10 @@ CreatureState CreatureAnimation::StateOf(std::string_view animation) {
     const auto underscore = animation.rfind('_');
     const std::string_view state =
         underscore == std::string_view::npos ? animation : animation.substr(underscore + 1);
-    for (CreatureState s : {CreatureState::Idle, CreatureState::Run, CreatureState::Die,
-                            CreatureState::Attack, CreatureState::Attack2})
-        if (state == NameOf(s)) return s;
-    return CreatureState::Setup;
+    return kStateNames.ValueOf(state).value_or(CreatureState::Setup);
 }
 
-std::string_view CreatureAnimation::NameOf(CreatureState state) {
-    switch (state) {
-        case CreatureState::Idle:
-            return "idle";
-        case CreatureState::Run:
-            return "run";
-        case CreatureState::Die:
-            return "die";
-        case CreatureState::Attack:
-            return "attack";
-        case CreatureState::Attack2:
-            return "attack2";
-        case CreatureState::Setup:
-            break;
-    }
-    return {};
-}
+std::string_view CreatureAnimation::NameOf(CreatureState state) { return kStateNames.NameOf(state); }
 
 float CreatureAnimation::Duration(CreatureState state) {
     switch (state) {

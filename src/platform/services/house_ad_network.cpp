@@ -1,36 +1,31 @@
 #include "platform/services/house_ad_network.h"
 
-#include <array>
 #include <cmath>
 #include <utility>
 
+#include "platform/enum_names.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/services/rewarded_video_overlay.h"
 
 namespace platform::services {
 namespace {
-constexpr std::array<std::pair<AdMode, std::string_view>, 5> kModeNames{{
+constexpr EnumNames<AdMode, 5> kModeNames{{{
     {AdMode::Video, "video"},
     {AdMode::Instant, "instant"},
     {AdMode::Never, "never"},
     {AdMode::CloseEarly, "close-early"},
     {AdMode::NoNetwork, "no-network"},
-}};
+}}};
 constexpr unsigned kRevenueSeed = 20240601;
 constexpr double kRevenueResolution = 1e6;  // revenue figures keep six decimals
 }  // namespace
 
-std::optional<AdMode> ParseAdMode(std::string_view text) {
-    for (const auto& [mode, name] : kModeNames)
-        if (name == text) return mode;
-    return std::nullopt;
-}
+std::optional<AdMode> ParseAdMode(std::string_view text) { return kModeNames.ValueOf(text); }
 
 std::string_view AdModeName(AdMode mode) {
-    for (const auto& [m, name] : kModeNames)
-        if (m == mode) return name;
-    return "?";
+    const std::string_view name = kModeNames.NameOf(mode);
+    return name.empty() ? "?" : name;
 }
 
 HouseAdNetwork::HouseAdNetwork(AdMode mode) : mode_(mode), revenueRandom_(kRevenueSeed) {}

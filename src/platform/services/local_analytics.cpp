@@ -1,19 +1,25 @@
 #include "platform/services/local_analytics.h"
 
-#include <array>
 #include <fstream>
 
+#include "platform/enum_names.h"
 #include "platform/log.h"
 
 namespace platform::services {
 namespace {
-constexpr std::array<std::string_view, 7> kStatusNames{
-    "Available",           "UnavailableDisabled", "UnavailableInvalid", "UnavailableMissing",
-    "UnavailablePermission", "UnavailableUpdating", "UnavailableOther"};
+constexpr EnumNames<DependencyStatus, 7> kStatusNames{{{
+    {DependencyStatus::Available, "Available"},
+    {DependencyStatus::UnavailableDisabled, "UnavailableDisabled"},
+    {DependencyStatus::UnavailableInvalid, "UnavailableInvalid"},
+    {DependencyStatus::UnavailableMissing, "UnavailableMissing"},
+    {DependencyStatus::UnavailablePermission, "UnavailablePermission"},
+    {DependencyStatus::UnavailableUpdating, "UnavailableUpdating"},
+    {DependencyStatus::UnavailableOther, "UnavailableOther"},
+}}};
 }  // namespace
 
 std::string_view DependencyStatusName(DependencyStatus status) {
-    return kStatusNames.at(static_cast<std::size_t>(status));
+    return kStatusNames.NameOf(status);
 }
 
 LocalAnalytics::LocalAnalytics(std::filesystem::path folder)
