@@ -29,6 +29,7 @@
 
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
+#include "platform/assert.h"
 
 namespace game::framework {
 
@@ -82,6 +83,7 @@ public:
 
     template <class... Args>
     static void TriggerEvent(std::string_view eventName, Args&&... args) {
+        LE_ASSERT_MAIN_THREAD();
         Entry* entry = FindEntry<BusArgument<Args>...>(eventName);
         if (!entry) return;
         const auto* held = std::any_cast<ListPtr<BusArgument<Args>...>>(entry);

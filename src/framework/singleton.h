@@ -16,6 +16,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/assert.h"
 #include "platform/component.h"
 #include "platform/engine_reset.h"
 #include "platform/log.h"
@@ -37,6 +38,7 @@ public:
 
     // The live T, or none once T is shutting down.
     static T* Instance() {
+        LE_ASSERT_MAIN_THREAD();
         RegisterOnce();
         if (m_ShuttingDown) {
             platform::LogWarning("[Singleton] Instance '{}' already destroyed. Returning null.", FullName());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assert.h"
+
 namespace platform {
 
 AudioSource::AudioSource() {
@@ -53,6 +55,7 @@ void AudioSource::SetLoop(bool loop) {
 }
 
 void AudioSource::Play() {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     channel_.paused = false;
     channel_.main.position = 0;
@@ -60,6 +63,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
+    LE_ASSERT_MAIN_THREAD();
     if (!clip) return;
     const float scale = std::isnan(volumeScale) ? 0.0f : std::max(volumeScale, 0.0f);
     auto lock = AudioMixer::Lock();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/assert.h"
 #include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/world.h"
@@ -70,6 +71,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) { transform_.o
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    LE_ASSERT_MAIN_THREAD();
     std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
     GameObject* raw = object.get();
     if (parent) {
@@ -127,6 +129,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     if (newParent == parent_) return;
     for (const GameObject* p = newParent; p; p = p->parent_)
         if (p == this) {
+            LE_ASSERT(false, "an object cannot become a child of its own descendant");
             LogError("{} cannot become a child of its own descendant", name_);
             return;
         }

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/assert.h"
 #include "platform/engine_reset.h"
 
 
@@ -73,6 +74,7 @@ void Resources::RegisterFileLoader(std::string extension, FileLoader loader) {
 }
 
 std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path) {
+    LE_ASSERT_MAIN_THREAD();
     auto& store = TheStore();
     if (auto it = store.registered.find(path); it != store.registered.end()) return it->second();
     return LoadFileAsset(path);

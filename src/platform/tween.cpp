@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/assert.h"
 #include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -349,6 +350,7 @@ Tween& Tween::SetRelative() {
 // ---- the manager ---------------------------------------------------------------------------
 
 Tween TweenManager::Create(TweenTarget target, std::unique_ptr<TweenValue> value, float duration) {
+    LE_ASSERT_MAIN_THREAD();
     const std::uint64_t id = tween_detail::NewId();
     tween_detail::Adopt(std::make_unique<ValueNode>(id, std::move(target), std::move(value),
                                                     std::max(0.0f, duration), TheState().defaultEase));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assert.h"
 #include "platform/log.h"
 #include "platform/tween_node.h"
 
@@ -129,6 +130,8 @@ SequenceNode* Buildable(std::uint64_t id, const char* operation) {
 
 void Place(SequenceNode& sequence, const Tween& tween, double at) {
     Node* found = tween_detail::Find(tween.id());
+    LE_ASSERT(!found || !found->IsActive() || !(found->started || found->parent),
+              "only a tween that has not started and is in no sequence can join a sequence");
     if (!found || !found->IsActive() || found->started || found->parent) {
         LogWarning("Sequence {}: only a tween that has not started and is in no sequence can join it",
                    sequence.id);

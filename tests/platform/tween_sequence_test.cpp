@@ -261,15 +261,20 @@ TEST_F(SequenceTest, ItsTweensBelongToItAndItIsBuiltBeforeItStarts) {
     sequence.AppendInterval(5).AppendCallback(Noting("too late"));  // started: ignored
     EXPECT_FLOAT_EQ(sequence.Duration(), 0.5f);
 
-    Tween running = ValueTo(3, 1);
-    Step(1);
-    auto other = Sequence::Create().Append(running);  // already running on its own: ignored
-    EXPECT_FLOAT_EQ(other.Duration(), 0);
-
     StepSeconds(0.5f);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_FALSE(inside.IsActive());
     EXPECT_TRUE(log.empty());
+}
+
+// Appending a tween that already runs on its own is a mistake of the caller: debug builds stop at it,
+// release builds leave the sequence without it.
+TEST_F(SequenceTest, ATweenRunningOnItsOwnCannotJoinASequence) {
+    Tween running = ValueTo(3, 1);
+    Step(1);
+    auto other = Sequence::Create();
+    EXPECT_DEBUG_DEATH(other.Append(running), "only a tween that has not started");
+    EXPECT_FLOAT_EQ(other.Duration(), 0);
 }
 
 }  // namespace

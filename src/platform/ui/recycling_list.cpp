@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/assert.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/time.h"
@@ -92,6 +93,7 @@ void RecyclingList::ReloadData(float scrollPositionFactor) {
                         .anchoredPosition = {box->anchoredPosition().x, 0},
                         .sizeDelta = {box->sizeDelta().x, contentHeight()}});
     } else {
+        LE_ASSERT(false, "a recycling list needs a ScrollRect with a content on its object");
         LogError("{}: the recycling list needs a ScrollRect with a content on its object", DebugName());
     }
     const float factor = Clamp01(scrollPositionFactor);
@@ -111,6 +113,7 @@ ListRowView* RecyclingList::GetRecycledRow(const ObjectTemplate& rowTemplate) {
     GameObject* copy = rowTemplate.Instantiate(box ? &box->gameObject() : nullptr);
     ListRowView* row = copy ? copy->GetComponent<ListRowView>() : nullptr;
     if (!row) {
+        LE_ASSERT(false, "a row template needs a ListRowView on its root");
         LogError("{}: row template '{}' has no ListRowView on its root", DebugName(), rowTemplate.name());
         if (copy) GameObject::Destroy(copy);
         return nullptr;
