@@ -1,0 +1,73 @@
+#pragma once
+// Booster: a pick-up that enters above the top edge and drifts straight down. Touching it asks for
+// a rewarded advertisement; once that is watched the booster leaves the field and the creature takes
+// its effect. One that drifts out at the bottom goes back to its pool and is announced, so that the
+// HUD can still offer it as a button.
+//
+// The reward may come long after the touch, when the pool may have handed this object out again as a
+// new booster. So the touch keeps a weak handle and the spawn's serial: the effect goes to the
+// creature if it still exists, and the object goes back to the pool only if it is still the same
+// spawn. The drift runs on scaled time and holds while the creature is dead. Main thread only.
+#include <cstdint>
+
+#include "playfield/monsters/i_detect_collison.h"
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "rules/booster_type.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
+
+namespace game::playfield {
+
+class Booster : public platform::Component, public IDetectCollison {
+public:
+    // What a touch remembers until its reward comes: which spawn was touched, its kind, and who
+    // touched it, each of which may be gone by then.
+    struct Claim {
+        platform::Ref<Booster> booster;
+        std::uint64_t serial = 0;
+        rules::BoosterType boosterType = rules::BoosterType::None;
+        platform::Ref<Player> player;
+
+        // The reward: the object back to its pool if it is still the touched spawn; the claim
+        // reported and the effect applied if the creature is still there.
+        void OnReward() const;
+    };
+
+    static constexpr float kDefaultSpeed = 0.8f;      // world units per second
+    static constexpr float kEntryAboveTopPoint = 1;   // how far above its top point it enters
+    static constexpr int kPickUpValue = 10;           // what a claimed booster hands the creature
+
+    // ---- Editor values (one template per kind) ----
+    rules::BoosterType boosterType = rules::BoosterType::None;
+    platform::GameObject* effect = nullptr;  // the spinning part of its look
+    platform::GameObject* adsLeft = nullptr;
+    platform::GameObject* adsRight = nullptr;
+    float speedMovement = kDefaultSpeed;
+
+    // ---- State ----
+    int value = 0;  // from the level table; the pick-up always hands over kPickUpValue
+
+    rules::BoosterType BoosterType() const { return boosterType; }
+    // Counts the spawns of this object: each Init starts a new one.
+    std::uint64_t SpawnSerial() const { return spawnSerial_; }
+
+    // A new spawn one unit above `position`, a top point.
+    void Init(platform::Vector2 position, int value = 0, int levelPlayer = 0);
+    // Asks for a rewarded advertisement; the booster drifts on until the reward comes.
+    void DetectCollision(Player& player) override;
+    // The claim a touch by `player` makes now.
+    Claim MakeClaim(Player& player);
+    // Left the view at the bottom: back to the pool and announced as missed.
+    void DeActive();
+
+    void Update() override;
+
+private:
+    std::uint64_t spawnSerial_ = 0;
+};
+
+}  // namespace game::playfield
