@@ -2,6 +2,7 @@
 // EffectPool: short visual effects (the kill effect), one list per effect name. Each effect's
 // template is the recipe at "Effects/" and its name; taken effects are placed at the given point.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ public:
     void OnCreate() override;
 
 private:
-    std::map<std::string, std::vector<platform::Ref<platform::GameObject>>, std::less<>> _dictionary;
+    struct EffectList {
+        std::shared_ptr<platform::ObjectTemplate> recipe;  // loaded with the list
+        std::vector<platform::Ref<platform::GameObject>> instances;
+    };
+    std::map<std::string, EffectList, std::less<>> _dictionary;
 };
 
 }  // namespace game::playfield
