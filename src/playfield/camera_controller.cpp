@@ -136,7 +136,7 @@ void CameraController::ShakeCamera(float power) {
     platform::Sequence::Create()
         .Append(platform::Tweens::ShakePosition(cameraTransform, kShakeSeconds, {power, power, 0},
                                                 kShakeVibrato, kShakeRandomnessDegrees, true))
-        .AppendCallback([&cameraTransform] { cameraTransform.localPosition = kRestPosition; })
+        .AppendCallback([&cameraTransform] { cameraTransform.SetLocalPosition(kRestPosition); })
         .SetTarget(cameraTransform);
 }
 

@@ -59,7 +59,7 @@ TEST_F(SkeletonTest, SetupPoseRewindsAndClearingLeavesNoAnimation) {
 
 TEST_F(SkeletonTest, ANegativeXScaleMirrorsTheDrawing) {
     platform::GameObject* camera = platform::GameObject::Create("Camera");
-    camera->transform().localPosition = {0, 0, -10};
+    camera->transform().SetLocalPosition({0, 0, -10});
     camera->AddComponent<platform::Camera>()->orthographicSize = 9.6f;
     std::vector<bool> drawnFlipped;
     view->skeletonData = std::make_shared<platform::SkeletonData>(
@@ -69,7 +69,7 @@ TEST_F(SkeletonTest, ANegativeXScaleMirrorsTheDrawing) {
         });
     testing_support::RecordingPainter painter;
     view->Render(painter);
-    view->gameObject().transform().localScale = {-1, 1, 0};
+    view->gameObject().transform().SetLocalScale({-1, 1, 0});
     view->Render(painter);
     view->flipX = true;
     view->Render(painter);

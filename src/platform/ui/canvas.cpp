@@ -171,8 +171,8 @@ void Canvas::Refresh() {
         const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
         t.SetPosition({centre.x, centre.y, t.position().z});
         t.SetRotation(0);
-        t.localScale = {parentScale.x != 0 ? worldPerCanvasUnit / parentScale.x : worldPerCanvasUnit,
-                        parentScale.y != 0 ? worldPerCanvasUnit / parentScale.y : worldPerCanvasUnit, 1};
+        t.SetLocalScale({parentScale.x != 0 ? worldPerCanvasUnit / parentScale.x : worldPerCanvasUnit,
+                        parentScale.y != 0 ? worldPerCanvasUnit / parentScale.y : worldPerCanvasUnit, 1});
     }
     RectTransform::ApplyChildren(gameObject());
 }
