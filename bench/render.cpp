@@ -11,12 +11,12 @@
 #include "platform/camera.h"
 #include "platform/engine_reset.h"
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text_renderer.h"
-#include "platform/world.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ BENCHMARK(BM_RenderFrameOnSoftwareSurface)->Unit(benchmark::kMillisecond);
 void BM_ChangingLabels(benchmark::State& state) {
     BuildField();
     headless::SurfacePainter surface(Screen::width(), Screen::height());
-    auto labels = World::FindObjectsOfType<TextRenderer>();
+    auto labels = FindObjectsOfType<TextRenderer>();
     int frame = 0;
     for (auto _ : state) {
         ++frame;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/scene.h"
-#include "platform/world.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -123,11 +123,11 @@ TEST_F(ObjectTest, DisabledComponentsGetNoFrameCallsAndFindSkipsThem) {
     auto* object = GameObject::Create("A");
     auto* recorder = object->AddComponent<Recorder>("a");
     recorder->SetEnabled(false);
-    EXPECT_EQ(platform::World::FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(platform::FindObjectOfType<Recorder>(), nullptr);
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "a.OnDisable"}));
     recorder->SetEnabled(true);
-    EXPECT_EQ(platform::World::FindObjectOfType<Recorder>(), recorder);
+    EXPECT_EQ(platform::FindObjectOfType<Recorder>(), recorder);
 }
 
 TEST_F(ObjectTest, WorldPositionFollowsTheParentsTransform) {

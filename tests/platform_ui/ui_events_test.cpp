@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object_finder.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_event.h"
-#include "platform/world.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -219,7 +219,7 @@ TEST_F(PointerEventTest, ADragOnAScrollAreaTakesThePressFromTheRowButton) {
 TEST_F(PointerEventTest, TheFirstCanvasMakesOneEventSystemThatOutlivesScenes) {
     auto* other = GameObject::Create("Second canvas")->AddComponent<Canvas>();
     (void)other;
-    const auto systems = World::FindObjectsOfType<EventSystem>();
+    const auto systems = FindObjectsOfType<EventSystem>();
     ASSERT_EQ(systems.size(), 1u);
     EXPECT_EQ(EventSystem::current(), systems[0]);
     EXPECT_EQ(systems[0]->gameObject().scene(), SceneManager::PersistentScene());

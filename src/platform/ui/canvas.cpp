@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/screen.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
 
 namespace platform::ui {
 namespace {
@@ -178,7 +178,7 @@ void Canvas::Refresh() {
 }
 
 std::vector<Canvas*> CanvasesTopmostFirst() {
-    std::vector<Canvas*> canvases = World::FindObjectsOfType<Canvas>();
+    std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
     std::reverse(canvases.begin(), canvases.end());
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/object_finder.h"
 #include "platform/world.h"
 
 namespace platform::ui {
@@ -56,7 +57,7 @@ EventSystem* EventSystem::current() {
     Ref<EventSystem>& ref = Current();
     if (!ref) {
         // The current one went away: another live one takes over.
-        if (auto* other = World::FindObjectOfType<EventSystem>()) ref = other->RefAs<EventSystem>();
+        if (auto* other = FindObjectOfType<EventSystem>()) ref = other->RefAs<EventSystem>();
     }
     return ref.Get();
 }
