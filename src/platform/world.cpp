@@ -8,6 +8,7 @@
 #include "platform/renderer.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 struct State {
     std::vector<Component*> live;  // oldest first
     std::vector<Renderer*> liveRenderers;
+    std::vector<ui::Canvas*> liveCanvases;
     // Copies of `live` for walks that may change it, one per walk in progress (a hook may send a
     // notice that walks again); a deque, so a nested walk's new buffer leaves the others in place.
     std::deque<std::vector<Component*>> walkBuffers;
@@ -81,6 +83,10 @@ void World::DestroyHierarchy(GameObject& object) {
 const std::vector<Component*>& World::LiveComponents() { return S().live; }
 
 const std::vector<Renderer*>& World::LiveRenderers() { return S().liveRenderers; }
+
+const std::vector<ui::Canvas*>& World::LiveCanvases() {
+    return S().liveCanvases;
+}
 
 namespace {
 bool VisitHierarchy(const GameObject& object, const std::function<bool(Component&)>& visit) {
@@ -198,6 +204,7 @@ void World::BringToLife(Component& c) {
     c.live_ = true;
     S().live.push_back(&c);
     if (auto* renderer = dynamic_cast<Renderer*>(&c)) S().liveRenderers.push_back(renderer);
+    if (auto* canvas = dynamic_cast<ui::Canvas*>(&c)) S().liveCanvases.push_back(canvas);
     Invoke(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_) S().startQueue.push_back(c.ref());
 }
@@ -207,6 +214,7 @@ void World::PutToSleep(Component& c) {
     c.live_ = false;
     std::erase(S().live, &c);
     if (auto* renderer = dynamic_cast<Renderer*>(&c)) std::erase(S().liveRenderers, renderer);
+    if (auto* canvas = dynamic_cast<ui::Canvas*>(&c)) std::erase(S().liveCanvases, canvas);
     Routines::StopAllOf(c);
     Invoke(c, "OnDisable", [&] { c.OnDisable(); });
 }

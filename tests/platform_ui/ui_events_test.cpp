@@ -91,6 +91,31 @@ TEST_F(PointerEventTest, TheTopmostCanvasTakesThePointer) {
     EXPECT_EQ(log, (Log{"Bottom enter", "Bottom down", "Bottom up", "Bottom click", "Bottom exit"}));
 }
 
+TEST_F(PointerEventTest, OnlyLiveCanvasesTakeThePointerAndOfEqualOrdersTheLastToComeAliveIsOnTop) {
+    Image("Bottom", nullptr, FullStretch());
+    auto* top = GameObject::Create("Top canvas")->AddComponent<Canvas>();
+    top->SetWorldCamera(camera);
+    RectTransform::Create("Top", &top->gameObject(), FullStretch())->gameObject().AddComponent<UIImage>();
+    EXPECT_EQ(HitName(centre), "Top");
+
+    top->SetEnabled(false);
+    EXPECT_EQ(HitName(centre), "Bottom");
+    top->SetEnabled(true);
+    EXPECT_EQ(HitName(centre), "Top");
+    // Back to life, the first canvas is now the later one.
+    canvas->SetEnabled(false);
+    canvas->SetEnabled(true);
+    EXPECT_EQ(HitName(centre), "Bottom");
+    canvas->sortingOrder = -1;
+    EXPECT_EQ(HitName(centre), "Top");
+    top->gameObject().SetActive(false);
+    EXPECT_EQ(HitName(centre), "Bottom");
+    top->gameObject().SetActive(true);
+    GameObject::Destroy(&top->gameObject());
+    Step();
+    EXPECT_EQ(HitName(centre), "Bottom");
+}
+
 TEST_F(PointerEventTest, LaterSiblingsAndChildrenAreHitFirst) {
     Image("Back", nullptr, Centered({0, 0}, {400, 400}));
     UIImage* front = Image("Front", nullptr, Centered({0, 0}, {200, 200}));

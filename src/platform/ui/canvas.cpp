@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "platform/object.h"
-#include "platform/object_finder.h"
 #include "platform/screen.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/world.h"
 
 namespace platform::ui {
 namespace {
@@ -177,11 +177,17 @@ void Canvas::Refresh() {
     RectTransform::ApplyChildren(gameObject());
 }
 
-std::vector<Canvas*> CanvasesTopmostFirst() {
-    std::vector<Canvas*> canvases = FindObjectsOfType<Canvas>();
-    std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+const std::vector<Canvas*>& CanvasesTopmostFirst() {
+    static std::vector<Canvas*> canvases;
+    const std::vector<Canvas*>& live = World::LiveCanvases();
+    canvases.assign(live.rbegin(), live.rend());
+    // An insertion sort: stable, in place (no buffer), and the canvases are few.
+    for (std::size_t i = 1; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        std::size_t j = i;
+        for (; j > 0 && canvases[j - 1]->sortingOrder < canvas->sortingOrder; --j) canvases[j] = canvases[j - 1];
+        canvases[j] = canvas;
+    }
     return canvases;
 }
 

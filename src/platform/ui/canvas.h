@@ -21,6 +21,8 @@
 // skips it.
 //
 // The first canvas to come alive makes sure an EventSystem exists.
+#include <vector>
+
 #include "platform/camera.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -81,7 +83,8 @@ private:
     Ref<Camera> camera_;
 };
 
-// Live canvases, the topmost first: by sortingOrder, then the one that came alive later.
-std::vector<Canvas*> CanvasesTopmostFirst();
+// Live canvases, the topmost first: by sortingOrder, then the one that came alive later. The list
+// is a buffer of the engine's, valid until the next call.
+const std::vector<Canvas*>& CanvasesTopmostFirst();
 
 }  // namespace platform::ui
