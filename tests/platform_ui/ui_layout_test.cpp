@@ -1,8 +1,10 @@
 // Rect transforms inside a parent, the canvas's scaling to the screen and its placement over the
 // camera, and how the Transform's own scale and rotation act on interface objects.
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/ui/rect_transform.h"
 #include "ui_fixture.h"
@@ -206,6 +208,46 @@ TEST_F(CanvasTest, TransformScaleAndRotationApplyToTheRectangle) {
     const platform::Rect bounds = bar->screenRect();
     EXPECT_NEAR(bounds.height, 400, 1e-2);
     EXPECT_NEAR(bounds.width, 40, 1e-2);
+}
+
+// The canvas lays out again only when something changed; these changes reach no layout setter.
+TEST_F(CanvasTest, TheLayoutFollowsChangesNoSetterSees) {
+    struct Case {
+        std::string name;
+        std::function<void(Canvas&, Camera&)> change;
+        Vector2 topRight;  // screen pixels of the corner of an object anchored to the panel's corner
+    };
+    const std::vector<Case> cases{
+        {"only moved under the panel", [](Canvas&, Camera&) {}, {1040, 1880}},
+        {"a smaller screen", [](Canvas&, Camera&) { Screen::SetSize(540, 960); }, {520, 940}},
+        {"the camera zoomed in", [](Canvas&, Camera& c) { c.orthographicSize = kOrthographicSize / 2; },
+         {1040, 1880}},
+        {"matched by the height of a wider screen",
+         [](Canvas& canvas, Camera&) {
+             Screen::SetSize(1080, 1200);
+             canvas.matchWidthOrHeight = 1;
+         },
+         {1080 - 25, 1200 - 25}},
+    };
+    for (const Case& c : cases) {
+        // The panel stretches over the canvas, 40 canvas units in from each edge.
+        RectTransform* panel = Rect("Panel", nullptr, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-80, -80}});
+        RectTransform* corner = RectTransform::Create(
+            "Corner", nullptr, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {50, 50}});
+        Step();
+        corner->gameObject().SetParent(&panel->gameObject());
+        c.change(*canvas, *camera);
+        Step();
+        const platform::Rect onScreen = corner->screenRect();
+        EXPECT_NEAR(onScreen.x + onScreen.width, c.topRight.x, 1e-2) << c.name;
+        EXPECT_NEAR(onScreen.y + onScreen.height, c.topRight.y, 1e-2) << c.name;
+
+        GameObject::Destroy(&panel->gameObject());
+        Screen::Reset();
+        camera->orthographicSize = kOrthographicSize;
+        canvas->matchWidthOrHeight = 0;
+        Step();
+    }
 }
 
 TEST_F(CanvasTest, WithoutACameraCanvasUnitsMapToScreenPixelsByTheScale) {

@@ -162,19 +162,37 @@ Graphic* Canvas::Raycast(Vector2 screen) const {
     return RaycastTree(gameObject(), screen, true);
 }
 
+Canvas::Placement Canvas::CurrentPlacement() const {
+    Placement p;
+    p.root = isRootCanvas();
+    if (!p.root) return p;
+    const Camera* camera = worldCamera();
+    const Transform& t = transform();
+    p.centre = camera ? Vector2(camera->transform().position()) : ScreenSize() / 2;
+    p.worldPerCanvasUnit = scaleFactor() / pixelsPerWorldUnit();
+    p.parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
+    p.size = size();
+    return p;
+}
+
+void Canvas::Place(const Placement& p) {
+    if (!p.root) return;
+    Transform& t = transform();
+    const float unit = p.worldPerCanvasUnit;
+    t.SetPosition({p.centre.x, p.centre.y, t.position().z});
+    t.SetRotation(0);
+    t.SetLocalScale({p.parentScale.x != 0 ? unit / p.parentScale.x : unit,
+                     p.parentScale.y != 0 ? unit / p.parentScale.y : unit, 1});
+}
+
 void Canvas::Refresh() {
-    if (isRootCanvas()) {
-        Transform& t = transform();
-        const Camera* camera = worldCamera();
-        const Vector2 centre = camera ? Vector2(camera->transform().position()) : ScreenSize() / 2;
-        const float worldPerCanvasUnit = scaleFactor() / pixelsPerWorldUnit();
-        const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
-        t.SetPosition({centre.x, centre.y, t.position().z});
-        t.SetRotation(0);
-        t.SetLocalScale({parentScale.x != 0 ? worldPerCanvasUnit / parentScale.x : worldPerCanvasUnit,
-                        parentScale.y != 0 ? worldPerCanvasUnit / parentScale.y : worldPerCanvasUnit, 1});
-    }
+    const Placement placement = CurrentPlacement();
+    const std::uint64_t hierarchy = gameObject().hierarchyVersion();
+    if (placed_ == placement && laidOutHierarchy_ == hierarchy) return;
+    Place(placement);
     RectTransform::ApplyChildren(gameObject());
+    placed_ = placement;
+    laidOutHierarchy_ = hierarchy;
 }
 
 const std::vector<Canvas*>& CanvasesTopmostFirst() {
