@@ -76,7 +76,7 @@ void BuildField(int monsters, bool colliders = true) {
         if (colliders) monster->AddComponent<CircleCollider2D>();
         monster->AddComponent<Crosser>();
         auto* label = GameObject::Create("Level", monster)->AddComponent<TextRenderer>();
-        label->text = "<color=yellow>Lv</color> " + std::to_string(i % 30 + 1);
+        label->SetText("<color=yellow>Lv</color> " + std::to_string(i % 30 + 1));
     }
     GameObject* creature = GameObject::Create("Creature");
     if (colliders) {
@@ -95,14 +95,14 @@ void BuildField(int monsters, bool colliders = true) {
                                              .sizeDelta = {360, 80}})
                           ->gameObject()
                           .AddComponent<UIText>();
-        label->text = "Score <size=80%><color=#FFD000>" + std::to_string(1000 * i) + "</color></size>";
+        label->SetText("Score <size=80%><color=#FFD000>" + std::to_string(1000 * i) + "</color></size>");
     }
     auto* button = RectTransform::Create("Button", &canvas->gameObject(),
                                          {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0},
                                           .anchoredPosition = {0, 200}, .sizeDelta = {400, 160}});
     button->gameObject().AddComponent<UIImage>()->sprite = sprite;
     button->gameObject().AddComponent<Button>();
-    button->gameObject().AddComponent<UIText>()->text = "Play";
+    button->gameObject().AddComponent<UIText>()->SetText("Play");
 }
 
 // Runs frames with the pointer held at `at`, timing each and counting what it allocates.

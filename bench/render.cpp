@@ -57,8 +57,7 @@ void BuildField() {
         GameObject* object = GameObject::Create("Label");
         object->transform().SetLocalPosition({Random::Range(-4.0f, 4.0f), Random::Range(-9.0f, 9.0f)});
         auto* label = object->AddComponent<TextRenderer>();
-        label->text =
-            (i % 3 == 0 ? "<color=red>Lv " : "<color=white>Lv ") + std::to_string(i + 1) + "</color>";
+        label->SetText((i % 3 == 0 ? "<color=red>Lv " : "<color=white>Lv ") + std::to_string(i + 1) + "</color>");
         label->fontSize = 0.4f;
         label->sortingOrder = 20;
     }
@@ -85,7 +84,7 @@ void BM_ChangingLabels(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->text = std::to_string(frame * 100 + i);
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(std::to_string(frame * 100 + i));
         RenderFrame(surface.painter(), Color::Black());
     }
     state.SetItemsProcessed(state.iterations() * kLabels);

@@ -57,6 +57,24 @@ TEST_F(SkeletonTest, SetupPoseRewindsAndClearingLeavesNoAnimation) {
     EXPECT_EQ(view->CurrentAnimation(0), "");
 }
 
+TEST_F(SkeletonTest, ThePoseNamesTheSkinAndTheLowestTracksAnimationAsTheyChange) {
+    view->SetSkin("lv1");
+    view->SetAnimation(1, "die", false);
+    EXPECT_EQ(view->Pose().skin, "lv1");
+    EXPECT_EQ(view->Pose().animation, "die");
+    view->SetAnimation(0, "idle", true);
+    EXPECT_EQ(view->Pose().animation, "idle");
+    EXPECT_FLOAT_EQ(view->Pose().duration, 1.0f);
+    view->SetAnimation(1, "idle", true);  // above the lowest track: the pose keeps track 0's
+    view->SetAnimation(0, "die", false);
+    EXPECT_EQ(view->Pose().animation, "die");
+    view->SetSkin("lv2");
+    EXPECT_EQ(view->Pose().skin, "lv2");
+    view->ClearTracks();
+    EXPECT_EQ(view->Pose().animation, "");
+    EXPECT_FLOAT_EQ(view->Pose().duration, 0);
+}
+
 TEST_F(SkeletonTest, ANegativeXScaleMirrorsTheDrawing) {
     platform::GameObject* camera = platform::GameObject::Create("Camera");
     camera->transform().SetLocalPosition({0, 0, -10});

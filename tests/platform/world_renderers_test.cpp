@@ -144,7 +144,7 @@ TEST_F(WorldRenderersTest, TextLabelsScaleWithTheirObject) {
     object->transform().SetLocalPosition({1, 2});
     object->transform().SetLocalScale({2, 2, 1});
     auto* label = object->AddComponent<TextRenderer>();
-    label->text = "ab";
+    label->SetText("ab");
     label->fontSize = 0.5f;  // 100 pixels at scale 2
     label->color = Color::Hex(0x00FFFF);
 
@@ -163,6 +163,32 @@ TEST_F(WorldRenderersTest, TextLabelsScaleWithTheirObject) {
     label->alignment = TextAlign::Left;
     EXPECT_NEAR(OnlyDrawn(PaintCall::Kind::DrawText).position.x, 640, 1e-3f);
     EXPECT_NEAR(label->bounds().center.x, 1.5f, 1e-4f);
+}
+
+TEST_F(WorldRenderersTest, ALabelIsLaidOutAgainOnlyWhenItsTextOrDrawnSizeChanges) {
+    GameObject* object = GameObject::Create("Label");
+    auto* label = object->AddComponent<TextRenderer>();
+    label->SetText("<color=red>Lv</color> 2");
+    const auto measuresOfOneDrawing = [&] {
+        painter.measureCalls = 0;
+        painter.calls.clear();
+        RenderFrame(painter, Color::Black());
+        return painter.measureCalls;
+    };
+    EXPECT_GT(measuresOfOneDrawing(), 0);
+    EXPECT_EQ(measuresOfOneDrawing(), 0);
+
+    label->SetText("<color=blue>Lv</color> 3");
+    EXPECT_GT(measuresOfOneDrawing(), 0);
+    const auto texts = painter.Of(PaintCall::Kind::DrawText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Lv");
+    EXPECT_EQ(texts[0].style.color, Color::Hex(0x0000FF));
+    EXPECT_EQ(texts[1].text, " 3");
+
+    object->transform().SetLocalScale({2, 2, 1});
+    EXPECT_GT(measuresOfOneDrawing(), 0);
+    EXPECT_EQ(measuresOfOneDrawing(), 0);
 }
 
 }  // namespace

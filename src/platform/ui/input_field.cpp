@@ -81,7 +81,7 @@ void InputField::LateUpdate() {
         const bool caretOn =
             focused_ && std::fmod(caretSeconds_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
         label->richText = false;
-        label->text = caretOn ? text_ + std::string(kCaret) : text_;
+        label->SetText(caretOn ? text_ + std::string(kCaret) : text_);
     }
     if (Graphic* hint = placeholder()) hint->SetEnabled(text_.empty() && !focused_);
 }
