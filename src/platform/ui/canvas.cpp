@@ -21,15 +21,18 @@ Vector2 ScreenSize() {
 }
 
 float LiveGroupAlpha(const GameObject& object, float alpha) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->enabled()) alpha *= group->alpha;
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (group.enabled()) alpha *= group.alpha;
+    });
     return alpha;
 }
 
 bool BlocksRaycasts(const GameObject& object) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->enabled() && !group->blocksRaycasts) return false;
-    return true;
+    bool blocks = true;
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (group.enabled() && !group.blocksRaycasts) blocks = false;
+    });
+    return blocks;
 }
 
 const RectMask* LiveMask(const GameObject& object) {
@@ -43,8 +46,9 @@ void DrawTree(const GameObject& object, Painter& painter, float alpha, std::opti
     if (!top && object.GetComponent<Canvas>()) return;
     alpha = LiveGroupAlpha(object, alpha);
     if (alpha <= 0) return;
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->enabled()) graphic->Draw(painter, alpha);
+    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+        if (graphic.enabled()) graphic.Draw(painter, alpha);
+    });
 
     std::optional<Rect> childClip = clip;
     if (const RectMask* mask = LiveMask(object)) {
@@ -66,10 +70,10 @@ Graphic* RaycastTree(const GameObject& object, Vector2 screen, bool top) {
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (Graphic* hit = RaycastTree(**it, screen, false)) return hit;
     }
-    const auto graphics = object.GetComponents<Graphic>();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic* graphic = *it;
-        if (graphic->enabled() && graphic->raycastTarget && graphic->IsRaycastHit(screen)) return graphic;
+    const auto& components = object.components();
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        auto* graphic = dynamic_cast<Graphic*>(it->get());
+        if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->IsRaycastHit(screen)) return graphic;
     }
     return nullptr;
 }
