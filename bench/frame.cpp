@@ -70,8 +70,8 @@ void BuildField(int monsters, bool colliders = true) {
     const auto sprite = MakeSprite();
     for (int i = 0; i < monsters; ++i) {
         GameObject* monster = GameObject::Create("Monster");
-        monster->transform().SetLocalPosition({-kFieldHalfWidth + static_cast<float>(i % 10),
-                                              -kViewHalfHeight + static_cast<float>(i % 19)});
+        monster->transform().SetLocalPosition(
+            {-kFieldHalfWidth + static_cast<float>(i % 10), -kViewHalfHeight + static_cast<float>(i % 19)});
         monster->AddComponent<SpriteRenderer>()->sprite = sprite;
         if (colliders) monster->AddComponent<CircleCollider2D>();
         monster->AddComponent<Crosser>();
@@ -98,8 +98,10 @@ void BuildField(int monsters, bool colliders = true) {
         label->SetText("Score <size=80%><color=#FFD000>" + std::to_string(1000 * i) + "</color></size>");
     }
     auto* button = RectTransform::Create("Button", &canvas->gameObject(),
-                                         {.anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0},
-                                          .anchoredPosition = {0, 200}, .sizeDelta = {400, 160}});
+                                         {.anchorMin = {0.5f, 0},
+                                          .anchorMax = {0.5f, 0},
+                                          .anchoredPosition = {0, 200},
+                                          .sizeDelta = {400, 160}});
     button->gameObject().AddComponent<UIImage>()->sprite = sprite;
     button->gameObject().AddComponent<Button>();
     button->gameObject().AddComponent<UIText>()->SetText("Play");
@@ -132,7 +134,9 @@ void HeadlessFrame(benchmark::State& state, bool drawing, bool colliders = true)
     headless.EnableDrawing(drawing);
     Engine engine(std::move(backend));
     BuildField(static_cast<int>(state.range(0)), colliders);
-    RunSteadyFrames(state, engine, [&](bool press) { headless.QueuePointer({press, true, false, kButtonCentre}); });
+    RunSteadyFrames(state, engine, [&](bool press) {
+        headless.QueuePointer({press, true, false, kButtonCentre});
+    });
     ResetEngine();
 }
 
@@ -144,15 +148,21 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Arg(0);
 
-void BM_SteadyFrame(benchmark::State& state) { HeadlessFrame(state, false); }
+void BM_SteadyFrame(benchmark::State& state) {
+    HeadlessFrame(state, false);
+}
 BENCHMARK(BM_SteadyFrame)->RangeMultiplier(2)->Range(100, 2000)->Complexity(benchmark::oN);
 
 // The same without colliders and body: what the physics step's own synchronisation costs shows as
 // the difference.
-void BM_SteadyFrameWithoutPhysics(benchmark::State& state) { HeadlessFrame(state, false, false); }
+void BM_SteadyFrameWithoutPhysics(benchmark::State& state) {
+    HeadlessFrame(state, false, false);
+}
 BENCHMARK(BM_SteadyFrameWithoutPhysics)->Arg(100);
 
-void BM_SteadyDrawnFrame(benchmark::State& state) { HeadlessFrame(state, true); }
+void BM_SteadyDrawnFrame(benchmark::State& state) {
+    HeadlessFrame(state, true);
+}
 BENCHMARK(BM_SteadyDrawnFrame)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The window backend on SDL's dummy (or offscreen) video driver unless a driver is chosen: the

@@ -57,7 +57,8 @@ void BuildField() {
         GameObject* object = GameObject::Create("Label");
         object->transform().SetLocalPosition({Random::Range(-4.0f, 4.0f), Random::Range(-9.0f, 9.0f)});
         auto* label = object->AddComponent<TextRenderer>();
-        label->SetText((i % 3 == 0 ? "<color=red>Lv " : "<color=white>Lv ") + std::to_string(i + 1) + "</color>");
+        label->SetText((i % 3 == 0 ? "<color=red>Lv " : "<color=white>Lv ") + std::to_string(i + 1) +
+                       "</color>");
         label->fontSize = 0.4f;
         label->sortingOrder = 20;
     }

@@ -78,14 +78,16 @@ void Transform::SetRotation(float worldDegrees) {
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const WorldValues& w = World();
     const Vector3 v{local.x * w.scale.x, local.y * w.scale.y, local.z * w.scale.z};
-    return w.position + Vector3{v.x * w.cosRotation - v.y * w.sinRotation, v.x * w.sinRotation + v.y * w.cosRotation, v.z};
+    return w.position +
+           Vector3{v.x * w.cosRotation - v.y * w.sinRotation, v.x * w.sinRotation + v.y * w.cosRotation, v.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const WorldValues& w = World();
     const Vector3 d = world - w.position;
     // Turning back by the rotation: cos(-a) = cos a, sin(-a) = -sin a.
-    const Vector3 v{d.x * w.cosRotation + d.y * w.sinRotation, -d.x * w.sinRotation + d.y * w.cosRotation, d.z};
+    const Vector3 v{d.x * w.cosRotation + d.y * w.sinRotation, -d.x * w.sinRotation + d.y * w.cosRotation,
+                    d.z};
     return {SafeDivide(v.x, w.scale.x), SafeDivide(v.y, w.scale.y), SafeDivide(v.z, w.scale.z)};
 }
 
@@ -181,7 +183,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         transform_.SetPosition(worldPosition);
         transform_.SetRotation(worldRotation);
         const Vector3 parentScale = newParent ? newParent->transform_.lossyScale() : Vector3::One();
-        transform_.SetLocalScale({SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+        transform_.SetLocalScale({SafeDivide(worldScale.x, parentScale.x),
+                                  SafeDivide(worldScale.y, parentScale.y),
                                   SafeDivide(worldScale.z, parentScale.z)});
     }
     if (building_) return;

@@ -15,7 +15,8 @@ struct DrawEntry {
     std::size_t liveIndex;
     Renderer* renderer;
     bool operator<(const DrawEntry& other) const {
-        return sortingOrder != other.sortingOrder ? sortingOrder < other.sortingOrder : liveIndex < other.liveIndex;
+        return sortingOrder != other.sortingOrder ? sortingOrder < other.sortingOrder
+                                                  : liveIndex < other.liveIndex;
     }
 };
 

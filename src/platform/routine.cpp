@@ -69,8 +69,10 @@ bool IsDue(const RoutineWait& wait, bool endOfFrame) {
         case Kind::None: return true;
         // A timed wait lasts at least until the next frame: one of no time (or of a scaled time
         // that stands still) would otherwise resume in the frame that asked for it.
-        case Kind::ScaledTime: return Time::frameCount() > wait.frame && Time::time() >= wait.until;
-        case Kind::RealTime: return Time::frameCount() > wait.frame && Time::unscaledTime() >= wait.until;
+        case Kind::ScaledTime:
+            return Time::frameCount() > wait.frame && Time::time() >= wait.until;
+        case Kind::RealTime:
+            return Time::frameCount() > wait.frame && Time::unscaledTime() >= wait.until;
         case Kind::NextFrame: return Time::frameCount() > wait.frame;
         case Kind::Condition: return !wait.condition || wait.condition();
         case Kind::EndOfFrame:

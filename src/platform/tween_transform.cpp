@@ -76,7 +76,8 @@ public:
         const auto segments = static_cast<float>(points_.size() - 1);
         const float at = std::clamp(eased, 0.0f, 1.0f) * segments;
         const auto i = std::min(static_cast<std::size_t>(at), points_.size() - 2);
-        transform_.SetLocalPosition(origin_ + Vector3::Lerp(points_[i], points_[i + 1], at - static_cast<float>(i)));
+        transform_.SetLocalPosition(origin_ +
+                                    Vector3::Lerp(points_[i], points_[i + 1], at - static_cast<float>(i)));
     }
 
 private:
@@ -139,7 +140,8 @@ Tween ScaleX(Transform& transform, float endX, float duration) {
             Vector3 s = t.localScale();
             s.x = x;
             t.SetLocalScale(s);
-        }, endX, duration);
+        },
+        endX, duration);
 }
 
 Tween Rotate(Transform& transform, float endDegrees, float duration, RotateMode mode) {

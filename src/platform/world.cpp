@@ -80,9 +80,13 @@ void World::DestroyHierarchy(GameObject& object) {
     });
 }
 
-const std::vector<Component*>& World::LiveComponents() { return S().live; }
+const std::vector<Component*>& World::LiveComponents() {
+    return S().live;
+}
 
-const std::vector<Renderer*>& World::LiveRenderers() { return S().liveRenderers; }
+const std::vector<Renderer*>& World::LiveRenderers() {
+    return S().liveRenderers;
+}
 
 const std::vector<ui::Canvas*>& World::LiveCanvases() {
     return S().liveCanvases;

@@ -28,9 +28,8 @@ std::vector<std::string> FoundTags() {
 class ObjectFinderTest : public testing_support::EngineFixture {};
 
 TEST_F(ObjectFinderTest, FindsLoadedScenesInLoadOrderThePersistentOneLastEachDepthFirst) {
-    platform::SceneManager::Register("First", [](platform::Scene&) {
-        GameObject::Create("Keeper")->AddComponent<Tag>("first");
-    });
+    platform::SceneManager::Register(
+        "First", [](platform::Scene&) { GameObject::Create("Keeper")->AddComponent<Tag>("first"); });
     platform::SceneManager::Register("Level", [](platform::Scene&) {
         GameObject* a = GameObject::Create("A");
         a->AddComponent<Tag>("a");
@@ -53,8 +52,8 @@ TEST_F(ObjectFinderTest, FindsLoadedScenesInLoadOrderThePersistentOneLastEachDep
     for (const auto& root : platform::SceneManager::PersistentScene()->rootObjects())
         if (root->name() == "Survivor") root->AddComponent<Tag>("persistent");
 
-    EXPECT_EQ(FoundTags(), (std::vector<std::string>{"first", "a", "a second", "added later", "a1", "b",
-                                                     "persistent"}));
+    EXPECT_EQ(FoundTags(),
+              (std::vector<std::string>{"first", "a", "a second", "added later", "a1", "b", "persistent"}));
     ASSERT_NE(platform::FindObjectOfType<Tag>(), nullptr);
     EXPECT_EQ(platform::FindObjectOfType<Tag>()->name, "first");
 }

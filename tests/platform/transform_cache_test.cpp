@@ -82,10 +82,19 @@ TEST_F(TransformCacheTest, WorldValuesFollowEveryChangeAboveThem) {
         std::function<void(Tree&)> change;
     };
     const std::vector<Case> cases{
-        {"top moved", [](Tree& t) { t.top->transform().SetLocalPosition({-2, 7, 0}); }},
+        {"top moved",
+         [](Tree& t) {
+             t.top->transform().SetLocalPosition({-2, 7, 0});
+         }},
         {"top turned", [](Tree& t) { t.top->transform().SetLocalRotation(135); }},
-        {"middle scaled", [](Tree& t) { t.middle->transform().SetLocalScale({-1, 0.25f, 1}); }},
-        {"top placed in the world", [](Tree& t) { t.top->transform().SetPosition({9, 9, 0}); }},
+        {"middle scaled",
+         [](Tree& t) {
+             t.middle->transform().SetLocalScale({-1, 0.25f, 1});
+         }},
+        {"top placed in the world",
+         [](Tree& t) {
+             t.top->transform().SetPosition({9, 9, 0});
+         }},
         {"middle turned in the world", [](Tree& t) { t.middle->transform().SetRotation(10); }},
         {"middle moved under another root", [](Tree& t) { t.middle->SetParent(t.other); }},
         {"middle moved keeping its world place", [](Tree& t) { t.middle->SetParent(t.other, true); }},
@@ -105,9 +114,11 @@ TEST_F(TransformCacheTest, WorldValuesFollowEveryChangeAboveThem) {
     };
     for (const Case& c : cases) {
         Tree tree = MakeTree();
-        for (GameObject* o : {tree.top, tree.middle, tree.leaf, tree.other}) ExpectMatchesComposed(*o, "before");
+        for (GameObject* o : {tree.top, tree.middle, tree.leaf, tree.other})
+            ExpectMatchesComposed(*o, "before");
         c.change(tree);
-        for (GameObject* o : {tree.top, tree.middle, tree.leaf, tree.other}) ExpectMatchesComposed(*o, c.name);
+        for (GameObject* o : {tree.top, tree.middle, tree.leaf, tree.other})
+            ExpectMatchesComposed(*o, c.name);
         for (GameObject* o : {tree.top, tree.other})
             if (!o->parent()) GameObject::Destroy(o);
         Step();

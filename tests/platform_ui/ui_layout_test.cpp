@@ -220,7 +220,8 @@ TEST_F(CanvasTest, TheLayoutFollowsChangesNoSetterSees) {
     const std::vector<Case> cases{
         {"only moved under the panel", [](Canvas&, Camera&) {}, {1040, 1880}},
         {"a smaller screen", [](Canvas&, Camera&) { Screen::SetSize(540, 960); }, {520, 940}},
-        {"the camera zoomed in", [](Canvas&, Camera& c) { c.orthographicSize = kOrthographicSize / 2; },
+        {"the camera zoomed in",
+         [](Canvas&, Camera& c) { c.orthographicSize = kOrthographicSize / 2; },
          {1040, 1880}},
         {"matched by the height of a wider screen",
          [](Canvas& canvas, Camera&) {
@@ -231,9 +232,11 @@ TEST_F(CanvasTest, TheLayoutFollowsChangesNoSetterSees) {
     };
     for (const Case& c : cases) {
         // The panel stretches over the canvas, 40 canvas units in from each edge.
-        RectTransform* panel = Rect("Panel", nullptr, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-80, -80}});
+        RectTransform* panel =
+            Rect("Panel", nullptr, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-80, -80}});
         RectTransform* corner = RectTransform::Create(
-            "Corner", nullptr, {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {50, 50}});
+            "Corner", nullptr,
+            {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {50, 50}});
         Step();
         corner->gameObject().SetParent(&panel->gameObject());
         c.change(*canvas, *camera);

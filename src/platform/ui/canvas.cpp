@@ -73,7 +73,8 @@ Graphic* RaycastTree(const GameObject& object, Vector2 screen, bool top) {
     const auto& components = object.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         auto* graphic = dynamic_cast<Graphic*>(it->get());
-        if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->IsRaycastHit(screen)) return graphic;
+        if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->IsRaycastHit(screen))
+            return graphic;
     }
     return nullptr;
 }
@@ -207,7 +208,8 @@ const std::vector<Canvas*>& CanvasesTopmostFirst() {
     for (std::size_t i = 1; i < canvases.size(); ++i) {
         Canvas* canvas = canvases[i];
         std::size_t j = i;
-        for (; j > 0 && canvases[j - 1]->sortingOrder < canvas->sortingOrder; --j) canvases[j] = canvases[j - 1];
+        for (; j > 0 && canvases[j - 1]->sortingOrder < canvas->sortingOrder; --j)
+            canvases[j] = canvases[j - 1];
         canvases[j] = canvas;
     }
     return canvases;

@@ -4,10 +4,10 @@
 
 #include "platform/input.h"
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
-#include "platform/object_finder.h"
 #include "platform/world.h"
 
 namespace platform::ui {
