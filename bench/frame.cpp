@@ -36,6 +36,10 @@ using platform::sdl::SdlBackend;
 
 constexpr float kViewHalfHeight = 9.6f;
 constexpr float kFieldHalfWidth = 5;
+// Monsters stand in rows this far apart, row after row up from the bottom of the view, so that a
+// larger field is a longer one and not a denser one: the contacts per monster stay the same.
+constexpr float kSpacing = 1.5f;
+constexpr int kPerRow = 7;
 constexpr float kSpeed = 2;  // world units per second
 constexpr int kImagePixels = 64;
 constexpr int kHudLabels = 6;
@@ -70,8 +74,8 @@ void BuildField(int monsters, bool colliders = true) {
     const auto sprite = MakeSprite();
     for (int i = 0; i < monsters; ++i) {
         GameObject* monster = GameObject::Create("Monster");
-        monster->transform().SetLocalPosition(
-            {-kFieldHalfWidth + static_cast<float>(i % 10), -kViewHalfHeight + static_cast<float>(i % 19)});
+        monster->transform().SetLocalPosition({-kFieldHalfWidth + kSpacing * static_cast<float>(i % kPerRow),
+                                               -kViewHalfHeight + kSpacing * static_cast<float>(i / kPerRow)});
         monster->AddComponent<SpriteRenderer>()->sprite = sprite;
         if (colliders) monster->AddComponent<CircleCollider2D>();
         monster->AddComponent<Crosser>();
@@ -158,12 +162,17 @@ BENCHMARK(BM_SteadyFrame)->RangeMultiplier(2)->Range(100, 2000)->Complexity(benc
 void BM_SteadyFrameWithoutPhysics(benchmark::State& state) {
     HeadlessFrame(state, false, false);
 }
-BENCHMARK(BM_SteadyFrameWithoutPhysics)->Arg(100);
+BENCHMARK(BM_SteadyFrameWithoutPhysics)->RangeMultiplier(2)->Range(100, 2000)->Complexity(benchmark::oN);
 
+// The drawn variants take a second argument: 1 with the colliders and the body, 0 without.
 void BM_SteadyDrawnFrame(benchmark::State& state) {
-    HeadlessFrame(state, true);
+    HeadlessFrame(state, true, state.range(1) != 0);
 }
-BENCHMARK(BM_SteadyDrawnFrame)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyDrawnFrame)
+    ->ArgNames({"objects", "physics"})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The window backend on SDL's dummy (or offscreen) video driver unless a driver is chosen: the
 // painter builds the same draw list as on a display. The pointer is not scripted here, as a
@@ -179,10 +188,14 @@ void BM_SteadyWindowFrame(benchmark::State& state) {
     }
     Engine engine(std::move(backend));
     Time::SetTargetFrameRate(kUnpacedFrameRate);
-    BuildField(static_cast<int>(state.range(0)));
+    BuildField(static_cast<int>(state.range(0)), state.range(1) != 0);
     RunSteadyFrames(state, engine, [](bool) {});
     ResetEngine();
 }
-BENCHMARK(BM_SteadyWindowFrame)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyWindowFrame)
+    ->ArgNames({"objects", "physics"})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
