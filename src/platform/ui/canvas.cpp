@@ -1,6 +1,5 @@
 #include "platform/ui/canvas.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
