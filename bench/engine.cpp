@@ -22,7 +22,7 @@ constexpr float kRoutineWaitSeconds = 0.1f;
 class Drifter : public Component {
 public:
     void OnStart() override { StartRoutine(Blink()); }
-    void Update() override { transform().localPosition.x += kDriftPerSecond * Time::deltaTime(); }
+    void Update() override { transform().Translate({kDriftPerSecond * Time::deltaTime(), 0, 0}); }
 
 private:
     Routine Blink() {
@@ -36,7 +36,7 @@ void BM_Frame(benchmark::State& state) {
     const int objects = static_cast<int>(state.range(0));
     for (int i = 0; i < objects; ++i) {
         GameObject* object = GameObject::Create("Drifter");
-        object->transform().localPosition = {static_cast<float>(i % 20), static_cast<float>(i / 20)};
+        object->transform().SetLocalPosition({static_cast<float>(i % 20), static_cast<float>(i / 20)});
         object->AddComponent<Drifter>();
         object->AddComponent<CircleCollider2D>();
     }

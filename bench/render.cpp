@@ -11,12 +11,12 @@
 #include "platform/camera.h"
 #include "platform/engine_reset.h"
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/random.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text_renderer.h"
-#include "platform/world.h"
 
 namespace {
 
@@ -40,14 +40,14 @@ void BuildField() {
     ResetEngine();
     Random::Seed(1);
     GameObject* camera = GameObject::Create("Camera");
-    camera->transform().localPosition = {0, 0, -10};
+    camera->transform().SetLocalPosition({0, 0, -10});
     camera->AddComponent<Camera>()->orthographicSize = kViewHalfHeight;
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < kImages; ++i) sprites.push_back(MakeSprite(i));
     for (int i = 0; i < kSprites; ++i) {
         GameObject* object = GameObject::Create("Monster");
-        object->transform().localPosition = {Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f)};
-        if (i % kTurnedEvery == 0) object->transform().localRotation = Random::Range(0.0f, 360.0f);
+        object->transform().SetLocalPosition({Random::Range(-5.0f, 5.0f), Random::Range(-9.0f, 9.0f)});
+        if (i % kTurnedEvery == 0) object->transform().SetLocalRotation(Random::Range(0.0f, 360.0f));
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->sprite = sprites[i % kImages];
         renderer->sortingOrder = i % 10;
@@ -55,10 +55,10 @@ void BuildField() {
     }
     for (int i = 0; i < kLabels; ++i) {
         GameObject* object = GameObject::Create("Label");
-        object->transform().localPosition = {Random::Range(-4.0f, 4.0f), Random::Range(-9.0f, 9.0f)};
+        object->transform().SetLocalPosition({Random::Range(-4.0f, 4.0f), Random::Range(-9.0f, 9.0f)});
         auto* label = object->AddComponent<TextRenderer>();
-        label->text =
-            (i % 3 == 0 ? "<color=red>Lv " : "<color=white>Lv ") + std::to_string(i + 1) + "</color>";
+        label->SetText((i % 3 == 0 ? "<color=red>Lv " : "<color=white>Lv ") + std::to_string(i + 1) +
+                       "</color>");
         label->fontSize = 0.4f;
         label->sortingOrder = 20;
     }
@@ -81,11 +81,11 @@ BENCHMARK(BM_RenderFrameOnSoftwareSurface)->Unit(benchmark::kMillisecond);
 void BM_ChangingLabels(benchmark::State& state) {
     BuildField();
     headless::SurfacePainter surface(Screen::width(), Screen::height());
-    auto labels = World::FindObjectsOfType<TextRenderer>();
+    auto labels = FindObjectsOfType<TextRenderer>();
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->text = std::to_string(frame * 100 + i);
+        for (std::size_t i = 0; i < labels.size(); ++i) labels[i]->SetText(std::to_string(frame * 100 + i));
         RenderFrame(surface.painter(), Color::Black());
     }
     state.SetItemsProcessed(state.iterations() * kLabels);

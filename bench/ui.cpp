@@ -55,9 +55,9 @@ public:
     float GetRowHeight(RecyclingList&, int) override { return kRowHeight; }
     ListRowView* GetRowView(RecyclingList& list, int index) override {
         Row* row = list.GetRecycledRow<Row>(row_);
-        row->rank->text = "#" + std::to_string(index + 1);
-        row->name->text = "Player " + std::to_string(index);
-        row->score->text = std::to_string(kRows - index);
+        row->rank->SetText("#" + std::to_string(index + 1));
+        row->name->SetText("Player " + std::to_string(index));
+        row->score->SetText(std::to_string(kRows - index));
         return row;
     }
 

@@ -21,8 +21,8 @@
 #include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/ref.h"
-#include "platform/world.h"
 
 namespace game::framework {
 
@@ -58,7 +58,7 @@ public:
 
 private:
     static platform::Ref<T> FindLive() {
-        T* found = platform::World::FindObjectOfType<T>();
+        T* found = platform::FindObjectOfType<T>();
         return found ? found->template RefAs<T>() : platform::Ref<T>{};
     }
     static void Make() {

@@ -13,12 +13,6 @@ namespace platform {
 namespace {
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
-Vector3 Rotate(Vector3 v, float degrees) {
-    const float r = degrees * kDegreesToRadians;
-    const float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
 float SafeDivide(float a, float b) { return std::abs(b) > 1e-9f ? a / b : 0.0f; }
 }  // namespace
 
@@ -26,42 +20,75 @@ float SafeDivide(float a, float b) { return std::abs(b) > 1e-9f ? a / b : 0.0f; 
 
 Transform* Transform::parent() const { return owner_->parent() ? &owner_->parent()->transform() : nullptr; }
 
-Vector3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+void Transform::SetLocalPosition(Vector3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+    if (degrees == localRotation_) return;
+    localRotation_ = degrees;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    MarkChanged();
+}
+
+void Transform::MarkChanged() {
+    if (worldOutOfDate_) return;
+    worldOutOfDate_ = true;
+    for (const auto& child : owner_->children()) child->transform().MarkChanged();
+}
+
+const Transform::WorldValues& Transform::World() const {
+    if (!worldOutOfDate_) return world_;
+    WorldValues w;
+    if (const Transform* p = parent()) {
+        const WorldValues& up = p->World();
+        w.position = p->TransformPoint(localPosition_);
+        w.rotation = up.rotation + localRotation_;
+        w.scale = {up.scale.x * localScale_.x, up.scale.y * localScale_.y, up.scale.z * localScale_.z};
+    } else {
+        w.position = localPosition_;
+        w.rotation = localRotation_;
+        w.scale = localScale_;
+    }
+    const float radians = w.rotation * kDegreesToRadians;
+    w.cosRotation = std::cos(radians);
+    w.sinRotation = std::sin(radians);
+    world_ = w;
+    worldOutOfDate_ = false;
+    return world_;
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* p = parent();
-    localPosition = p ? p->InverseTransformPoint(world) : world;
-}
-
-float Transform::rotation() const {
-    const Transform* p = parent();
-    return (p ? p->rotation() : 0.0f) + localRotation;
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(float worldDegrees) {
     const Transform* p = parent();
-    localRotation = worldDegrees - (p ? p->rotation() : 0.0f);
-}
-
-Vector3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    if (!p) return localScale;
-    const Vector3 s = p->lossyScale();
-    return {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
+    SetLocalRotation(worldDegrees - (p ? p->rotation() : 0.0f));
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 s = lossyScale();
-    return position() + Rotate({local.x * s.x, local.y * s.y, local.z * s.z}, rotation());
+    const WorldValues& w = World();
+    const Vector3 v{local.x * w.scale.x, local.y * w.scale.y, local.z * w.scale.z};
+    return w.position +
+           Vector3{v.x * w.cosRotation - v.y * w.sinRotation, v.x * w.sinRotation + v.y * w.cosRotation, v.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 s = lossyScale();
-    const Vector3 v = Rotate(world - position(), -rotation());
-    return {SafeDivide(v.x, s.x), SafeDivide(v.y, s.y), SafeDivide(v.z, s.z)};
+    const WorldValues& w = World();
+    const Vector3 d = world - w.position;
+    // Turning back by the rotation: cos(-a) = cos a, sin(-a) = -sin a.
+    const Vector3 v{d.x * w.cosRotation + d.y * w.sinRotation, -d.x * w.sinRotation + d.y * w.cosRotation,
+                    d.z};
+    return {SafeDivide(v.x, w.scale.x), SafeDivide(v.y, w.scale.y), SafeDivide(v.z, w.scale.z)};
 }
 
 // --- GameObject --------------------------------------------------------------------------------
@@ -77,6 +104,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
+        parent->NoteHierarchyChanged();
     } else {
         Scene* scene = SceneManager::TargetForNewRoots();
         raw->scene_ = scene;
@@ -149,12 +177,15 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         scene_ = oldScene;
         oldScene->roots_.push_back(std::move(self));
     }
+    NoteHierarchyChanged();
+    transform_.MarkChanged();
     if (keepWorldPosition) {
         transform_.SetPosition(worldPosition);
         transform_.SetRotation(worldRotation);
         const Vector3 parentScale = newParent ? newParent->transform_.lossyScale() : Vector3::One();
-        transform_.localScale = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                                 SafeDivide(worldScale.z, parentScale.z)};
+        transform_.SetLocalScale({SafeDivide(worldScale.x, parentScale.x),
+                                  SafeDivide(worldScale.y, parentScale.y),
+                                  SafeDivide(worldScale.z, parentScale.z)});
     }
     if (building_) return;
     const bool isActive = activeInHierarchy();
@@ -167,7 +198,12 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& o) { return o.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     owner.erase(it);
+    if (parent_) parent_->NoteHierarchyChanged();
     return self;
+}
+
+void GameObject::NoteHierarchyChanged() {
+    for (GameObject* o = this; o; o = o->parent_) ++o->hierarchyVersion_;
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

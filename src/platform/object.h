@@ -2,6 +2,7 @@
 // Game objects: a name, an active flag, a parent and children, a transform and components.
 // A scene owns its root objects; an object owns its children and components. Destroy() is
 // deferred to the end of the frame; until then the object still exists. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,17 +18,23 @@ class Scene;
 class GameObject;
 
 // Local position, rotation about z (degrees) and scale relative to the parent; world values derived.
+// The world values are cached: a change of the local values, or a new parent, marks the object and
+// everything below it for recomputing, and the next query recomputes only along its own chain of
+// parents. Reading world values of a steady hierarchy costs no arithmetic.
 class Transform {
 public:
-    Vector3 localPosition;
-    float localRotation = 0;
-    Vector3 localScale = Vector3::One();
+    const Vector3& localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position);
+    float localRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees);
+    const Vector3& localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale);
 
-    Vector3 position() const;
+    Vector3 position() const { return World().position; }
     void SetPosition(Vector3 world);
-    float rotation() const;  // world rotation about z, degrees
+    float rotation() const { return World().rotation; }  // world rotation about z, degrees
     void SetRotation(float worldDegrees);
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return World().scale; }
     // World point of a local point, and back.
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
@@ -38,7 +45,24 @@ public:
 
 private:
     friend class GameObject;
+    struct WorldValues {
+        Vector3 position;
+        float rotation = 0;
+        Vector3 scale = Vector3::One();
+        float cosRotation = 1, sinRotation = 0;
+    };
+    const WorldValues& World() const;
+    // This transform and every one below it must recompute their world values.
+    void MarkChanged();
+
     GameObject* owner_ = nullptr;
+    Vector3 localPosition_;
+    float localRotation_ = 0;
+    Vector3 localScale_ = Vector3::One();
+    mutable WorldValues world_;
+    // Invariant: a transform that is out of date has every descendant out of date too, so marking
+    // stops at the first one already marked.
+    mutable bool worldOutOfDate_ = true;
 };
 
 class GameObject {
@@ -74,6 +98,9 @@ public:
     GameObject* GetChild(std::size_t index) const { return children_.at(index).get(); }
     GameObject* FindChild(std::string_view name) const;
     Scene* scene() const;
+    // Changes whenever an object joins, leaves or moves within the hierarchy below this one (this
+    // one included), so that a layout over the hierarchy can tell when to run again.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -95,6 +122,13 @@ public:
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         return found;
+    }
+    // Calls `visit` on each component of type T, in the order they were added, without making a
+    // list (for per-frame walks).
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
     }
     // On this object or a descendant, depth first; inactive ones only when asked.
     template <class T>
@@ -129,6 +163,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     // Takes the object out of its parent's children or its scene's roots, with its ownership.
     std::unique_ptr<GameObject> DetachFromOwner();
+    // Moves the hierarchy version of this object and of every one above it.
+    void NoteHierarchyChanged();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -142,6 +178,7 @@ private:
     bool building_ = false;  // made inside a build that has not ended yet
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
+    std::uint64_t hierarchyVersion_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;

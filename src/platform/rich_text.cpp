@@ -146,7 +146,7 @@ struct BlockLayout {
     Vector2 size;
 };
 
-BlockLayout Layout(Painter& painter, std::string_view text, const TextStyle& base) {
+BlockLayout LayOut(Painter& painter, std::string_view text, const TextStyle& base) {
     BlockLayout block;
     block.lines = RichText::Parse(text, base.color, base.pixelSize);
     // An empty line is as tall as a line of the label's own size.
@@ -165,6 +165,28 @@ BlockLayout Layout(Painter& painter, std::string_view text, const TextStyle& bas
         block.layouts.push_back(std::move(layout));
     }
     return block;
+}
+
+// Draws a laid-out block; see RichText::Draw.
+void DrawBlock(Painter& painter, const BlockLayout& block, Vector2 position, const TextStyle& base) {
+    float top = position.y + block.size.y / 2;
+    for (std::size_t l = 0; l < block.lines.size(); ++l) {
+        const LineLayout& layout = block.layouts[l];
+        const float centreY = top - layout.size.y / 2;
+        float x = position.x;
+        if (base.align == TextAlign::Center) x -= layout.size.x / 2;
+        if (base.align == TextAlign::Right) x -= layout.size.x;
+        for (std::size_t r = 0; r < block.lines[l].size(); ++r) {
+            const TextRun& run = block.lines[l][r];
+            TextStyle style = base;
+            style.pixelSize = run.pixelSize;
+            style.color = run.color;
+            style.align = TextAlign::Left;
+            painter.DrawText(run.text, {x, centreY}, style);
+            x += layout.runSizes[r].x;
+        }
+        top -= layout.size.y;
+    }
 }
 }  // namespace
 
@@ -196,30 +218,44 @@ std::string RichText::StripTags(std::string_view text) {
 }
 
 Vector2 RichText::Measure(Painter& painter, std::string_view text, const TextStyle& base) {
-    return Layout(painter, text, base).size;
+    return LayOut(painter, text, base).size;
 }
 
 Vector2 RichText::Draw(Painter& painter, std::string_view text, Vector2 position, const TextStyle& base) {
-    const BlockLayout block = Layout(painter, text, base);
-    float top = position.y + block.size.y / 2;
-    for (std::size_t l = 0; l < block.lines.size(); ++l) {
-        const LineLayout& layout = block.layouts[l];
-        const float centreY = top - layout.size.y / 2;
-        float x = position.x;
-        if (base.align == TextAlign::Center) x -= layout.size.x / 2;
-        if (base.align == TextAlign::Right) x -= layout.size.x;
-        for (std::size_t r = 0; r < block.lines[l].size(); ++r) {
-            const TextRun& run = block.lines[l][r];
-            TextStyle style = base;
-            style.pixelSize = run.pixelSize;
-            style.color = run.color;
-            style.align = TextAlign::Left;
-            painter.DrawText(run.text, {x, centreY}, style);
-            x += layout.runSizes[r].x;
-        }
-        top -= layout.size.y;
-    }
+    const BlockLayout block = LayOut(painter, text, base);
+    DrawBlock(painter, block, position, base);
     return block.size;
+}
+
+struct RichTextBlock::Layout {
+    BlockLayout block;
+    // The style it was laid out for (the alignment only places it).
+    float pixelSize = 0;
+    Color color;
+    bool bold = false;
+};
+
+RichTextBlock::RichTextBlock() = default;
+RichTextBlock::~RichTextBlock() = default;
+
+void RichTextBlock::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    textChanged_ = true;
+}
+
+Vector2 RichTextBlock::Draw(Painter& painter, Vector2 position, const TextStyle& base) {
+    if (!layout_) layout_ = std::make_unique<Layout>();
+    Layout& l = *layout_;
+    if (textChanged_ || l.pixelSize != base.pixelSize || l.color != base.color || l.bold != base.bold) {
+        l.block = LayOut(painter, text_, base);
+        l.pixelSize = base.pixelSize;
+        l.color = base.color;
+        l.bold = base.bold;
+        textChanged_ = false;
+    }
+    DrawBlock(painter, l.block, position, base);
+    return l.block.size;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // and </size>; line breaks. Tags nest: a closing tag returns to what was in force before it. A tag
 // outside the subset, or a malformed one, is shown as written. The label's opacity multiplies every
 // colour, so fading a label fades its coloured parts too. Pure layout over a Painter; main thread.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,28 @@ public:
     // position.x), the lines stacked downwards and the block vertically centred on position.y.
     // Returns the block's size.
     static Vector2 Draw(Painter& painter, std::string_view text, Vector2 position, const TextStyle& base);
+};
+
+// A block of rich text that keeps its layout between drawings: it parses and measures again only
+// when its text, or the size, colour or weight it is drawn with, changed since the last layout, so
+// drawing a steady label costs only the painter's calls.
+class RichTextBlock {
+public:
+    RichTextBlock();
+    ~RichTextBlock();
+    RichTextBlock(const RichTextBlock&) = delete;
+    RichTextBlock& operator=(const RichTextBlock&) = delete;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string_view text);
+    // Draws as RichText::Draw does; returns the block's size.
+    Vector2 Draw(Painter& painter, Vector2 position, const TextStyle& base);
+
+private:
+    struct Layout;
+    std::string text_;
+    std::unique_ptr<Layout> layout_;
+    bool textChanged_ = true;
 };
 
 }  // namespace platform

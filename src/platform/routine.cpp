@@ -27,9 +27,11 @@ void Routine::await_suspend(Handle parent) noexcept {
     handle_.promise().parent = parent;
 }
 
-RoutineWait WaitForSeconds::Make() const { return {RoutineWait::Kind::ScaledTime, Time::time() + seconds, 0, {}}; }
+RoutineWait WaitForSeconds::Make() const {
+    return {RoutineWait::Kind::ScaledTime, Time::time() + seconds, Time::frameCount(), {}};
+}
 RoutineWait WaitForSecondsRealtime::Make() const {
-    return {RoutineWait::Kind::RealTime, Time::unscaledTime() + seconds, 0, {}};
+    return {RoutineWait::Kind::RealTime, Time::unscaledTime() + seconds, Time::frameCount(), {}};
 }
 RoutineWait NextFrame::Make() const { return {RoutineWait::Kind::NextFrame, 0, Time::frameCount(), {}}; }
 RoutineWait EndOfFrame::Make() const { return {RoutineWait::Kind::EndOfFrame, 0, 0, {}}; }
@@ -65,8 +67,12 @@ bool IsDue(const RoutineWait& wait, bool endOfFrame) {
     if (endOfFrame) return wait.kind == Kind::EndOfFrame;
     switch (wait.kind) {
         case Kind::None: return true;
-        case Kind::ScaledTime: return Time::time() >= wait.until;
-        case Kind::RealTime: return Time::unscaledTime() >= wait.until;
+        // A timed wait lasts at least until the next frame: one of no time (or of a scaled time
+        // that stands still) would otherwise resume in the frame that asked for it.
+        case Kind::ScaledTime:
+            return Time::frameCount() > wait.frame && Time::time() >= wait.until;
+        case Kind::RealTime:
+            return Time::frameCount() > wait.frame && Time::unscaledTime() >= wait.until;
         case Kind::NextFrame: return Time::frameCount() > wait.frame;
         case Kind::Condition: return !wait.condition || wait.condition();
         case Kind::EndOfFrame:

@@ -11,9 +11,10 @@
 //       co_await OtherRoutine();                // runs a child routine to its end
 //   }
 //
-// Waits are checked after Update each frame (end-of-frame waits after drawing). Stopping a
-// routine destroys its frame, so code after its current wait never runs. Deactivating or
-// destroying the owner stops its routines.
+// Waits are checked after Update each frame (end-of-frame waits after drawing); a timed wait ends
+// at a later frame than the one it began in, so a wait of 0 seconds resumes at the next frame, also
+// while the time scale is 0. Stopping a routine destroys its frame, so code after its current wait
+// never runs. Deactivating or destroying the owner stops its routines.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -30,7 +31,7 @@ struct RoutineWait {
     enum class Kind { None, ScaledTime, RealTime, NextFrame, EndOfFrame, Condition, Child };
     Kind kind = Kind::None;
     float until = 0;                  // ScaledTime / RealTime: the clock value to reach
-    int frame = 0;                    // NextFrame: the frame it was asked in
+    int frame = 0;                    // NextFrame, ScaledTime, RealTime: the frame it was asked in
     std::function<bool()> condition;  // Condition
 };
 

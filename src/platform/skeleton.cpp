@@ -18,6 +18,7 @@ std::optional<float> SkeletonData::FindAnimation(const std::string& name) const 
 bool SkeletonAnimation::SetSkin(const std::string& name) {
     if (!HasSkin(name)) return false;
     skin_ = name;
+    pose_.skin = name;
     return true;
 }
 
@@ -25,7 +26,17 @@ void SkeletonAnimation::SetToSetupPose() {
     for (auto& [track, entry] : tracks_) entry.trackTime = 0;
 }
 
-void SkeletonAnimation::ClearTracks() { tracks_.clear(); }
+void SkeletonAnimation::ClearTracks() {
+    tracks_.clear();
+    FollowLowestTrack();
+}
+
+void SkeletonAnimation::FollowLowestTrack() {
+    if (tracks_.empty())
+        pose_.animation.clear();
+    else if (pose_.animation != tracks_.begin()->second.animation)
+        pose_.animation = tracks_.begin()->second.animation;
+}
 
 TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
     const auto duration = skeletonData ? skeletonData->FindAnimation(name) : std::nullopt;
@@ -35,6 +46,7 @@ TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, 
     }
     TrackEntry& entry = tracks_[track];
     entry = TrackEntry{name, *duration, 0, loop, 0};
+    FollowLowestTrack();
     return &entry;
 }
 
@@ -43,9 +55,10 @@ const TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
     return it == tracks_.end() ? nullptr : &it->second;
 }
 
-std::string SkeletonAnimation::CurrentAnimation(int track) const {
+const std::string& SkeletonAnimation::CurrentAnimation(int track) const {
+    static const std::string kNone;
     const TrackEntry* entry = GetCurrent(track);
-    return entry ? entry->animation : std::string();
+    return entry ? entry->animation : kNone;
 }
 
 void SkeletonAnimation::Update() {
@@ -53,11 +66,14 @@ void SkeletonAnimation::Update() {
     for (auto& [track, entry] : tracks_) entry.trackTime += dt;
 }
 
-SkeletonPose SkeletonAnimation::Pose() const {
-    SkeletonPose pose{skin_, {}, 0, 0, false, color, flipX};
+const SkeletonPose& SkeletonAnimation::Pose() const {
+    SkeletonPose& pose = pose_;
+    pose.color = color;
+    pose.flipX = flipX;
+    pose.time = pose.duration = 0;
+    pose.loop = false;
     if (!tracks_.empty()) {
         const TrackEntry& entry = tracks_.begin()->second;
-        pose.animation = entry.animation;
         pose.duration = entry.duration;
         pose.loop = entry.loop;
         pose.time = entry.loop && entry.duration > 0 ? std::fmod(entry.trackTime, entry.duration)
@@ -80,10 +96,10 @@ void SkeletonAnimation::Render(Painter& painter) {
     const Bounds b = bounds();
     const Vector3 lo = camera->WorldToScreenPoint(Vector3(b.Min()));
     const Vector3 hi = camera->WorldToScreenPoint(Vector3(b.Max()));
-    SkeletonPose pose = Pose();
+    Pose();
     // A negative x scale mirrors the drawing, as it mirrors a sprite.
-    if (gameObject().transform().lossyScale().x < 0) pose.flipX = !pose.flipX;
-    skeletonData->draw()(painter, pose, Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    if (gameObject().transform().lossyScale().x < 0) pose_.flipX = !pose_.flipX;
+    skeletonData->draw()(painter, pose_, Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
 }  // namespace platform

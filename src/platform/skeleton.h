@@ -77,17 +77,22 @@ public:
     // Plays `name` on `track` from its start; none (with a warning) when the data has no such animation.
     TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
     const TrackEntry* GetCurrent(int track) const;
-    std::string CurrentAnimation(int track = 0) const;
+    const std::string& CurrentAnimation(int track = 0) const;  // empty when the track plays nothing
 
     void Update() override;
     void Render(Painter& painter) override;
     Bounds bounds() const override;
-    // The pose of the lowest playing track (what Render draws).
-    SkeletonPose Pose() const;
+    // The pose of the lowest playing track (what Render draws), valid until the view changes. Its
+    // names follow the skin and the animations as they are set; drawing copies none of them.
+    const SkeletonPose& Pose() const;
 
 private:
+    // Brings the pose's animation name in line with the lowest playing track.
+    void FollowLowestTrack();
+
     std::string skin_;
     std::map<int, TrackEntry> tracks_;
+    mutable SkeletonPose pose_;
 };
 
 }  // namespace platform

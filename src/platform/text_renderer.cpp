@@ -4,7 +4,6 @@
 
 #include "platform/camera.h"
 #include "platform/object.h"
-#include "platform/rich_text.h"
 
 namespace platform {
 namespace {
@@ -27,7 +26,7 @@ float CentreOffset(TextAlign align, float width) {
 
 void TextRenderer::Render(Painter& painter) {
     const Camera* camera = Camera::main();
-    if (!camera || text.empty()) return;
+    if (!camera || block_.text().empty()) return;
     const float ppu = camera->PixelsPerUnit();
     const float pixelSize = fontSize * std::abs(transform().lossyScale().y) * ppu;
     if (pixelSize < kSmallestPixelSize) return;
@@ -37,7 +36,7 @@ void TextRenderer::Render(Painter& painter) {
     style.align = alignment;
     style.bold = bold;
     const Vector3 at = camera->WorldToScreenPoint(transform().position());
-    drawnSize_ = RichText::Draw(painter, text, at, style) / ppu;
+    drawnSize_ = block_.Draw(painter, at, style) / ppu;
 }
 
 Bounds TextRenderer::bounds() const {

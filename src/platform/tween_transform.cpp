@@ -35,12 +35,12 @@ public:
     void Apply(float eased) override { Write(Lerp(from_, to_, eased)); }
 
 private:
-    float Read() const { return world_ ? transform_.rotation() : transform_.localRotation; }
+    float Read() const { return world_ ? transform_.rotation() : transform_.localRotation(); }
     void Write(float degrees) {
         if (world_)
             transform_.SetRotation(degrees);
         else
-            transform_.localRotation = degrees;
+            transform_.SetLocalRotation(degrees);
     }
     Transform& transform_;
     bool world_;
@@ -59,7 +59,7 @@ public:
           fadeOut_(fadeOut) {}
 
     void Capture(bool) override {
-        origin_ = transform_.localPosition;
+        origin_ = transform_.localPosition();
         points_.assign(1, Vector3{});
         float angle = Random::Range(0.0f, kFullCircle);
         for (int i = 0; i < jumps_; ++i) {
@@ -76,8 +76,8 @@ public:
         const auto segments = static_cast<float>(points_.size() - 1);
         const float at = std::clamp(eased, 0.0f, 1.0f) * segments;
         const auto i = std::min(static_cast<std::size_t>(at), points_.size() - 2);
-        transform_.localPosition =
-            origin_ + Vector3::Lerp(points_[i], points_[i + 1], at - static_cast<float>(i));
+        transform_.SetLocalPosition(origin_ +
+                                    Vector3::Lerp(points_[i], points_[i + 1], at - static_cast<float>(i)));
     }
 
 private:
@@ -119,14 +119,14 @@ Tween MoveY(Transform& transform, float endY, float duration) {
 
 Tween LocalMove(Transform& transform, Vector3 end, float duration) {
     return Accessor<Vector3>(
-        transform, [](const Transform& t) { return t.localPosition; },
-        [](Transform& t, const Vector3& v) { t.localPosition = v; }, end, duration);
+        transform, [](const Transform& t) { return t.localPosition(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, end, duration);
 }
 
 Tween Scale(Transform& transform, Vector3 end, float duration) {
     return Accessor<Vector3>(
-        transform, [](const Transform& t) { return t.localScale; },
-        [](Transform& t, const Vector3& v) { t.localScale = v; }, end, duration);
+        transform, [](const Transform& t) { return t.localScale(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalScale(v); }, end, duration);
 }
 
 Tween Scale(Transform& transform, float end, float duration) {
@@ -135,8 +135,13 @@ Tween Scale(Transform& transform, float end, float duration) {
 
 Tween ScaleX(Transform& transform, float endX, float duration) {
     return Accessor<float>(
-        transform, [](const Transform& t) { return t.localScale.x; },
-        [](Transform& t, const float& x) { t.localScale.x = x; }, endX, duration);
+        transform, [](const Transform& t) { return t.localScale().x; },
+        [](Transform& t, const float& x) {
+            Vector3 s = t.localScale();
+            s.x = x;
+            t.SetLocalScale(s);
+        },
+        endX, duration);
 }
 
 Tween Rotate(Transform& transform, float endDegrees, float duration, RotateMode mode) {

@@ -1,12 +1,14 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 namespace {
@@ -14,6 +16,11 @@ namespace {
 struct State {
     std::vector<Component*> live;  // oldest first
     std::vector<Renderer*> liveRenderers;
+    std::vector<ui::Canvas*> liveCanvases;
+    // Copies of `live` for walks that may change it, one per walk in progress (a hook may send a
+    // notice that walks again); a deque, so a nested walk's new buffer leaves the others in place.
+    std::deque<std::vector<Component*>> walkBuffers;
+    std::size_t walksInProgress = 0;
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
@@ -73,9 +80,17 @@ void World::DestroyHierarchy(GameObject& object) {
     });
 }
 
-std::vector<Component*> World::LiveComponents() { return S().live; }
+const std::vector<Component*>& World::LiveComponents() {
+    return S().live;
+}
 
-std::vector<Renderer*> World::LiveRenderers() { return S().liveRenderers; }
+const std::vector<Renderer*>& World::LiveRenderers() {
+    return S().liveRenderers;
+}
+
+const std::vector<ui::Canvas*>& World::LiveCanvases() {
+    return S().liveCanvases;
+}
 
 namespace {
 bool VisitHierarchy(const GameObject& object, const std::function<bool(Component&)>& visit) {
@@ -117,41 +132,38 @@ void World::RunStarts() {
     }
 }
 
-namespace {
-// Frame hooks go to components that are live and have started; one that came alive during this
-// walk waits for its OnStart next frame.
-template <class F>
-void RunFrameHook(std::string_view name, const F& call) {
-    for (Component* c : World::LiveComponents()) {
-        if (!c->isActiveAndEnabled() || !World::HasStarted(*c)) continue;
-        World::Invoke(*c, name, [&] { call(*c); });
-    }
+// Hooks go to components that are live, frame hooks only to those that have started (one that came
+// alive during this walk waits for its OnStart next frame).
+template <class Call>
+void World::ForEachLive(std::string_view hookName, bool startedOnly, const Call& call) {
+    State& s = S();
+    if (s.walksInProgress == s.walkBuffers.size()) s.walkBuffers.emplace_back();
+    std::vector<Component*>& walk = s.walkBuffers[s.walksInProgress++];
+    walk.assign(s.live.begin(), s.live.end());
+    for (Component* c : walk)
+        if (c->live_ && (c->started_ || !startedOnly)) Invoke(*c, hookName, [&] { call(*c); });
+    walk.clear();
+    --s.walksInProgress;
 }
-}  // namespace
-
-bool World::HasStarted(const Component& component) { return component.started_; }
 
 void World::RunUpdates() {
-    RunFrameHook("Update", [](Component& c) { c.Update(); });
+    ForEachLive("Update", true, [](Component& c) { c.Update(); });
 }
 void World::RunLateUpdates() {
-    RunFrameHook("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachLive("LateUpdate", true, [](Component& c) { c.LateUpdate(); });
 }
 void World::RunFixedUpdates() {
-    RunFrameHook("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachLive("FixedUpdate", true, [](Component& c) { c.FixedUpdate(); });
 }
 
 void World::SendApplicationPause(bool paused) {
-    for (Component* c : LiveComponents())
-        if (c->isActiveAndEnabled()) Invoke(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    ForEachLive("OnApplicationPause", false, [&](Component& c) { c.OnApplicationPause(paused); });
 }
 void World::SendApplicationFocus(bool focused) {
-    for (Component* c : LiveComponents())
-        if (c->isActiveAndEnabled()) Invoke(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(focused); });
+    ForEachLive("OnApplicationFocus", false, [&](Component& c) { c.OnApplicationFocus(focused); });
 }
 void World::SendApplicationQuit() {
-    for (Component* c : LiveComponents())
-        if (c->isActiveAndEnabled()) Invoke(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+    ForEachLive("OnApplicationQuit", false, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 bool World::IsBuilding() { return S().buildDepth > 0; }
@@ -196,6 +208,7 @@ void World::BringToLife(Component& c) {
     c.live_ = true;
     S().live.push_back(&c);
     if (auto* renderer = dynamic_cast<Renderer*>(&c)) S().liveRenderers.push_back(renderer);
+    if (auto* canvas = dynamic_cast<ui::Canvas*>(&c)) S().liveCanvases.push_back(canvas);
     Invoke(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_) S().startQueue.push_back(c.ref());
 }
@@ -205,6 +218,7 @@ void World::PutToSleep(Component& c) {
     c.live_ = false;
     std::erase(S().live, &c);
     if (auto* renderer = dynamic_cast<Renderer*>(&c)) std::erase(S().liveRenderers, renderer);
+    if (auto* canvas = dynamic_cast<ui::Canvas*>(&c)) std::erase(S().liveCanvases, canvas);
     Routines::StopAllOf(c);
     Invoke(c, "OnDisable", [&] { c.OnDisable(); });
 }

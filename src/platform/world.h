@@ -1,9 +1,12 @@
 #pragma once
-// The engine's registry of everything alive: live components in the order they came alive, the
-// deferred destructions, the build in progress, and the calls into hooks. Game code uses the
-// public operations of GameObject, Component and SceneManager instead; World is for the engine,
-// the backends and test fixtures.
+// The engine's registry of everything alive: live components in the order they came alive (and,
+// kept beside them as they come and go, the live renderers and canvases), the deferred
+// destructions, the build in progress, and the calls into hooks. The public part is for the engine
+// loop, the backends and test fixtures; game code finds objects through platform/object_finder.h
+// and changes the world through GameObject and Component, whose operations reach the internals
+// below as friends.
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -12,34 +15,23 @@
 namespace platform {
 
 class Renderer;
+namespace ui {
+class Canvas;
+}  // namespace ui
 
 class World {
 public:
-    // The first enabled component of type T on an active object of the loaded scenes (the
-    // persistent scene last), in hierarchy order. Objects of a build in progress count too, so a
-    // manager placed in a scene is found by its neighbours' creation hooks.
-    template <class T>
-    static T* FindObjectOfType() {
-        T* found = nullptr;
-        VisitActiveComponents([&](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
-        return found;
-    }
-    template <class T>
-    static std::vector<T*> FindObjectsOfType() {
-        std::vector<T*> found;
-        VisitActiveComponents([&](Component& c) {
-            if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
-            return false;
-        });
-        return found;
-    }
-    // Calls `visit` on each enabled component of every active object until it returns true.
+    // Calls `visit` on each enabled component of every active object until it returns true: the
+    // loaded scenes in load order, the persistent scene last, each hierarchy depth first. Objects of
+    // a build in progress count too. The walk of object_finder.h.
     static void VisitActiveComponents(const std::function<bool(Component&)>& visit);
-    // Live components, oldest first (a snapshot: safe to change the world while walking it).
-    static std::vector<Component*> LiveComponents();
-    // Live renderers, oldest first: the drawing step's list, kept as they come and go so that no
-    // frame has to search the components for them.
-    static std::vector<Renderer*> LiveRenderers();
+    // Live components, oldest first. The lists are the registry's own: do not change the world
+    // while walking one.
+    static const std::vector<Component*>& LiveComponents();
+    // Live renderers, oldest first: the drawing step's list.
+    static const std::vector<Renderer*>& LiveRenderers();
+    // Live canvases, oldest first: the pointer's hit test walks these.
+    static const std::vector<ui::Canvas*>& LiveCanvases();
 
     // Frame steps, in the engine's order.
     static void RunStarts();
@@ -57,23 +49,30 @@ public:
     // Destroys every scene and object and forgets all engine state (tests, shutdown).
     static void Reset();
 
-    // Engine internals used by GameObject, Component and the scene manager.
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class BuildScope;
+    friend class SceneManager;
+
     static bool IsBuilding();
     static void BeginBuild();
     static void EndBuild();
     static void NoteBuilt(GameObject& object);
     static void Activate(GameObject& object);    // the object became active in the hierarchy
     static void Deactivate(GameObject& object);  // it stopped being active in the hierarchy
-    static bool HasStarted(const Component& component);
     static void BringToLife(Component& component);
     static void PutToSleep(Component& component);
     static void RequestDestroy(GameObject& object);
     static void RequestDestroy(Component& component);
     static void DestroyNow(std::unique_ptr<GameObject> object);
 
-private:
     static void ActivateAll(const std::vector<GameObject*>& tops);
     static void DestroyHierarchy(GameObject& object);
+    // Calls `call` on every live component (that has started, when `startedOnly`), over a copy of
+    // the live list (hooks may change the world) held in a buffer kept between frames.
+    template <class Call>
+    static void ForEachLive(std::string_view hookName, bool startedOnly, const Call& call);
 };
 
 }  // namespace platform

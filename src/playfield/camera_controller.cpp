@@ -5,11 +5,11 @@
 #include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/tween_sequence.h"
 #include "platform/tween_transform.h"
-#include "platform/world.h"
 
 namespace game::playfield {
 namespace {
@@ -40,7 +40,7 @@ void CameraController::OnCreate() {
     // The camera of the same scene may still be coming alive with this controller, so it is not
     // the engine's main camera yet: then it is looked up among the objects being built.
     platform::Camera* camera = platform::Camera::main();
-    if (camera == nullptr) camera = platform::World::FindObjectOfType<platform::Camera>();
+    if (camera == nullptr) camera = platform::FindObjectOfType<platform::Camera>();
     if (camera == nullptr) camera = MainCamera.Get();
     if (camera != nullptr) {
         mainCamera = camera->RefAs<platform::Camera>();
@@ -136,7 +136,7 @@ void CameraController::ShakeCamera(float power) {
     platform::Sequence::Create()
         .Append(platform::Tweens::ShakePosition(cameraTransform, kShakeSeconds, {power, power, 0},
                                                 kShakeVibrato, kShakeRandomnessDegrees, true))
-        .AppendCallback([&cameraTransform] { cameraTransform.localPosition = kRestPosition; })
+        .AppendCallback([&cameraTransform] { cameraTransform.SetLocalPosition(kRestPosition); })
         .SetTarget(cameraTransform);
 }
 

@@ -17,7 +17,7 @@ class CameraTest : public testing_support::EngineFixture {
 protected:
     Camera* MakeCamera(Vector3 position, float size, const char* name = "Camera") {
         GameObject* object = GameObject::Create(name);
-        object->transform().localPosition = position;
+        object->transform().SetLocalPosition(position);
         auto* camera = object->AddComponent<Camera>();
         camera->orthographicSize = size;
         return camera;

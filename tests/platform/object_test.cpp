@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/scene.h"
-#include "platform/world.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -123,28 +123,28 @@ TEST_F(ObjectTest, DisabledComponentsGetNoFrameCallsAndFindSkipsThem) {
     auto* object = GameObject::Create("A");
     auto* recorder = object->AddComponent<Recorder>("a");
     recorder->SetEnabled(false);
-    EXPECT_EQ(platform::World::FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(platform::FindObjectOfType<Recorder>(), nullptr);
     Step();
     EXPECT_EQ(journal, (std::vector<std::string>{"a.OnCreate", "a.OnEnable", "a.OnDisable"}));
     recorder->SetEnabled(true);
-    EXPECT_EQ(platform::World::FindObjectOfType<Recorder>(), recorder);
+    EXPECT_EQ(platform::FindObjectOfType<Recorder>(), recorder);
 }
 
 TEST_F(ObjectTest, WorldPositionFollowsTheParentsTransform) {
     auto* parent = GameObject::Create("P");
-    parent->transform().localPosition = {10, 0};
-    parent->transform().localRotation = 90;
-    parent->transform().localScale = {2, 2, 1};
+    parent->transform().SetLocalPosition({10, 0});
+    parent->transform().SetLocalRotation(90);
+    parent->transform().SetLocalScale({2, 2, 1});
     auto* child = GameObject::Create("C", parent);
-    child->transform().localPosition = {1, 0};
+    child->transform().SetLocalPosition({1, 0});
     const auto p = child->transform().position();
     EXPECT_NEAR(p.x, 10, 1e-4);
     EXPECT_NEAR(p.y, 2, 1e-4);
     child->transform().SetPosition({0, 0});
     EXPECT_NEAR(child->transform().position().x, 0, 1e-4);
     child->SetParent(nullptr, true);
-    EXPECT_NEAR(child->transform().localPosition.x, 0, 1e-4);
-    EXPECT_FLOAT_EQ(child->transform().localScale.x, 2);
+    EXPECT_NEAR(child->transform().localPosition().x, 0, 1e-4);
+    EXPECT_FLOAT_EQ(child->transform().localScale().x, 2);
 }
 
 TEST_F(ObjectTest, ScenesLoadAtALaterFrameAndUnloadDestroysTheirObjects) {

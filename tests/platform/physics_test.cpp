@@ -25,7 +25,7 @@ protected:
     template <class Shape>
     EnterCounter* Make(const char* name, platform::Vector3 at, bool dynamic = false) {
         auto* o = GameObject::Create(name);
-        o->transform().localPosition = at;
+        o->transform().SetLocalPosition(at);
         o->AddComponent<Shape>();
         if (dynamic) o->AddComponent<platform::Rigidbody2D>();
         return o->AddComponent<EnterCounter>();
@@ -39,7 +39,7 @@ TEST_F(PhysicsTest, ADynamicBodyEntersAKinematicOneOnceAndBothHearIt) {
     auto* monster = Make<platform::BoxCollider2D>("Monster", {5, 0});
     StepPhysics();
     EXPECT_EQ(player->enters, 0);
-    monster->gameObject().transform().localPosition = {0.5f, 0};
+    monster->gameObject().transform().SetLocalPosition({0.5f, 0});
     StepPhysics();
     StepPhysics();
     EXPECT_EQ(player->enters, 1);
@@ -84,19 +84,19 @@ TEST_F(PhysicsTest, NoStepsRunWhileTimeIsStopped) {
 
 TEST_F(PhysicsTest, BoundsFollowTheShapeScaleAndRotation) {
     auto* o = GameObject::Create("Box");
-    o->transform().localPosition = {1, 2};
-    o->transform().localScale = {2, 1, 1};
+    o->transform().SetLocalPosition({1, 2});
+    o->transform().SetLocalScale({2, 1, 1});
     auto* box = o->AddComponent<platform::BoxCollider2D>();
     box->size = {1, 2};
     auto b = box->bounds();
     EXPECT_NEAR(b.center.x, 1, 1e-5);
     EXPECT_NEAR(b.size.x, 2, 1e-5);
     EXPECT_NEAR(b.size.y, 2, 1e-5);
-    o->transform().localRotation = 90;
+    o->transform().SetLocalRotation(90);
     b = box->bounds();
     EXPECT_NEAR(b.size.x, 2, 1e-4);
     EXPECT_NEAR(b.size.y, 2, 1e-4);
-    o->transform().localScale = {1, 1, 1};
+    o->transform().SetLocalScale({1, 1, 1});
     b = box->bounds();
     EXPECT_NEAR(b.size.x, 2, 1e-4);
     EXPECT_NEAR(b.size.y, 1, 1e-4);

@@ -45,6 +45,29 @@ public:
     }
 };
 
+// Starts a wait of no time from Update, where the frame's routines have yet to resume, and notes
+// the frames it started and resumed in.
+class ZeroWaiter : public platform::Component {
+public:
+    explicit ZeroWaiter(bool realTime) : realTime_(realTime) {}
+    int startFrame = -1, resumeFrame = -1;
+
+    void Update() override {
+        if (startFrame < 0) StartRoutine(Wait());
+    }
+
+private:
+    Routine Wait() {
+        startFrame = platform::Time::frameCount();
+        if (realTime_)
+            co_await platform::WaitForSecondsRealtime{0};
+        else
+            co_await platform::WaitForSeconds{0};
+        resumeFrame = platform::Time::frameCount();
+    }
+    bool realTime_;
+};
+
 class RoutineTest : public testing_support::EngineFixture {
 protected:
     Runner* runner = platform::GameObject::Create("R")->AddComponent<Runner>();
@@ -76,6 +99,20 @@ TEST_F(RoutineTest, ScaledWaitsFreezeAtTimeScaleZeroWhileRealWaitsRun) {
     platform::Time::SetTimeScale(1);
     StepSeconds(0.25f);
     EXPECT_EQ(runner->log.back(), "real");
+}
+
+TEST_F(RoutineTest, AWaitOfNoTimeResumesAtTheNextFrameEvenWhilePaused) {
+    for (const bool realTime : {false, true})
+        for (const float timeScale : {1.0f, 0.0f}) {
+            platform::Time::SetTimeScale(timeScale);
+            auto* waiter = platform::GameObject::Create("Waiter")->AddComponent<ZeroWaiter>(realTime);
+            Step();  // started in this frame's Update, before the routines resume
+            ASSERT_GE(waiter->startFrame, 0);
+            EXPECT_EQ(waiter->resumeFrame, -1) << "real time " << realTime << ", time scale " << timeScale;
+            Step();
+            EXPECT_EQ(waiter->resumeFrame, waiter->startFrame + 1)
+                << "real time " << realTime << ", time scale " << timeScale;
+        }
 }
 
 TEST_F(RoutineTest, StoppingEndsTheRoutineWhereItWaits) {

@@ -40,13 +40,13 @@ protected:
     ScreenCaptureTest() {
         Screen::SetSize(kWidth, kHeight);
         GameObject* camera = GameObject::Create("Camera");
-        camera->transform().localPosition = {0, 0, -10};
+        camera->transform().SetLocalPosition({0, 0, -10});
         auto* view = camera->AddComponent<Camera>();
         view->orthographicSize = 0.96f;  // 100 pixels per unit
         view->backgroundColor = kSky;
         // A box over the lower left quarter of the view.
         GameObject* box = GameObject::Create("Box");
-        box->transform().localPosition = {-0.27f, -0.48f};
+        box->transform().SetLocalPosition({-0.27f, -0.48f});
         auto* shape = box->AddComponent<ShapeRenderer>();
         shape->size = {0.54f, 0.96f};
         shape->color = kBox;

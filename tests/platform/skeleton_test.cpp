@@ -57,9 +57,27 @@ TEST_F(SkeletonTest, SetupPoseRewindsAndClearingLeavesNoAnimation) {
     EXPECT_EQ(view->CurrentAnimation(0), "");
 }
 
+TEST_F(SkeletonTest, ThePoseNamesTheSkinAndTheLowestTracksAnimationAsTheyChange) {
+    view->SetSkin("lv1");
+    view->SetAnimation(1, "die", false);
+    EXPECT_EQ(view->Pose().skin, "lv1");
+    EXPECT_EQ(view->Pose().animation, "die");
+    view->SetAnimation(0, "idle", true);
+    EXPECT_EQ(view->Pose().animation, "idle");
+    EXPECT_FLOAT_EQ(view->Pose().duration, 1.0f);
+    view->SetAnimation(1, "idle", true);  // above the lowest track: the pose keeps track 0's
+    view->SetAnimation(0, "die", false);
+    EXPECT_EQ(view->Pose().animation, "die");
+    view->SetSkin("lv2");
+    EXPECT_EQ(view->Pose().skin, "lv2");
+    view->ClearTracks();
+    EXPECT_EQ(view->Pose().animation, "");
+    EXPECT_FLOAT_EQ(view->Pose().duration, 0);
+}
+
 TEST_F(SkeletonTest, ANegativeXScaleMirrorsTheDrawing) {
     platform::GameObject* camera = platform::GameObject::Create("Camera");
-    camera->transform().localPosition = {0, 0, -10};
+    camera->transform().SetLocalPosition({0, 0, -10});
     camera->AddComponent<platform::Camera>()->orthographicSize = 9.6f;
     std::vector<bool> drawnFlipped;
     view->skeletonData = std::make_shared<platform::SkeletonData>(
@@ -69,7 +87,7 @@ TEST_F(SkeletonTest, ANegativeXScaleMirrorsTheDrawing) {
         });
     testing_support::RecordingPainter painter;
     view->Render(painter);
-    view->gameObject().transform().localScale = {-1, 1, 0};
+    view->gameObject().transform().SetLocalScale({-1, 1, 0});
     view->Render(painter);
     view->flipX = true;
     view->Render(painter);

@@ -72,7 +72,7 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksPlayInTimeOrder) {
 TEST_F(SequenceTest, YoyoLoopsRetraceTheirPathBackwards) {
     Time::SetTimeScale(0);  // an unscaled sequence runs while the game is paused
     platform::Transform& arrow = object->transform();
-    arrow.localPosition = {100, 0, 0};
+    arrow.SetLocalPosition({100, 0, 0});
     Sequence::Create()
         .Append(Tweens::LocalMove(arrow, {385, 0, 0}, 1).SetEase(Ease::Linear))
         .Append(Tweens::LocalMove(arrow, {-385, 0, 0}, 1).SetEase(Ease::Linear))
@@ -85,7 +85,7 @@ TEST_F(SequenceTest, YoyoLoopsRetraceTheirPathBackwards) {
     for (const auto& p : path) {
         StepSeconds(p.at - now);
         now = p.at;
-        EXPECT_NEAR(arrow.localPosition.x, p.x, 770 * kFrame) << "at " << p.at;
+        EXPECT_NEAR(arrow.localPosition().x, p.x, 770 * kFrame) << "at " << p.at;
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(SequenceTest, APrependedPauseIsPartOfEveryLoopButTheStartDelayIsNot) {
     for (const auto& p : pulse) {
         StepSeconds(p.at - now);
         now = p.at;
-        EXPECT_EQ(t.localScale.x < 0.99f, p.smaller) << "at " << p.at << ": " << t.localScale.x;
+        EXPECT_EQ(t.localScale().x < 0.99f, p.smaller) << "at " << p.at << ": " << t.localScale().x;
     }
 }
 

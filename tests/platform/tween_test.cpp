@@ -130,13 +130,13 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadUnlessTheSettingChangesIt) {
     EXPECT_EQ(TweenManager::defaultEase(), Ease::OutQuad);
     Tweens::Scale(transform, 2.0f, 1);  // no easing named
     StepSeconds(0.5f);
-    EXPECT_NEAR(transform.localScale.x, 1 + 0.75f, 0.02f);
+    EXPECT_NEAR(transform.localScale().x, 1 + 0.75f, 0.02f);
 
     TweenManager::SetDefaultEase(Ease::Linear);
     GameObject* other = GameObject::Create("Other");
     Tweens::Scale(other->transform(), 2.0f, 1);
     StepSeconds(0.5f);
-    EXPECT_NEAR(other->transform().localScale.x, 1.5f, 0.02f);
+    EXPECT_NEAR(other->transform().localScale().x, 1.5f, 0.02f);
 }
 
 TEST_F(TweenTest, ReadsItsStartValueWhenItStartsAfterItsDelay) {
@@ -152,10 +152,10 @@ TEST_F(TweenTest, ReadsItsStartValueWhenItStartsAfterItsDelay) {
 }
 
 TEST_F(TweenTest, RelativeEndsAreOffsetsFromTheStart) {
-    transform.localPosition = {1, 2, 0};
+    transform.SetLocalPosition({1, 2, 0});
     Tweens::LocalMove(transform, {3, -1, 0}, 0.2f).SetRelative();
     StepSeconds(0.2f);
-    EXPECT_EQ(transform.localPosition, (Vector3{4, 1, 0}));
+    EXPECT_EQ(transform.localPosition(), (Vector3{4, 1, 0}));
 }
 
 TEST_F(TweenTest, RestartLoopsBeginAgainAndYoyoLoopsComeBack) {
@@ -348,12 +348,12 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrTheFullTurn) {
 
     GameObject* spinner = GameObject::Create("Spinner");
     Transform& s = spinner->transform();
-    s.localRotation = 720;  // wound up by earlier turns: still spins once
+    s.SetLocalRotation(720);  // wound up by earlier turns: still spins once
     Tweens::LocalRotate(s, 360, 2, RotateMode::FullTurn).SetEase(Ease::Linear).SetLoops(-1);
     StepSeconds(1);
-    EXPECT_NEAR(s.localRotation, 180, 0.5f);
+    EXPECT_NEAR(s.localRotation(), 180, 0.5f);
     StepSeconds(1.5f);  // restarted from 0
-    EXPECT_NEAR(s.localRotation, 90, 0.5f);
+    EXPECT_NEAR(s.localRotation(), 90, 0.5f);
 
     GameObject* still = GameObject::Create("Still");
     Tweens::Rotate(still->transform(), 360, 1);  // the short way from 0 to 360 is no turn
@@ -363,12 +363,12 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrTheFullTurn) {
 
 TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted) {
     const Vector3 home{0, 0, -10};
-    transform.localPosition = home;
+    transform.SetLocalPosition(home);
     Tweens::ShakePosition(transform, 0.25f, {0.4f, 0.4f, 0}, 10, 90);
     float furthest = 0;
     for (int i = 0; i < 14; ++i) {
         Step(1);
-        const Vector3 p = transform.localPosition;
+        const Vector3 p = transform.localPosition();
         EXPECT_LE(std::abs(p.x - home.x), 0.4f + kTolerance);
         EXPECT_LE(std::abs(p.y - home.y), 0.4f + kTolerance);
         EXPECT_EQ(p.z, home.z);
@@ -376,7 +376,7 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted) {
     }
     EXPECT_GT(furthest, 0.05f);
     StepSeconds(0.1f);
-    EXPECT_EQ(transform.localPosition, home);
+    EXPECT_EQ(transform.localPosition(), home);
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ class WorldRenderersTest : public testing_support::EngineFixture {
 protected:
     WorldRenderersTest() {
         GameObject* camera = GameObject::Create("Camera");
-        camera->transform().localPosition = {0, 0, -10};
+        camera->transform().SetLocalPosition({0, 0, -10});
         camera->AddComponent<Camera>()->orthographicSize = 9.6f;
     }
 
     // A 2 × 1 unit sprite (200 × 100 pixels) at (1, 2).
     SpriteRenderer* AddSprite(Vector2 pivot = {0.5f, 0.5f}) {
         GameObject* object = GameObject::Create("Sprite");
-        object->transform().localPosition = {1, 2};
+        object->transform().SetLocalPosition({1, 2});
         auto* renderer = object->AddComponent<SpriteRenderer>();
         renderer->sprite = std::make_shared<Sprite>(std::make_shared<Image>(200, 100), 100.0f, pivot);
         return renderer;
@@ -56,7 +56,7 @@ protected:
 TEST_F(WorldRenderersTest, ASpriteLandsAtItsPivotThroughTheCamera) {
     SpriteRenderer* sprite = AddSprite();
     sprite->color = Color::Hex(0x00FF00, 0.5f);
-    sprite->transform().localRotation = 30;
+    sprite->transform().SetLocalRotation(30);
     const PaintCall call = OnlyDrawn(PaintCall::Kind::DrawSprite);
     ExpectRect(call.rect, {540, 1110, 200, 100});
     EXPECT_EQ(call.color, sprite->color);
@@ -80,7 +80,7 @@ TEST_F(WorldRenderersTest, MirroringTurnsAboutThePivot) {
     SpriteRenderer* sprite = AddSprite({0.25f, 0.5f});
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scaleX << " flipX " << c.flipX);
-        sprite->transform().localScale = {c.scaleX, 1, 1};
+        sprite->transform().SetLocalScale({c.scaleX, 1, 1});
         sprite->flipX = c.flipX;
         const PaintCall call = OnlyDrawn(PaintCall::Kind::DrawSprite);
         EXPECT_NEAR(call.rect.x, c.rectX, 1e-3f);
@@ -94,7 +94,7 @@ TEST_F(WorldRenderersTest, MirroringTurnsAboutThePivot) {
 TEST_F(WorldRenderersTest, BoundsFollowScaleRotationAndParents) {
     SpriteRenderer* sprite = AddSprite();
     GameObject* parent = GameObject::Create("Parent");
-    parent->transform().localScale = {2, 2, 1};
+    parent->transform().SetLocalScale({2, 2, 1});
     sprite->gameObject().SetParent(parent);  // local (1, 2) under a parent at the origin scaled 2
 
     Bounds b = sprite->bounds();
@@ -103,7 +103,7 @@ TEST_F(WorldRenderersTest, BoundsFollowScaleRotationAndParents) {
     EXPECT_NEAR(b.size.x, 4, 1e-4f);
     EXPECT_NEAR(b.size.y, 2, 1e-4f);
 
-    sprite->transform().localRotation = 90;
+    sprite->transform().SetLocalRotation(90);
     b = sprite->bounds();
     EXPECT_NEAR(b.size.x, 2, 1e-4f);
     EXPECT_NEAR(b.size.y, 4, 1e-4f);
@@ -114,19 +114,19 @@ TEST_F(WorldRenderersTest, BoundsFollowScaleRotationAndParents) {
 
 TEST_F(WorldRenderersTest, SpritesOffTheScreenAreNotDrawn) {
     SpriteRenderer* sprite = AddSprite();
-    sprite->transform().localPosition = {20, 0};
+    sprite->transform().SetLocalPosition({20, 0});
     painter.calls.clear();
     RenderFrame(painter, Color::Black());
     EXPECT_TRUE(painter.Of(PaintCall::Kind::DrawSprite).empty());
 
     // Partly on screen (its left edge inside the right border) still draws.
-    sprite->transform().localPosition = {6.3f, 0};
+    sprite->transform().SetLocalPosition({6.3f, 0});
     OnlyDrawn(PaintCall::Kind::DrawSprite);
 }
 
 TEST_F(WorldRenderersTest, ShapesFillTheirSize) {
     GameObject* object = GameObject::Create("Shape");
-    object->transform().localPosition = {-1, 0};
+    object->transform().SetLocalPosition({-1, 0});
     auto* shape = object->AddComponent<ShapeRenderer>();
     shape->size = {1, 3};
     shape->color = Color::Hex(0xFF0000);
@@ -141,10 +141,10 @@ TEST_F(WorldRenderersTest, ShapesFillTheirSize) {
 
 TEST_F(WorldRenderersTest, TextLabelsScaleWithTheirObject) {
     GameObject* object = GameObject::Create("Label");
-    object->transform().localPosition = {1, 2};
-    object->transform().localScale = {2, 2, 1};
+    object->transform().SetLocalPosition({1, 2});
+    object->transform().SetLocalScale({2, 2, 1});
     auto* label = object->AddComponent<TextRenderer>();
-    label->text = "ab";
+    label->SetText("ab");
     label->fontSize = 0.5f;  // 100 pixels at scale 2
     label->color = Color::Hex(0x00FFFF);
 
@@ -163,6 +163,32 @@ TEST_F(WorldRenderersTest, TextLabelsScaleWithTheirObject) {
     label->alignment = TextAlign::Left;
     EXPECT_NEAR(OnlyDrawn(PaintCall::Kind::DrawText).position.x, 640, 1e-3f);
     EXPECT_NEAR(label->bounds().center.x, 1.5f, 1e-4f);
+}
+
+TEST_F(WorldRenderersTest, ALabelIsLaidOutAgainOnlyWhenItsTextOrDrawnSizeChanges) {
+    GameObject* object = GameObject::Create("Label");
+    auto* label = object->AddComponent<TextRenderer>();
+    label->SetText("<color=red>Lv</color> 2");
+    const auto measuresOfOneDrawing = [&] {
+        painter.measureCalls = 0;
+        painter.calls.clear();
+        RenderFrame(painter, Color::Black());
+        return painter.measureCalls;
+    };
+    EXPECT_GT(measuresOfOneDrawing(), 0);
+    EXPECT_EQ(measuresOfOneDrawing(), 0);
+
+    label->SetText("<color=blue>Lv</color> 3");
+    EXPECT_GT(measuresOfOneDrawing(), 0);
+    const auto texts = painter.Of(PaintCall::Kind::DrawText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Lv");
+    EXPECT_EQ(texts[0].style.color, Color::Hex(0x0000FF));
+    EXPECT_EQ(texts[1].text, " 3");
+
+    object->transform().SetLocalScale({2, 2, 1});
+    EXPECT_GT(measuresOfOneDrawing(), 0);
+    EXPECT_EQ(measuresOfOneDrawing(), 0);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/object_finder.h"
 #include "platform/services/rewarded_video_overlay.h"
 #include "platform/time.h"
-#include "platform/world.h"
 #include "support/services_fixture.h"
 
 namespace {
@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(network.IsRewardedVideoAvailable());
     }
     static platform::services::RewardedVideoOverlay* Overlay() {
-        return platform::World::FindObjectOfType<platform::services::RewardedVideoOverlay>();
+        return platform::FindObjectOfType<platform::services::RewardedVideoOverlay>();
     }
 
     Heard heard;

@@ -139,7 +139,7 @@ class TextDrawTest : public UiFixture {
 protected:
     UIText* Label(const std::string& text, Vector2 size, TextAnchor alignment = TextAnchor::MiddleCenter) {
         auto* label = Rect("Label", nullptr, Centered({0, 0}, size))->gameObject().AddComponent<UIText>();
-        label->text = text;
+        label->SetText(text);
         label->fontSize = 20;
         label->alignment = alignment;
         return label;
@@ -162,6 +162,39 @@ TEST_F(TextDrawTest, RichTextSizesArePartsOfTheLabelsSize) {
     // One line, centred: 6.5 + 20 pixels wide around x = 540, the second part after the first.
     EXPECT_FLOAT_EQ(calls[0].rect.x, 540 - 26.5f / 2);
     EXPECT_FLOAT_EQ(calls[1].rect.x, calls[0].rect.x + 6.5f);
+}
+
+TEST_F(TextDrawTest, TheTextIsLaidOutAgainOnlyWhenItOrHowItIsDrawnChanges) {
+    UIText* label = Label("<color=red>Lv</color> 3", {400, 100});
+    RecordingPainter painter;
+    // Draws once more and tells whether that drawing had to lay the text out.
+    const auto redraw = [&] {
+        painter.calls.clear();
+        painter.measureCalls = 0;
+        canvas->Render(painter);
+        return painter.measureCalls > 0;
+    };
+    EXPECT_TRUE(redraw());
+    EXPECT_FALSE(redraw());
+    label->SetText("<color=red>Lv</color> 3");
+    EXPECT_FALSE(redraw());
+
+    label->SetText("<size=50%>Lv</size> 4");
+    EXPECT_TRUE(redraw());
+    ASSERT_EQ(Texts(painter.calls), (std::vector<std::string>{"Lv", " 4"}));
+    EXPECT_FLOAT_EQ(painter.calls[0].pixelSize, 10);
+    EXPECT_EQ(painter.calls[0].color, label->color);
+
+    label->fontSize = 40;
+    EXPECT_TRUE(redraw());
+    EXPECT_FLOAT_EQ(painter.calls[0].pixelSize, 20);
+
+    // Too narrow for both words: the second goes to a line of its own.
+    label->rectTransform().SetSizeDelta({25, 100});
+    EXPECT_TRUE(redraw());
+    ASSERT_GE(painter.calls.size(), 2u);
+    EXPECT_GT(painter.calls.front().rect.y, painter.calls.back().rect.y);
+    EXPECT_EQ(painter.calls.back().text, "4");
 }
 
 TEST_F(TextDrawTest, AlignmentPlacesTheLinesInTheRectangle) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/object_finder.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_event.h"
-#include "platform/world.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -89,6 +89,31 @@ TEST_F(PointerEventTest, TheTopmostCanvasTakesThePointer) {
     top->sortingOrder = -1;
     Click(centre);
     EXPECT_EQ(log, (Log{"Bottom enter", "Bottom down", "Bottom up", "Bottom click", "Bottom exit"}));
+}
+
+TEST_F(PointerEventTest, OnlyLiveCanvasesTakeThePointerAndOfEqualOrdersTheLastToComeAliveIsOnTop) {
+    Image("Bottom", nullptr, FullStretch());
+    auto* top = GameObject::Create("Top canvas")->AddComponent<Canvas>();
+    top->SetWorldCamera(camera);
+    RectTransform::Create("Top", &top->gameObject(), FullStretch())->gameObject().AddComponent<UIImage>();
+    EXPECT_EQ(HitName(centre), "Top");
+
+    top->SetEnabled(false);
+    EXPECT_EQ(HitName(centre), "Bottom");
+    top->SetEnabled(true);
+    EXPECT_EQ(HitName(centre), "Top");
+    // Back to life, the first canvas is now the later one.
+    canvas->SetEnabled(false);
+    canvas->SetEnabled(true);
+    EXPECT_EQ(HitName(centre), "Bottom");
+    canvas->sortingOrder = -1;
+    EXPECT_EQ(HitName(centre), "Top");
+    top->gameObject().SetActive(false);
+    EXPECT_EQ(HitName(centre), "Bottom");
+    top->gameObject().SetActive(true);
+    GameObject::Destroy(&top->gameObject());
+    Step();
+    EXPECT_EQ(HitName(centre), "Bottom");
 }
 
 TEST_F(PointerEventTest, LaterSiblingsAndChildrenAreHitFirst) {
@@ -219,7 +244,7 @@ TEST_F(PointerEventTest, ADragOnAScrollAreaTakesThePressFromTheRowButton) {
 TEST_F(PointerEventTest, TheFirstCanvasMakesOneEventSystemThatOutlivesScenes) {
     auto* other = GameObject::Create("Second canvas")->AddComponent<Canvas>();
     (void)other;
-    const auto systems = World::FindObjectsOfType<EventSystem>();
+    const auto systems = FindObjectsOfType<EventSystem>();
     ASSERT_EQ(systems.size(), 1u);
     EXPECT_EQ(EventSystem::current(), systems[0]);
     EXPECT_EQ(systems[0]->gameObject().scene(), SceneManager::PersistentScene());

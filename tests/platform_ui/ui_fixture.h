@@ -45,6 +45,7 @@ public:
 
     std::vector<DrawCall> calls;
     std::vector<std::optional<Rect>> clips;
+    int measureCalls = 0;  // layout, not drawing
 
     Vector2 screenSize() const override { return {1080, 1920}; }
     void Clear(Color) override {}
@@ -69,6 +70,7 @@ public:
                          clip_});
     }
     Vector2 MeasureText(std::string_view utf8, float pixelSize, bool) override {
+        ++measureCalls;
         return {static_cast<float>(utf8.size()) * pixelSize * kGlyphWidth, pixelSize};
     }
     void SetClip(std::optional<Rect> clip) override {

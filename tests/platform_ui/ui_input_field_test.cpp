@@ -128,14 +128,14 @@ TEST_F(InputFieldTest, ShowsTheTextWithABlinkingCaretAndThePlaceholderWhenEmpty)
     field->Select();
     TextInput::Push("<b>Zed");
     Step();
-    EXPECT_EQ(label->text, "<b>Zed|");
+    EXPECT_EQ(label->text(), "<b>Zed|");
     EXPECT_FALSE(label->richText);  // typed tags are shown as typed
     EXPECT_FALSE(hint->enabled());
     StepSeconds(InputField::kCaretBlinkSeconds);
-    EXPECT_EQ(label->text, "<b>Zed");
+    EXPECT_EQ(label->text(), "<b>Zed");
     field->Deselect();
     Step();
-    EXPECT_EQ(label->text, "<b>Zed");
+    EXPECT_EQ(label->text(), "<b>Zed");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Rect transforms inside a parent, the canvas's scaling to the screen and its placement over the
 // camera, and how the Transform's own scale and rotation act on interface objects.
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/ui/rect_transform.h"
 #include "ui_fixture.h"
@@ -26,7 +28,7 @@ TEST_P(RectLayoutTest, PlacesTheRectangleInItsParent) {
     RectTransform* parent = Rect("Parent", nullptr, Centered({0, 0}, {400, 200}));
     RectTransform* child = Rect("Child", &parent->gameObject(), GetParam().layout);
     const platform::Rect local = child->rect();
-    const Vector3 at = child->transform().localPosition;
+    const Vector3 at = child->transform().localPosition();
     const platform::Rect inParent{at.x + local.x, at.y + local.y, local.width, local.height};
     EXPECT_TRUE(RectsNear(inParent, GetParam().expected));
 }
@@ -69,7 +71,7 @@ TEST_F(RectTransformTest, ChildrenFollowTheirParentsSize) {
     RectTransform* fill = Rect("Fill", &parent->gameObject(), FullStretch());
 
     parent->SetSizeDelta({600, 300});
-    EXPECT_EQ(corner->transform().localPosition, Vector3(300, 150, 0));
+    EXPECT_EQ(corner->transform().localPosition(), Vector3(300, 150, 0));
     EXPECT_EQ(fill->size(), (Vector2{600, 300}));
     EXPECT_EQ(corner->anchoredPosition(), (Vector2{0, 0}));
 }
@@ -78,7 +80,7 @@ TEST_F(RectTransformTest, ChangingAnchorsKeepsTheAnchoredPosition) {
     RectTransform* item = Rect("Item", nullptr, Centered({30, 40}, {10, 10}));
     item->SetAnchors({0, 0}, {0, 0});
     EXPECT_EQ(item->anchoredPosition(), (Vector2{30, 40}));
-    EXPECT_EQ(item->transform().localPosition, Vector3(-540 + 30, -960 + 40, 0));
+    EXPECT_EQ(item->transform().localPosition(), Vector3(-540 + 30, -960 + 40, 0));
 }
 
 TEST_F(RectTransformTest, TopAnchoredObjectsStayAtTheTopWhenTheScreenGrows) {
@@ -153,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
 using CanvasTest = UiFixture;
 
 TEST_F(CanvasTest, LiesOverTheCameraSoWorldPointsMeetOnScreen) {
-    camera->transform().localPosition = {3, -2, -10};
+    camera->transform().SetLocalPosition({3, -2, -10});
     Step();
     RectTransform* icon = Rect("Icon", nullptr, Centered({100, 0}, {40, 40}));
     EXPECT_NEAR(icon->transform().position().x, 4, 1e-5);
@@ -170,7 +172,7 @@ TEST_F(CanvasTest, LiesOverTheCameraSoWorldPointsMeetOnScreen) {
 
 TEST_F(CanvasTest, MapsCanvasUnitsToScreenPixelsByTheScale) {
     Screen::SetSize(540, 960);
-    camera->transform().localPosition = {3, -2, -10};
+    camera->transform().SetLocalPosition({3, -2, -10});
     Step();
     const Vector2 screen = canvas->CanvasToScreenPoint({200, -100});
     EXPECT_NEAR(screen.x, 270 + 100, 1e-2);
@@ -183,7 +185,7 @@ TEST_F(CanvasTest, MapsCanvasUnitsToScreenPixelsByTheScale) {
 TEST_F(CanvasTest, FollowsTheCameraSoTheInterfaceStaysOnScreen) {
     RectTransform* icon = Rect("Icon", nullptr, Centered({100, 200}, {40, 40}));
     const Vector2 before = testing_support::ScreenCentre(*icon);
-    camera->transform().localPosition = {7, 7, -10};
+    camera->transform().SetLocalPosition({7, 7, -10});
     Step();
     const Vector2 after = testing_support::ScreenCentre(*icon);
     EXPECT_NEAR(after.x, before.x, 1e-2);
@@ -192,9 +194,9 @@ TEST_F(CanvasTest, FollowsTheCameraSoTheInterfaceStaysOnScreen) {
 
 TEST_F(CanvasTest, TransformScaleAndRotationApplyToTheRectangle) {
     RectTransform* holder = Rect("Holder", nullptr, Centered({0, 0}, {10, 10}));
-    holder->transform().localScale = {2, 2, 1};
+    holder->transform().SetLocalScale({2, 2, 1});
     RectTransform* bar = Rect("Bar", &holder->gameObject(), Centered({0, 0}, {200, 20}));
-    bar->transform().localRotation = 90;
+    bar->transform().SetLocalRotation(90);
 
     const ScreenQuad quad = bar->screenQuad();
     EXPECT_NEAR(quad.rect.width, 400, 1e-3);
@@ -206,6 +208,49 @@ TEST_F(CanvasTest, TransformScaleAndRotationApplyToTheRectangle) {
     const platform::Rect bounds = bar->screenRect();
     EXPECT_NEAR(bounds.height, 400, 1e-2);
     EXPECT_NEAR(bounds.width, 40, 1e-2);
+}
+
+// The canvas lays out again only when something changed; these changes reach no layout setter.
+TEST_F(CanvasTest, TheLayoutFollowsChangesNoSetterSees) {
+    struct Case {
+        std::string name;
+        std::function<void(Canvas&, Camera&)> change;
+        Vector2 topRight;  // screen pixels of the corner of an object anchored to the panel's corner
+    };
+    const std::vector<Case> cases{
+        {"only moved under the panel", [](Canvas&, Camera&) {}, {1040, 1880}},
+        {"a smaller screen", [](Canvas&, Camera&) { Screen::SetSize(540, 960); }, {520, 940}},
+        {"the camera zoomed in",
+         [](Canvas&, Camera& c) { c.orthographicSize = kOrthographicSize / 2; },
+         {1040, 1880}},
+        {"matched by the height of a wider screen",
+         [](Canvas& canvas, Camera&) {
+             Screen::SetSize(1080, 1200);
+             canvas.matchWidthOrHeight = 1;
+         },
+         {1080 - 25, 1200 - 25}},
+    };
+    for (const Case& c : cases) {
+        // The panel stretches over the canvas, 40 canvas units in from each edge.
+        RectTransform* panel =
+            Rect("Panel", nullptr, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-80, -80}});
+        RectTransform* corner = RectTransform::Create(
+            "Corner", nullptr,
+            {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .sizeDelta = {50, 50}});
+        Step();
+        corner->gameObject().SetParent(&panel->gameObject());
+        c.change(*canvas, *camera);
+        Step();
+        const platform::Rect onScreen = corner->screenRect();
+        EXPECT_NEAR(onScreen.x + onScreen.width, c.topRight.x, 1e-2) << c.name;
+        EXPECT_NEAR(onScreen.y + onScreen.height, c.topRight.y, 1e-2) << c.name;
+
+        GameObject::Destroy(&panel->gameObject());
+        Screen::Reset();
+        camera->orthographicSize = kOrthographicSize;
+        canvas->matchWidthOrHeight = 0;
+        Step();
+    }
 }
 
 TEST_F(CanvasTest, WithoutACameraCanvasUnitsMapToScreenPixelsByTheScale) {

@@ -70,10 +70,10 @@ TEST_F(WidgetTweenTest, CountersAndTypingWriteTheLabel) {
     ui::Tweens::Counter(*coins, 0, 12345, 0.5f);
     ui::Tweens::Typing(*loading, "Loading...", 1).SetEase(Ease::Linear);
     StepSeconds(0.5f);
-    EXPECT_EQ(loading->text, "Loadi");
+    EXPECT_EQ(loading->text(), "Loadi");
     StepSeconds(0.6f);
-    EXPECT_EQ(coins->text, "12,345");
-    EXPECT_EQ(loading->text, "Loading...");
+    EXPECT_EQ(coins->text(), "12,345");
+    EXPECT_EQ(loading->text(), "Loading...");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
         Screen::SetSize(screenW, screenH);
         platform::BuildScope build;
         GameObject* cameraObject = GameObject::Create("Main Camera");
-        cameraObject->transform().localPosition = CameraController::kRestPosition;
+        cameraObject->transform().SetLocalPosition(CameraController::kRestPosition);
         camera = cameraObject->AddComponent<Camera>();
         auto* rink = GameObject::Create("Rink")->AddComponent<platform::SpriteRenderer>();
         rink->sprite = std::make_shared<platform::Sprite>(
@@ -174,13 +174,13 @@ TEST_F(CameraControllerTest, ShakesEndWithTheCameraAtRest) {
     CameraController* controller = MakePlayField({540, 960}, 50, 1080, 1920);
     controller->ShakeCamera(0.4f);
     Step(3);
-    const Vector3 moved = camera->transform().localPosition;
+    const Vector3 moved = camera->transform().localPosition();
     EXPECT_TRUE(moved.x != 0 || moved.y != 0);
     EXPECT_EQ(moved.z, CameraController::kRestPosition.z);
     // A second shake while the first runs: each ends by putting the camera back.
     controller->ShakeCamera();
     StepSeconds(2 * CameraController::kShakeSeconds);
-    const Vector3 rest = camera->transform().localPosition;
+    const Vector3 rest = camera->transform().localPosition();
     EXPECT_EQ(rest.x, 0);
     EXPECT_EQ(rest.y, 0);
     EXPECT_EQ(rest.z, -10);
@@ -191,12 +191,12 @@ TEST_F(CameraControllerTest, ShakeStandsStillWhileTheGameIsPaused) {
     platform::Time::SetTimeScale(0);
     controller->ShakeCamera(0.4f);
     StepSeconds(2 * CameraController::kShakeSeconds);
-    const Vector3 held = camera->transform().localPosition;
+    const Vector3 held = camera->transform().localPosition();
     EXPECT_EQ(held.x, 0);
     EXPECT_EQ(held.y, 0);
     platform::Time::SetTimeScale(1);
     StepSeconds(2 * CameraController::kShakeSeconds);
-    EXPECT_EQ(camera->transform().localPosition.x, 0);
+    EXPECT_EQ(camera->transform().localPosition().x, 0);
 }
 
 TEST_F(CameraControllerTest, TheRulesReadTheFittedViewHeight) {

@@ -137,9 +137,9 @@ TEST_F(GameConstantOnObjects, AnObjectIsOutsideByItsWorldPosition) {
         game::playfield::CameraController::kDefaultCameraHeight);
     platform::GameObject* parent = platform::GameObject::Create("parent");
     platform::GameObject* booster = platform::GameObject::Create("booster", parent);
-    booster->transform().localPosition = {0, -9.0f, 0};
+    booster->transform().SetLocalPosition({0, -9.0f, 0});
     EXPECT_FALSE(GameConstant::IsOutSideCamera(*booster));
-    parent->transform().localPosition = {0, -0.25f, 0};
+    parent->transform().SetLocalPosition({0, -0.25f, 0});
     EXPECT_TRUE(GameConstant::IsOutSideCamera(*booster));
 }
 

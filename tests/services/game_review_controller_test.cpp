@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/object_finder.h"
 #include "platform/player_prefs.h"
 #include "save/key_utils.h"
 #include "service_scene.h"
@@ -73,7 +74,7 @@ TEST_F(GameReviewControllerTest, ASecondControllerDestroysItself) {
     Make();
     Step(2);
     EXPECT_EQ(GameReviewController::Instance(), first);
-    EXPECT_EQ(platform::World::FindObjectsOfType<GameReviewController>().size(), 1u);
+    EXPECT_EQ(platform::FindObjectsOfType<GameReviewController>().size(), 1u);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "framework/game_manager.h"
 #include "platform/engine_reset.h"
 #include "platform/main_thread.h"
+#include "platform/object_finder.h"
 #include "platform/player_prefs.h"
 #include "platform/time.h"
-#include "platform/world.h"
 #include "save/key_utils.h"
 #include "service_scene.h"
 #include "services/tracking.h"
@@ -120,7 +120,7 @@ TEST_F(MasterControlTest, ASecondControllerDestroysItselfAndInitialisesNothingTw
     }
     StepSeconds(2);
     EXPECT_EQ(MasterControl::Instance(), first);
-    EXPECT_EQ(platform::World::FindObjectsOfType<MasterControl>().size(), 1u);
+    EXPECT_EQ(platform::FindObjectsOfType<MasterControl>().size(), 1u);
     EXPECT_EQ(ads->initCalls, 1);
     EXPECT_EQ(analytics->checks, 1);
 }

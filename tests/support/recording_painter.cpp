@@ -58,6 +58,7 @@ void RecordingPainter::DrawText(std::string_view utf8, Vector2 position, const p
 }
 
 Vector2 RecordingPainter::MeasureText(std::string_view utf8, float pixelSize, bool) {
+    ++measureCalls;
     return {static_cast<float>(utf8.size()) * kGlyphWidth * pixelSize, pixelSize};
 }
 

@@ -34,6 +34,7 @@ public:
     explicit RecordingPainter(platform::Vector2 size = {1080, 1920}) : size_(size) {}
 
     std::vector<PaintCall> calls;
+    int measureCalls = 0;  // not recorded in `calls`: layout, not drawing
     // Calls of one kind, in order.
     std::vector<PaintCall> Of(PaintCall::Kind kind) const;
 

@@ -2,13 +2,13 @@
 
 #include "content/scenes/placeholder_scenes.h"
 #include "framework/custom_scene_manager.h"
-#include "save/player_save_load_data.h"
-#include "services/master_control.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
-#include "platform/world.h"
+#include "save/player_save_load_data.h"
+#include "services/master_control.h"
 
 namespace content::autoplay {
 
@@ -51,7 +51,7 @@ void DemoBot::Update() {
 }
 
 bool DemoBot::Press(std::string_view buttonName) {
-    for (auto* button : platform::World::FindObjectsOfType<platform::ui::Button>()) {
+    for (auto* button : platform::FindObjectsOfType<platform::ui::Button>()) {
         if (button->gameObject().name() != buttonName || !button->IsInteractable()) continue;
         button->onClick.Invoke();
         return true;

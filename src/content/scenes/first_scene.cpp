@@ -53,7 +53,7 @@ std::vector<game::services::NotificationData> Reminders() {
 
 Camera* BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
-    object->transform().localPosition = {0, 0, kCameraDepth};
+    object->transform().SetLocalPosition({0, 0, kCameraDepth});
     auto* camera = object->AddComponent<Camera>();
     camera->orthographicSize = kCameraHalfHeight;
     camera->backgroundColor = kSkyColor;

@@ -68,7 +68,7 @@ class CoinLabel : public Component {
 public:
     UIText* label = nullptr;
     void OnEnable() override { Refresh(); }
-    void Refresh() { label->text = fmt::format("{}", game::save::PlayerSaveLoadData().GetCoins()); }
+    void Refresh() { label->SetText(fmt::format("{}", game::save::PlayerSaveLoadData().GetCoins())); }
 };
 
 void OfferFreeCoins(Ref<CoinLabel> balance) {

@@ -38,7 +38,7 @@ UIText* MakeLabel(const std::string& name, GameObject* parent, const std::string
                   const RectLayout& layout) {
     RectTransform* rect = RectTransform::Create(name, parent, layout);
     auto* label = rect->gameObject().AddComponent<UIText>();
-    label->text = text;
+    label->SetText(text);
     label->fontSize = fontSize;
     label->raycastTarget = false;
     return label;

@@ -1,6 +1,5 @@
 #include "platform/ui/canvas.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -21,15 +20,18 @@ Vector2 ScreenSize() {
 }
 
 float LiveGroupAlpha(const GameObject& object, float alpha) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->enabled()) alpha *= group->alpha;
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (group.enabled()) alpha *= group.alpha;
+    });
     return alpha;
 }
 
 bool BlocksRaycasts(const GameObject& object) {
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-        if (group->enabled() && !group->blocksRaycasts) return false;
-    return true;
+    bool blocks = true;
+    object.ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+        if (group.enabled() && !group.blocksRaycasts) blocks = false;
+    });
+    return blocks;
 }
 
 const RectMask* LiveMask(const GameObject& object) {
@@ -43,8 +45,9 @@ void DrawTree(const GameObject& object, Painter& painter, float alpha, std::opti
     if (!top && object.GetComponent<Canvas>()) return;
     alpha = LiveGroupAlpha(object, alpha);
     if (alpha <= 0) return;
-    for (Graphic* graphic : object.GetComponents<Graphic>())
-        if (graphic->enabled()) graphic->Draw(painter, alpha);
+    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+        if (graphic.enabled()) graphic.Draw(painter, alpha);
+    });
 
     std::optional<Rect> childClip = clip;
     if (const RectMask* mask = LiveMask(object)) {
@@ -66,10 +69,11 @@ Graphic* RaycastTree(const GameObject& object, Vector2 screen, bool top) {
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (Graphic* hit = RaycastTree(**it, screen, false)) return hit;
     }
-    const auto graphics = object.GetComponents<Graphic>();
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic* graphic = *it;
-        if (graphic->enabled() && graphic->raycastTarget && graphic->IsRaycastHit(screen)) return graphic;
+    const auto& components = object.components();
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        auto* graphic = dynamic_cast<Graphic*>(it->get());
+        if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->IsRaycastHit(screen))
+            return graphic;
     }
     return nullptr;
 }
@@ -162,26 +166,51 @@ Graphic* Canvas::Raycast(Vector2 screen) const {
     return RaycastTree(gameObject(), screen, true);
 }
 
-void Canvas::Refresh() {
-    if (isRootCanvas()) {
-        Transform& t = transform();
-        const Camera* camera = worldCamera();
-        const Vector2 centre = camera ? Vector2(camera->transform().position()) : ScreenSize() / 2;
-        const float worldPerCanvasUnit = scaleFactor() / pixelsPerWorldUnit();
-        const Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
-        t.SetPosition({centre.x, centre.y, t.position().z});
-        t.SetRotation(0);
-        t.localScale = {parentScale.x != 0 ? worldPerCanvasUnit / parentScale.x : worldPerCanvasUnit,
-                        parentScale.y != 0 ? worldPerCanvasUnit / parentScale.y : worldPerCanvasUnit, 1};
-    }
-    RectTransform::ApplyChildren(gameObject());
+Canvas::Placement Canvas::CurrentPlacement() const {
+    Placement p;
+    p.root = isRootCanvas();
+    if (!p.root) return p;
+    const Camera* camera = worldCamera();
+    const Transform& t = transform();
+    p.centre = camera ? Vector2(camera->transform().position()) : ScreenSize() / 2;
+    p.worldPerCanvasUnit = scaleFactor() / pixelsPerWorldUnit();
+    p.parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::One();
+    p.size = size();
+    return p;
 }
 
-std::vector<Canvas*> CanvasesTopmostFirst() {
-    std::vector<Canvas*> canvases = World::FindObjectsOfType<Canvas>();
-    std::reverse(canvases.begin(), canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder > b->sortingOrder; });
+void Canvas::Place(const Placement& p) {
+    if (!p.root) return;
+    Transform& t = transform();
+    const float unit = p.worldPerCanvasUnit;
+    t.SetPosition({p.centre.x, p.centre.y, t.position().z});
+    t.SetRotation(0);
+    t.SetLocalScale({p.parentScale.x != 0 ? unit / p.parentScale.x : unit,
+                     p.parentScale.y != 0 ? unit / p.parentScale.y : unit, 1});
+}
+
+void Canvas::Refresh() {
+    const Placement placement = CurrentPlacement();
+    const std::uint64_t hierarchy = gameObject().hierarchyVersion();
+    if (placed_ == placement && laidOutHierarchy_ == hierarchy) return;
+    Place(placement);
+    RectTransform::ApplyChildren(gameObject());
+    placed_ = placement;
+    laidOutHierarchy_ = hierarchy;
+}
+
+const std::vector<Canvas*>& CanvasesTopmostFirst() {
+    static std::vector<Canvas*> canvases;
+    const std::vector<Canvas*>& live = World::LiveCanvases();
+    canvases.assign(live.rbegin(), live.rend());
+    // An insertion sort: stable, in place (no buffer), and the canvases are few.
+    for (std::size_t i = 1; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i];
+        std::size_t j = i;
+        for (; j > 0 && canvases[j - 1]->sortingOrder < canvas->sortingOrder; --j)
+            canvases[j] = canvases[j - 1];
+        canvases[j] = canvas;
+    }
     return canvases;
 }
 

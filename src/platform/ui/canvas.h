@@ -11,8 +11,10 @@
 //
 // Placement: bound to a camera (the game's screens are), the canvas is laid over that camera's
 // view, so a world point and an interface object at the same world position meet on screen;
-// without a camera it maps straight onto screen pixels. Every frame (LateUpdate, and again just
-// before drawing) it re-places itself over the camera and re-applies its rect transforms.
+// without a camera it maps straight onto screen pixels. Twice a frame (LateUpdate, and again just
+// before drawing) it checks whether its placement (screen, camera, its own settings and parent) or
+// the shape of the hierarchy below it changed, and only then re-places itself and re-applies its
+// rect transforms; a steady canvas costs a comparison.
 //
 // Drawing (frame step 10): depth first in child order, skipping inactive objects; an object's own
 // graphics come before its children, so later siblings and children are on top. CanvasGroup alphas
@@ -21,6 +23,10 @@
 // skips it.
 //
 // The first canvas to come alive makes sure an EventSystem exists.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "platform/camera.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -74,14 +80,30 @@ public:
     // or none.
     Graphic* Raycast(Vector2 screen) const;
 
-    // Places a root canvas over its camera and re-applies every rect transform below it.
+    // Places a root canvas over its camera and re-applies every rect transform below it, when
+    // anything that placement depends on changed since the last time.
     void Refresh();
 
 private:
+    // What the placement and the layout below depend on.
+    struct Placement {
+        bool root = true;
+        Vector2 centre;  // world point of the canvas's centre
+        float worldPerCanvasUnit = 1;
+        Vector3 parentScale;
+        Vector2 size;  // canvas units
+        bool operator==(const Placement&) const = default;
+    };
+    Placement CurrentPlacement() const;
+    void Place(const Placement& placement);
+
     Ref<Camera> camera_;
+    std::optional<Placement> placed_;  // none: lay out at the next refresh
+    std::uint64_t laidOutHierarchy_ = 0;
 };
 
-// Live canvases, the topmost first: by sortingOrder, then the one that came alive later.
-std::vector<Canvas*> CanvasesTopmostFirst();
+// Live canvases, the topmost first: by sortingOrder, then the one that came alive later. The list
+// is a buffer of the engine's, valid until the next call.
+const std::vector<Canvas*>& CanvasesTopmostFirst();
 
 }  // namespace platform::ui

@@ -7,16 +7,19 @@ namespace platform::ui {
 float CanvasGroup::GroupAlpha(const GameObject& object) {
     float alpha = 1;
     for (const GameObject* o = &object; o; o = o->parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->enabled()) alpha *= group->alpha;
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (group.enabled()) alpha *= group.alpha;
+        });
     return alpha;
 }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
-    for (const GameObject* o = &object; o; o = o->parent())
-        for (const CanvasGroup* group : o->GetComponents<CanvasGroup>())
-            if (group->enabled() && !group->interactable) return false;
-    return true;
+    bool allowed = true;
+    for (const GameObject* o = &object; o && allowed; o = o->parent())
+        o->ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            if (group.enabled() && !group.interactable) allowed = false;
+        });
+    return allowed;
 }
 
 }  // namespace platform::ui

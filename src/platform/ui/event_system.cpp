@@ -4,6 +4,7 @@
 
 #include "platform/input.h"
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -17,28 +18,35 @@ Ref<EventSystem>& Current() {
     return current;
 }
 
-// The live components of `object` implementing the handler interface H.
+// Whether `object` has a live component implementing the handler interface H.
 template <class H>
-std::vector<std::pair<Component*, H*>> HandlersOn(const GameObject& object) {
-    std::vector<std::pair<Component*, H*>> found;
+bool HasHandler(const GameObject& object) {
     for (const auto& c : object.components())
-        if (auto* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) found.emplace_back(c.get(), h);
-    return found;
+        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+    return false;
 }
 
 // The nearest object from `start` up through its parents that handles H.
 template <class H>
 GameObject* FindHandler(GameObject* start) {
     for (GameObject* o = start; o; o = o->parent())
-        if (!HandlersOn<H>(*o).empty()) return o;
+        if (HasHandler<H>(*o)) return o;
     return nullptr;
 }
 
+// To the live handlers on `target` when the event starts; by index, as a handler may add components
+// (destruction waits for the end of the frame, so indices hold).
 template <class H, class Call>
 void Send(GameObject* target, const char* hookName, Call call) {
     if (!target) return;
-    for (auto [component, handler] : HandlersOn<H>(*target))
-        World::Invoke(*component, hookName, [&, h = handler] { call(*h); });
+    const auto& components = target->components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
+        Component* component = components[i].get();
+        auto* handler = dynamic_cast<H*>(component);
+        if (handler && component->isActiveAndEnabled())
+            World::Invoke(*component, hookName, [&] { call(*handler); });
+    }
 }
 
 GameObject* HitObject(Vector2 screen) {
@@ -56,7 +64,7 @@ EventSystem* EventSystem::current() {
     Ref<EventSystem>& ref = Current();
     if (!ref) {
         // The current one went away: another live one takes over.
-        if (auto* other = World::FindObjectOfType<EventSystem>()) ref = other->RefAs<EventSystem>();
+        if (auto* other = FindObjectOfType<EventSystem>()) ref = other->RefAs<EventSystem>();
     }
     return ref.Get();
 }

@@ -81,7 +81,9 @@ void InputField::LateUpdate() {
         const bool caretOn =
             focused_ && std::fmod(caretSeconds_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
         label->richText = false;
-        label->text = caretOn ? text_ + std::string(kCaret) : text_;
+        shown_.assign(text_);
+        if (caretOn) shown_ += kCaret;
+        label->SetText(shown_);
     }
     if (Graphic* hint = placeholder()) hint->SetEnabled(text_.empty() && !focused_);
 }

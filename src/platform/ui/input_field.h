@@ -60,6 +60,7 @@ private:
     void EndEdit();
 
     std::string text_;
+    std::string shown_;  // the text with the caret, kept so that blinking allocates nothing
     Ref<UIText> textComponent_;
     Ref<Graphic> placeholder_;
     bool focused_ = false;

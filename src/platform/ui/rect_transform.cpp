@@ -32,7 +32,7 @@ void RectTransform::OnCreate() {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-    const Vector2 local = XY(transform().localPosition);
+    const Vector2 local = XY(transform().localPosition());
     if (written_ && local != writtenLocal_) return local - AnchorReference();
     return anchoredPosition_;
 }
@@ -199,9 +199,7 @@ void RectTransform::ApplyPosition() {
     const Vector2 position = anchoredPosition();
     anchoredPosition_ = position;
     const Vector2 local = AnchorReference() + position;
-    Vector3& target = transform().localPosition;
-    target.x = local.x;
-    target.y = local.y;
+    transform().SetLocalPosition({local.x, local.y, transform().localPosition().z});
     writtenLocal_ = local;
     written_ = true;
 }

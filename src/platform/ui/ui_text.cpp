@@ -127,22 +127,53 @@ int Row(TextAnchor a) {
     return static_cast<int>(a) / 3;
 }  // 0 upper, 1 middle, 2 lower
 
+// What a layout was made for.
+struct LayoutInputs {
+    Color opaque;
+    float basePixelSize = 0;
+    float maxWidth = 0;
+    bool richText = false, wrap = false, bold = false;
+    float lineSpacing = 0;
+    bool operator==(const LayoutInputs&) const = default;
+};
+
 }  // namespace
+
+struct UIText::Layout {
+    LayoutInputs inputs;
+    std::vector<Line> lines;
+};
+
+UIText::UIText() = default;
+UIText::~UIText() = default;
+
+void UIText::SetText(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    textChanged_ = true;
+}
+
+const UIText::Layout& UIText::LayOut(Painter& painter, float maxWidth, float basePixelSize) {
+    const LayoutInputs inputs{color.WithAlpha(1), basePixelSize, maxWidth, richText, wrap, bold, lineSpacing};
+    if (!layout_) layout_ = std::make_unique<Layout>();
+    if (!textChanged_ && layout_->inputs == inputs) return *layout_;
+    const std::vector<TextRunLine> parsed = richText ? RichText::Parse(text_, inputs.opaque, basePixelSize)
+                                                     : PlainLines(text_, inputs.opaque, basePixelSize);
+    layout_->lines =
+        LineBreaker(painter, maxWidth, wrap, bold, kLineHeight * lineSpacing).Break(parsed, basePixelSize);
+    layout_->inputs = inputs;
+    textChanged_ = false;
+    return *layout_;
+}
 
 void UIText::Draw(Painter& painter, float alpha) {
     // The label's opacity fades every part, also those a colour tag paints.
     const float opacity = drawColor(alpha).a;
-    if (text.empty() || opacity <= 0) return;
+    if (text_.empty() || opacity <= 0) return;
     const RectTransform& rt = rectTransform();
     const Rect area = rt.screenQuad().rect;
-    const float unit = rt.pixelsPerUnit();
-
-    const Color opaque = color.WithAlpha(1);
-    const float basePixelSize = fontSize * unit;
-    const std::vector<TextRunLine> parsed =
-        richText ? RichText::Parse(text, opaque, basePixelSize) : PlainLines(text, opaque, basePixelSize);
-    const std::vector<Line> lines =
-        LineBreaker(painter, area.width, wrap, bold, kLineHeight * lineSpacing).Break(parsed, basePixelSize);
+    const float basePixelSize = fontSize * rt.pixelsPerUnit();
+    const std::vector<Line>& lines = LayOut(painter, area.width, basePixelSize).lines;
 
     float total = 0;
     for (const Line& line : lines) total += line.height;

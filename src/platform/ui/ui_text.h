@@ -5,9 +5,13 @@
 // (a word longer than the line stays whole). The block of lines is placed by `alignment`; text
 // that does not fit runs over the rectangle rather than being cut. With richText on, the tags of
 // platform/rich_text.h (colours and sizes) style parts of the text; the label's opacity fades the
-// coloured parts too. Labels are drawn upright whatever their rotation.
+// coloured parts too. Labels are drawn upright whatever their rotation. The text is parsed and
+// broken into lines when it, the label's settings or the drawn size of its rectangle change, not at
+// every drawing.
 // (Named UIText to keep it apart from world-space labels.)
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/graphic.h"
 
@@ -31,7 +35,6 @@ public:
     // Line height as a multiple of the font size, before lineSpacing.
     static constexpr float kLineHeight = 1.15f;
 
-    std::string text;
     float fontSize = kDefaultFontSize;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true;
@@ -39,7 +42,22 @@ public:
     bool bold = false;  // the whole label
     float lineSpacing = 1;
 
+    UIText();
+    ~UIText() override;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string_view text);
+
     void Draw(Painter& painter, float alpha) override;
+
+private:
+    struct Layout;
+    // The lines for the current text and settings, laid out again only when one of them changed.
+    const Layout& LayOut(Painter& painter, float maxWidth, float basePixelSize);
+
+    std::string text_;
+    bool textChanged_ = true;
+    std::unique_ptr<Layout> layout_;
 };
 
 }  // namespace platform::ui

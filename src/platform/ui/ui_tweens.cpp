@@ -26,7 +26,7 @@ Tween WidgetTween(TweenTarget target, Widget& widget, T (*read)(const Widget&), 
 
 std::function<void(const std::string&)> LabelSetter(UIText& label) {
     return [ref = label.RefAs<UIText>()](const std::string& text) {
-        if (ref) ref->text = text;
+        if (ref) ref->SetText(text);
     };
 }
 
@@ -80,7 +80,7 @@ Tween Counter(UIText& label, std::int64_t from, std::int64_t to, float duration)
 
 Tween Typing(UIText& label, std::string text, float duration) {
     return platform::Tweens::Typing(
-        label, [ref = label.RefAs<UIText>()] { return ref ? ref->text : std::string(); }, LabelSetter(label),
+        label, [ref = label.RefAs<UIText>()] { return ref ? ref->text() : std::string(); }, LabelSetter(label),
         std::move(text), duration);
 }
 

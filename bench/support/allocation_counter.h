@@ -1,0 +1,21 @@
+#pragma once
+// Counts the program's heap allocations: allocation_counter.cpp replaces the global operator new
+// and delete, and every benchmark program links it. What C libraries take with malloc (SDL's
+// renderer, Box2D's block allocator) goes around operator new and is not counted, so a count
+// measures our own code. Counts every thread.
+#include <cstdint>
+
+namespace bench_support {
+
+// Calls to operator new (of any form) since the program started.
+std::uint64_t AllocationCount();
+
+// Allocations made while `run` runs.
+template <class F>
+std::uint64_t AllocationsDuring(F&& run) {
+    const std::uint64_t before = AllocationCount();
+    run();
+    return AllocationCount() - before;
+}
+
+}  // namespace bench_support
