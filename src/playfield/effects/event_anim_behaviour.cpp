@@ -6,6 +6,11 @@
 #include "platform/time.h"
 
 namespace game::playfield {
+namespace {
+// Frame times summed in single precision fall a hair short of round figures; without this slack an
+// event due after exactly 18 frames would wait for the 19th.
+constexpr float kTimeSlack = 1e-4f;
+}  // namespace
 
 void EventAnimBehaviour::Update() {
     const platform::TrackEntry* entry = skeletonAnimation ? skeletonAnimation->GetCurrent(0) : nullptr;
@@ -31,7 +36,7 @@ void EventAnimBehaviour::OnStateEnter() {
 
 void EventAnimBehaviour::OnStateUpdate(const platform::TrackEntry& entry) {
     timeCount += platform::Time::deltaTime();
-    if (timeAttack > timeCount) return;
+    if (timeAttack > timeCount + kTimeSlack) return;
     if (fsmSystem) fsmSystem->AnimEvent();
     timeCount = -entry.duration;
 }
