@@ -1,0 +1,125 @@
+#pragma once
+// GameplayController: the director of a run. Every frame it counts down three timers on scaled time
+// and puts new things on the field when they run out: an ordinary monster drawn from the level table
+// every 0.6 s, a fast special monster near the creature's level every 3 s, a drifting booster every
+// 10 s (a spawn happens on the first frame its countdown is at or below 0, so the first ordinary
+// monster comes on the very first frame). On the creature's warnings it spawns a wave of twenty
+// monsters round the edges (ordinary and special spawning wait meanwhile) or the boss. It keeps the
+// ordinary monsters in play, so that it can kill them all at once and bring their size and label up
+// to date at each level change. Nothing spawns and no countdown moves while the creature is dead.
+//
+// Draws and pools that yield nothing are never followed: that tick places nothing and the error is
+// logged once. Everything comes from the pools; the director makes and destroys no objects itself.
+// Main thread only.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/scene_instance.h"
+#include "playfield/monsters/monster.h"
+#include "platform/component.h"
+#include "platform/routine.h"
+#include "rules/level_data.h"
+
+namespace platform {
+class ObjectTemplate;
+class Sprite;
+class SpriteRenderer;
+}  // namespace platform
+
+namespace game::rules {
+class GameLevelDatas;
+}  // namespace game::rules
+
+namespace game::playfield {
+
+class GameplayController : public platform::Component {
+public:
+    static constexpr float kMonsterPeriod = 0.6f;
+    static constexpr float kSpecialMonsterPeriod = 3;
+    static constexpr float kFirstSpecialMonsterSeconds = 5;
+    static constexpr float kFirstBoosterSeconds = 5;
+    static constexpr float kBoosterPeriod = 10;
+    static constexpr float kSpecialMonsterSpeed = 2.5f;
+    static constexpr float kSpecialMonsterAnimationScale = 2;
+    static constexpr float kBossSpeed = 0.5f;
+    static constexpr float kBossAnimationScale = 1;
+    static constexpr float kWaveStepSeconds = 0.5f;
+    static constexpr int kSaveLife = 2;  // at or below this many lives with no backup, boosters help
+    // A tenth of the next requirement: where a kill-all that levels the creature up leaves it.
+    static constexpr int kBoomNextLevelPercent = 10;
+    static constexpr std::array<int, 6> kWaveFirstSet{0, 1, 6, 7, 8, 9};
+    static constexpr std::array<int, 6> kWaveSecondSet{2, 3, 4, 5, 10, 11};
+
+    // The director of the running scene.
+    static inline framework::SceneInstance<GameplayController> instance;
+
+    // ---- Editor values ----
+    std::shared_ptr<platform::ObjectTemplate> monster;  // the monster template handed to the pool
+    platform::SpriteRenderer* mapBackground = nullptr;
+    std::vector<std::shared_ptr<platform::Sprite>> maps;  // the backgrounds to choose from
+    std::vector<rules::BoosterRate> savePackage;      // while the creature is low on life
+    std::vector<rules::BoosterRate> fightingPackage;  // reserved at a wave or boss warning
+    float timeDelaySpawnBooster = kBoosterPeriod;
+
+    // ---- State ----
+    std::shared_ptr<MonsterList> monsterList = std::make_shared<MonsterList>();
+    float timeSpawnMonster = 0;
+    float timeCountDownSpawnBooster = kFirstBoosterSeconds;
+    float timeSpawnSpecialMonster = kFirstSpecialMonsterSeconds;
+    bool isSpawnWaveMonster = false;
+    rules::BoosterRate boosterWaitSpawn;  // type None: nothing reserved
+
+    // The loaded level table (none before the director is first enabled).
+    const rules::GameLevelDatas* GameLevelDatas() const { return gameLevelDatas.get(); }
+    // Installs a table, for a director built without the resource store.
+    void SetGameLevelDatas(std::shared_ptr<const rules::GameLevelDatas> table) { gameLevelDatas = std::move(table); }
+
+    void UpdateScaleAllMonster();
+    void UpdateColorLevelAllMonster();
+    // Every ordinary monster dies as the creature's kill; their experience is granted at once, capped
+    // so that a level-up lands a tenth into the next level. The boss is left alone.
+    void KillAllEnemyInList();
+    // A wave for the creature at 0-based `playerLevel`.
+    void GeneralWaveEnemy(int playerLevel);
+    // The boss at 0-based `level`.
+    void GeneralBoss(int level);
+
+    // The draws, for the spawns and their tests.
+    int GetLevelEnemy(int levelPlayer) const;
+    static int GetSpecialMonsterLevel(int playerLevel);
+    // None when the package has no entry above the draw.
+    static const rules::BoosterRate* GetBoosterOnPack(const std::vector<rules::BoosterRate>& pack);
+    const rules::BoosterRate* GetBooster(int levelPlayer) const;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void SpawnEnemyFollowLevelPlayer();
+    void SpawnSpecialMonster();
+    void SpawnBooster();
+    // A monster at a random side point; none when the pool gives none.
+    Monster* GeneralEnemy(int level, bool isSpecialEnemy);
+    void GeneralBooster(const rules::BoosterRate& boosterRate, int levelPlayer);
+    platform::Routine DelaySpawnEnemyInWave(int playerLevel);
+    void SpawnMonsterInWave(int playerLevel, const std::array<int, 6>& set);
+    void SpawnTopAndBotWave(int levelPlayer, int levelBoost, int point);
+    // A monster from the pool, initialised and listed; none (and an error logged once) without one.
+    Monster* PlaceMonster(int level, platform::Vector2 position, MonsterType type, int sorting, bool listed);
+    void ReserveFightingBooster();
+    void PickBackground();
+    // Logs `message` once per director, for failures that would otherwise repeat every tick.
+    void LogOnce(bool& logged, const std::string& message);
+
+    std::shared_ptr<const rules::GameLevelDatas> gameLevelDatas;
+    bool loggedNoPlayer_ = false;
+    bool loggedNoMonster_ = false;
+    bool loggedNoBooster_ = false;
+    bool loggedNoCamera_ = false;
+};
+
+}  // namespace game::playfield
