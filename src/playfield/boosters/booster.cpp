@@ -1,0 +1,61 @@
+#include "playfield/boosters/booster.h"
+
+#include "framework/message_key.h"
+#include "framework/message_system.h"
+#include "platform/object.h"
+#include "platform/time.h"
+#include "playfield/player/player.h"
+#include "playfield/pools/booster_pool.h"
+#include "rules/game_constant.h"
+#include "services/master_control.h"
+#include "services/tracking.h"
+
+namespace game::playfield {
+namespace {
+void GiveBack(platform::GameObject& object) {
+    if (BoosterPool::instance)
+        BoosterPool::instance->ReturnPool(object, 0);
+    else
+        object.SetActive(false);
+}
+}  // namespace
+
+void Booster::Init(platform::Vector2 position, int value_, int /*levelPlayer*/) {
+    ++spawnSerial_;
+    transform().SetPosition({position.x, position.y + kEntryAboveTopPoint, 0});
+    value = value_;
+}
+
+void Booster::Update() {
+    const Player* player = Player::instance.Get();
+    if (player && player->IsDead()) return;
+    transform().Translate({0, -speedMovement * platform::Time::deltaTime(), 0});
+    if (rules::GameConstant::IsOutSideCamera(gameObject())) DeActive();
+}
+
+void Booster::DeActive() {
+    GiveBack(gameObject());
+    framework::MessageSystem::TriggerEvent(framework::MessageKey::ProgressBooster::ShowButtonBooster, boosterType);
+}
+
+Booster::Claim Booster::MakeClaim(Player& player) {
+    return {RefAs<Booster>(), spawnSerial_, boosterType, player.RefAs<Player>()};
+}
+
+void Booster::DetectCollision(Player& player) {
+    services::MasterControl* services = services::MasterControl::Instance();
+    if (!services) return;
+    // Whatever the flag, a reward that comes pays the claim.
+    services->ShowRewardedAd([claim = MakeClaim(player)](bool) { claim.OnReward(); });
+}
+
+void Booster::Claim::OnReward() const {
+    // The pool may have handed this object out again since the touch: that newer spawn stays.
+    if (Booster* touched = booster.Get(); touched && touched->SpawnSerial() == serial) GiveBack(touched->gameObject());
+    Player* claimer = player.Get();
+    if (!claimer) return;
+    services::Tracking::SendRewardAdsBooster(boosterType, false);
+    claimer->PlayerTakeItem(boosterType, kPickUpValue);
+}
+
+}  // namespace game::playfield
