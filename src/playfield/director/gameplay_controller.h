@@ -116,6 +116,7 @@ private:
     void LogOnce(bool& logged, const std::string& message);
 
     std::shared_ptr<const rules::GameLevelDatas> gameLevelDatas;
+    MonsterList walkScratch_;  // the walks over the list go through it; it keeps its capacity
     bool loggedNoPlayer_ = false;
     bool loggedNoMonster_ = false;
     bool loggedNoBooster_ = false;

@@ -1,0 +1,365 @@
+#include "playfield/player/player.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "audio/sound_manager.h"
+#include "audio/vibrator.h"
+#include "framework/game_manager.h"
+#include "framework/message_key.h"
+#include "framework/message_listener.h"
+#include "framework/message_system.h"
+#include "playfield/camera_controller.h"
+#include "playfield/director/gameplay_controller.h"
+#include "playfield/monsters/i_detect_collison.h"
+#include "playfield/player/life_bar.h"
+#include "platform/object.h"
+#include "platform/physics.h"
+#include "platform/random.h"
+#include "platform/skeleton.h"
+#include "platform/text_renderer.h"
+#include "platform/tween_sequence.h"
+#include "rules/game_constant.h"
+#include "rules/game_level_datas.h"
+#include "rules/weighted_pick.h"
+#include "save/setting_save_load_data.h"
+#include "services/tracking.h"
+
+namespace game::playfield {
+namespace {
+using audio::SoundGamePlay;
+using audio::SoundManager;
+using audio::SoundUI;
+using framework::MessageKey;
+using framework::MessageSystem;
+using rules::BoosterType;
+using rules::GameConstant;
+
+constexpr float kSoftVolume = 0.5f;
+constexpr float kFullVolume = 1.0f;
+constexpr int kPercent = 100;
+// The wave warning comes at a quarter of the requirement in the first levels, at half above them.
+constexpr int kWaveParts = 4;
+constexpr int kWaveLateFromLevel = 6;
+// The boss warning comes at a fifth of the requirement times a factor that grows with the level.
+constexpr int kBossParts = 5;
+constexpr int kBossMiddleFromLevel = 16;
+constexpr int kBossLateFromLevel = 21;
+constexpr int kChestFallbackCoins = 10;
+constexpr int kTableRelativeRow = 4;  // the row read with relative meanings from this level on
+
+framework::MessageListener<BoosterType, std::int32_t> UseBoosterListener(Player* player) {
+    return framework::Listener::Of(player, &Player::PlayerTakeItem);
+}
+
+}  // namespace
+
+void Player::OnCreate() {
+    instance.Publish(*this);
+    services::Tracking::SetPlayerProbe([]() -> std::optional<services::Tracking::PlayerSnapshot> {
+        if (!instance) return std::nullopt;
+        return services::Tracking::PlayerSnapshot{instance->level, instance->life};
+    });
+}
+
+void Player::OnDestroy() { instance.Withdraw(*this); }
+
+void Player::OnStart() { SetupStates(); }
+
+void Player::SetupStates() {
+    if (statesReady_) return;
+    statesReady_ = true;
+    control.Setup(*this);
+    levelUp.Setup(*this);
+}
+
+void Player::OnEnable() {
+    MessageSystem::StartListening(MessageKey::Player::PlayerClickUseBooster, UseBoosterListener(this));
+}
+
+void Player::OnDisable() {
+    MessageSystem::StopListening(MessageKey::Player::PlayerClickUseBooster, UseBoosterListener(this));
+}
+
+void Player::OnTriggerEnter(platform::Collider2D& other) {
+    if (auto* touched = other.gameObject().GetComponent<IDetectCollison>()) touched->DetectCollision(*this);
+}
+
+void Player::InitPlayer(int newLevel) {
+    SetupStates();
+    level = newLevel;
+    expNeedToUpLevel = GameConstant::GetExpNeedToLevelUp(level);
+    if (!isMaxLevel) ShowLevelLabel();
+    if (skeletonAnimation) {
+        ShowSkin();
+        skeletonAnimation->SetToSetupPose();
+    }
+    levelUp.LevelUp();
+}
+
+void Player::ShowLevelLabel() {
+    if (!txtLevel) return;
+    labelText_.clear();
+    fmt::format_to(std::back_inserter(labelText_), "lv {}", level + 1);
+    txtLevel->SetText(labelText_);
+}
+
+void Player::ShowSkin() {
+    const int skin = level - GameConstant::GetTotalSkinIndex(level + 1) + 1;
+    skeletonAnimation->SetSkin(fmt::format("lv{}", skin));
+}
+
+void Player::UpdateCurrentExp(int exp) {
+    currentExp += exp;
+    RaiseWarnings();
+
+    const int requirementBefore = expNeedToUpLevel;
+    if (currentExp >= requirementBefore) {
+        if (auto* game = framework::GameManager::Instance()) game->levelUpCount += 1;
+        currentExp -= requirementBefore;
+        level += 1;
+        expNeedToUpLevel = GameConstant::GetExpNeedToLevelUp(level);
+        isSpawnWaveOnLevel = false;
+        UpdateViewPlayer();
+        GotoState(levelUp);
+    }
+    MessageSystem::TriggerEvent(MessageKey::Player::PlayerUpdateExp, std::int32_t{exp},
+                                std::int32_t{requirementBefore}, std::int32_t{expNeedToUpLevel});
+}
+
+void Player::RaiseWarnings() {
+    if (!isSpawnWaveOnLevel && level >= 2) {
+        const int k = level < kWaveLateFromLevel ? 1 : 2;
+        if (currentExp >= GameConstant::GetIndexProgress(kWaveParts, expNeedToUpLevel) * k) {
+            isSpawnWaveOnLevel = true;
+            SoundManager::PlaySoundUI(SoundUI::SFX_UI_WARNING, kWarningVolume);
+            auto self = RefAs<Player>();
+            MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, false, framework::Callback([self] {
+                                            if (self && GameplayController::instance)
+                                                GameplayController::instance->GeneralWaveEnemy(self->level);
+                                        }));
+        }
+    }
+    if (!isSpawnBossOnLevel && level >= levelSpawnBoss - 1) {
+        int m = 1;
+        if (level >= kBossLateFromLevel) m = platform::Random::Range(3, 5);
+        else if (level >= kBossMiddleFromLevel) m = 2;
+        if (currentExp >= (expNeedToUpLevel / kBossParts) * m) {
+            isSpawnBossOnLevel = true;
+            levelSpawnBoss += kBossLevelStep;
+            SoundManager::PlaySoundUI(SoundUI::SFX_UI_WARNING, kWarningVolume);
+            auto self = RefAs<Player>();
+            MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, true, framework::Callback([self] {
+                                            if (self && GameplayController::instance)
+                                                GameplayController::instance->GeneralBoss(self->level +
+                                                                                          kBossLevelStep);
+                                        }));
+            isSpawnBossOnLevel = false;
+        }
+    }
+}
+
+void Player::UpdateViewPlayer() {
+    if (skeletonAnimation) {
+        ShowSkin();
+        skeletonAnimation->SetToSetupPose();
+        skeletonAnimation->ClearTracks();
+        const char* state = control.IsValidInput() ? "run" : "idle";
+        if (auto* entry = skeletonAnimation->SetAnimation(0, GameConstant::GetSkinName(level, state), true))
+            entry->mixDuration = 0;
+    }
+    if (!isMaxLevel) ShowLevelLabel();
+}
+
+void Player::PlayerTakeDamage() {
+    if (isDead || !canTakeDame) return;
+    SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_COLLISION, kSoftVolume);
+    if (CameraController::instance) CameraController::instance->ShakeCamera(kHitShakePower);
+    countDownTakeDame = StartRoutine(CountDownTakeDame(kHitInvulnerableSeconds, nullptr));
+
+    life = std::clamp(life - 1, 0, kMaxLife);
+    AddLifeFill(-kLifeFillStep);
+    if (lifeBackup > 0) {
+        PlayBoostAnimation(healBoosterEffect, "heal", kHealSeconds, false);
+        life = std::clamp(life + 1, 0, kMaxLife);
+        if (lifeBackupIcon) lifeBackupIcon->SetActive(false);
+        AddLifeFill(kLifeFillStep);
+        lifeBackup = 0;
+    }
+    if (life <= 0) {
+        services::Tracking::SendLoseGame(services::Tracking::Param::pEleHeart);
+        PlayerDie();
+    }
+    if (save::SettingSaveLoadData().GetVibra()) audio::Vibrator::Vibrate(audio::Vibrator::kDefaultMilliseconds);
+}
+
+void Player::AddLifeFill(float amount) {
+    if (fill) fill->SetFillAmount(fill->fillAmount() + amount);
+}
+
+platform::Routine Player::CountDownTakeDame(float timeCountDown, std::function<void()> callback) {
+    canTakeDame = false;
+    co_await platform::WaitForSeconds{timeCountDown};
+    canTakeDame = true;
+    if (callback) callback();
+}
+
+void Player::PlayerDie() {
+    if (isDead) return;
+    isDead = true;
+    SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_DIE, kSoftVolume);
+    if (skeletonAnimation) {
+        skeletonAnimation->SetToSetupPose();
+        skeletonAnimation->ClearTracks();
+        if (auto* entry = skeletonAnimation->SetAnimation(0, GameConstant::GetSkinName(level, "die"), false))
+            entry->mixDuration = 0;
+    }
+    platform::Sequence::Create()
+        .AppendInterval(kLosePopupDelaySeconds)
+        .AppendCallback([] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowLosePopup); })
+        .SetUpdate(true)
+        .SetTarget(gameObject());
+}
+
+void Player::PlayerRevive() {
+    isDead = false;
+    control.isCanMove = true;
+    canTakeDame = false;
+    if (skeletonAnimation) {
+        skeletonAnimation->SetToSetupPose();
+        skeletonAnimation->ClearTracks();
+        if (auto* entry = skeletonAnimation->SetAnimation(0, GameConstant::GetSkinName(level, "idle"), false))
+            entry->mixDuration = 0;
+    }
+    PlayerTakeItem(BoosterType::LifeBooster, 0);
+    PlayerTakeItem(BoosterType::ShieldBooster, static_cast<int>(kReviveShieldSeconds));
+}
+
+void Player::PlayerTakeItem(BoosterType boosterType, int value) {
+    switch (boosterType) {
+        case BoosterType::LifeBooster:
+            SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_HEAL, kSoftVolume);
+            BoostLife();
+            break;
+        case BoosterType::ShieldBooster:
+            SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_SHIELD, kFullVolume);
+            BoostShield(static_cast<float>(value));
+            break;
+        case BoosterType::ExpBooster:
+            SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_EXPUP, kFullVolume);
+            BoostExp(value);
+            break;
+        case BoosterType::Boom:
+            SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_BOOM, kSoftVolume);
+            Boom();
+            break;
+        case BoosterType::MaxLevelBooster:
+            SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_LEVELMAX, kSoftVolume);
+            BoostMaxLevel();
+            break;
+        case BoosterType::Chest:
+            SoundManager::PlaySoundUI(SoundUI::SFX_UI_COINCOLLECT, kSoftVolume);
+            BoostCoin(value);
+            break;
+        default:
+            break;
+    }
+}
+
+void Player::PlayBoostAnimation(platform::SkeletonAnimation* booster, const std::string& nameBooster, float delay,
+                                bool loop) {
+    if (!booster) return;
+    platform::GameObject& view = booster->gameObject();
+    platform::Sequence::Create()
+        .AppendCallback([&view, booster, nameBooster, loop] {
+            view.SetActive(true);
+            booster->SetToSetupPose();
+            booster->SetAnimation(0, nameBooster, loop);
+        })
+        .AppendInterval(delay)
+        .AppendCallback([&view] { view.SetActive(false); })
+        .SetTarget(view);
+}
+
+void Player::BoostLife() {
+    if (isDead) return;
+    PlayBoostAnimation(healBoosterEffect, "heal", kHealSeconds, false);
+    if (life < kMaxLife) {
+        life = std::clamp(life + GameConstant::lifeBooster, 0, kMaxLife);
+        AddLifeFill(kLifeFillStep);
+    } else if (lifeBackup <= 0) {
+        if (lifeBackupIcon) lifeBackupIcon->SetActive(true);
+        lifeBackup = std::clamp(lifeBackup + 1, 0, kMaxLifeBackup);
+    }
+}
+
+void Player::BoostShield(float timeCountDown) {
+    if (isDead) return;
+    isShieldOn = true;
+    StopRoutine(countDownTakeDame);
+    if (shieldBoosterEffect) shieldBoosterEffect->SetActive(true);
+    auto self = RefAs<Player>();
+    countDownTakeDame = StartRoutine(CountDownTakeDame(timeCountDown, [self] {
+        if (!self) return;
+        self->isShieldOn = false;
+        if (self->shieldBoosterEffect) self->shieldBoosterEffect->SetActive(false);
+    }));
+    MessageSystem::TriggerEvent(MessageKey::ProgressBooster::ShowShieldProgress, timeCountDown);
+}
+
+void Player::BoostExp(int value) {
+    PlayBoostAnimation(expUpBoosterEffect, "expup", kExpUpSeconds, false);
+    UpdateCurrentExp(value * expNeedToUpLevel / kPercent);
+}
+
+void Player::Boom() {
+    if (GameplayController::instance) GameplayController::instance->KillAllEnemyInList();
+}
+
+void Player::BoostMaxLevel() {
+    if (isDead) return;
+    StopRoutine(countDownLvMax);
+    countDownLvMax = StartRoutine(CountDownBoostMaxLevel());
+    MessageSystem::TriggerEvent(MessageKey::ProgressBooster::ShowLevelMaxProgress);
+}
+
+platform::Routine Player::CountDownBoostMaxLevel() {
+    if (fullLvBoosterEffect) {
+        fullLvBoosterEffect->gameObject().SetActive(true);
+        fullLvBoosterEffect->SetToSetupPose();
+        fullLvBoosterEffect->SetAnimation(0, "fullxp", true);
+    }
+    if (txtLevel) txtLevel->SetText("LV MAX");
+    transform().SetLocalScale({kMaxLevelScale, kMaxLevelScale, 1});
+    isMaxLevel = true;
+    co_await platform::WaitForSeconds{kMaxLevelSeconds};
+    if (fullLvBoosterEffect) fullLvBoosterEffect->gameObject().SetActive(false);
+    transform().SetLocalScale({1, 1, 1});
+    isMaxLevel = false;
+    UpdateViewPlayer();
+}
+
+void Player::BoostCoin(int /*value*/) {
+    MessageSystem::TriggerEvent(MessageKey::Player::PlayerUpdateCoin, std::int32_t{GetCoinBoost()});
+}
+
+int Player::GetCoinBoost() const {
+    const int draw = rules::DrawRate();
+    const rules::GameLevelDatas* table =
+        GameplayController::instance ? GameplayController::instance->GameLevelDatas() : nullptr;
+    if (!table) return kChestFallbackCoins;
+    const int displayLevel = level + 1;
+    if (displayLevel < kTableRelativeRow) {
+        if (const rules::LevelData* row = table->GetLevelData(displayLevel)) {
+            const rules::CoinRate* entry = rules::PickByRate(row->coinRates, draw);
+            return entry ? static_cast<int>(entry->value) : kChestFallbackCoins;
+        }
+    }
+    const rules::LevelData* row = table->GetLevelData(kTableRelativeRow);
+    const rules::CoinRate* entry = row ? rules::PickByRate(row->coinRates, draw) : nullptr;
+    if (!entry) return kChestFallbackCoins;
+    return static_cast<int>(entry->value * static_cast<float>(GameConstant::GetCurrentCoinBoost(level)));
+}
+
+}  // namespace game::playfield

@@ -1,0 +1,32 @@
+#include "playfield/player/player_state_level_up.h"
+
+#include "framework/message_key.h"
+#include "framework/message_system.h"
+#include "playfield/director/gameplay_controller.h"
+#include "playfield/player/player.h"
+#include "services/tracking.h"
+
+namespace game::playfield {
+
+void PlayerState_LevelUp::Setup(framework::FSMSystem& system) {
+    FSMState::Setup(system);
+    parent = static_cast<Player*>(&system);
+}
+
+void PlayerState_LevelUp::OnEnter() {
+    FSMState::OnEnter();
+    LevelUp();
+}
+
+void PlayerState_LevelUp::LevelUp() {
+    level = parent->Level();
+    if (GameplayController::instance) {
+        GameplayController::instance->UpdateColorLevelAllMonster();
+        GameplayController::instance->UpdateScaleAllMonster();
+    }
+    framework::MessageSystem::TriggerEvent(framework::MessageKey::GameUI::UpdateAvatarIcon, std::int32_t{level + 1});
+    services::Tracking::SendLevelPlayer(level);
+    parent->GotoState(parent->control);
+}
+
+}  // namespace game::playfield
