@@ -11,30 +11,30 @@
 #include "services/tracking.h"
 
 namespace game::playfield {
-namespace {
-void GiveBack(platform::GameObject& object) {
-    if (BoosterPool::instance)
-        BoosterPool::instance->ReturnPool(object, 0);
-    else
-        object.SetActive(false);
-}
-}  // namespace
-
 void Booster::Init(platform::Vector2 position, int value_, int /*levelPlayer*/) {
     ++spawnSerial_;
+    givenBack_ = false;
     transform().SetPosition({position.x, position.y + kEntryAboveTopPoint, 0});
     value = value_;
 }
 
 void Booster::Update() {
     const Player* player = Player::instance.Get();
-    if (player && player->IsDead()) return;
+    if (givenBack_ || (player && player->IsDead())) return;
     transform().Translate({0, -speedMovement * platform::Time::deltaTime(), 0});
     if (rules::GameConstant::IsOutSideCamera(gameObject())) DeActive();
 }
 
+void Booster::GiveBack() {
+    givenBack_ = true;
+    if (BoosterPool::instance)
+        BoosterPool::instance->ReturnPool(gameObject(), 0);
+    else
+        gameObject().SetActive(false);
+}
+
 void Booster::DeActive() {
-    GiveBack(gameObject());
+    GiveBack();
     framework::MessageSystem::TriggerEvent(framework::MessageKey::ProgressBooster::ShowButtonBooster, boosterType);
 }
 
@@ -51,7 +51,7 @@ void Booster::DetectCollision(Player& player) {
 
 void Booster::Claim::OnReward() const {
     // The pool may have handed this object out again since the touch: that newer spawn stays.
-    if (Booster* touched = booster.Get(); touched && touched->SpawnSerial() == serial) GiveBack(touched->gameObject());
+    if (Booster* touched = booster.Get(); touched && touched->SpawnSerial() == serial) touched->GiveBack();
     Player* claimer = player.Get();
     if (!claimer) return;
     services::Tracking::SendRewardAdsBooster(boosterType, false);

@@ -67,7 +67,11 @@ public:
     void Update() override;
 
 private:
+    void GiveBack();
+
     std::uint64_t spawnSerial_ = 0;
+    // Given back and waiting for the pool: it no longer drifts, so it leaves (and is announced) once.
+    bool givenBack_ = false;
 };
 
 }  // namespace game::playfield
