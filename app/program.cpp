@@ -71,9 +71,11 @@ int RunProgram(Options options) {
         }
         if (!backend) options.headless = options.autoplay = true;
     }
+    platform::headless::HeadlessBackend* headlessBackend = nullptr;
     if (!backend) {
         auto headless = std::make_unique<platform::headless::HeadlessBackend>();
         headless->SetEndOfFrameHandler(screenshots);
+        headlessBackend = headless.get();
         backend = std::move(headless);
     }
     if (options.headless && options.frames == 0 && !options.autoplay) {
@@ -97,6 +99,10 @@ int RunProgram(Options options) {
     boot.runs = options.runs;
     boot.headless = options.headless;
     boot.requestQuit = [&engine] { engine.RequestQuit(); };
+    if (headlessBackend)
+        boot.queuePointer = [headlessBackend](const platform::PointerState& state) {
+            headlessBackend->QueuePointer(state);
+        };
 
     const auto started = std::chrono::steady_clock::now();
     content::Boot(boot);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/input.h"
 #include "platform/services/house_ad_network.h"
 
 namespace content {
@@ -19,6 +20,9 @@ struct BootOptions {
     bool headless = false;                               // no window: nobody watches or touches
     // Ends the program after the current frame (the autoplay demo calls it when it is done).
     std::function<void()> requestQuit;
+    // Sets the pointer for the next frame, through the backend's own input (headless only: in the
+    // window the pointer is the user's, and this stays empty).
+    std::function<void(const platform::PointerState&)> queuePointer;
 };
 
 void Boot(const BootOptions& options);

@@ -1,10 +1,13 @@
 #include "content/autoplay/demo_bot.h"
 
+#include <cmath>
+
 #include "content/scenes/placeholder_scenes.h"
 #include "framework/custom_scene_manager.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/object_finder.h"
+#include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "save/player_save_load_data.h"
@@ -19,8 +22,13 @@ void DemoBot::Update() {
     const game::framework::SceneName scene = flow->CurrentScene();
     const float now = platform::Time::unscaledTime();
     if (scene != seenScene_) {
+        if (seenScene_ == game::framework::SceneName::Gameplay) {
+            ++runsPlayed_;
+            platform::LogInfo("autoplay: run {} of {} finished", runsPlayed_, options_.runs);
+        }
         seenScene_ = scene;
         arrivedAt_ = now;
+        dragging_ = false;
     }
     const float onScreen = now - arrivedAt_;
     if (scene == game::framework::SceneName::Menu && onScreen >= kLookSeconds) {
@@ -41,13 +49,22 @@ void DemoBot::Update() {
             offerTaken_ = false;
             arrivedAt_ = now;
         }
-    } else if (scene == game::framework::SceneName::Gameplay && onScreen >= kRunSeconds) {
-        if (Press(scenes::kHomeButtonName)) {
-            ++runsPlayed_;
-            platform::LogInfo("autoplay: run {} of {} finished", runsPlayed_, options_.runs);
-            arrivedAt_ = now;
-        }
+    } else if (scene == game::framework::SceneName::Gameplay) {
+        HoldDrag(onScreen);
     }
+}
+
+void DemoBot::HoldDrag(float secondsInRun) {
+    if (!options_.queuePointer) return;
+    platform::PointerState pointer;
+    const float width = static_cast<float>(platform::Screen::width());
+    const float height = static_cast<float>(platform::Screen::height());
+    pointer.position = {width / 2 + kSweepWidthPixels * std::sin(kSweepSpeedX * secondsInRun),
+                        height / 2 + kSweepHeightPixels * std::sin(kSweepSpeedY * secondsInRun)};
+    pointer.down = !dragging_;
+    pointer.held = true;
+    dragging_ = true;
+    options_.queuePointer(pointer);
 }
 
 bool DemoBot::Press(std::string_view buttonName) {

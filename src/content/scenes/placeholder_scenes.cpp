@@ -27,11 +27,9 @@ using namespace platform::ui;
 using game::framework::SceneName;
 
 constexpr float kLoadingSeconds = 1.5f;  // real time, as the loading screen's own progress will be
-constexpr float kTitleFontSize = 110;
 constexpr float kSubtitleFontSize = 56;
 constexpr float kCoinsFontSize = 56;
 constexpr RectLayout kLogoLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 480}, {860, 420}};
-constexpr RectLayout kTitleLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 480}, {0, 200}};
 constexpr RectLayout kSubtitleLayout{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 200}, {0, 100}};
 constexpr RectLayout kLoadingBarLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 360}, {800, 72}};
 constexpr RectLayout kActionLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 360}, {520, 180}};
@@ -116,19 +114,11 @@ void BuildMenu() {
                [balance = balance->RefAs<CoinLabel>()] { OfferFreeCoins(balance); });
 }
 
-void BuildGameplay() {
-    GameObject* root = BuildScreen("Gameplay", art::ArtPaths::playFieldBackground);
-    MakeLabel("Title", root, "Gameplay", kTitleFontSize, kTitleLayout)->bold = true;
-    MakeLabel("Subtitle", root, "The play field comes here", kSubtitleFontSize, kSubtitleLayout);
-    MakeButton(kHomeButtonName, root, "HOME", art::ArtPaths::orangeButton, kActionLayout,
-               [] { ChangeScene(SceneName::Menu); });
-}
 }  // namespace
 
 void RegisterPlaceholderScenes() {
     SceneManager::Register(std::string(ToString(SceneName::Loading)), [](Scene&) { BuildLoading(); });
     SceneManager::Register(std::string(ToString(SceneName::Menu)), [](Scene&) { BuildMenu(); });
-    SceneManager::Register(std::string(ToString(SceneName::Gameplay)), [](Scene&) { BuildGameplay(); });
 }
 
 }  // namespace content::scenes

@@ -1,10 +1,9 @@
 #pragma once
-// Stand-ins for the loading screen, the home screen and the play field: a background, a title
-// and the one action that moves the flow on, so the whole flow from launch runs.
+// Stand-ins for the loading screen and the home screen: a background, a logo and the one action
+// that moves the flow on, so the whole flow from launch runs.
 namespace content::scenes {
 
 inline constexpr const char* kPlayButtonName = "PlayButton";
-inline constexpr const char* kHomeButtonName = "HomeButton";
 inline constexpr const char* kFreeCoinsButtonName = "FreeCoinsButton";
 // Coins the home screen's advertisement offer pays.
 inline constexpr int kFreeCoinsReward = 50;

@@ -1,0 +1,229 @@
+#include "content/scenes/gameplay_scene.h"
+
+#include "content/art/art_paths.h"
+#include "content/scenes/playfield_templates.h"
+#include "content/scenes/scene_kit.h"
+#include "framework/scene_name.h"
+#include "playfield/camera_controller.h"
+#include "playfield/director/gameplay_controller.h"
+#include "playfield/player/life_bar.h"
+#include "playfield/player/player.h"
+#include "playfield/pools/booster_pool.h"
+#include "playfield/pools/effect_pool.h"
+#include "playfield/pools/monster_pool.h"
+#include "platform/camera.h"
+#include "platform/object.h"
+#include "platform/object_template.h"
+#include "platform/physics.h"
+#include "platform/resources.h"
+#include "platform/scene.h"
+#include "platform/shape_renderer.h"
+#include "platform/skeleton.h"
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
+#include "platform/text_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "rules/game_constant.h"
+#include "ui/stand_ins/run_stand_ins.h"
+#include "ui/tutorial/tutorial.h"
+
+namespace content::scenes {
+namespace {
+using art::ArtPaths;
+using game::rules::BoosterRate;
+using game::rules::BoosterType;
+using namespace platform;
+
+constexpr int kBackgroundSorting = -100;  // behind every row of the field
+constexpr int kOverlaySorting = 8;        // the booster overlays over the creature's body
+constexpr int kTutorialCanvasSorting = 50;
+
+// The creature: a vertical capsule inside the drawn body's 1.8-unit box, so that the view's edge
+// stops the body where it is drawn and contacts need real overlap.
+constexpr Vector2 kCreatureColliderSize{0.9f, 1.4f};
+constexpr float kDragSpeed = 1;
+constexpr Vector3 kLabelPosition{0, 1.05f, 0};
+constexpr float kLabelFontSize = 0.42f;
+constexpr Vector2 kLabelBackingSize{1.35f, 0.52f};
+constexpr Color kLabelBacking = Color::Hex(0x14121F, 0.72f);
+constexpr Color kCreatureLabelColor = Color::Hex(0xFFE36E);  // its own level, apart from the monsters'
+constexpr Vector3 kLifeBarPosition{0, -1.05f, 0};
+constexpr float kLifeBarWidth = 1.5f;  // the 150-pixel bar at 100 pixels per unit
+constexpr Vector3 kLifeBackupPosition{0.95f, -1.05f, 0};
+constexpr float kLifeBackupScale = 0.25f;
+constexpr float kShieldScale = 0.75f;
+
+// Boosters that help while the creature is low on life: mostly a life, else a shield.
+const std::vector<BoosterRate> kSavePackage{
+    {BoosterType::LifeBooster, 70, 10},
+    {BoosterType::ShieldBooster, 100, 10},
+};
+// Boosters reserved when a wave or the boss is announced: the ones that fight.
+const std::vector<BoosterRate> kFightingPackage{
+    {BoosterType::Boom, 35, 10},
+    {BoosterType::MaxLevelBooster, 65, 10},
+    {BoosterType::ShieldBooster, 100, 10},
+};
+
+constexpr ui::RectLayout kTutorialBubbleLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {640, 200}};
+constexpr ui::RectLayout kTutorialTextLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
+constexpr ui::RectLayout kTutorialHandLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {40, -560}, {220, 260}};
+constexpr float kTutorialFontSize = 52;
+constexpr ui::RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+
+GameObject* Child(const char* name, GameObject* parent, Vector3 localPosition = {}, float scale = 1) {
+    GameObject* child = GameObject::Create(name, parent);
+    child->transform().SetLocalPosition(localPosition);
+    child->transform().SetLocalScale({scale, scale, 1});
+    return child;
+}
+
+SpriteRenderer* AddSprite(GameObject* object, std::string_view path, int sorting) {
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = Resources::Load<Sprite>(path);
+    renderer->sortingOrder = sorting;
+    return renderer;
+}
+
+SkeletonAnimation* AddOverlay(const char* name, GameObject* parent) {
+    GameObject* object = Child(name, parent);
+    auto* view = object->AddComponent<SkeletonAnimation>();
+    view->skeletonData = Resources::Load<SkeletonData>(ArtPaths::boosterOverlaySkeleton);
+    view->sortingOrder = kOverlaySorting;
+    object->SetActive(false);
+    return view;
+}
+
+SpriteRenderer* BuildBackground() {
+    GameObject* object = GameObject::Create("Map");
+    return AddSprite(object, ArtPaths::playFieldBackground, kBackgroundSorting);
+}
+
+void BuildCameraController(SpriteRenderer* rink) {
+    auto* controller = GameObject::Create("CameraController")->AddComponent<game::playfield::CameraController>();
+    controller->rink = rink->RefAs<SpriteRenderer>();
+    if (Camera* camera = Camera::main()) controller->MainCamera = camera->RefAs<Camera>();
+}
+
+void BuildPools() {
+    GameObject* pools = GameObject::Create("Pools");
+    Child("MonsterPool", pools)->AddComponent<game::playfield::MonsterPool>();
+    auto* boosters = Child("BoosterPool", pools)->AddComponent<game::playfield::BoosterPool>();
+    for (std::size_t kind = 0; kind < game::playfield::BoosterPool::kTemplateCount; ++kind)
+        boosters->boosters[kind] =
+            Resources::Load<ObjectTemplate>(BoosterTemplatePath(static_cast<BoosterType>(kind)));
+    Child("EffectPool", pools)->AddComponent<game::playfield::EffectPool>();
+}
+
+void BuildDirector(SpriteRenderer* background) {
+    auto* director = GameObject::Create("GameplayController")->AddComponent<game::playfield::GameplayController>();
+    director->monster = Resources::Load<ObjectTemplate>(MonsterTemplatePath());
+    director->mapBackground = background;
+    director->maps = {background->sprite};
+    director->savePackage = kSavePackage;
+    director->fightingPackage = kFightingPackage;
+}
+
+void BuildLevelLabel(game::playfield::Player& player, GameObject* root) {
+    GameObject* label = Child("Level", root, kLabelPosition);
+    auto* backing = label->AddComponent<ShapeRenderer>();
+    backing->size = kLabelBackingSize;
+    backing->color = kLabelBacking;
+    backing->sortingOrder = kLevelLabelSorting;
+    auto* text = Child("Text", label)->AddComponent<TextRenderer>();
+    text->fontSize = kLabelFontSize;
+    text->bold = true;
+    text->color = kCreatureLabelColor;
+    text->sortingOrder = kLevelLabelSorting + 1;
+    player.txtLevel = text;
+}
+
+void BuildLifeBar(game::playfield::Player& player, GameObject* root) {
+    GameObject* bar = Child("LifeBar", root, kLifeBarPosition);
+    AddSprite(bar, ArtPaths::lifeBarBack, kLevelLabelSorting);
+    GameObject* fill = Child("Fill", bar);
+    AddSprite(fill, ArtPaths::lifeBarFill, kLevelLabelSorting + 1);
+    auto* lifeBar = bar->AddComponent<game::playfield::LifeBar>();
+    lifeBar->fillView = fill;
+    lifeBar->fullWidth = kLifeBarWidth;
+    player.fill = lifeBar;
+
+    GameObject* backup = Child("LifeBackup", root, kLifeBackupPosition, kLifeBackupScale);
+    AddSprite(backup, ArtPaths::lifeBackup, kLevelLabelSorting + 2);
+    backup->SetActive(false);
+    player.lifeBackupIcon = backup;
+}
+
+void BuildPlayer() {
+    GameObject* root = GameObject::Create("Player");
+    auto* player = root->AddComponent<game::playfield::Player>();
+    root->AddComponent<Rigidbody2D>();
+    auto* collider = root->AddComponent<CapsuleCollider2D>();
+    collider->size = kCreatureColliderSize;
+
+    GameObject* body = Child("Body", root);
+    auto* view = body->AddComponent<SkeletonAnimation>();
+    view->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);
+    view->SetSkin("lv1");
+    view->SetAnimation(0, game::rules::GameConstant::GetSkinName(0, "idle"), true);
+    player->skeletonAnimation = view;
+
+    player->control.capsuleCollider2D = collider;
+    player->control.bodyView = body;
+    player->control.meshRenderer = view;
+    player->control.speed = kDragSpeed;
+
+    player->healBoosterEffect = AddOverlay("Heal", root);
+    player->expUpBoosterEffect = AddOverlay("ExpUp", root);
+    player->fullLvBoosterEffect = AddOverlay("FullLv", root);
+    GameObject* shield = Child("Shield", root, {}, kShieldScale);
+    AddSprite(shield, ArtPaths::shieldBubble, kOverlaySorting);
+    shield->SetActive(false);
+    player->shieldBoosterEffect = shield;
+
+    BuildLevelLabel(*player, root);
+    BuildLifeBar(*player, root);
+}
+
+void BuildTutorial() {
+    ui::Canvas* canvas = MakeScreenCanvas("Tutorial Canvas", nullptr, kTutorialCanvasSorting);
+    GameObject* root = &canvas->gameObject();
+    auto* tutorial = root->AddComponent<game::ui::Tutorial>();
+    GameObject* hint = &ui::RectTransform::Create("Hint", root, kStretched)->gameObject();
+    ui::UIImage* bubble = MakeImage("Bubble", hint, ArtPaths::tutorialBubble, kTutorialBubbleLayout);
+    bubble->raycastTarget = false;
+    MakeLabel("Text", &bubble->gameObject(), "Drag anywhere to move", kTutorialFontSize, kTutorialTextLayout)->bold =
+        true;
+    MakeImage("Hand", hint, ArtPaths::tutorialHand, kTutorialHandLayout)->raycastTarget = false;
+    hint->SetActive(false);
+    tutorial->tutorial = hint;
+}
+
+void BuildStandIns() {
+    GameObject* standIns = GameObject::Create("StandIns");
+    standIns->AddComponent<game::ui::RunStartStandIn>();
+    standIns->AddComponent<game::ui::WarningPanelStandIn>();
+    standIns->AddComponent<game::ui::DeathReturnsHomeStandIn>();
+}
+
+void BuildGameplay() {
+    SpriteRenderer* background = BuildBackground();
+    BuildCameraController(background);
+    BuildPools();
+    BuildDirector(background);
+    BuildPlayer();
+    BuildTutorial();
+    BuildStandIns();
+}
+
+}  // namespace
+
+void RegisterGameplayScene() {
+    SceneManager::Register(std::string(ToString(game::framework::SceneName::Gameplay)),
+                           [](Scene&) { BuildGameplay(); });
+}
+
+}  // namespace content::scenes

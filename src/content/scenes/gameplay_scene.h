@@ -1,0 +1,10 @@
+#pragma once
+// The play field: its background (which the camera fits), the camera controller with its spawn
+// points, the pools, the spawn director with its packages, the creature with its collider, overlays,
+// level label and life bar, the touch hint, and the stand-ins that start a run and end it until the
+// HUD and the popups exist. Needs the play-field templates registered.
+namespace content::scenes {
+
+void RegisterGameplayScene();
+
+}  // namespace content::scenes
