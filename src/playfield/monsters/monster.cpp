@@ -83,7 +83,8 @@ void Monster::ShowAnimation(const std::string& skin, const std::string& animatio
     if (!skeletonAnimation) return;
     skeletonAnimation->SetSkin(skin);
     skeletonAnimation->SetToSetupPose();
-    skeletonAnimation->ClearTracks();
+    // The body plays on track 0 alone, so replacing that track clears its tracks, and keeps the
+    // track's storage for the next spawn instead of giving it back.
     skeletonAnimation->SetAnimation(0, animation, loop);
 }
 

@@ -106,7 +106,7 @@ public:
 
 private:
     platform::Routine BossEffect();
-    // Skin, setup pose and `animation` on track 0 from its start.
+    // Skin, setup pose and `animation` from its start on track 0, the only track the body uses.
     void ShowAnimation(const std::string& skin, const std::string& animation, bool loop);
     void SetLabelText();
 
