@@ -95,12 +95,14 @@ void GameplayController::SpawnEnemyFollowLevelPlayer() {
 }
 
 int GameplayController::GetLevelEnemy(int levelPlayer) const {
-    if (!gameLevelDatas) return 0;
+    return gameLevelDatas ? LevelEnemyForDraw(*gameLevelDatas, levelPlayer, rules::DrawRate()) : 0;
+}
+
+int GameplayController::LevelEnemyForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw) {
     const int displayLevel = levelPlayer + 1;
-    const int draw = rules::DrawRate();
-    const rules::LevelData* row = displayLevel < kRelativeRow ? gameLevelDatas->GetLevelData(displayLevel) : nullptr;
+    const rules::LevelData* row = displayLevel < kRelativeRow ? table.GetLevelData(displayLevel) : nullptr;
     if (!row) {
-        const rules::LevelData* relative = gameLevelDatas->GetLevelData(kRelativeRow);
+        const rules::LevelData* relative = table.GetLevelData(kRelativeRow);
         if (!relative) return 0;
         const auto index = rules::PickIndexByRate(relative->enemyRates, draw);
         if (!index) return 0;
@@ -173,11 +175,15 @@ const rules::BoosterRate* GameplayController::GetBoosterOnPack(const std::vector
 }
 
 const rules::BoosterRate* GameplayController::GetBooster(int levelPlayer) const {
-    if (!gameLevelDatas) return nullptr;
+    return gameLevelDatas ? BoosterForDraw(*gameLevelDatas, levelPlayer, rules::DrawRate()) : nullptr;
+}
+
+const rules::BoosterRate* GameplayController::BoosterForDraw(const rules::GameLevelDatas& table, int levelPlayer,
+                                                             int draw) {
     const int displayLevel = levelPlayer + 1;
-    const rules::LevelData* row = displayLevel < kRelativeRow ? gameLevelDatas->GetLevelData(displayLevel) : nullptr;
-    if (!row) row = gameLevelDatas->GetLevelData(kRelativeRow);
-    return row ? rules::PickByRate(row->boosterRates, rules::DrawRate()) : nullptr;
+    const rules::LevelData* row = displayLevel < kRelativeRow ? table.GetLevelData(displayLevel) : nullptr;
+    if (!row) row = table.GetLevelData(kRelativeRow);
+    return row ? rules::PickByRate(row->boosterRates, draw) : nullptr;
 }
 
 void GameplayController::GeneralBooster(const rules::BoosterRate& boosterRate, int levelPlayer) {

@@ -86,12 +86,14 @@ public:
     // The boss at 0-based `level`.
     void GeneralBoss(int level);
 
-    // The draws, for the spawns and their tests.
+    // The draws, for the spawns and their tests. `draw` is the weighted lists' draw in [0, 100).
     int GetLevelEnemy(int levelPlayer) const;
+    static int LevelEnemyForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw);
     static int GetSpecialMonsterLevel(int playerLevel);
     // None when the package has no entry above the draw.
     static const rules::BoosterRate* GetBoosterOnPack(const std::vector<rules::BoosterRate>& pack);
     const rules::BoosterRate* GetBooster(int levelPlayer) const;
+    static const rules::BoosterRate* BoosterForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw);
 
     void OnCreate() override;
     void OnStart() override;
