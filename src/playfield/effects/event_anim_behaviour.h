@@ -20,9 +20,12 @@ namespace game::playfield {
 
 class EventAnimBehaviour : public platform::Component {
 public:
+    // Halfway through the creature's one-second attack clips: the moment the blow lands.
+    static constexpr float kDefaultTimeAttack = 0.5f;
+
     // Editor: the view whose track 0 is watched, and seconds after a state's start to the event.
     platform::SkeletonAnimation* skeletonAnimation = nullptr;
-    float timeAttack = 0;
+    float timeAttack = kDefaultTimeAttack;
 
     float TimeCount() const { return timeCount; }
 
