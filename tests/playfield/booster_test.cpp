@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "framework/message_listener.h"
+#include "platform/physics.h"
 #include "playfield/camera_controller.h"
+#include "playfield/effects/effect_rotation.h"
 #include "playfield/field_things_fixture.h"
 #include "services/tracking.h"
 
@@ -136,6 +138,26 @@ TEST_F(BoosterTest, TheNoneKindUsesTheLifeTemplateInAListOfItsOwn) {
     Booster* life = Spawn(BoosterType::LifeBooster);
     EXPECT_NE(life, none);
     EXPECT_EQ(boosterPool->CountOf(BoosterType::LifeBooster), 1u);
+}
+
+}  // namespace
+}  // namespace playfield_test
+
+namespace playfield_test {
+namespace {
+
+TEST_F(BoosterTest, EachKindsTemplateMakesAClaimableBoosterOfThatKind) {
+    for (int kind = 0; kind < static_cast<int>(BoosterType::None); ++kind) {
+        const auto type = static_cast<BoosterType>(kind);
+        SCOPED_TRACE(std::string(game::rules::ToString(type)));
+        Booster* booster = Spawn(type);
+        EXPECT_EQ(booster->BoosterType(), type);
+        EXPECT_NE(booster->GetComponent<platform::Collider2D>(), nullptr) << "no trigger: it could never be touched";
+        ASSERT_NE(booster->effect, nullptr);
+        EXPECT_NE(booster->effect->GetComponent<game::playfield::EffectRotation>(), nullptr);
+        EXPECT_NE(booster->adsLeft, nullptr);
+        EXPECT_NE(booster->adsRight, nullptr);
+    }
 }
 
 }  // namespace
