@@ -72,6 +72,7 @@ constexpr ui::RectLayout kTutorialBubbleLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f
 constexpr ui::RectLayout kTutorialTextLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
 constexpr ui::RectLayout kTutorialHandLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {40, -560}, {220, 260}};
 constexpr float kTutorialFontSize = 52;
+constexpr Color kTutorialTextColor = Color::Hex(0x2B2540);  // dark on the white bubble
 constexpr ui::RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 GameObject* Child(const char* name, GameObject* parent, Vector3 localPosition = {}, float scale = 1) {
@@ -195,8 +196,10 @@ void BuildTutorial() {
     GameObject* hint = &ui::RectTransform::Create("Hint", root, kStretched)->gameObject();
     ui::UIImage* bubble = MakeImage("Bubble", hint, ArtPaths::tutorialBubble, kTutorialBubbleLayout);
     bubble->raycastTarget = false;
-    MakeLabel("Text", &bubble->gameObject(), "Drag anywhere to move", kTutorialFontSize, kTutorialTextLayout)->bold =
-        true;
+    ui::UIText* text =
+        MakeLabel("Text", &bubble->gameObject(), "Drag anywhere to move", kTutorialFontSize, kTutorialTextLayout);
+    text->bold = true;
+    text->color = kTutorialTextColor;
     MakeImage("Hand", hint, ArtPaths::tutorialHand, kTutorialHandLayout)->raycastTarget = false;
     hint->SetActive(false);
     tutorial->tutorial = hint;
