@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_notices.h"
+#include "platform/backend/sdl/x11_window_watch.h"
 #include "platform/log.h"
 #include "platform/png_loader.h"
 #include "platform/renderer.h"
@@ -54,17 +55,25 @@ struct SdlBackend::Impl {
     KeyboardState keyboard;
 
     WindowNotices notices;
+    std::unique_ptr<X11WindowWatch> windowWatch;  // none: not on X11
 
     Uint64 lastFrameTick = 0;
     Uint64 deadline = 0;
 
     ~Impl() {
         painter.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        // Cut off from the X server, SDL would wait for its answers forever (hiding the window
+        // waits for the server to say it is hidden): the process's end frees it all instead.
+        const bool connected = !windowWatch || !windowWatch->connectionLost();
+        if (connected && renderer) SDL_DestroyRenderer(renderer);
+        if (connected && window) SDL_DestroyWindow(window);
+        windowWatch.reset();  // only now: the teardown above may still run into a lost window
         AudioOutput::Close();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (connected) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+
+    // Destroyed or cut off from outside: nothing can be shown any more, and the run ends.
+    bool WindowLost() const { return windowWatch && windowWatch->windowLost(); }
 
     // Letterboxes the portrait canvas in the window and makes it the screen.
     void UpdateCanvas() {
@@ -176,6 +185,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
     SDL_GetRendererInfo(impl->renderer, &info);
     LogInfo("window open on the '{}' video driver, drawing with '{}'", SDL_GetCurrentVideoDriver(),
             info.name);
+    impl->windowWatch = X11WindowWatch::Start(impl->window);
     impl->painter = std::make_unique<SdlPainter>(impl->renderer);
     impl->UpdateCanvas();
     AudioOutput::Open();
@@ -220,6 +230,9 @@ FrameEvents SdlBackend::PollEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 events.quitRequested = true;
+                break;
+            case SDL_SYSWMEVENT:
+                if (s.windowWatch) s.windowWatch->Notice(*e.syswm.msg);
                 break;
             case SDL_WINDOWEVENT:
                 s.HandleWindowEvent(e.window, events);
@@ -280,6 +293,7 @@ FrameEvents SdlBackend::PollEvents() {
                 break;
         }
     }
+    if (s.WindowLost()) events.quitRequested = true;
     // A press and release inside one frame show as both, and the pointer as not held.
     frame.held = s.mouseHeld || s.fingerHeld;
     s.pointer = frame;
@@ -317,6 +331,7 @@ float SdlBackend::FrameSeconds() {
 
 void SdlBackend::Draw() {
     Impl& s = *impl_;
+    if (s.WindowLost()) return;
     // The bars around the canvas, then the frame inside it.
     SDL_RenderSetViewport(s.renderer, nullptr);
     SDL_RenderSetClipRect(s.renderer, nullptr);
@@ -327,6 +342,7 @@ void SdlBackend::Draw() {
 }
 
 void SdlBackend::EndOfFrame() {
+    if (impl_->WindowLost()) return;
     if (impl_->endOfFrameHandler) impl_->endOfFrameHandler();
     SDL_RenderPresent(impl_->renderer);
 }
