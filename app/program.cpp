@@ -12,6 +12,7 @@
 #include "content/boot.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/data_folder_lock.h"
 #include "platform/engine.h"
 #include "platform/engine_reset.h"
 #include "platform/log.h"
@@ -109,6 +110,9 @@ int RunProgram(Options options) {
         RunDataFolder::Choose(options.dataDir, options.headless || options.autoplay);
     if (!dataFolder.path().empty()) platform::Paths::SetDataDirOverride(dataFolder.path());
     LogDataFolder(dataFolder.kind());
+    // Held to the end, past the last save; a second copy stops here before touching anything.
+    const auto dataFolderLock = platform::DataFolderLock::Acquire(platform::Paths::DataFolder());
+    if (!dataFolderLock) return EXIT_FAILURE;
     platform::PlayerPrefs::OpenDefault();
 
     if (options.headless && options.frames == 0 && !options.autoplay) {

@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "platform/data_folder_lock.h"
 #include "platform/png_loader.h"
 #include "platform/sqlite_settings_store.h"
 #include "save/key_utils.h"
@@ -267,6 +269,21 @@ TEST_F(ProgramTest, AWindowScreenshotIsTheLetterboxedCanvas) {
     ASSERT_NE(image, nullptr) << run.log;
     EXPECT_EQ(image->width(), 540);
     EXPECT_EQ(image->height(), 960);
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
+    const fs::path data = folder / "data";
+    auto firstCopy = platform::DataFolderLock::Acquire(data);
+    ASSERT_TRUE(firstCopy && firstCopy->held());
+    const ProgramRun second = RunProgram("--headless --frames 30 " + DataDir());
+    EXPECT_NE(second.exitCode, 0) << second.log;
+    EXPECT_NE(second.log.find("another Level Eater is using " + data.string()), std::string::npos) << second.log;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{platform::DataFolderLock::kFileName});
+
+    firstCopy.reset();
+    EXPECT_EQ(RunProgram("--headless --frames 30 " + DataDir()).exitCode, 0);
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ ChildOutcome RunInChild(const std::function<void()>& body);
 // own, so nothing outside sees it and it goes with the child. False where mounting is not allowed.
 bool MountTmpfs(const std::filesystem::path& folder, std::size_t bytes);
 
-// In the child: makes `folder` read-only for the child, even when it runs as root (a read-only bind
-// mount in its own namespace, else dropping root and taking write permission away). False when
-// neither can be done.
+// In the child: makes `folder` and all below it read-only for the child, even when it runs as root
+// (a read-only bind mount in its own namespace, else dropping root and taking write permission
+// away). Once only per child. False when neither can be done.
 bool MakeReadOnly(const std::filesystem::path& folder);
 
 }  // namespace testing_support
