@@ -125,7 +125,8 @@ TEST_F(LocalNotificationCenterTest, AWriteThatFailsKeepsTheFileAsItWas) {
         const testing_support::FileSizeLimit full(0);
         testing_support::LogCapture log;
         center->Schedule(Reminder("Not written", Clock::now() + 2h), channel.id);
-        EXPECT_FALSE(log.AtLeast(spdlog::level::warn).empty());
+        center->CancelAllDisplayed();
+        EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
     }
     EXPECT_EQ(FileText(), before);
     ASSERT_EQ(Open()->scheduled().size(), 1u);

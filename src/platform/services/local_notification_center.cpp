@@ -173,9 +173,15 @@ void LocalNotificationCenter::SaveLocked() const {
     for (const auto& e : displayed_) root["displayed"].push_back(EntryToJson(e));
     std::error_code ignored;
     std::filesystem::create_directories(path_.parent_path(), ignored);
-    if (const std::error_code error = WriteFileAtomically(path_, root.dump(2) + '\n'))
+    const std::error_code error = WriteFileAtomically(path_, root.dump(2) + '\n');
+    // Said once until writing works again: every cancel and schedule writes the file.
+    if (error && !writeFailureWarned_) {
         LogWarning("notifications: could not write {} ({}); it keeps what it held", path_.string(),
                    error.message());
+    } else if (!error && writeFailureWarned_) {
+        LogInfo("notifications: {} is written again", path_.string());
+    }
+    writeFailureWarned_ = static_cast<bool>(error);
 }
 
 void LocalNotificationCenter::RegisterChannel(const NotificationChannel& channel) {

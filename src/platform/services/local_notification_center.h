@@ -61,6 +61,7 @@ private:
     std::filesystem::path path_;
     mutable std::mutex mutex_;
     bool loaded_ = false;
+    mutable bool writeFailureWarned_ = false;
     int nextId_ = 1;
     std::vector<NotificationChannel> channels_;
     std::vector<Entry> scheduled_;
