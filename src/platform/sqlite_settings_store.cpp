@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/main_thread.h"
 
 namespace platform {
 namespace {
@@ -27,8 +28,10 @@ namespace fs = std::filesystem;
 // At start-up and at quit the game may wait a moment for another program that holds the file.
 constexpr int kOpenBusyTimeoutMs = 2000;
 constexpr int kCloseBusyTimeoutMs = 2000;
-// During play a save never waits: a held lock keeps the value pending for a later attempt.
+// During play a save never waits: a held lock keeps the value pending for a later attempt, made
+// with the next write or after this many frames, whichever comes first.
 constexpr int kPlayBusyTimeoutMs = 0;
+constexpr int kFramesBetweenRetries = 30;
 // FULL syncs the journal at every commit, so a written setting also survives a power cut.
 constexpr const char* kSynchronousPragma = "PRAGMA synchronous = FULL";
 // No declared type on `value`: SQLite then keeps each value's own storage class (integer, real,
@@ -202,6 +205,8 @@ private:
     void Close();
     // Writes every pending key in one transaction; false (pending kept) when it cannot now.
     bool SavePending();
+    // Counts frames on the main thread's queue until the next attempt, while anything is pending.
+    void RetryInFrames(int frames);
     void BindValue(const Value& value);
 
     fs::path file_;
@@ -209,6 +214,9 @@ private:
     ValueMap cache_;
     std::set<std::string, std::less<>> pending_;  // written to the cache, not yet to the file
     bool saveFailureWarned_ = false;
+    bool retryQueued_ = false;
+    // What a queued retry holds: it finds the store gone once this is.
+    std::shared_ptr<SqliteSettingsStore*> self_ = std::make_shared<SqliteSettingsStore*>(this);
     std::unique_ptr<SQLite::Database> db_;
     std::unique_ptr<SQLite::Statement> upsert_;  // declared after db_: must close first
 };
@@ -232,7 +240,25 @@ void SqliteSettingsStore::Write(std::string_view key, Value value) {
     const auto [entry, inserted] = cache_.insert_or_assign(std::string(key), std::move(value));
     if (!db_) return;
     if (pending_.find(key) == pending_.end()) pending_.insert(entry->first);
-    SavePending();
+    if (!SavePending() && !retryQueued_) RetryInFrames(kFramesBetweenRetries);
+}
+
+void SqliteSettingsStore::RetryInFrames(int frames) {
+    retryQueued_ = true;
+    MainThread::Post([store = std::weak_ptr(self_), frames] {
+        const auto self = store.lock();
+        if (!self) return;
+        SqliteSettingsStore& me = **self;
+        if (me.pending_.empty()) {
+            me.retryQueued_ = false;
+        } else if (frames > 1) {
+            me.RetryInFrames(frames - 1);
+        } else if (me.SavePending()) {
+            me.retryQueued_ = false;
+        } else {
+            me.RetryInFrames(kFramesBetweenRetries);
+        }
+    });
 }
 
 void SqliteSettingsStore::Open() {

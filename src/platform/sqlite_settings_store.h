@@ -11,8 +11,9 @@
 //   another program holding the file) leaves the file alone: its values are read if it can be read
 //   at all, and the store keeps every change in memory for this run only. One warning says so.
 // - A write that cannot be saved (another program holds the lock, the disk is full) never waits: the
-//   value stays in memory and is saved with the next write and when the store closes. One warning is
-//   logged until saving works again.
+//   value stays in memory and is tried again with the next write, every half second of frames (on
+//   the main thread's queue) and when the store closes. One warning is logged until saving works
+//   again.
 // - A file of zero bytes is used as an empty store, with a warning.
 // Opening never throws. Main thread only.
 #include <filesystem>

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/main_thread.h"
 #include "platform/sqlite_settings_store.h"
 #include "support/child_process.h"
 #include "support/faulty_sqlite_vfs.h"
@@ -134,6 +135,18 @@ TEST_P(SaveFaults, SavesWaitForNothingWarnOnceAndLandWithTheNextSave) {
     EXPECT_EQ(reader->GetInt("count"), 4);
     EXPECT_EQ(reader->GetString(kCoins), kCoinsText);
     EXPECT_EQ(reader->GetInt("Rate"), 1);
+}
+
+TEST_P(SaveFaults, WithoutAnotherSaveWhatWaitsLandsWithinHalfASecondOfFrames) {
+    auto store = Open();
+    const auto end = GetParam().begin(vfs, file);
+    store->SetString(kCoins, kCoinsText);
+    platform::MainThread::Drain();
+    end();
+    const auto stored = [&] { return platform::OpenSqliteSettingsStore(file)->GetString(kCoins); };
+    EXPECT_EQ(stored(), std::nullopt);
+    for (int frame = 0; frame < 30; ++frame) platform::MainThread::Drain();
+    EXPECT_EQ(stored(), kCoinsText);
 }
 
 TEST_P(SaveFaults, WhatIsStillWaitingAtQuitIsSavedThen) {
