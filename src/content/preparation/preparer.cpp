@@ -1,0 +1,46 @@
+#include "content/preparation/preparer.h"
+
+#include <utility>
+
+#include "content/sounds/register_sounds.h"
+
+namespace content::preparation {
+
+Preparer::Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork)
+    : queue_(std::move(queue)), waitForWork_(waitForWork) {}
+
+void Preparer::WhenMusicReady(std::function<void()> task) {
+    if (waitForWork_ || sounds::IsBackgroundMusicMade())
+        task();
+    else
+        waitingForMusic_.push_back(std::move(task));
+}
+
+void Preparer::OnCreate() {
+    instance = RefAs<Preparer>();
+}
+
+void Preparer::Update() {
+    if (waitingForMusic_.empty()) return;
+    // A queue with nothing left to do will not make the track: then the load does.
+    if (!sounds::IsBackgroundMusicMade() && !queue_->IsIdle()) return;
+    auto tasks = std::exchange(waitingForMusic_, {});
+    for (auto& task : tasks) task();
+}
+
+void Preparer::OnApplicationQuit() {
+    queue_->Stop();
+}
+
+void Preparer::OnDestroy() {
+    queue_->Stop();
+}
+
+void WhenMusicReady(std::function<void()> task) {
+    if (Preparer::instance)
+        Preparer::instance->WhenMusicReady(std::move(task));
+    else
+        task();
+}
+
+}  // namespace content::preparation
