@@ -158,6 +158,18 @@ TEST_F(SdlBackendTest, FocusKeysAndQuit) {
     EXPECT_TRUE(backend->PollEvents().quitRequested);
 }
 
+TEST_F(SdlBackendTest, WhileMinimisedFramesComeAtMostTenTimesASecond) {
+    ASSERT_NE(backend, nullptr);
+    backend->PollEvents();
+    backend->FrameSeconds();
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(backend->PollEvents().pauseChanges, std::vector<bool>{true});
+    backend->FrameSeconds();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_GE(backend->FrameSeconds(), 0.09f);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(backend->PollEvents().pauseChanges, std::vector<bool>{false});
+}
+
 TEST_F(SdlBackendTest, TheCaptureIsTheCanvasWithoutTheBars) {
     ASSERT_NE(backend, nullptr);
     backend->PollEvents();

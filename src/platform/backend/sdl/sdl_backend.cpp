@@ -81,7 +81,7 @@ struct SdlBackend::Impl {
 
     // Destroyed or cut off from outside: nothing can be shown any more, and the run ends.
     bool WindowLost() const { return windowWatch && windowWatch->windowLost(); }
-    bool IsMinimised() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
+    bool IsMinimised() const { return notices.minimised(); }
 
     // Letterboxes the portrait canvas in the window and makes it the screen.
     void UpdateCanvas() {
