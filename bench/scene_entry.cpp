@@ -1,14 +1,17 @@
 // Frame times through the flow from launch as a player goes: boot, the loading screen, the home
-// screen (the play button pressed after half a second) and the play field. Reports the first
-// frame, each screen's first frame and the longest frame after the first (the goal: none over
-// 16.7 ms), headless (frames as the game runs them there: no drawing) and in a window (a private
-// Xvfb where there is no display). A frame's time is its own work, without the wait of the
-// window's frame pacing; the mean interval between frames shows the pacing. Headless runs frames as
-// fast as they come, so the loading screen ends long before the music is made and its last frame
-// waits for it (so that every run gives the same frames): that frame is reported on its own.
+// screen (the play button pressed after half a second) and the play field, headless (frames as the
+// game runs them there: no drawing) and in a window (a private Xvfb where there is no display).
+// A frame's time is its own work: the engine's steps and the drawing commands, without the wait of
+// the window's frame pacing and without showing the frame (which, in step with the display, waits
+// for its refresh, and under Xvfb also rasterizes in software and copies the picture to the X
+// server). Reported: the first frame, each screen's first frame, the longest frame after the first
+// (the goal: none over 16.7 ms) and how many are over; for the window also the longest time taken
+// to show a frame, the longest and the mean interval between frames (the pacing).
 //
-// The background track is kept for the whole process once made, so only the first benchmark of a
-// run makes it; the headless one comes first, since that is where the music's start could wait.
+// Headless runs frames as fast as they come, so the loading screen ends long before the music is
+// made and its last frame waits for it (so that every run gives the same frames): that frame is
+// reported on its own. The background track is kept for the whole process once made, so only the
+// first benchmark of a run makes it: the headless one comes first.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,25 +44,33 @@ constexpr int kMaxFrames = 60 * 20;
 constexpr int kFramesOnTheHomeScreen = 30;
 constexpr int kFramesOnThePlayField = 120;
 
-// The backend, with the time its frame pacing waits measured, so that a frame's own work can be
-// told from the wait for its turn.
-class TimedPacing : public Backend {
+// The backend, with the time of its frame pacing and of showing the frame measured, so that a
+// frame's own work can be told from the wait for its turn and for the display.
+class TimedBackend : public Backend {
 public:
-    explicit TimedPacing(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
+    explicit TimedBackend(std::unique_ptr<Backend> backend) : backend_(std::move(backend)) {}
     FrameEvents PollEvents() override { return backend_->PollEvents(); }
     float FrameSeconds() override {
         const auto from = Clock::now();
         const float seconds = backend_->FrameSeconds();
-        waitedMs_ = std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+        pacingMs_ = Since(from);
         return seconds;
     }
     void Draw() override { backend_->Draw(); }
-    void EndOfFrame() override { backend_->EndOfFrame(); }
-    double waitedMs() const { return waitedMs_; }
+    void EndOfFrame() override {
+        const auto from = Clock::now();
+        backend_->EndOfFrame();
+        showingMs_ = Since(from);
+    }
+    double pacingMs() const { return pacingMs_; }
+    double showingMs() const { return showingMs_; }
 
 private:
+    static double Since(Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    }
     std::unique_ptr<Backend> backend_;
-    double waitedMs_ = 0;
+    double pacingMs_ = 0, showingMs_ = 0;
 };
 
 SceneName CurrentScene() {
@@ -89,14 +100,14 @@ void RunTheFlow(benchmark::State& state, bool window) {
         state.SkipWithError("the window did not open");
         return;
     }
-    auto timed = std::make_unique<TimedPacing>(std::move(backend));
-    const TimedPacing& pacing = *timed;
+    auto timed = std::make_unique<TimedBackend>(std::move(backend));
+    const TimedBackend& timing = *timed;
     Engine engine(std::move(timed));
     content::BootOptions options;
     options.headless = !window;
 
     std::map<SceneName, double> firstFrameOf;
-    double first = 0, longest = 0, longestMusicWait = 0, totalMs = 0;
+    double first = 0, longest = 0, longestInterval = 0, longestShowing = 0, musicStartMs = 0, totalMs = 0;
     int overBudget = 0, onThePlayField = 0, frames = 0;
     for (auto _ : state) {
         content::Boot(options);
@@ -108,10 +119,9 @@ void RunTheFlow(benchmark::State& state, bool window) {
                 CurrentScene() == SceneName::Loading && !content::sounds::IsBackgroundMusicMade();
             engine.RunFrame();
             const auto now = Clock::now();
-            // The frame's own work: without the wait for its turn.
-            const double ms =
-                std::chrono::duration<double, std::milli>(now - frameStart).count() - pacing.waitedMs();
-            totalMs += std::chrono::duration<double, std::milli>(now - frameStart).count();
+            const double interval = std::chrono::duration<double, std::milli>(now - frameStart).count();
+            const double ms = interval - timing.pacingMs() - timing.showingMs();
+            totalMs += interval;
             frameStart = now;
             if (shown != CurrentScene()) {
                 shown = CurrentScene();
@@ -128,20 +138,24 @@ void RunTheFlow(benchmark::State& state, bool window) {
             }
             // Headless, the loading screen's last frame waits for the music if it is not made yet.
             if (musicStarts && CurrentScene() != SceneName::Loading) {
-                longestMusicWait = std::max(longestMusicWait, ms);
+                musicStartMs = ms;
                 continue;
             }
             longest = std::max(longest, ms);
+            longestInterval = std::max(longestInterval, interval);
+            longestShowing = std::max(longestShowing, timing.showingMs());
             if (ms > kFrameBudgetMs) ++overBudget;
         }
     }
     state.counters["first_frame_ms"] = first;
     state.counters["longest_later_frame_ms"] = longest;
     state.counters["frames_over_16.7ms"] = overBudget;
-    state.counters["music_start_frame_ms"] = longestMusicWait;
+    state.counters["music_start_frame_ms"] = musicStartMs;
     state.counters["loading_first_ms"] = firstFrameOf[SceneName::Loading];
     state.counters["menu_first_ms"] = firstFrameOf[SceneName::Menu];
     state.counters["gameplay_first_ms"] = firstFrameOf[SceneName::Gameplay];
+    state.counters["longest_showing_ms"] = longestShowing;
+    state.counters["longest_interval_ms"] = longestInterval;
     state.counters["mean_interval_ms"] = totalMs / frames;
     ResetEngine();
     game::framework::ResetFrameworkState();
