@@ -24,7 +24,6 @@
 #include "content/scenes/placeholder_scenes.h"
 #include "content/sounds/register_sounds.h"
 #include "framework/custom_scene_manager.h"
-#include "framework/framework_reset.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/engine.h"
@@ -89,7 +88,6 @@ bool Press(std::string_view name) {
 
 void RunTheFlow(benchmark::State& state, bool window) {
     ResetEngine();
-    game::framework::ResetFrameworkState();
     content::StartPreparing();
     std::unique_ptr<Backend> backend;
     if (window)
@@ -158,7 +156,6 @@ void RunTheFlow(benchmark::State& state, bool window) {
     state.counters["longest_interval_ms"] = longestInterval;
     state.counters["mean_interval_ms"] = totalMs / frames;
     ResetEngine();
-    game::framework::ResetFrameworkState();
 }
 
 void BM_FlowHeadless(benchmark::State& state) {

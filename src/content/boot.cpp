@@ -13,6 +13,7 @@
 #include "content/scenes/placeholder_scenes.h"
 #include "content/scenes/scene_art.h"
 #include "content/sounds/register_sounds.h"
+#include "platform/engine_reset.h"
 #include "platform/scene.h"
 #include "rules/game_constant.h"
 
@@ -45,6 +46,12 @@ std::shared_ptr<PreparationQueue>& Started() {
     static std::shared_ptr<PreparationQueue> queue;
     return queue;
 }
+
+// A queue that Boot never took has its workers stopped with the others.
+const platform::ResetRegistration kReset{platform::ResetStage::StopWorkers, [] {
+                                             if (Started()) Started()->Stop();
+                                             Started() = nullptr;
+                                         }};
 
 }  // namespace
 

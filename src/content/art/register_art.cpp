@@ -20,6 +20,7 @@
 #include "content/art/panels.h"
 #include "content/art/ui_icons.h"
 #include "content/preparation/made_once.h"
+#include "platform/engine_reset.h"
 #include "platform/resources.h"
 #include "platform/sprite.h"
 #include "rules/game_constant.h"
@@ -40,6 +41,9 @@ std::map<std::string, std::shared_ptr<AssetSlot>, std::less<>>& Slots() {
     static std::map<std::string, std::shared_ptr<AssetSlot>, std::less<>> slots;
     return slots;
 }
+
+// The registrations go with the resource store's, so their slots go with them.
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState, [] { Slots().clear(); }};
 
 // The asset at `path` is made at its first load (or ahead, by PrepareArt); every later load hands
 // out the same one.

@@ -17,7 +17,7 @@ void Preparer::WhenMusicReady(std::function<void()> task) {
 }
 
 void Preparer::OnCreate() {
-    instance = RefAs<Preparer>();
+    instance.ClaimOrDestroy(*this);
 }
 
 void Preparer::Update() {

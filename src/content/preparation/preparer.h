@@ -14,14 +14,15 @@
 
 #include "content/preparation/preparation_queue.h"
 #include "platform/component.h"
-#include "platform/ref.h"
+#include "framework/scene_instance.h"
 
 namespace content::preparation {
 
 class Preparer : public platform::Component {
 public:
-    // The preparer of the first scene; none before it is created and once it is destroyed.
-    static inline platform::Ref<Preparer> instance;
+    // The preparer of the first scene, claimed when it is created (a second one destroys its own
+    // object); none before that and once it is destroyed.
+    static inline game::framework::SceneInstance<Preparer> instance;
 
     // `waitForWork`: run WhenMusicReady's tasks at once, waiting for the track (headless).
     Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork);
