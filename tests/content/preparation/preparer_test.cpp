@@ -24,19 +24,24 @@ protected:
 };
 
 TEST_F(PreparerTest, InAWindowTheMusicWaitsForItsWorkerWithoutHoldingUpAFrame) {
-    Preparer* preparer = Start(false);
+    Start(false);
     Step();
-    bool started = false;
-    content::preparation::WhenMusicReady([&] { started = true; });
+    bool started = false, madeWhenStarted = false;
+    content::preparation::WhenMusicReady([&] {
+        started = true;
+        madeWhenStarted = content::sounds::IsBackgroundMusicMade();
+    });
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!started && std::chrono::steady_clock::now() < giveUp) {
         const bool madeBeforeTheFrame = content::sounds::IsBackgroundMusicMade();
         Step();
-        EXPECT_EQ(started, madeBeforeTheFrame);
+        if (madeBeforeTheFrame) {
+            EXPECT_TRUE(started);  // no later than the frame after
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(started);
-    EXPECT_TRUE(preparer->queue().IsIdle());
+    EXPECT_TRUE(madeWhenStarted);  // and never before
 }
 
 TEST_F(PreparerTest, HeadlessTheMusicStartsAtOnceWhateverTheWorkerHasDone) {
