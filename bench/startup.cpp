@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/game_program.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -54,7 +55,7 @@ double Median(std::vector<double> values) {
 }
 
 std::vector<std::string> Game(const testing_support::TempFolder& data, bool headless) {
-    std::vector<std::string> argv{LE_GAME_PROGRAM, "--log-level", "debug", "--data-dir",
+    std::vector<std::string> argv{bench_support::GameProgram(), "--log-level", "debug", "--data-dir",
                                   data.Path().string()};
     if (headless) argv.emplace_back("--headless");
     return argv;

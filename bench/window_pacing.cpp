@@ -1,8 +1,7 @@
 // The window's frame pacing on an idle screen: the game is started in a window (a private Xvfb
 // where there is no display), left to reach the home screen, and its main thread's processor time
 // is read from /proc over a few seconds of doing nothing but showing that screen. Reports the main
-// thread's share of one core and its processor time per frame. LE_BENCH_GAME names another build
-// of the game to compare with.
+// thread's share of one core and its processor time per frame.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include <thread>
 
 #include "support/child_process.h"
+#include "support/game_program.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -23,11 +23,6 @@ using namespace std::chrono_literals;
 constexpr auto kUntilTheHomeScreenIdles = 5s;
 constexpr auto kIdleSpan = 4s;
 constexpr double kFramesPerSecond = 60;
-
-std::string GameProgram() {
-    const char* other = std::getenv("LE_BENCH_GAME");
-    return other && *other ? other : LE_GAME_PROGRAM;
-}
 
 // Processor seconds (user and system) the thread `tid` of `pid` has used.
 double ThreadCpuSeconds(pid_t pid, pid_t tid) {
@@ -53,7 +48,7 @@ void BM_IdleHomeScreen(benchmark::State& state) {
     double share = 0;
     for (auto _ : state) {
         const testing_support::TempFolder data;
-        const pid_t pid = bench_support::Spawn({GameProgram(), "--data-dir", data.Path().string()}, nullptr);
+        const pid_t pid = bench_support::Spawn({bench_support::GameProgram(), "--data-dir", data.Path().string()}, nullptr);
         std::this_thread::sleep_for(kUntilTheHomeScreenIdles);
         const double before = ThreadCpuSeconds(pid, pid);
         const auto from = std::chrono::steady_clock::now();
