@@ -22,19 +22,21 @@ namespace {
 using game::framework::SceneName;
 using preparation::PreparationQueue;
 
-// What the game will need, in the order it needs it: the track first (by far the longest to
-// make, and each worker takes one job at a time), the launch background and the sound effects
-// before the first frame, then each screen's art as the flow reaches it, and the creature's skins
-// for the play field.
+// What the game will need, in the order it needs it. At once: what the first frame waits for (the
+// launch background and the sound effects, which the first scene loads) and the loading screen's
+// small art. Held until the first frame has been shown, so as not to compete with it: the track (by
+// far the longest to make, and each worker takes one job at a time), the other screens' art as the
+// flow reaches them, and the creature's skins for the play field.
 std::shared_ptr<PreparationQueue> PrepareAhead() {
     art::RegisterArt();
     sounds::RegisterSounds();
     auto queue = std::make_shared<PreparationQueue>();
-    sounds::PrepareBackgroundMusic(*queue);
     art::PrepareArt(*queue, scenes::LaunchArt());
     sounds::PrepareSoundEffects(*queue);
-    for (auto scene : {SceneName::Loading, SceneName::Menu, SceneName::Gameplay})
-        art::PrepareArt(*queue, scenes::SceneArt(scene));
+    art::PrepareArt(*queue, scenes::SceneArt(SceneName::Loading));
+    queue->Hold();
+    sounds::PrepareBackgroundMusic(*queue);
+    for (auto scene : {SceneName::Menu, SceneName::Gameplay}) art::PrepareArt(*queue, scenes::SceneArt(scene));
     std::vector<int> skins(game::rules::GameConstant::totalSkin);
     std::iota(skins.begin(), skins.end(), 1);
     art::PrepareCreatureSkins(*queue, skins);

@@ -73,6 +73,7 @@ TEST_F(StartupTest, TheMusicStartsWhereTheLoadingScreenEnds) {
 }
 
 TEST_F(StartupTest, EveryScreenFindsItsArtMadeBeforeItOpens) {
+    Step(2);  // what waits for the first frame is released once it has been shown
     content::preparation::Preparer::instance->queue().WaitUntilIdle();
     std::map<std::string, bool> madeAhead;
     for (const std::string& path : content::art::ArtPaths::AllSpritePaths())

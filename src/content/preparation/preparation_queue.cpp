@@ -27,19 +27,38 @@ void PreparationQueue::Add(Job job) {
     {
         std::scoped_lock lock(mutex_);
         if (stopped_) return;
+        if (holding_) {
+            held_.push_back(std::move(job));
+            return;
+        }
         jobs_.push_back(std::move(job));
+    }
+    changed_.notify_all();
+}
+
+void PreparationQueue::Hold() {
+    std::scoped_lock lock(mutex_);
+    holding_ = true;
+}
+
+void PreparationQueue::ReleaseHeld() {
+    {
+        std::scoped_lock lock(mutex_);
+        holding_ = false;
+        for (auto& job : held_) jobs_.push_back(std::move(job));
+        held_.clear();
     }
     changed_.notify_all();
 }
 
 bool PreparationQueue::IsIdle() const {
     std::scoped_lock lock(mutex_);
-    return jobs_.empty() && running_ == 0;
+    return jobs_.empty() && held_.empty() && running_ == 0;
 }
 
 void PreparationQueue::WaitUntilIdle() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return jobs_.empty() && running_ == 0; });
+    changed_.wait(lock, [this] { return jobs_.empty() && held_.empty() && running_ == 0; });
 }
 
 void PreparationQueue::Stop() {
@@ -47,6 +66,7 @@ void PreparationQueue::Stop() {
         std::scoped_lock lock(mutex_);
         stopped_ = true;
         jobs_.clear();
+        held_.clear();
     }
     for (auto& worker : workers_) worker.request_stop();
     changed_.notify_all();

@@ -30,12 +30,16 @@ public:
     PreparationQueue& operator=(const PreparationQueue&) = delete;
 
     void Add(Job job);
-    // True when every job added has run (or the queue was stopped).
+    // From now on, jobs added wait until ReleaseHeld(), which also ends the holding: what can wait
+    // then does not compete with what is needed first (the first frame).
+    void Hold();
+    void ReleaseHeld();
+    // True when every job added has run, none held (or the queue was stopped).
     bool IsIdle() const;
-    // Blocks until IsIdle().
+    // Blocks until IsIdle() (held jobs must be released for that).
     void WaitUntilIdle();
-    // Drops what has not started, asks what runs to stop, and waits for the workers to end. Jobs
-    // added afterwards are dropped.
+    // Drops what has not started (held or not), asks what runs to stop, and waits for the workers
+    // to end. Jobs added afterwards are dropped.
     void Stop();
 
 private:
@@ -44,6 +48,8 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<Job> jobs_;
+    std::vector<Job> held_;
+    bool holding_ = false;
     int running_ = 0;
     bool stopped_ = false;
     std::vector<std::jthread> workers_;

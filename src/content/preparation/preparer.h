@@ -1,8 +1,9 @@
 #pragma once
 // Preparer: the first scene's keeper of the preparation queue that Boot fills before the first
 // frame (the music, then each screen's art in the order the screens come, the sound effects and the
-// creature's skins). It stops the queue when it goes (or when the application quits), so no worker
-// outlives the game's objects.
+// creature's skins). What the first frame does not need waits in the queue until that frame has
+// been shown, and the preparer releases it then. It stops the queue when it goes (or when the
+// application quits), so no worker outlives the game's objects.
 //
 // It also holds what waits for the background track: WhenMusicReady runs a task once the track is
 // made. In a window the task waits for the worker, so no frame stalls; headless (where frames must
@@ -41,6 +42,7 @@ private:
     std::shared_ptr<PreparationQueue> queue_;
     bool waitForWork_;
     std::vector<std::function<void()>> waitingForMusic_;
+    int updates_ = 0;  // counted up to the second
 };
 
 // Runs `task` when the music is ready, through the first scene's preparer when there is one (at

@@ -65,6 +65,24 @@ TEST(PreparationQueueTest, RunsEveryJobAndFillsTheSlotsAskedFor) {
     }
 }
 
+TEST(PreparationQueueTest, HeldJobsWaitUntilReleased) {
+    PreparationQueue queue(2);
+    std::atomic<int> first{0}, held{0};
+    queue.Add([&](std::stop_token) { ++first; });
+    queue.Hold();
+    for (int i = 0; i < 3; ++i) queue.Add([&](std::stop_token) { ++held; });
+    while (first == 0) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(20ms);  // room for a held job to run, were it not held
+    EXPECT_EQ(held, 0);
+    EXPECT_FALSE(queue.IsIdle());
+    queue.ReleaseHeld();
+    queue.WaitUntilIdle();
+    EXPECT_EQ(held, 3);
+    queue.Add([&](std::stop_token) { ++held; });  // no longer holding
+    queue.WaitUntilIdle();
+    EXPECT_EQ(held, 4);
+}
+
 TEST(PreparationQueueTest, StoppingDropsWhatWaitsAndStopsWhatRuns) {
     PreparationQueue queue(1);
     std::atomic<bool> started{false}, sawStop{false};
