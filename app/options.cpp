@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
 #include <regex>
 
 namespace app {
@@ -21,38 +24,89 @@ std::string CheckWindowSize(const std::string& text) {
     }
     return {};
 }
+
+// A whole number from `lowest` to `highest`, checked on the text before CLI11 converts it: its own
+// conversion would clamp what overflows and tell a word from a number only as "not in range".
+template <class Number>
+CLI::Validator WholeNumber(Number lowest, Number highest = std::numeric_limits<Number>::max()) {
+    const std::string range = std::to_string(lowest) + " to " + std::to_string(highest);
+    return {
+        [=](const std::string& text) -> std::string {
+            static const std::regex digits(R"(-?\d+)");
+            if (!std::regex_match(text, digits)) return text + " is not a whole number";
+            Number value{};
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error != std::errc{} || end != text.data() + text.size() || value < lowest || value > highest)
+                return text + " is out of range (" + range + ")";
+            return {};
+        },
+        "", "whole number"};
+}
+
+// A folder's name as a shell or a log line shows it faithfully: not empty, and without a newline
+// or other control character that would split or hide part of it.
+std::string CheckFolderName(const std::string& text) {
+    if (text.empty()) return "the folder name is empty";
+    const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+    if (control) return "the folder name holds a newline or another control character";
+    return {};
+}
+
+// Help texts of more than a line, each line short enough for a terminal of 100 columns.
+const char* const kSeedHelp =
+    "Seed of the random generator: the same seed replays the same run\n"
+    "(default: a fresh seed, written in the log)";
+const char* const kDataDirHelp =
+    "Keep saved data and cache in this folder (default: for a window run\n"
+    "the player's own, $XDG_DATA_HOME/level-eater or ~/.local/share/level-eater;\n"
+    "for a headless or bot run a fresh temporary folder, removed at exit)";
+const char* const kAdsHelp =
+    "How the house ads behave (default: video in a window, instant headless)\n"
+    "  video        a rewarded video plays for a few seconds;\n"
+    "               closing it early earns nothing\n"
+    "  instant      the reward comes at once, nothing is shown\n"
+    "  never        no video is ever ready: offers ask to check the connection\n"
+    "  close-early  every video closes before its reward\n"
+    "  no-network   as instant, and the device reports no network";
 }  // namespace
 
 ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App cli{"Level Eater: steer the creature, eat smaller monsters, grow."};
     cli.name("level-eater");
+    cli.set_version_flag("--version", std::string("level-eater ") + LE_VERSION);
     Options o;
     std::string ads, window;
     std::uint64_t seed = 0;
+    const CLI::Validator folderName(CheckFolderName, "FOLDER");
 
     cli.add_flag("--headless", o.headless, "Run without a window (the same frames, as fast as possible)");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
     cli.add_option("--runs", o.runs, "Runs the bot plays before the program ends")
-        ->check(CLI::PositiveNumber);
-    // Checked as well: the unsigned conversion alone would wrap "-5" round to a huge seed.
-    auto* seedOption =
-        cli.add_option("--seed", seed, "Seed of the random generator (the same seed replays the same run)")
-            ->check(CLI::NonNegativeNumber);
+        ->check(WholeNumber(1, std::numeric_limits<int>::max()))
+        ->capture_default_str();
+    auto* seedOption = cli.add_option("--seed", seed, kSeedHelp)->check(WholeNumber<std::uint64_t>(0));
     cli.add_option("--frames", o.frames, "Stop after this many frames (0: until the game ends)")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--data-dir", o.dataDir, "Keep saved data and cache in this folder");
-    cli.add_option("--ads", ads, "How the house ads behave")
+        ->check(WholeNumber(0, std::numeric_limits<int>::max()))
+        ->capture_default_str();
+    cli.add_option("--data-dir", o.dataDir, kDataDirHelp)->check(folderName);
+    cli.add_option("--ads", ads, kAdsHelp)
         ->check(CLI::IsMember({"video", "instant", "never", "close-early", "no-network"}));
-    auto* shots =
-        cli.add_option("--screenshot-dir", o.screenshotDir, "Write screenshots (PNG) into this folder");
+    auto* shots = cli.add_option("--screenshot-dir", o.screenshotDir,
+                                 "Write screenshots (PNG) into this folder (default: none)")
+                      ->check(folderName);
     cli.add_option("--screenshot-every", o.screenshotEvery, "Frames between screenshots")
-        ->check(CLI::PositiveNumber)
-        ->needs(shots);
-    cli.add_option("--window", window, "Window size, WIDTHxHEIGHT (default 540x960)")
+        ->check(WholeNumber(1, std::numeric_limits<int>::max()))
+        ->needs(shots)
+        ->capture_default_str();
+    cli.add_option("--window", window, "Window size, WIDTHxHEIGHT (default: 540x960)")
         ->check(CLI::Validator(CheckWindowSize, "WxH"));
     cli.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 toggles)");
-    cli.add_option("--log-level", o.logLevel, "trace, debug, info, warn, error or off")
-        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}));
+    cli.add_option("--log-level", o.logLevel, "How much the log (on stderr) says")
+        ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}))
+        ->capture_default_str();
 
     try {
         cli.parse(argc, argv);

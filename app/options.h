@@ -1,6 +1,6 @@
 #pragma once
-// The program's command line as a plain record, and its parsing (CLI11). Parsing prints the help
-// or the error itself; the caller only runs the program or exits with the code given.
+// The program's command line as a plain record, and its parsing (CLI11). Parsing prints the help,
+// the version or the error itself; the caller only runs the program or exits with the code given.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -20,7 +20,9 @@ struct Options {
     int runs = 1;
     std::optional<std::uint64_t> seed;  // none: a fresh seed, logged so the run can be replayed
     int frames = 0;                     // 0: until the game ends
-    std::filesystem::path dataDir;      // empty: the default folders
+    // Empty: the player's own folder for a window run, a fresh temporary one (removed at exit) for
+    // a headless or bot run, which must not spend the player's coins or answer their dialogs.
+    std::filesystem::path dataDir;
     // None: a watched video in a window, an instant reward headless (nobody watches there).
     std::optional<platform::services::AdMode> ads;
     std::filesystem::path screenshotDir;  // empty: no screenshots

@@ -7,9 +7,12 @@
 #include <memory>
 #include <random>
 
+#include "app/run_data_folder.h"
+#include "app/stop_signals.h"
 #include "content/boot.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
+#include "platform/data_folder_lock.h"
 #include "platform/engine.h"
 #include "platform/engine_reset.h"
 #include "platform/log.h"
@@ -47,37 +50,76 @@ std::function<void()> ScreenshotTaker(const Options& options) {
         if (platform::ScreenCapture::CaptureToPng(file)) platform::LogInfo("screenshot {}", file.string());
     };
 }
-}  // namespace
 
-int RunProgram(Options options) {
-    platform::SetLogLevel(options.logLevel);
-    const std::uint64_t seed = options.seed.value_or(FreshSeed());
-    platform::Random::Seed(seed);
-    platform::LogInfo("level-eater {} (seed {})", LE_VERSION, seed);
-    if (!options.dataDir.empty()) platform::Paths::SetDataDirOverride(options.dataDir);
-    platform::PlayerPrefs::OpenDefault();
-
-    const auto screenshots = ScreenshotTaker(options);
-    std::unique_ptr<platform::Backend> backend;
+// The window where there is a display and it opens; otherwise headless, the bot playing.
+std::unique_ptr<platform::Backend> ChooseBackend(Options& options, const std::function<void()>& endOfFrame) {
     if (!options.headless) {
         if (!HasDisplay()) {
             platform::LogWarning("no display found: running headless, the bot playing");
         } else if (auto window = platform::sdl::SdlBackend::Create(
                        {options.windowWidth, options.windowHeight, options.fullscreen, "Level Eater"})) {
-            window->SetEndOfFrameHandler(screenshots);
-            backend = std::move(window);
+            window->SetEndOfFrameHandler(endOfFrame);
+            return window;
         } else {
             platform::LogWarning("the window did not open: running headless, the bot playing");
         }
-        if (!backend) options.headless = options.autoplay = true;
+        options.headless = options.autoplay = true;
     }
-    platform::headless::HeadlessBackend* headlessBackend = nullptr;
-    if (!backend) {
-        auto headless = std::make_unique<platform::headless::HeadlessBackend>();
-        headless->SetEndOfFrameHandler(screenshots);
-        headlessBackend = headless.get();
-        backend = std::move(headless);
+    auto headless = std::make_unique<platform::headless::HeadlessBackend>();
+    headless->SetEndOfFrameHandler(endOfFrame);
+    return headless;
+}
+
+void LogDataFolder(RunDataFolder::Kind kind) {
+    const std::string folder = platform::Paths::DataFolder().string();
+    switch (kind) {
+        case RunDataFolder::Kind::Given:
+            platform::LogInfo("data folder {} (given with --data-dir)", folder);
+            break;
+        case RunDataFolder::Kind::Temporary:
+            platform::LogInfo(
+                "data folder {}: a fresh one for this headless or bot run, removed at exit "
+                "(--data-dir keeps one)",
+                folder);
+            break;
+        case RunDataFolder::Kind::PlayersOwn:
+            platform::LogInfo("data folder {} (the player's own)", folder);
+            break;
     }
+}
+}  // namespace
+
+int RunProgram(Options options) {
+    platform::LogToStandardError();
+    platform::SetLogLevel(options.logLevel);
+    StopSignals::Catch();
+    const std::uint64_t seed = options.seed.value_or(FreshSeed());
+    platform::Random::Seed(seed);
+    platform::LogInfo("level-eater {} (seed {})", LE_VERSION, seed);
+    // Making the art and the music takes longer than opening the window: start it first.
+    content::StartPreparing();
+
+    // Set once the engine exists; the end of each frame asks it to quit after a stop signal.
+    std::function<void()> requestQuit;
+    const auto screenshots = ScreenshotTaker(options);
+    auto backend = ChooseBackend(options, [&screenshots, &requestQuit] {
+        if (screenshots) screenshots();
+        if (StopSignals::received() && requestQuit) requestQuit();
+    });
+    // ChooseBackend gives the headless backend exactly when the run is headless.
+    auto* headlessBackend =
+        options.headless ? static_cast<platform::headless::HeadlessBackend*>(backend.get()) : nullptr;
+
+    // Declared before the engine, so that a temporary folder goes only once nothing writes to it.
+    const RunDataFolder dataFolder =
+        RunDataFolder::Choose(options.dataDir, options.headless || options.autoplay);
+    if (!dataFolder.path().empty()) platform::Paths::SetDataDirOverride(dataFolder.path());
+    LogDataFolder(dataFolder.kind());
+    // Held to the end, past the last save; a second copy stops here before touching anything.
+    const auto dataFolderLock = platform::DataFolderLock::Acquire(platform::Paths::DataFolder());
+    if (!dataFolderLock) return EXIT_FAILURE;
+    platform::PlayerPrefs::OpenDefault();
+
     if (options.headless && options.frames == 0 && !options.autoplay) {
         options.frames =
             static_cast<int>(kUnattendedHeadlessSeconds / platform::headless::HeadlessBackend::kFrameSeconds);
@@ -87,28 +129,29 @@ int RunProgram(Options options) {
 
     platform::services::ServiceClock::FollowFrames(options.headless);
     platform::Engine engine(std::move(backend));
+    requestQuit = [&engine] { engine.RequestQuit(); };
     // The rating dialog waits for an answer that neither the bot nor a headless run gives.
     const platform::services::AdMode ads = options.ads.value_or(
         options.headless ? platform::services::AdMode::Instant : platform::services::AdMode::Video);
     platform::services::InstallLocalServices({ads, !options.headless && !options.autoplay});
     content::BootOptions boot;
     boot.seed = seed;
-    boot.dataDir = options.dataDir;
+    boot.dataDir = dataFolder.path();
     boot.adsMode = ads;
     boot.autoplay = options.autoplay;
     boot.runs = options.runs;
     boot.headless = options.headless;
-    boot.requestQuit = [&engine] { engine.RequestQuit(); };
+    boot.requestQuit = requestQuit;
     if (headlessBackend)
         boot.queuePointer = [headlessBackend](const platform::PointerState& state) {
             headlessBackend->QueuePointer(state);
         };
+    content::Boot(boot);
 
     const auto started = std::chrono::steady_clock::now();
-    content::Boot(boot);
     engine.Run(options.frames);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    platform::LogInfo("{} frames in {:.1f} s", platform::Time::frameCount(), took.count());
+    platform::LogInfo("{} frames in {:.3f} s", platform::Time::frameCount(), took.count());
     // Everything in the scenes goes while the backend is still there.
     platform::ResetEngine();
     return EXIT_SUCCESS;

@@ -1,5 +1,6 @@
 // Loading and saving the saved records through PlayerPrefs on the SQLite store, in a temporary
 // folder: what a screen pays when it reads the balance or a toggle writes the settings.
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -51,6 +52,17 @@ void BM_SettingsRecordSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SettingsRecordSave)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+
+// Another program (a database browser, say) holds the file's write lock: a save must not wait for it.
+void BM_CoinRecordSaveWhileAnotherProgramHoldsTheFile(benchmark::State& state) {
+    TempStore store;
+    game::save::PlayerSaveLoadData coins;
+    SQLite::Database other(store.File(), SQLite::OPEN_READWRITE);
+    other.exec("BEGIN IMMEDIATE");
+    for (auto _ : state) coins.UpdateCoin(1);
+    other.exec("ROLLBACK");
+}
+BENCHMARK(BM_CoinRecordSaveWhileAnotherProgramHoldsTheFile)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // Start-up: opening, checking and reading a file that holds every record and a leaderboard.
 void BM_OpenSettingsFile(benchmark::State& state) {

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
 #include "content/rank_datas.h"
+#include "platform/atomic_file.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Generates the leaderboard asset."};
@@ -25,21 +25,8 @@ int main(int argc, char** argv) {
     for (const std::string& problem : problems) fmt::print(stderr, "generated asset: {}\n", problem);
     if (!problems.empty()) return 1;
 
-    // Written beside the target and renamed over it, so an interrupted run leaves the old file whole.
-    std::filesystem::path partial = output;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << datas->ToText();
-        if (!out.flush()) {
-            fmt::print(stderr, "cannot write {}\n", partial.string());
-            return 1;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, output, error);
-    if (error) {
-        fmt::print(stderr, "cannot replace {}: {}\n", output.string(), error.message());
+    if (const std::error_code error = platform::WriteFileAtomically(output, datas->ToText())) {
+        fmt::print(stderr, "cannot write {}: {}\n", output.string(), error.message());
         return 1;
     }
     fmt::print("wrote {} entries (seed {}) to {}\n", datas->rankViewDatas.size(), seed, output.string());

@@ -2,13 +2,21 @@
 // Counts the program's heap allocations: allocation_counter.cpp replaces the global operator new
 // and delete, and every benchmark program links it. What C libraries take with malloc (SDL's
 // renderer, Box2D's block allocator) goes around operator new and is not counted, so a count
-// measures our own code. Counts every thread.
+// measures our own code. Counts every thread. It also keeps the bytes live on the heap through
+// operator new, and their peak.
+#include <cstddef>
 #include <cstdint>
 
 namespace bench_support {
 
 // Calls to operator new (of any form) since the program started.
 std::uint64_t AllocationCount();
+
+// Bytes allocated through operator new and not yet deleted, and the most there have been since
+// StartPeakHeapBytes() (or the program's start).
+std::size_t LiveHeapBytes();
+std::size_t PeakHeapBytes();
+void StartPeakHeapBytes();
 
 // Allocations made while `run` runs.
 template <class F>

@@ -25,6 +25,8 @@ void MusicManager::OnPlayMusic(bool isLoop) {
     if (!audioBG) return;
     audioBG->Stop();
     if (muteBGMusic) return;
+    if (!backGroundMusic)
+        backGroundMusic = framework::LoadResourceController::GetMusic(MusicType::M_BACKGROUND);
     audioBG->SetClip(backGroundMusic);
     audioBG->SetLoop(isLoop);
     audioBG->Play();
@@ -93,8 +95,6 @@ platform::Routine MusicManager::FadeOff(platform::Ref<platform::AudioSource> aud
 
 void MusicManager::OnCreate() {
     if (!audioBG) audioBG = OwnAudioSource(*this);
-    if (!backGroundMusic)
-        backGroundMusic = framework::LoadResourceController::GetMusic(MusicType::M_BACKGROUND);
 }
 
 void MusicManager::OnStart() {

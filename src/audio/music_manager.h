@@ -5,8 +5,9 @@
 // the fades below follow the game's scaled time.
 //
 // When created it takes the audio source of its own object (adding one when there is none) unless
-// the scene wired one, and loads the track from its resource path if the scene set none. When
-// first enabled it registers as `instance`; a second manager destroys its own object instead.
+// the scene wired one. If the scene set no track, the first OnPlayMusic loads it from its resource
+// path: the track is long to make, and nothing needs it before it first plays. When first enabled
+// it registers as `instance`; a second manager destroys its own object instead.
 // Main thread only.
 #include <memory>
 
@@ -28,7 +29,8 @@ public:
     // When set, OnPlayMusic never starts the track.
     bool muteBGMusic = false;
 
-    // Stops the track and, unless muteBGMusic, plays backGroundMusic from its start.
+    // Stops the track and, unless muteBGMusic, plays backGroundMusic (loaded now if none) from its
+    // start.
     void OnPlayMusic(bool isLoop = true);
     // Mutes the source exactly when the saved settings have music off (read afresh each call).
     void SetAudioActive();

@@ -1,26 +1,77 @@
 #include "content/boot.h"
 
+#include <memory>
+#include <numeric>
+#include <utility>
+#include <vector>
+
 #include "content/art/register_art.h"
 #include "content/level_table.h"
+#include "content/preparation/preparation_queue.h"
 #include "content/rank_datas.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/placeholder_scenes.h"
 #include "content/scenes/playfield_templates.h"
+#include "content/scenes/scene_art.h"
 #include "content/sounds/register_sounds.h"
+#include "platform/engine_reset.h"
 #include "platform/scene.h"
+#include "rules/game_constant.h"
 
 namespace content {
+namespace {
+using game::framework::SceneName;
+using preparation::PreparationQueue;
 
-void Boot(const BootOptions& options) {
+// What the game will need, in the order it needs it. At once: what the first frame waits for (the
+// launch background and the sound effects, which the first scene loads) and the loading screen's
+// small art. Held until the first frame has been shown, so as not to compete with it: the track (by
+// far the longest to make, and each worker takes one job at a time), the other screens' art as the
+// flow reaches them, and the creature's skins for the play field.
+std::shared_ptr<PreparationQueue> PrepareAhead() {
     art::RegisterArt();
     sounds::RegisterSounds();
+    auto queue = std::make_shared<PreparationQueue>();
+    art::PrepareArt(*queue, scenes::LaunchArt());
+    sounds::PrepareSoundEffects(*queue);
+    art::PrepareArt(*queue, scenes::SceneArt(SceneName::Loading));
+    queue->Hold();
+    sounds::PrepareBackgroundMusic(*queue);
+    for (auto scene : {SceneName::Menu, SceneName::Gameplay}) art::PrepareArt(*queue, scenes::SceneArt(scene));
+    std::vector<int> skins(game::rules::GameConstant::totalSkin);
+    std::iota(skins.begin(), skins.end(), 1);
+    art::PrepareCreatureSkins(*queue, skins);
+    return queue;
+}
+
+// Started by StartPreparing, until Boot hands it to the first scene.
+std::shared_ptr<PreparationQueue>& Started() {
+    static std::shared_ptr<PreparationQueue> queue;
+    return queue;
+}
+
+// A queue that Boot never took has its workers stopped with the others.
+const platform::ResetRegistration kReset{platform::ResetStage::StopWorkers, [] {
+                                             if (Started()) Started()->Stop();
+                                             Started() = nullptr;
+                                         }};
+
+}  // namespace
+
+void StartPreparing() {
+    if (!Started()) Started() = PrepareAhead();
+}
+
+void Boot(const BootOptions& options) {
+    StartPreparing();
+    auto preparations = std::exchange(Started(), nullptr);
     RegisterGameLevelDatas();
     RegisterRankViewDatas();
     scenes::RegisterPlayfieldTemplates();
     scenes::RegisterPlaceholderScenes();
     scenes::RegisterGameplayScene();
-    scenes::RegisterFirstScene(options);
+    scenes::RegisterFirstScene(options, std::move(preparations));
     platform::SceneManager::LoadFirstScene(scenes::kFirstSceneName);
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // The game's entry point: the program sets up the engine (random seed, data folder, backend) and
 // calls Boot once, before the first frame. Boot registers the scenes and loads the first one.
+//
+// Much of what the game shows and plays is made by code and takes a while to make (the music
+// above all), so it is made ahead on background workers: StartPreparing registers the art and the
+// sounds and starts that work. The program calls it first thing, so that the work overlaps opening
+// the window; Boot calls it itself when the program did not.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -25,6 +30,7 @@ struct BootOptions {
     std::function<void(const platform::PointerState&)> queuePointer;
 };
 
+void StartPreparing();
 void Boot(const BootOptions& options);
 
 }  // namespace content

@@ -19,16 +19,12 @@ std::shared_ptr<platform::TextAsset> ReadSource() {
 }  // namespace
 
 void RegisterGameLevelDatas() {
-    platform::Resources::Register(
-        std::string(game::framework::PathUtils::gameLevelDatas), []() -> std::shared_ptr<platform::Asset> {
-            auto source = ReadSource();
-            if (!source) return nullptr;
-            auto datas = game::rules::GameLevelDatas::FromCsv(std::move(source));
-            for (const std::string& problem : datas->FindProblems())
-                platform::LogError("Level table {}.csv: {}", game::framework::PathUtils::gameLevelDatas,
-                                   problem);
-            return datas;
-        });
+    platform::Resources::Register(std::string(game::framework::PathUtils::gameLevelDatas),
+                                  []() -> std::shared_ptr<platform::Asset> {
+                                      auto source = ReadSource();
+                                      if (!source) return nullptr;
+                                      return game::rules::GameLevelDatas::FromCsv(std::move(source));
+                                  });
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "framework/message_system.h"
 #include "platform/object.h"
 #include "platform/scene.h"
+#include "platform/tween.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_tweens.h"
 
@@ -26,25 +27,34 @@ void CustomSceneManager::OnDisable() {
 
 void CustomSceneManager::ChangeScene(SceneName sceneName) { StartRoutine(LoadSceneAsync(sceneName)); }
 
-void CustomSceneManager::FadeOut() { FadeTo(1); }
+platform::Tween CustomSceneManager::FadeOut() {
+    return FadeTo(1);
+}
 
-void CustomSceneManager::FadeIn() { FadeTo(0); }
+platform::Tween CustomSceneManager::FadeIn() {
+    return FadeTo(0);
+}
 
-void CustomSceneManager::FadeTo(float alpha) {
-    if (!fade) return;
-    platform::ui::Tweens::Fade(*fade, alpha, kFadeSeconds).SetUpdate(true);
+platform::Tween CustomSceneManager::FadeTo(float alpha) {
+    if (!fade) return {};
+    // A newer fade replaces one still running, so the two never fight over the curtain.
+    platform::TweenManager::Kill(*fade);
+    return platform::ui::Tweens::Fade(*fade, alpha, kFadeSeconds).SetUpdate(true);
 }
 
 platform::Routine CustomSceneManager::LoadSceneAsync(SceneName sceneName) {
-    if (currentScene != SceneName::None) {
-        platform::SceneManager::UnloadSceneAsync(ToString(currentScene));
-        if (currentScene != SceneName::Loading) FadeOut();
-    }
+    const SceneName leaving = currentScene;
+    // Changed at once, so that a request arriving during this change sees where it is going.
     currentScene = sceneName;
-    // An unknown scene is the scene manager's error (it logs it); there is nothing to wait for.
-    auto load = platform::SceneManager::LoadSceneAsync(ToString(sceneName));
-    if (!load) co_return;
-    while (!load->isDone()) co_await platform::NextFrame{};
+    if (leaving != SceneName::None && leaving != SceneName::Loading) {
+        const platform::Tween covering = FadeOut();
+        co_await platform::WaitUntil{[covering] { return !covering.IsActive(); }};
+    }
+    if (leaving != SceneName::None) platform::SceneManager::UnloadSceneAsync(ToString(leaving));
+    // A scene the build lacks is the scene manager's error (it logs it); the curtain still lifts, so
+    // the screen left behind stays usable.
+    if (auto load = platform::SceneManager::LoadSceneAsync(ToString(sceneName)))
+        while (!load->isDone()) co_await platform::NextFrame{};
     FadeIn();
     if (sceneName == SceneName::Loading && backgroundTemp) backgroundTemp->SetActive(false);
 }

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-// None (and a warning logged) when the file is missing or is not a wave file SDL can read.
+// None (and a warning logged) when the file is missing, is not a wave file SDL can read, holds no
+// samples, claims chunks longer than the file, or is larger than a sound may be (64 MiB); the
+// lengths are checked before SDL is asked for anything.
 std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
 // Hands LoadWav to the resource store for ".wav" files. The engine does this when it starts.
 void RegisterWavFileLoader();

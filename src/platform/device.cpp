@@ -9,7 +9,7 @@ void Device::Vibrate(int milliseconds) {
     if (milliseconds <= 0) return;
     ++vibrationCount_;
     lastVibrationMilliseconds_ = milliseconds;
-    LogDebug("vibrate for {} ms", milliseconds);
+    LogInfo("vibrate for {} ms", milliseconds);
 }
 
 void Device::Reset() {

@@ -1,7 +1,7 @@
 #pragma once
-// The phone's own hardware as far as the game uses it: the vibrator. A desktop has none, so a
-// request is logged at debug level and recorded (the last duration and how many were made) where
-// tests and the demo can observe it. Main thread.
+// The phone's own hardware as far as the game uses it: the vibrator. A desktop has none, so each
+// request is logged (at info, so that a player or a demo's reader sees the game asked for one) and
+// recorded (the last duration and how many were made) where tests can observe it. Main thread.
 namespace platform {
 
 class Device {

@@ -39,6 +39,9 @@ bool Engine::RunFrame() {
     backend_->Draw();
     Routines::ResumeDue(true);
     backend_->EndOfFrame();
+    // Start-up measurements look for this line (bench/startup.cpp).
+    if (!firstFrameShown_) LogDebug("first frame shown");
+    firstFrameShown_ = true;
     World::FlushDestroyed();
     return !quitRequested_;
 }

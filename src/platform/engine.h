@@ -60,6 +60,7 @@ private:
     std::unique_ptr<Backend> backend_;
     float fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    bool firstFrameShown_ = false;
 };
 
 }  // namespace platform

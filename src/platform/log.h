@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Sends every message to standard error, in colour where that is a terminal: standard output is
+// left to what the program prints on purpose (its help, its version).
+void LogToStandardError();
+
 // Sets the threshold by name ("trace", "debug", "info", "warn", "error", "off"); unknown names keep "info".
 void SetLogLevel(std::string_view level);
 

@@ -44,6 +44,14 @@ bool PlayerPrefs::HasKey(std::string_view key) {
     return Current()->HasKey(key);
 }
 
+std::optional<SettingsStore::Value> PlayerPrefs::GetValue(std::string_view key) {
+    return Current()->GetValue(key);
+}
+
+void PlayerPrefs::SetValue(std::string_view key, SettingsStore::Value value) {
+    Current()->SetValue(key, std::move(value));
+}
+
 void PlayerPrefs::Install(std::unique_ptr<SettingsStore> store) {
     Current() = store ? std::move(store) : std::make_unique<MemorySettingsStore>();
 }

@@ -3,6 +3,7 @@
 // installed store. Until a store is installed an empty in-memory store serves, so tests and tools
 // never touch the player's file by accident. Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static void SetString(std::string_view key, std::string value);
     static bool HasKey(std::string_view key);
+    // The stored value with its type (none when absent), and a write of one, for code that keeps a
+    // copy of whatever a key holds.
+    static std::optional<SettingsStore::Value> GetValue(std::string_view key);
+    static void SetValue(std::string_view key, SettingsStore::Value value);
 
     // Routes every later call to `store` (a fresh in-memory store when null).
     static void Install(std::unique_ptr<SettingsStore> store);

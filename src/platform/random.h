@@ -1,6 +1,7 @@
 #pragma once
 // The one random generator of the game. Integers exclude the upper bound, floats include both bounds.
-// Seeding makes a run replay exactly when the inputs are the same. Main thread only.
+// Seeding makes a run replay exactly when the inputs are the same, with any compiler and standard
+// library: numbers are made from the generator's bits by our own arithmetic. Main thread only.
 #include <cstdint>
 
 namespace platform {

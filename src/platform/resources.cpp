@@ -30,7 +30,7 @@ std::shared_ptr<Asset> LoadText(const std::filesystem::path& file) {
     if (!in) return nullptr;
     std::ostringstream text;
     text << in.rdbuf();
-    return std::make_shared<TextAsset>(text.str());
+    return std::make_shared<TextAsset>(text.str(), file.string());
 }
 
 std::shared_ptr<Asset> DecodeFile(const std::filesystem::path& file) {

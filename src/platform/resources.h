@@ -21,11 +21,15 @@ public:
 // Text read from a .csv, .json or .txt file (or registered by content).
 class TextAsset : public Asset {
 public:
-    explicit TextAsset(std::string text) : text_(std::move(text)) {}
+    explicit TextAsset(std::string text, std::string origin = {})
+        : text_(std::move(text)), origin_(std::move(origin)) {}
     const std::string& text() const { return text_; }
+    // The file the text was read from, for messages about its content; empty for text made by code.
+    const std::string& origin() const { return origin_; }
 
 private:
     std::string text_;
+    std::string origin_;
 };
 
 class Resources {

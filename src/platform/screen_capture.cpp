@@ -4,9 +4,10 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <fstream>
+#include <string_view>
 #include <system_error>
 
+#include "platform/atomic_file.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -110,23 +111,9 @@ std::vector<std::uint8_t> ScreenCapture::EncodePng(const RgbImage& image) {
 bool ScreenCapture::WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    // Written beside the target and renamed over it, so the old file stays whole until the new one is.
-    std::filesystem::path partial = file;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            LogError("cannot write {}", partial.string());
-            std::filesystem::remove(partial, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(partial, file, ec);
-    if (ec) {
-        LogError("cannot write {} ({})", file.string(), ec.message());
-        std::filesystem::remove(partial, ec);
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (const std::error_code error = WriteFileAtomically(file, data)) {
+        LogError("cannot write {} ({})", file.string(), error.message());
         return false;
     }
     return true;

@@ -23,6 +23,12 @@ public:
     void SetString(std::string_view key, std::string value) { Write(key, std::move(value)); }
     // True whatever the type of the stored value.
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    // The stored value with its type, or none when absent; for copying a value whatever it is.
+    std::optional<Value> GetValue(std::string_view key) const {
+        const Value* value = Find(key);
+        return value ? std::optional<Value>(*value) : std::nullopt;
+    }
+    void SetValue(std::string_view key, Value value) { Write(key, std::move(value)); }
 
 protected:
     // The value under `key`, or null when absent; valid until the next write.

@@ -2,46 +2,71 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/chrono.h>
+#include <fmt/ranges.h>
 #include <fmt/std.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/log.h"
+#include "platform/main_thread.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-// How long to wait for another instance of the game that holds the file for a moment.
-constexpr int kBusyTimeoutMs = 2000;
+// At start-up and at quit the game may wait a moment for another program that holds the file.
+constexpr int kOpenBusyTimeoutMs = 2000;
+constexpr int kCloseBusyTimeoutMs = 2000;
+// During play a save never waits: a held lock keeps the value pending for a later attempt, made
+// with the next write or after this many frames, whichever comes first.
+constexpr int kPlayBusyTimeoutMs = 0;
+constexpr int kFramesBetweenRetries = 30;
 // FULL syncs the journal at every commit, so a written setting also survives a power cut.
 constexpr const char* kSynchronousPragma = "PRAGMA synchronous = FULL";
 // No declared type on `value`: SQLite then keeps each value's own storage class (integer, real,
 // text), which is how the store remembers the type of every key.
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kTableColumns = "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid";
 constexpr const char* kSelectAll = "SELECT key, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 // SQLite's companion files, which belong to the main file and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+// Ways to read a file that cannot be opened for writing, best first: through its write-ahead log
+// (which needs the log's index to be readable or creatable), then the main file alone (all a
+// read-only folder without those companion files allows).
+constexpr const char* kReadOnlyUriParameters[] = {"mode=ro&readonly_shm=1", "immutable=1"};
 
 using ValueMap = std::map<std::string, SettingsStore::Value, std::less<>>;
 
 // Extended result codes keep the primary code in their low byte.
 constexpr int kPrimaryResultMask = 0xff;
 
-bool IsHeldByAnotherProgram(const SQLite::Exception& error) {
-    const int primary = error.getErrorCode() & kPrimaryResultMask;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+// SQLite's own answers that the file is not a settings database, as opposed to failures of the disk,
+// the folder or the lock, which say nothing about the file.
+bool IsNotASettingsDatabase(const SQLite::Exception& error) {
+    switch (error.getErrorCode() & kPrimaryResultMask) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_FORMAT:
+        case SQLITE_SCHEMA:
+            return true;
+        default:
+            return false;
+    }
 }
 
 fs::path WithSuffix(fs::path path, const std::string& suffix) {
@@ -56,6 +81,11 @@ bool AnyExists(const fs::path& path) {
         if (fs::exists(WithSuffix(path, suffix), ignored)) return true;
     }
     return false;
+}
+
+bool IsZeroByteFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 && !error;
 }
 
 // Renames `file` and its companion files to a name no file has yet; none when that fails.
@@ -84,7 +114,22 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
     return aside;
 }
 
-// One stored row as a value of the store, or none (with a warning) for what the store never writes.
+// "file:" and the path with every byte outside the unreserved set percent-encoded, then `parameters`.
+std::string FileUri(const fs::path& file, std::string_view parameters) {
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    uri += '?';
+    uri += parameters;
+    return uri;
+}
+
+// One stored row as a value of the store, or none (with a warning) for what the store cannot hold.
 std::optional<SettingsStore::Value> DecodeRow(const std::string& key, const SQLite::Column& column) {
     switch (column.getType()) {
         case SQLITE_INTEGER: {
@@ -92,43 +137,99 @@ std::optional<SettingsStore::Value> DecodeRow(const std::string& key, const SQLi
             if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
                 return static_cast<int>(value);
             }
-            break;
+            LogWarning("Ignoring the stored setting {}: the integer {} does not fit 32 bits", key, value);
+            return std::nullopt;
         }
         case SQLITE_FLOAT: {
             const double value = column.getDouble();
             if (!std::isfinite(value) || std::fabs(value) <= std::numeric_limits<float>::max()) {
                 return static_cast<float>(value);
             }
-            break;
+            LogWarning("Ignoring the stored setting {}: the number {} does not fit a float", key, value);
+            return std::nullopt;
         }
         case SQLITE_TEXT:
             return column.getString();
+        case SQLITE_BLOB:
+            // Kept as its bytes, so that whoever reads the key can see it is unusable and keep a copy.
+            return std::string(static_cast<const char*>(column.getBlob()),
+                               static_cast<std::size_t>(column.getBytes()));
         default:
-            break;
+            LogWarning("Ignoring the stored setting {}: it holds no value", key);
+            return std::nullopt;
     }
-    LogWarning("Ignoring the stored setting {}: not an integer, float or string this game writes", key);
-    return std::nullopt;
+}
+
+// Every row of the settings table.
+ValueMap LoadAll(SQLite::Database& db) {
+    ValueMap loaded;
+    SQLite::Statement select(db, kSelectAll);
+    while (select.executeStep()) {
+        std::string key = select.getColumn(0).getString();
+        if (auto value = DecodeRow(key, select.getColumn(1)))
+            loaded.insert_or_assign(std::move(key), std::move(*value));
+    }
+    return loaded;
+}
+
+// Throws, as SQLite's own "wrong schema" answer, when a settings table of another shape is there.
+void CheckTableShape(SQLite::Database& db) {
+    SQLite::Statement columns(db, kTableColumns);
+    std::vector<std::pair<std::string, int>> found;
+    while (columns.executeStep())
+        found.emplace_back(columns.getColumn(0).getString(), columns.getColumn(1).getInt());
+    const std::vector<std::pair<std::string, int>> expected = {{"key", 1}, {"value", 0}};
+    if (!found.empty() && found != expected)
+        throw SQLite::Exception("its settings table has other columns", SQLITE_SCHEMA);
 }
 
 class SqliteSettingsStore final : public SettingsStore {
 public:
-    explicit SqliteSettingsStore(fs::path file) : file_(std::move(file)) { Open(); }
+    SqliteSettingsStore(fs::path file, std::string vfs) : file_(std::move(file)), vfs_(std::move(vfs)) {
+        Open();
+    }
+    ~SqliteSettingsStore() override;
 
 private:
     const Value* Find(std::string_view key) const override;
     void Write(std::string_view key, Value value) override;
 
     void Open();
-    // Opens the file, checks it and reads every value; throws SQLite::Exception when it cannot.
-    void OpenAndLoad();
+    // Opens the file for writing, checks it and reads every value; throws SQLite::Exception when
+    // it cannot.
+    void OpenReadWrite();
+    // Moves a file that is not a settings database aside and starts a fresh one.
+    void ReplaceDamaged(const SQLite::Exception& why);
+    // Reads what can be read of a file that cannot be written; the store then lives in memory.
+    void LoadReadOnly(const SQLite::Exception& why);
     void Close();
-    void Persist(const std::string& key, const Value& value);
+    // Writes every pending key in one transaction; false (pending kept) when it cannot now.
+    bool SavePending();
+    // Counts frames on the main thread's queue until the next attempt, while anything is pending.
+    void RetryInFrames(int frames);
+    void BindValue(const Value& value);
 
     fs::path file_;
+    std::string vfs_;
     ValueMap cache_;
+    std::set<std::string, std::less<>> pending_;  // written to the cache, not yet to the file
+    bool saveFailureWarned_ = false;
+    bool retryQueued_ = false;
+    // What a queued retry holds: it finds the store gone once this is.
+    std::shared_ptr<SqliteSettingsStore*> self_ = std::make_shared<SqliteSettingsStore*>(this);
     std::unique_ptr<SQLite::Database> db_;
     std::unique_ptr<SQLite::Statement> upsert_;  // declared after db_: must close first
 };
+
+SqliteSettingsStore::~SqliteSettingsStore() {
+    if (!db_ || pending_.empty()) return;
+    db_->setBusyTimeout(kCloseBusyTimeoutMs);
+    if (!SavePending()) {
+        LogError("Could not save {} to {}; these changes are lost: {}",
+                 pending_.size() == 1 ? "a setting" : fmt::format("{} settings", pending_.size()), file_,
+                 fmt::join(pending_, ", "));
+    }
+}
 
 const SettingsStore::Value* SqliteSettingsStore::Find(std::string_view key) const {
     const auto found = cache_.find(key);
@@ -137,30 +238,75 @@ const SettingsStore::Value* SqliteSettingsStore::Find(std::string_view key) cons
 
 void SqliteSettingsStore::Write(std::string_view key, Value value) {
     const auto [entry, inserted] = cache_.insert_or_assign(std::string(key), std::move(value));
-    Persist(entry->first, entry->second);
+    if (!db_) return;
+    if (pending_.find(key) == pending_.end()) pending_.insert(entry->first);
+    if (!SavePending() && !retryQueued_) RetryInFrames(kFramesBetweenRetries);
+}
+
+void SqliteSettingsStore::RetryInFrames(int frames) {
+    retryQueued_ = true;
+    MainThread::Post([store = std::weak_ptr(self_), frames] {
+        const auto self = store.lock();
+        if (!self) return;
+        SqliteSettingsStore& me = **self;
+        if (me.pending_.empty()) {
+            me.retryQueued_ = false;
+        } else if (frames > 1) {
+            me.RetryInFrames(frames - 1);
+        } else if (me.SavePending()) {
+            me.retryQueued_ = false;
+        } else {
+            me.RetryInFrames(kFramesBetweenRetries);
+        }
+    });
 }
 
 void SqliteSettingsStore::Open() {
     std::error_code ignored;
     fs::create_directories(file_.parent_path(), ignored);
+    const bool empty = IsZeroByteFile(file_);
     try {
-        OpenAndLoad();
+        OpenReadWrite();
+        if (empty)
+            LogWarning("The settings file {} was empty (0 bytes); starting with no saved settings", file_);
         return;
     } catch (const SQLite::Exception& error) {
         Close();
-        if (IsHeldByAnotherProgram(error)) {
-            LogWarning(
-                "The settings file {} is held by another program ({}); settings will last for this run only",
-                file_, error.what());
-            return;
+        if (IsNotASettingsDatabase(error)) {
+            ReplaceDamaged(error);
+        } else {
+            LoadReadOnly(error);
         }
-        if (!fs::exists(file_, ignored)) {
-            LogError("Cannot create the settings file {} ({}); settings will last for this run only", file_,
-                     error.what());
-            return;
-        }
-        LogWarning("The settings file {} cannot be read ({})", file_, error.what());
     }
+}
+
+void SqliteSettingsStore::OpenReadWrite() {
+    auto db = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                 kOpenBusyTimeoutMs, vfs_);
+    // SQLite quietly opens a file it may not write read-only.
+    if (sqlite3_db_readonly(db->getHandle(), "main") == 1)
+        throw SQLite::Exception("the file or its folder cannot be written", SQLITE_READONLY);
+    std::string check = db->execAndGet("PRAGMA quick_check").getString();
+    if (check != "ok") {
+        std::replace(check.begin(), check.end(), '\n', ' ');
+        throw SQLite::Exception("integrity check failed: " + check, SQLITE_CORRUPT);
+    }
+    // Before anything is written, so that a file which is not ours is moved aside as it was.
+    CheckTableShape(*db);
+    const std::string journal = db->execAndGet("PRAGMA journal_mode = WAL").getString();
+    if (journal != "wal") LogWarning("The settings file {} keeps journal mode {}", file_, journal);
+    db->exec(kSynchronousPragma);
+    db->exec(kCreateTable);
+
+    ValueMap loaded = LoadAll(*db);
+    upsert_ = std::make_unique<SQLite::Statement>(*db, kUpsert);
+    db->setBusyTimeout(kPlayBusyTimeoutMs);
+    db_ = std::move(db);
+    cache_ = std::move(loaded);
+}
+
+void SqliteSettingsStore::ReplaceDamaged(const SQLite::Exception& why) {
+    LogWarning("The settings file {} is not a settings database ({})", file_, why.what());
     const std::optional<fs::path> aside = MoveAside(file_);
     if (!aside) {
         LogError("Settings will last for this run only; {} is left as it is", file_);
@@ -168,7 +314,7 @@ void SqliteSettingsStore::Open() {
     }
     LogWarning("Moved the unreadable settings file to {}; starting with fresh settings", *aside);
     try {
-        OpenAndLoad();
+        OpenReadWrite();
     } catch (const SQLite::Exception& error) {
         Close();
         LogError("Cannot create the settings file {} ({}); settings will last for this run only", file_,
@@ -176,29 +322,31 @@ void SqliteSettingsStore::Open() {
     }
 }
 
-void SqliteSettingsStore::OpenAndLoad() {
-    auto db = std::make_unique<SQLite::Database>(file_, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                 kBusyTimeoutMs);
-    std::string check = db->execAndGet("PRAGMA quick_check").getString();
-    if (check != "ok") {
-        std::replace(check.begin(), check.end(), '\n', ' ');
-        throw SQLite::Exception("integrity check failed: " + check, SQLITE_CORRUPT);
+void SqliteSettingsStore::LoadReadOnly(const SQLite::Exception& why) {
+    std::error_code ignored;
+    if (!fs::exists(file_, ignored)) {
+        LogWarning("Cannot create the settings file {} ({}); settings will last for this run only", file_,
+                   why.what());
+        return;
     }
-    const std::string journal = db->execAndGet("PRAGMA journal_mode = WAL").getString();
-    if (journal != "wal") LogWarning("The settings file {} keeps journal mode {}", file_, journal);
-    db->exec(kSynchronousPragma);
-    db->exec(kCreateTable);
-
-    ValueMap loaded;
-    SQLite::Statement select(*db, kSelectAll);
-    while (select.executeStep()) {
-        std::string key = select.getColumn(0).getString();
-        if (auto value = DecodeRow(key, select.getColumn(1)))
-            loaded.insert_or_assign(std::move(key), std::move(*value));
+    for (const char* parameters : kReadOnlyUriParameters) {
+        try {
+            SQLite::Database db(FileUri(file_, parameters), SQLite::OPEN_READONLY | SQLite::OPEN_URI, 0,
+                                vfs_);
+            cache_ = LoadAll(db);
+            LogWarning(
+                "The settings file {} cannot be written ({}); playing on with the {} settings it holds, but "
+                "changes will last for this run only. The file is left as it is",
+                file_, why.what(), cache_.size());
+            return;
+        } catch (const SQLite::Exception&) {
+            cache_.clear();
+        }
     }
-    upsert_ = std::make_unique<SQLite::Statement>(*db, kUpsert);
-    db_ = std::move(db);
-    cache_ = std::move(loaded);
+    LogWarning(
+        "The settings file {} cannot be opened ({}); settings will last for this run only. The file is left "
+        "as it is",
+        file_, why.what());
 }
 
 void SqliteSettingsStore::Close() {
@@ -206,35 +354,56 @@ void SqliteSettingsStore::Close() {
     db_.reset();
 }
 
-void SqliteSettingsStore::Persist(const std::string& key, const Value& value) {
-    if (!upsert_) return;
+void SqliteSettingsStore::BindValue(const Value& value) {
+    std::visit(
+        [this](const auto& typed) {
+            using T = std::decay_t<decltype(typed)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                upsert_->bindNoCopy(2, typed);
+            } else if constexpr (std::is_same_v<T, float>) {
+                upsert_->bind(2, static_cast<double>(typed));
+            } else {
+                upsert_->bind(2, typed);
+            }
+        },
+        value);
+}
+
+bool SqliteSettingsStore::SavePending() {
     try {
-        // The cache owns both strings until the next write, so they need no copy.
-        upsert_->bindNoCopy(1, key);
-        std::visit(
-            [this](const auto& typed) {
-                using T = std::decay_t<decltype(typed)>;
-                if constexpr (std::is_same_v<T, std::string>) {
-                    upsert_->bindNoCopy(2, typed);
-                } else if constexpr (std::is_same_v<T, float>) {
-                    upsert_->bind(2, static_cast<double>(typed));
-                } else {
-                    upsert_->bind(2, typed);
-                }
-            },
-            value);
-        upsert_->exec();
+        SQLite::Transaction transaction(*db_, SQLite::TransactionBehavior::IMMEDIATE);
+        for (const std::string& key : pending_) {
+            // The cache and the pending set own both strings until the next write: no copies needed.
+            upsert_->bindNoCopy(1, key);
+            BindValue(cache_.find(key)->second);
+            upsert_->exec();
+            upsert_->reset();
+        }
+        transaction.commit();
     } catch (const SQLite::Exception& error) {
-        LogError("Cannot save the setting {} to {}: {}", key, file_, error.what());
+        upsert_->tryReset();
+        upsert_->clearBindings();
+        if (!saveFailureWarned_) {
+            saveFailureWarned_ = true;
+            LogWarning("Cannot save settings to {} for now ({}); they are kept and saved once it works again",
+                       file_, error.what());
+        }
+        return false;
     }
-    upsert_->tryReset();
     upsert_->clearBindings();
+    if (saveFailureWarned_) {
+        saveFailureWarned_ = false;
+        LogInfo("Saved the {} settings that were waiting to {}", pending_.size(), file_);
+    }
+    pending_.clear();
+    return true;
 }
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const std::filesystem::path& file) {
-    return std::make_unique<SqliteSettingsStore>(file);
+std::unique_ptr<SettingsStore> OpenSqliteSettingsStore(const std::filesystem::path& file,
+                                                       const std::string& vfs) {
+    return std::make_unique<SqliteSettingsStore>(file, vfs);
 }
 
 }  // namespace platform

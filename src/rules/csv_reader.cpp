@@ -9,6 +9,8 @@ namespace game::rules {
 namespace {
 using ViewIterator = std::string_view::const_iterator;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // Splits at every non-empty match, left to right. Unlike a token iterator it keeps a trailing empty
 // piece ("a," gives "a" and ""), and text without a match is one piece.
 std::vector<std::string_view> SplitAt(std::string_view text, const std::regex& separator) {
@@ -63,9 +65,17 @@ std::vector<CsvRow> CSVReader::ReadTSV(std::string_view content, bool lowerCaseK
 
 std::vector<CsvRow> CSVReader::ReadSpecialSplit(std::string_view content, bool lowerCaseKey,
                                                 std::string_view keySplit) {
-    static const std::regex lineBreak(LINE_SPLIT_RE.begin(), LINE_SPLIT_RE.end());
-    const std::vector<std::string_view> lines = SplitAt(content, lineBreak);
     std::vector<CsvRow> rows;
+    for (CsvLine& line : ReadLines(content, lowerCaseKey, keySplit)) rows.push_back(std::move(line.cells));
+    return rows;
+}
+
+std::vector<CsvLine> CSVReader::ReadLines(std::string_view content, bool lowerCaseKey,
+                                          std::string_view keySplit) {
+    static const std::regex lineBreak(LINE_SPLIT_RE.begin(), LINE_SPLIT_RE.end());
+    if (content.starts_with(kByteOrderMark)) content.remove_prefix(kByteOrderMark.size());
+    const std::vector<std::string_view> lines = SplitAt(content, lineBreak);
+    std::vector<CsvLine> rows;
     if (lines.size() <= 1) return rows;
 
     const std::regex cellSeparator(keySplit.begin(), keySplit.end());
@@ -78,8 +88,9 @@ std::vector<CsvRow> CSVReader::ReadSpecialSplit(std::string_view content, bool l
         // Tested before quotes are stripped: a cell of two quotes is not empty.
         if (std::all_of(cells.begin(), cells.end(), [](std::string_view cell) { return cell.empty(); }))
             continue;
-        CsvRow row;
-        for (std::size_t k = 0; k < keys.size() && k < cells.size(); ++k) row[keys[k]] = CellValue(cells[k]);
+        CsvLine row{static_cast<int>(i) + 1, {}};
+        for (std::size_t k = 0; k < keys.size() && k < cells.size(); ++k)
+            row.cells[keys[k]] = CellValue(cells[k]);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -1,7 +1,12 @@
 #include "rules/game_level_datas.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "platform/log.h"
 #include "rules/csv_reader.h"
@@ -53,7 +58,10 @@ bool ParseNumber(std::string_view text, Number& out) {
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
     const auto [end, error] = std::from_chars(first, last, out);
-    return error == std::errc{} && end == last && first != last;
+    if (error != std::errc{} || end != last || first == last) return false;
+    if constexpr (std::is_floating_point_v<Number>)
+        return std::isfinite(out);  // from_chars reads "inf", "nan"
+    return true;
 }
 
 bool ParseBooster(std::string_view text, BoosterType& out) {
@@ -80,54 +88,98 @@ bool ParseFields(const Fields& f, CoinRate& e) {
     return f.size() == 2 && ParseNumber(f[0], e.rate) && ParseNumber(f[1], e.value);
 }
 
-// An empty or missing cell is an empty list; an entry that does not parse is left out.
+// Why an entry that parses still cannot be used; empty when it can.
 template <class Entry>
-std::vector<Entry> ParseList(const CsvRow& row, std::string_view column, int level) {
+std::string Refusal(const Entry&) {
+    return {};
+}
+// Coins are counted in 32-bit integers: an amount or multiplier beyond them could never be paid.
+std::string Refusal(const CoinRate& e) {
+    if (e.value >= 0 && static_cast<double>(e.value) <= GameLevelDatas::kMaxCoinValue) return {};
+    return fmt::format("the coin value {} lies outside 0 to {}", e.value, GameLevelDatas::kMaxCoinValue);
+}
+
+// Where a cell of the source is, for the load errors: "<file>: line <n>, row <level>".
+struct SourceLine {
+    std::string_view file;
+    int line = 0;
+    int level = 0;
+};
+
+template <class... Args>
+void LoadError(const SourceLine& where, fmt::format_string<Args...> format, Args&&... args) {
+    platform::LogError("{}: line {}, row {} {}", where.file, where.line, where.level,
+                       fmt::format(format, std::forward<Args>(args)...));
+}
+
+// An empty or missing cell is an empty list; an entry that does not parse, or holds a value the game
+// cannot use, is left out with a load error.
+template <class Entry>
+std::vector<Entry> ParseList(const CsvRow& row, std::string_view column, const SourceLine& where) {
     std::vector<Entry> entries;
     const auto cell = row.find(column);
     if (cell == row.end()) return entries;
     for (std::string_view text : SplitTrimmed(cell->second, kEntrySeparator)) {
         if (text.empty()) continue;
         Entry entry;
-        if (ParseFields(SplitTrimmed(text, kFieldSeparator), entry))
+        if (!ParseFields(SplitTrimmed(text, kFieldSeparator), entry)) {
+            LoadError(where, "{}: skipped the entry \"{}\", which does not parse", column, text);
+        } else if (const std::string refusal = Refusal(entry); !refusal.empty()) {
+            LoadError(where, "{}: skipped the entry \"{}\": {}", column, text, refusal);
+        } else {
             entries.push_back(entry);
-        else
-            platform::LogWarning("Level table row {}: skipped the {} entry \"{}\"", level, column, text);
+        }
     }
     return entries;
 }
 
-float ParseTime(const CsvRow& row, std::string_view column, int level) {
+float ParseTime(const CsvRow& row, std::string_view column, const SourceLine& where) {
     float seconds = 0;
     const auto cell = row.find(column);
     if (cell == row.end() || TrimSpaces(cell->second).empty()) return seconds;
     if (!ParseNumber(TrimSpaces(cell->second), seconds)) {
-        platform::LogWarning("Level table row {}: {} \"{}\" is not a number", level, column, cell->second);
+        LoadError(where, "{}: \"{}\" is not a number of seconds; 0 is taken", column, cell->second);
         seconds = 0;
     }
     return seconds;
 }
 
+// Coins as a whole number, truncated towards zero; a value beyond the integers gives the nearest one.
+int TruncatedCoins(double coins) {
+    if (std::isnan(coins)) return 0;
+    constexpr double kLowest = std::numeric_limits<int>::min();
+    constexpr double kHighest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(coins, kLowest, kHighest));
+}
+
+// "line 3, row 2" for a row read from a source, "row 2" for one authored directly.
+std::string RowLabel(const LevelData& row) {
+    return row.sourceLine > 0 ? fmt::format("line {}, row {}", row.sourceLine, row.level)
+                              : fmt::format("row {}", row.level);
+}
+
+constexpr std::string_view kUnnamedSource = "the level table source";
+
 // Rates must rise along the list and end at 100, so that every draw chooses an entry.
 template <class Entry>
-void CheckRates(const std::vector<Entry>& entries, int level, std::string_view column,
+void CheckRates(const std::vector<Entry>& entries, const std::string& row, std::string_view column,
                 std::vector<std::string>& problems) {
     if (entries.empty()) {
-        problems.push_back(fmt::format("row {} {}: the list is empty", level, column));
+        problems.push_back(fmt::format("{} {}: the list is empty", row, column));
         return;
     }
     int previous = 0;
     for (const Entry& entry : entries) {
         if (entry.rate <= previous) {
-            problems.push_back(fmt::format("row {} {}: rates must rise along the list ({} after {})", level,
-                                           column, entry.rate, previous));
+            problems.push_back(fmt::format("{} {}: rates must rise along the list ({} after {})", row, column,
+                                           entry.rate, previous));
             return;
         }
         previous = entry.rate;
     }
     if (previous != kRateTotal)
         problems.push_back(
-            fmt::format("row {} {}: the last rate is {}, not {}", level, column, previous, kRateTotal));
+            fmt::format("{} {}: the last rate is {}, not {}", row, column, previous, kRateTotal));
 }
 }  // namespace
 
@@ -135,7 +187,14 @@ std::shared_ptr<GameLevelDatas> GameLevelDatas::FromCsv(std::shared_ptr<platform
     auto datas = std::make_shared<GameLevelDatas>();
     datas->csvAssetData = std::move(csv);
     datas->levelData = datas->ReadCsv();
+    for (const std::string& problem : datas->FindProblems())
+        platform::LogError("{}: {}", datas->SourceName(), problem);
     return datas;
+}
+
+std::string_view GameLevelDatas::SourceName() const {
+    if (csvAssetData && !csvAssetData->origin().empty()) return csvAssetData->origin();
+    return kUnnamedSource;
 }
 
 const LevelData* GameLevelDatas::GetLevelData(int levelId) const {
@@ -147,24 +206,27 @@ const LevelData* GameLevelDatas::GetLevelData(int levelId) const {
 std::vector<LevelData> GameLevelDatas::ReadCsv() const {
     std::vector<LevelData> rows;
     if (!csvAssetData) return rows;
-    for (const CsvRow& cells : CSVReader::Read(*csvAssetData)) {
+    for (const CsvLine& line : CSVReader::ReadLines(csvAssetData->text())) {
+        const CsvRow& cells = line.cells;
         LevelData row;
+        row.sourceLine = line.lineNumber;
         const auto level = cells.find(kLevel);
         if (level == cells.end() || !ParseNumber(TrimSpaces(level->second), row.level)) {
-            platform::LogWarning("Level table: skipped a line without a valid {}", kLevel);
+            platform::LogError("{}: line {}: skipped a line without a valid {}", SourceName(),
+                               line.lineNumber, kLevel);
             continue;
         }
-        row.timeStartSpawnSpecialEnemy = ParseTime(cells, kTimeStartSpawnSpecialEnemy, row.level);
-        row.timeDelaySpawnSpecialEnemy = ParseTime(cells, kTimeDelaySpawnSpecialEnemy, row.level);
-        row.timeStartSpawnBooster = ParseTime(cells, kTimeStartSpawnBooster, row.level);
-        row.timeDelaySpawnBooster = ParseTime(cells, kTimeDelaySpawnBooster, row.level);
-        row.enemyRates = ParseList<EnemyNormalRate>(cells, kEnemyRates, row.level);
-        row.enemySpecialRates = ParseList<EnemySpecialRate>(cells, kEnemySpecialRates, row.level);
-        row.upgradeCoinSellectRates =
-            ParseList<UpgradeSellectRate>(cells, kUpgradeCoinSellectRates, row.level);
-        row.upgradeAdsSellectRates = ParseList<UpgradeSellectRate>(cells, kUpgradeAdsSellectRates, row.level);
-        row.boosterRates = ParseList<BoosterRate>(cells, kBoosterRates, row.level);
-        row.coinRates = ParseList<CoinRate>(cells, kCoinRates, row.level);
+        const SourceLine where{SourceName(), line.lineNumber, row.level};
+        row.timeStartSpawnSpecialEnemy = ParseTime(cells, kTimeStartSpawnSpecialEnemy, where);
+        row.timeDelaySpawnSpecialEnemy = ParseTime(cells, kTimeDelaySpawnSpecialEnemy, where);
+        row.timeStartSpawnBooster = ParseTime(cells, kTimeStartSpawnBooster, where);
+        row.timeDelaySpawnBooster = ParseTime(cells, kTimeDelaySpawnBooster, where);
+        row.enemyRates = ParseList<EnemyNormalRate>(cells, kEnemyRates, where);
+        row.enemySpecialRates = ParseList<EnemySpecialRate>(cells, kEnemySpecialRates, where);
+        row.upgradeCoinSellectRates = ParseList<UpgradeSellectRate>(cells, kUpgradeCoinSellectRates, where);
+        row.upgradeAdsSellectRates = ParseList<UpgradeSellectRate>(cells, kUpgradeAdsSellectRates, where);
+        row.boosterRates = ParseList<BoosterRate>(cells, kBoosterRates, where);
+        row.coinRates = ParseList<CoinRate>(cells, kCoinRates, where);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -221,9 +283,9 @@ int GameLevelDatas::PickCoins(int levelPlayer, int draw) const {
     if (!row) return kNoCoinChosenAmount;
     const CoinRate* chosen = PickByRate(row->coinRates, draw);
     if (!chosen) return kNoCoinChosenAmount;
-    if (!relative) return static_cast<int>(chosen->value);
-    return static_cast<int>(chosen->value *
-                            static_cast<float>(GameConstant::GetCurrentCoinBoost(levelPlayer)));
+    if (!relative) return TruncatedCoins(chosen->value);
+    // The product is taken in single precision, as the table's multipliers are.
+    return TruncatedCoins(chosen->value * static_cast<float>(GameConstant::GetCurrentCoinBoost(levelPlayer)));
 }
 
 std::vector<std::string> GameLevelDatas::FindProblems() const {
@@ -232,7 +294,7 @@ std::vector<std::string> GameLevelDatas::FindProblems() const {
         for (std::size_t j = 0; j < i; ++j)
             if (levelData[j].level == levelData[i].level) {
                 problems.push_back(
-                    fmt::format("row {} appears more than once; only the first is used", levelData[i].level));
+                    fmt::format("{} appears more than once; only the first is used", RowLabel(levelData[i])));
                 break;
             }
     if (!GetLevelData(kTemplateRowLevel))
@@ -241,14 +303,15 @@ std::vector<std::string> GameLevelDatas::FindProblems() const {
     for (int level = 1; level <= kTemplateRowLevel; ++level) {
         const LevelData* row = GetLevelData(level);
         if (!row) continue;
-        CheckRates(row->enemyRates, level, kEnemyRates, problems);
-        CheckRates(row->enemySpecialRates, level, kEnemySpecialRates, problems);
-        CheckRates(row->upgradeCoinSellectRates, level, kUpgradeCoinSellectRates, problems);
-        CheckRates(row->upgradeAdsSellectRates, level, kUpgradeAdsSellectRates, problems);
-        CheckRates(row->boosterRates, level, kBoosterRates, problems);
-        CheckRates(row->coinRates, level, kCoinRates, problems);
+        const std::string label = RowLabel(*row);
+        CheckRates(row->enemyRates, label, kEnemyRates, problems);
+        CheckRates(row->enemySpecialRates, label, kEnemySpecialRates, problems);
+        CheckRates(row->upgradeCoinSellectRates, label, kUpgradeCoinSellectRates, problems);
+        CheckRates(row->upgradeAdsSellectRates, label, kUpgradeAdsSellectRates, problems);
+        CheckRates(row->boosterRates, label, kBoosterRates, problems);
+        CheckRates(row->coinRates, label, kCoinRates, problems);
         if (row->upgradeAdsSellectRates.size() < row->upgradeCoinSellectRates.size())
-            problems.push_back(fmt::format("row {} {}: fewer entries than {}", level, kUpgradeAdsSellectRates,
+            problems.push_back(fmt::format("{} {}: fewer entries than {}", label, kUpgradeAdsSellectRates,
                                            kUpgradeCoinSellectRates));
     }
     return problems;

@@ -4,9 +4,12 @@
 // display level; row 4 serves every later level, and any early level without a row, with relative
 // meanings. The table is read as stored; the draws below are pure given their draw in [0, 100), except
 // that the strongest monsters of row 4 take one more integer from platform::Random. Main thread.
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/resources.h"
@@ -22,14 +25,18 @@ public:
     std::shared_ptr<platform::TextAsset> csvAssetData;  // the CSV source the rows were made from
     std::vector<LevelData> levelData;
 
-    // The table made from a CSV source (layout in assets/README.md), kept with it.
+    // The table made from a CSV source (layout in assets/README.md), kept with it. Every load error, and
+    // everything FindProblems names, is logged as an error naming the source file and the line.
     static std::shared_ptr<GameLevelDatas> FromCsv(std::shared_ptr<platform::TextAsset> csv);
 
     // The first row whose `level` is `levelId`, or null.
     const LevelData* GetLevelData(int levelId) const;
-    // The rows that `csvAssetData` describes; `levelData` is left as it is. Cells that do not parse are
-    // skipped with a warning in the log.
+    // The rows that `csvAssetData` describes; `levelData` is left as it is. A line without a level, an
+    // entry that does not parse or holds a coin value outside 0 to kMaxCoinValue, and a time that is not
+    // a number are left out, each with an error in the log naming the file and the line.
     std::vector<LevelData> ReadCsv() const;
+    // The file `csvAssetData` was read from, for messages.
+    std::string_view SourceName() const;
 
     // The row that serves display level L, and whether its values are relative to the player's level.
     struct RowChoice {
@@ -49,7 +56,8 @@ public:
         UpgradeSellectRate ads;
     };
     std::optional<UpgradeOffers> PickUpgrades(int levelPlayer, int draw) const;
-    // The coins of a chest; 10 when nothing is chosen.
+    // The coins of a chest; 10 when nothing is chosen. An amount beyond the integers (a table authored
+    // past the load checks, or a multiplier at a very high level) gives the nearest integer.
     int PickCoins(int levelPlayer, int draw) const;
 
     // What the game needs of the table and does not have, one sentence each; empty when it is sound.
@@ -57,6 +65,8 @@ public:
 
     static constexpr int kNoEnemyChosenLevel = 0;
     static constexpr int kNoCoinChosenAmount = 10;
+    // The largest coin amount or multiplier a source may give: the largest coin count there is.
+    static constexpr double kMaxCoinValue = std::numeric_limits<std::int32_t>::max();
     // The last monster entry of row 4 stands for the strongest threats: the player's display level plus
     // an integer in [3, 6).
     static constexpr int kTopThreatMinOffset = 3;

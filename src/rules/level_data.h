@@ -44,6 +44,7 @@ struct CoinRate {
 
 struct LevelData {
     std::int32_t level = 0;  // the display level the row describes
+    int sourceLine = 0;      // the line of the CSV source the row was read from; 0 when authored directly
     // Kept with the row for the table's authors; the spawn director uses its own timings.
     float timeStartSpawnSpecialEnemy = 0;
     float timeDelaySpawnSpecialEnemy = 0;

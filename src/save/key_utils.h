@@ -10,9 +10,13 @@ struct KeyUtils {
     static constexpr const char* SettingData = "KeyUtils.SettingData";      // music, sound, vibration
     static constexpr const char* PlayerData = "KeyUtils.PlayerData";        // the coin balance
     static constexpr const char* RankingData = "KeyUtils.RankingData";      // the leaderboard
-    // The last stored leaderboard text that could not be read, kept when a new board replaced it.
-    static constexpr const char* RankingDataBackup = "KeyUtils.RankingData.Backup";
     static constexpr const char* PlayerCountry = "KeyUtils.PlayerCountry";  // the chosen flag
+    // The last stored value of each record that could not be used, kept (with its type) when a fresh
+    // record replaced it.
+    static constexpr const char* SettingDataBackup = "KeyUtils.SettingData.Backup";
+    static constexpr const char* PlayerDataBackup = "KeyUtils.PlayerData.Backup";
+    static constexpr const char* RankingDataBackup = "KeyUtils.RankingData.Backup";
+    static constexpr const char* PlayerCountryBackup = "KeyUtils.PlayerCountry.Backup";
     // The name typed on the share screen (a plain string, not JSON).
     static constexpr const char* PlayerName = "KeyUtils.PlayerName";
 

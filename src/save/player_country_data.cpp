@@ -23,7 +23,8 @@ PlayerCountryData::PlayerCountryData() {
 }
 
 void PlayerCountryData::Load() {
-    if (auto stored = RecordText::Read<PlayerCountrySaveLoad>(KeyUtils::PlayerCountry, ParsePlayerCountry)) {
+    if (auto stored = RecordText::Read<PlayerCountrySaveLoad>(
+            KeyUtils::PlayerCountry, KeyUtils::PlayerCountryBackup, ParsePlayerCountry)) {
         playerCountry = *stored;
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/log.h"
 #include "rules/game_constant.h"
 #include "save/key_utils.h"
 #include "save/record_text.h"
@@ -14,7 +15,8 @@ constexpr const char* kCoinsMember = "0";
 
 std::optional<PlayerData> ParsePlayerData(const nlohmann::json& json) {
     PlayerData data;
-    if (!RecordText::ReadMember(json, kCoinsMember, data.coins)) return std::nullopt;
+    // No balance can be below nothing: a negative one is as unusable as a fraction.
+    if (!RecordText::ReadMember(json, kCoinsMember, data.coins) || data.coins < 0) return std::nullopt;
     return data;
 }
 
@@ -25,7 +27,8 @@ PlayerSaveLoadData::PlayerSaveLoadData() {
 }
 
 void PlayerSaveLoadData::Load() {
-    if (auto stored = RecordText::Read<PlayerData>(KeyUtils::PlayerData, ParsePlayerData)) {
+    if (auto stored =
+            RecordText::Read<PlayerData>(KeyUtils::PlayerData, KeyUtils::PlayerDataBackup, ParsePlayerData)) {
         playerData = *stored;
         return;
     }
@@ -40,10 +43,14 @@ void PlayerSaveLoadData::Save() const {
 }
 
 void PlayerSaveLoadData::UpdateCoin(std::int32_t value) {
-    // Computed wider, so that a huge reward or price saturates instead of wrapping round.
+    // Computed wider, so that a huge reward saturates instead of wrapping round.
     const std::int64_t sum = std::int64_t{playerData.coins} + value;
-    playerData.coins = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    if (sum < 0) {
+        platform::LogWarning("Spending {} coins with {} in hand; the balance stops at 0",
+                             -std::int64_t{value}, playerData.coins);
+    }
+    playerData.coins =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
     Save();
 }
 

@@ -15,12 +15,13 @@ class PlayerSaveLoadData {
 public:
     PlayerSaveLoadData();
 
-    // Reads the stored record; with none (or an unusable one) starts a new record and saves it.
+    // Reads the stored record; with none (or an unusable one, a negative balance among them) starts
+    // a new record and saves it.
     void Load();
     void Save() const;
     std::int32_t GetCoins() const { return playerData.coins; }
-    // Adds `value` (spending is negative) and saves. A negative balance is kept as it is; only the
-    // 32-bit range bounds the result.
+    // Adds `value` (spending is negative) and saves. The balance stays within 0 and the 32-bit
+    // maximum: spending more than is held (which callers check first) leaves 0, with a warning.
     void UpdateCoin(std::int32_t value);
 
 private:

@@ -1,12 +1,16 @@
 #include "save/record_text.h"
 
+#include <fmt/format.h>
+
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "platform/log.h"
 
 namespace game::save {
 namespace {
-// Enough of an unusable text to recognise it in the log without flooding it.
+// Enough of an unusable text to recognise it in the log; the whole of it goes to the backup.
 constexpr std::size_t kLoggedTextLimit = 200;
 }  // namespace
 
@@ -41,25 +45,47 @@ bool RecordText::ReadMember(const nlohmann::json& object, const char* name, bool
     return true;
 }
 
-std::optional<nlohmann::json> RecordText::Parse(std::string_view key, const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+std::optional<nlohmann::json> RecordText::Parse(std::string_view key, std::string_view backupKey,
+                                                const platform::SettingsStore::Value& stored) {
+    const std::string* text = std::get_if<std::string>(&stored);
+    if (text == nullptr) {
+        BackUp(key, backupKey, stored, "it is a number, not a text");
+        return std::nullopt;
+    }
+    if (text->empty()) return std::nullopt;
+    nlohmann::json json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
-        WarnUnusable(key, text, "it is not valid JSON");
+        BackUp(key, backupKey, stored, "it is not valid JSON");
         return std::nullopt;
     }
     if (json.is_null()) return std::nullopt;
     if (!json.is_object()) {
-        WarnUnusable(key, text, "it is not a JSON object");
+        BackUp(key, backupKey, stored, "it is not a JSON object");
         return std::nullopt;
     }
     return json;
 }
 
-void RecordText::WarnUnusable(std::string_view key, const std::string& text, std::string_view why) {
-    const bool cut = text.size() > kLoggedTextLimit;
-    platform::LogWarning("The stored record {} cannot be used ({}); starting a fresh one. It held: {}{}", key,
-                         why, std::string_view(text).substr(0, kLoggedTextLimit), cut ? "..." : "");
+void RecordText::BackUp(std::string_view key, std::string_view backupKey,
+                        const platform::SettingsStore::Value& stored, std::string_view why) {
+    const auto previous = platform::PlayerPrefs::GetValue(backupKey);
+    const bool replaces = previous && *previous != stored;
+    platform::PlayerPrefs::SetValue(backupKey, stored);
+    const std::string held = std::visit(
+        [](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                const bool cut = value.size() > kLoggedTextLimit;
+                return fmt::format("the text {}{}", std::string_view(value).substr(0, kLoggedTextLimit),
+                                   cut ? "..." : "");
+            } else {
+                return fmt::format("the number {}", value);
+            }
+        },
+        stored);
+    platform::LogWarning(
+        "The stored record {} cannot be used ({}); kept it under {}{} and started a fresh one. It held {}",
+        key, why, backupKey, replaces ? ", replacing an older backup" : "", held);
 }
 
 }  // namespace game::save

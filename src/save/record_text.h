@@ -1,8 +1,10 @@
 #pragma once
 // The stored JSON texts of the saved records. Reading gives no record for an absent key, an empty
-// text or the JSON literal null (a first run), and also, with a warning, for a text that is not
-// valid JSON or whose values do not fit the record, so that the caller starts a fresh record
-// instead of failing. Writing stores the compact text at once. Main thread only.
+// text or the JSON literal null (a first run). It also gives none for a value that cannot be used:
+// not a text, not valid JSON, or values that do not fit the record. Such a value is first copied,
+// whatever its type, under the record's backup key (replacing an older backup) and a warning says
+// so, so that the caller can start a fresh record without losing what was there. Writing stores the
+// compact text at once. Main thread only.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -21,12 +23,14 @@ public:
     using Parser = std::optional<Record> (*)(const nlohmann::json&);
 
     template <class Record>
-    static std::optional<Record> Read(std::string_view key, Parser<Record> parse) {
-        const std::string text = platform::PlayerPrefs::GetString(key);
-        const std::optional<nlohmann::json> json = Parse(key, text);
+    static std::optional<Record> Read(std::string_view key, std::string_view backupKey,
+                                      Parser<Record> parse) {
+        const std::optional<platform::SettingsStore::Value> stored = platform::PlayerPrefs::GetValue(key);
+        if (!stored) return std::nullopt;
+        const std::optional<nlohmann::json> json = Parse(key, backupKey, *stored);
         if (!json) return std::nullopt;
         std::optional<Record> record = parse(*json);
-        if (!record) WarnUnusable(key, text, "its values do not fit the record");
+        if (!record) BackUp(key, backupKey, *stored, "its values do not fit the record");
         return record;
     }
 
@@ -38,8 +42,10 @@ public:
     static bool ReadMember(const nlohmann::json& object, const char* name, bool& field);
 
 private:
-    static std::optional<nlohmann::json> Parse(std::string_view key, const std::string& text);
-    static void WarnUnusable(std::string_view key, const std::string& text, std::string_view why);
+    static std::optional<nlohmann::json> Parse(std::string_view key, std::string_view backupKey,
+                                               const platform::SettingsStore::Value& stored);
+    static void BackUp(std::string_view key, std::string_view backupKey,
+                       const platform::SettingsStore::Value& stored, std::string_view why);
 };
 
 }  // namespace game::save

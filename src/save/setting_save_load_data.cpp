@@ -27,7 +27,8 @@ SettingSaveLoadData::SettingSaveLoadData() {
 }
 
 void SettingSaveLoadData::Load() {
-    if (auto stored = RecordText::Read<SettingData>(KeyUtils::SettingData, ParseSettingData)) {
+    if (auto stored = RecordText::Read<SettingData>(KeyUtils::SettingData, KeyUtils::SettingDataBackup,
+                                                    ParseSettingData)) {
         settingData = *stored;
         return;
     }

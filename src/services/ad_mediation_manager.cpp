@@ -193,8 +193,7 @@ void AdMediationManager::ImpressionSuccessLog(const ImpressionRecord& impression
 
 void AdMediationManager::CheckTroasCache() {
     try {
-        const float total =
-            current_impression_ads_revenue + platform::PlayerPrefs::GetFloat(save::KeyUtils::TroasCache, 0);
+        const float total = current_impression_ads_revenue + Tracking::ReadTroasCache();
         if (total >= kRevenueEventThreshold) {
             LogTroasAdRevenueEvent(total);
             platform::PlayerPrefs::SetFloat(save::KeyUtils::TroasCache, 0);

@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <variant>
 #include <vector>
 
 #include "platform/engine_reset.h"
 #include "platform/enum_names.h"
+#include "platform/log.h"
+#include "platform/player_prefs.h"
+#include "save/key_utils.h"
 #include "services/cloud_services_manager.h"
 
 namespace game::services {
@@ -46,6 +51,18 @@ void Log(std::string_view eventName) {
 }  // namespace
 
 void Tracking::SetPlayerProbe(PlayerProbe probe) { Probe() = std::move(probe); }
+
+float Tracking::ReadTroasCache() {
+    const auto stored = platform::PlayerPrefs::GetValue(save::KeyUtils::TroasCache);
+    if (!stored) return 0;
+    const float* sum = std::get_if<float>(&*stored);
+    if (sum != nullptr && std::isfinite(*sum) && *sum >= 0) return *sum;
+    const std::string held = sum != nullptr                        ? fmt::format("{}", *sum)
+                             : std::holds_alternative<int>(*stored) ? "an integer"
+                                                                    : "a text";
+    platform::LogWarning("The stored {} ({}) is not a revenue sum; counting again from 0", save::KeyUtils::TroasCache, held);
+    return 0;
+}
 
 std::optional<Tracking::PlayerSnapshot> Tracking::CurrentPlayer() {
     return Probe() ? Probe()() : std::nullopt;

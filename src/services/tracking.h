@@ -69,6 +69,11 @@ public:
     // "Ads_reward_click_" or "Ads_reward_coll_" and the booster's word; empty for None.
     static std::string BoosterEventName(rules::BoosterType boosterType, bool isClick);
 
+    // The advertising revenue gathered towards the next revenue event (KeyUtils::TroasCache). A
+    // stored value that cannot be such a sum (not a float, not finite, below 0) reads as 0, with a
+    // warning, so that the next write starts the sum afresh.
+    static float ReadTroasCache();
+
     static void SendLevelPlayer(std::int32_t level);
     static void SendLoseGame(std::string_view paramName);
     static void SendExitGame(framework::GameState state, std::int32_t level);

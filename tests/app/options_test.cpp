@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +110,9 @@ TEST(OptionsTest, MistakesAreRefusedWithAMessage) {
         {"--screenshot-every", "30"},  // without a folder to put them in
         {"--screenshot-dir", "/tmp/x", "--screenshot-every", "0"},
         {"--log-level", "loud"},
+        {"--data-dir", ""},
+        {"--data-dir", "saves\nrm -rf"},
+        {"--screenshot-dir", "shots\tx"},
         {"--unknown"},
         {"stray"},
     };
@@ -121,14 +125,52 @@ TEST(OptionsTest, MistakesAreRefusedWithAMessage) {
     }
 }
 
+// Numbers are judged as written: nothing clamped or wrapped, and the message says what was wrong.
+TEST(OptionsTest, NumbersOutsideTheirRangeOrNotNumbersAtAllAreToldApart) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--seed", "18446744073709551616"},
+         "18446744073709551616 is out of range (0 to 18446744073709551615)"},
+        {{"--seed", "-5"}, "-5 is out of range (0 to 18446744073709551615)"},
+        {{"--frames", "abc"}, "abc is not a whole number"},
+        {{"--frames", "1.5"}, "1.5 is not a whole number"},
+        {{"--frames", "2147483648"}, "2147483648 is out of range (0 to 2147483647)"},
+        {{"--frames", "-1"}, "-1 is out of range (0 to 2147483647)"},
+        {{"--runs", "0"}, "0 is out of range (1 to 2147483647)"},
+        {{"--screenshot-dir", "/tmp/x", "--screenshot-every", "x"}, "x is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Parsed parsed = Parse(c.args);
+        EXPECT_FALSE(parsed.outcome.options);
+        EXPECT_NE(parsed.err.find(c.message), std::string::npos) << parsed.err;
+        EXPECT_FALSE(std::regex_search(parsed.err, std::regex(R"(\d{21})"))) << "a number nobody gave";
+    }
+}
+
+TEST(OptionsTest, VersionIsPrintedAndEndsWell) {
+    const Parsed parsed = Parse({"--version"});
+    EXPECT_FALSE(parsed.outcome.options);
+    EXPECT_EQ(parsed.outcome.exitCode, 0);
+    EXPECT_EQ(parsed.out, std::string("level-eater ") + LE_VERSION + "\n");
+}
+
 TEST(OptionsTest, HelpIsPrintedAndEndsWell) {
     const Parsed parsed = Parse({"--help"});
     EXPECT_FALSE(parsed.outcome.options);
     EXPECT_EQ(parsed.outcome.exitCode, 0);
     for (const char* option :
          {"--headless", "--autoplay", "--runs", "--seed", "--frames", "--data-dir", "--ads",
-          "--screenshot-dir", "--screenshot-every", "--window", "--fullscreen", "--log-level"})
+          "--screenshot-dir", "--screenshot-every", "--window", "--fullscreen", "--log-level", "--version"})
         EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
+    // The defaults, where the folders go, and a line of its own for each ad mode.
+    for (const char* shown : {"--runs INT=1", "--frames INT=0", "--screenshot-every INT=60", "=info",
+                              "540x960", "~/.local/share/level-eater", "temporary folder"})
+        EXPECT_NE(parsed.out.find(shown), std::string::npos) << shown;
+    for (const char* mode : {"video", "instant", "never", "close-early", "no-network"})
+        EXPECT_TRUE(std::regex_search(parsed.out, std::regex(std::string("\n +") + mode + "  +\\w"))) << mode;
 }
 
 }  // namespace

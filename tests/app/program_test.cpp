@@ -4,11 +4,16 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "platform/data_folder_lock.h"
 #include "platform/png_loader.h"
 #include "platform/sqlite_settings_store.h"
 #include "save/key_utils.h"
@@ -19,21 +24,22 @@ namespace fs = std::filesystem;
 
 struct ProgramRun {
     int exitCode = -1;
-    std::string output;
+    std::string output;  // what it printed on stdout
+    std::string log;     // stderr
 };
 
-// Runs the program with `arguments` (and `environment` before it, "NAME=value ..."), output and
-// errors together.
-ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + " '" + LE_TEST_PROGRAM + "' " + arguments + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int ExitCode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Whether the shell finds every one of these programs.
+bool Installed(const std::string& programs) {
+    return std::system(("command -v " + programs + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 class ProgramTest : public testing::Test {
@@ -43,13 +49,41 @@ protected:
                  ("le_program_" + std::to_string(getpid()) + "_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name())) {
         fs::remove_all(folder);
+        fs::create_directories(folder);
     }
     ~ProgramTest() override { fs::remove_all(folder); }
+
+    // Runs the program with `arguments` (and `environment` before it, "NAME=value ...").
+    ProgramRun RunProgram(const std::string& arguments, const std::string& environment = "") const {
+        const fs::path log = folder / "stderr.log";
+        const std::string command =
+            environment + " '" + LE_TEST_PROGRAM + "' " + arguments + " 2>'" + log.string() + "'";
+        ProgramRun run;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return run;
+        char buffer[4096];
+        while (std::fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+        run.exitCode = ExitCode(pclose(pipe));
+        run.log = ReadFile(log);
+        return run;
+    }
+
+    // Runs a bash script in the test's folder, with PROGRAM naming the program; its exit code.
+    int RunScript(const std::string& script) const {
+        const fs::path file = folder / "script.sh";
+        std::ofstream(file) << "set -u\nPROGRAM='" << LE_TEST_PROGRAM << "'\n" << script;
+        // A bound on the whole, so that a run that never ends fails instead of hanging the suite.
+        return ExitCode(std::system(("cd '" + folder.string() + "' && timeout 120 bash script.sh").c_str()));
+    }
 
     std::string DataDir() const { return "--data-dir '" + (folder / "data").string() + "'"; }
 
     fs::path folder;
 };
+
+// Waits (in a script) until the game has booted to its home screen, its log in the file "log".
+constexpr const char* kWaitForTheHomeScreen =
+    "for i in $(seq 300); do grep -q \"scene 'Menu' loaded\" log && break; sleep 0.1; done\n";
 
 TEST_F(ProgramTest, HelpListsTheOptions) {
     const ProgramRun run = RunProgram("--help");
@@ -60,21 +94,25 @@ TEST_F(ProgramTest, HelpListsTheOptions) {
 TEST_F(ProgramTest, AWrongOptionFails) {
     const ProgramRun run = RunProgram("--ads sometimes");
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.output.find("--ads"), std::string::npos) << run.output;
+    EXPECT_NE(run.log.find("--ads"), std::string::npos) << run.log;
 }
 
-TEST_F(ProgramTest, AHeadlessRunEndsWell) {
+TEST_F(ProgramTest, AHeadlessRunEndsWellAndLogsOnStderrWhereItKeepsItsData) {
     const ProgramRun run = RunProgram("--headless --frames 30 --seed 7 " + DataDir());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("seed 7"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("30 frames"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.output, "");  // stdout is left to what a script pipes on
+    EXPECT_NE(run.log.find("seed 7"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("data folder " + (folder / "data").string() + " (given with --data-dir)"),
+              std::string::npos)
+        << run.log;
+    EXPECT_NE(run.log.find("30 frames"), std::string::npos) << run.log;
 }
 
 TEST_F(ProgramTest, TheFlowFromLaunchReachesTheLoadingScreenAndKeepsSettings) {
     const ProgramRun run = RunProgram("--headless --frames 300 " + DataDir());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("scene 'Main' loaded"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("scene 'Loading' loaded"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("scene 'Main' loaded"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("scene 'Loading' loaded"), std::string::npos) << run.log;
     // The records the screens loaded on the way were stored with their first-run texts.
     auto store = platform::OpenSqliteSettingsStore(folder / "data" / platform::kSettingsFileName);
     EXPECT_EQ(store->GetString(game::save::KeyUtils::SettingData), R"({"0":true,"1":true,"2":true})");
@@ -83,11 +121,11 @@ TEST_F(ProgramTest, TheFlowFromLaunchReachesTheLoadingScreenAndKeepsSettings) {
 
 TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
     const ProgramRun run = RunProgram("--headless --autoplay --runs 2 --seed 3 " + DataDir());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("autoplay demo finished: 2 run(s)"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("autoplay demo finished: 2 run(s)"), std::string::npos) << run.log;
     // Headless, the house ads reward at once, on the run's own clock however fast the frames go.
-    EXPECT_NE(run.output.find("mode instant"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("100 coins"), std::string::npos) << run.output;
+    EXPECT_NE(run.log.find("mode instant"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("100 coins"), std::string::npos) << run.log;
     std::ifstream analytics(folder / "data" / "analytics.jsonl");
     const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
     EXPECT_NE(events.find("\"Ads_reward\""), std::string::npos) << events;
@@ -102,8 +140,8 @@ TEST_F(ProgramTest, AHeadlessDemoSendsNothingBeyondLoopback) {
                    // The leak checker cannot run under a tracer.
                    "ASAN_OPTIONS=detect_leaks=0 strace -f -qq -e trace=connect,sendto,sendmsg -o '" +
                        trace.string() + "'");
-    if (run.exitCode != 0 && !fs::exists(trace)) GTEST_SKIP() << "strace cannot trace here: " << run.output;
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    if (run.exitCode != 0 && !fs::exists(trace)) GTEST_SKIP() << "strace cannot trace here: " << run.log;
+    ASSERT_EQ(run.exitCode, 0) << run.log;
     std::ifstream in(trace);
     for (std::string line; std::getline(in, line);) {
         if (line.find("AF_INET") == std::string::npos) continue;  // local sockets and the like
@@ -116,15 +154,100 @@ TEST_F(ProgramTest, AHeadlessDemoSendsNothingBeyondLoopback) {
 TEST_F(ProgramTest, WithoutADisplayItRunsHeadlessAndSaysSo) {
     const ProgramRun run =
         RunProgram("--frames 10 " + DataDir(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find("running headless"), std::string::npos) << run.log;
+}
+
+// Only a window run a player plays may touch the player's saved game; the others get a folder of
+// their own, gone when they end.
+TEST_F(ProgramTest, UnattendedRunsKeepTheirDataInATemporaryFolderThatGoesAtExit) {
+    const struct {
+        const char* arguments;
+        const char* environment;
+        bool playersOwn;
+    } cases[] = {
+        {"--headless --frames 30", "", false},
+        {"--headless --autoplay --runs 1", "", false},
+        {"--autoplay --frames 30", "SDL_VIDEODRIVER=dummy", false},  // the bot in a window
+        {"--frames 30", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", false},  // no display
+        {"--frames 30", "SDL_VIDEODRIVER=dummy", true},                                  // a player's window
+    };
+    const fs::path home = folder / "home", temporary = folder / "tmp";
+    const fs::path playersFolder = home / "data" / "level-eater";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments) + " " + c.environment);
+        fs::remove_all(home);
+        fs::create_directories(temporary);
+        const ProgramRun run = RunProgram(
+            c.arguments, std::string(c.environment) + " HOME='" + home.string() + "' XDG_DATA_HOME='" +
+                             (home / "data").string() + "' XDG_CACHE_HOME='" + (home / "cache").string() +
+                             "' TMPDIR='" + temporary.string() + "' SDL_AUDIODRIVER=dummy");
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        if (c.playersOwn) {
+            EXPECT_NE(run.log.find("data folder " + playersFolder.string() + " (the player's own)"),
+                      std::string::npos)
+                << run.log;
+            EXPECT_TRUE(fs::exists(playersFolder / platform::kSettingsFileName));
+        } else {
+            EXPECT_TRUE(std::regex_search(
+                run.log, std::regex("data folder " + temporary.string() + "/level-eater-\\w+: a fresh one")))
+                << run.log;
+            EXPECT_FALSE(fs::exists(playersFolder));
+            EXPECT_TRUE(fs::is_empty(temporary)) << "the temporary folder stayed";
+        }
+    }
+}
+
+// What a window manager's kill does to the window, under a virtual X server: the run ends as a
+// close request ends it, with the quit notice's reminders saved, and the program exits well.
+TEST_F(ProgramTest, AWindowDestroyedFromOutsideEndsTheRunAndSavesIt) {
+    if (!Installed("Xvfb xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+    // windowclose destroys the window (XDestroyWindow); windowkill closes the program's connection
+    // to the server (XKillClient).
+    for (const char* how : {"windowclose", "windowkill"}) {
+        SCOPED_TRACE(how);
+        const fs::path data = folder / how;
+        const int exitCode = RunScript(
+            "rm -f display log\n"
+            "Xvfb -displayfd 3 -nolisten tcp -screen 0 600x1000x24 3>display 2>/dev/null & server=$!\n"
+            "trap 'kill $server' EXIT\n"
+            "for i in $(seq 300); do [ -s display ] && break; sleep 0.1; done\n"
+            "export DISPLAY=:$(cat display)\n"
+            // The system's D-Bus library, which SDL uses on X11, leaves memory behind at exit.
+            "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \"$PROGRAM\" "
+            "--data-dir '" +
+            data.string() + "' 2>log & game=$!\n" + kWaitForTheHomeScreen +
+            "xdotool search --name '^Level Eater$' " + how +
+            "\n"
+            "wait $game\n");
+        const std::string log = ReadFile(folder / "log");
+        EXPECT_EQ(exitCode, 0) << log;
+        EXPECT_NE(log.find("the window was"), std::string::npos) << log;
+        const auto notifications =
+            nlohmann::json::parse(ReadFile(data / "notifications.json"), nullptr, false);
+        EXPECT_FALSE(notifications.value("scheduled", nlohmann::json::array()).empty()) << notifications;
+    }
+}
+
+// Ctrl-C or a SIGTERM ends a headless run after its frame, as the end of the demo does.
+TEST_F(ProgramTest, AStopSignalEndsAHeadlessRunWellAndRemovesItsTemporaryFolder) {
+    fs::create_directories(folder / "tmp");
+    const int exitCode =
+        RunScript("TMPDIR=\"$PWD/tmp\" \"$PROGRAM\" --headless --frames 2000000000 2>log & game=$!\n" +
+                  std::string(kWaitForTheHomeScreen) +
+                  "kill -TERM $game\n"
+                  "wait $game\n");
+    const std::string log = ReadFile(folder / "log");
+    EXPECT_EQ(exitCode, 0) << log;
+    EXPECT_TRUE(std::regex_search(log, std::regex(R"(\d+ frames in)"))) << log;
+    EXPECT_TRUE(fs::is_empty(folder / "tmp"));
 }
 
 TEST_F(ProgramTest, HeadlessScreenshotsAreWholeFrames) {
     const fs::path shots = folder / "shots";
     const ProgramRun run = RunProgram("--headless --frames 60 --screenshot-every 30 --screenshot-dir '" +
                                       shots.string() + "' " + DataDir());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.log;
     for (const char* name : {"frame_000030.png", "frame_000060.png"}) {
         const auto image = platform::PngLoader::LoadImage(shots / name);
         ASSERT_NE(image, nullptr) << name;
@@ -140,12 +263,27 @@ TEST_F(ProgramTest, AWindowScreenshotIsTheLetterboxedCanvas) {
         RunProgram("--window 800x960 --frames 10 --screenshot-every 10 --screenshot-dir '" + shots.string() +
                        "' " + DataDir(),
                    "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("running headless"), std::string::npos) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.log.find("running headless"), std::string::npos) << run.log;
     const auto image = platform::PngLoader::LoadImage(shots / "frame_000010.png");
-    ASSERT_NE(image, nullptr) << run.output;
+    ASSERT_NE(image, nullptr) << run.log;
     EXPECT_EQ(image->width(), 540);
     EXPECT_EQ(image->height(), 960);
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
+    const fs::path data = folder / "data";
+    auto firstCopy = platform::DataFolderLock::Acquire(data);
+    ASSERT_TRUE(firstCopy && firstCopy->held());
+    const ProgramRun second = RunProgram("--headless --frames 30 " + DataDir());
+    EXPECT_NE(second.exitCode, 0) << second.log;
+    EXPECT_NE(second.log.find("another Level Eater is using " + data.string()), std::string::npos) << second.log;
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(data)) files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{platform::DataFolderLock::kFileName});
+
+    firstCopy.reset();
+    EXPECT_EQ(RunProgram("--headless --frames 30 " + DataDir()).exitCode, 0);
 }
 
 }  // namespace

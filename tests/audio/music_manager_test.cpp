@@ -32,11 +32,11 @@ protected:
 TEST_F(MusicManagerTest, PlaysTheBackgroundTrackFromItsStartLoopingByDefault) {
     MusicManager* manager = StartManager();
     ASSERT_EQ(MusicManager::instance, manager);
-    EXPECT_EQ(manager->backGroundMusic, audio_test::MusicClip());
     AudioSource* source = manager->audioBG;
     ASSERT_TRUE(source);
 
     manager->OnPlayMusic();
+    EXPECT_EQ(manager->backGroundMusic, audio_test::MusicClip());
     EXPECT_EQ(source->clip(), audio_test::MusicClip());
     EXPECT_TRUE(source->loop());
     EXPECT_TRUE(source->isPlaying());

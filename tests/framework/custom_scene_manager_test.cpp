@@ -47,8 +47,8 @@ protected:
         game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::SceneManager::ChangeScene,
                                                      scene);
     }
-    // Steps until the current request's scene has loaded and the fades are over.
-    void Settle() { StepSeconds(CustomSceneManager::kFadeSeconds + 0.2f); }
+    // Steps until the current request's scene has loaded and both half-second fades are over.
+    void Settle() { StepSeconds(1.2f); }
 
     CustomSceneManager* manager = nullptr;
     GameObject* background = nullptr;
@@ -84,18 +84,35 @@ TEST_F(CustomSceneManagerTest, LeavingTheLoadingScreenUnloadsItWithoutACurtain) 
     EXPECT_EQ(highest, 0);
 }
 
-TEST_F(CustomSceneManagerTest, OtherChangesFadeOutAndInOnRealTimeWhileTheGameIsPaused) {
+// The curtain's figures are pinned as played: half-second fades with the default out-quad easing, at
+// the headless backend's 60 frames per second, on real time while the game is paused.
+TEST_F(CustomSceneManagerTest, OtherChangesSwapTheScenesBehindAnOpaqueCurtainOnRealTime) {
     Settle();
     Request(SceneName::Menu);
     Settle();
     platform::Time::SetTimeScale(0);
     Request(SceneName::Gameplay);
-    Step();
-    EXPECT_GT(fade->color.a, 0);
-    Settle();
+    Step(15);  // 0.25 s: half the fade-out's time, three quarters of its way
+    EXPECT_NEAR(fade->color.a, 0.75f, 0.01f);
+    EXPECT_TRUE(IsLoaded("Menu"));
+    EXPECT_FALSE(IsLoaded("Gameplay"));
+
+    int frames = 15;
+    float coveredBy = fade->color.a;
+    while (IsLoaded("Menu") && frames < 120) {
+        coveredBy = fade->color.a;
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(coveredBy, 1.0f);  // the last frame of the old scene was fully covered
+    EXPECT_GE(frames, 30);       // 0.5 s, and the two frames an unload and a load take
+    EXPECT_LE(frames, 33);
     EXPECT_TRUE(IsLoaded("Gameplay"));
-    EXPECT_FALSE(IsLoaded("Menu"));
-    EXPECT_FLOAT_EQ(fade->color.a, 0);
+
+    Step(14);  // 0.25 s into the fade-in
+    EXPECT_NEAR(fade->color.a, 0.25f, 0.05f);
+    Step(16);
+    EXPECT_EQ(fade->color.a, 0.0f);
 }
 
 TEST_F(CustomSceneManagerTest, ARequestWithAnIntegerReachesNoListener) {
@@ -112,6 +129,20 @@ TEST_F(CustomSceneManagerTest, AnUnknownSceneChangesOnlyTheCurrentName) {
     Settle();
     EXPECT_EQ(manager->CurrentScene(), static_cast<SceneName>(42));
     EXPECT_FALSE(IsLoaded("Loading"));  // the old scene still goes
+}
+
+TEST_F(CustomSceneManagerTest, TheCurtainLiftsAgainWhenTheNewSceneCannotBeLoaded) {
+    Settle();
+    Request(SceneName::Menu);
+    Settle();
+    Request(static_cast<SceneName>(42));
+    float highest = 0;
+    for (int i = 0; i < 90; ++i) {
+        Step();
+        highest = std::max(highest, fade->color.a);
+    }
+    EXPECT_EQ(highest, 1.0f);
+    EXPECT_EQ(fade->color.a, 0.0f);
 }
 
 }  // namespace

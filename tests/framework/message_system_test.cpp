@@ -50,6 +50,8 @@ struct Recorder {
 
 struct DerivedRecorder : Recorder {
     void Show() override { journal.push_back(tag + ".DerivedShow"); }
+    // Hides the base's operation of that name rather than overriding it.
+    void Ping() { journal.push_back(tag + ".DerivedPing"); }
 };
 
 void FreePing() {
@@ -72,6 +74,20 @@ class Forgetful : public platform::Component {
 public:
     void OnCreate() override { MessageSystem::StartListening(kEvent, Listener::Of(this, &Forgetful::Hear)); }
     void Hear() { journal.push_back("forgetful.Hear"); }
+};
+
+// A popup's shape: the concrete popup subscribes its own override, the base unsubscribes its operation.
+class PopupLike : public platform::Component {
+public:
+    virtual void Show() { journal.push_back("popup.Show"); }
+    void OnDisable() override { MessageSystem::StopListening(kEvent, Listener::Of(this, &PopupLike::Show)); }
+};
+class ConcretePopup : public PopupLike {
+public:
+    void Show() override { journal.push_back("concrete.Show"); }
+    void OnCreate() override {
+        MessageSystem::StartListening(kEvent, Listener::Of(this, &ConcretePopup::Show));
+    }
 };
 
 class MessageSystemTest : public testing_support::EngineFixture {
@@ -138,6 +154,12 @@ TEST_F(MessageSystemTest, ListenersAreEqualWhenTheyNameTheSameObjectAndOperation
         {"another operation", Listener::Of(&a, &Recorder::Ping), Listener::Of(&a, &Recorder::Pong), false},
         {"the object through its base", Listener::Of(&derived, &Recorder::Show),
          Listener::Of(&base, &Recorder::Show), true},
+        {"an override named through its class and through the base",
+         Listener::Of(&derived, &DerivedRecorder::Show), Listener::Of(&base, &Recorder::Show), true},
+        {"the base's operation on another object", Listener::Of(&derived, &DerivedRecorder::Show),
+         Listener::Of(&a, &Recorder::Show), false},
+        {"a function hiding the base's", Listener::Of(&derived, &DerivedRecorder::Ping),
+         Listener::Of(&base, &Recorder::Ping), false},
         {"free function built afresh", Listener::Of(&FreePing), Listener::Of(&FreePing), true},
         {"another free function", Listener::Of(&FreePing), Listener::Of(&FreePong), false},
     };
@@ -266,6 +288,16 @@ TEST_F(MessageSystemTest, AComponentThatUnsubscribesWhenDisabledHearsNothingAfte
     object->SetActive(false);
     MessageSystem::TriggerEvent(kEvent);
     EXPECT_EQ(journal, (Journal{"subscriber.Hear"}));
+    EXPECT_EQ(MessageSystem::ListenerCount<>(kEvent), 0u);
+}
+
+TEST_F(MessageSystemTest, AnOverrideSubscribedByItsClassLeavesWhenTheBaseUnsubscribes) {
+    auto* object = platform::GameObject::Create("Popup");
+    object->AddComponent<ConcretePopup>();
+    MessageSystem::TriggerEvent(kEvent);
+    object->SetActive(false);
+    MessageSystem::TriggerEvent(kEvent);
+    EXPECT_EQ(journal, (Journal{"concrete.Show"}));
     EXPECT_EQ(MessageSystem::ListenerCount<>(kEvent), 0u);
 }
 

@@ -133,4 +133,19 @@ TEST_F(AudioWavTest, DamagedFilesAreNoneNotAnError) {
     EXPECT_FALSE(platform::Resources::Load<AudioClip>("Audio/absent"));
 }
 
+// Lengths a header claims are checked against the file before any decoding: a short file claiming
+// 4 GB of samples, or a file with no samples at all, is none.
+TEST_F(AudioWavTest, FilesWhoseLengthsDoNotHoldUpAreNone) {
+    WavFile{kFormatPcm, 1, 44100, 16, {}}.Write(Asset("empty.wav"));
+    WavFile{kFormatPcm, 1, 44100, 16, Bytes<std::int16_t>({1, 2, 3})}.Write(Asset("huge.wav"));
+    {
+        std::fstream huge(Asset("huge.wav"), std::ios::in | std::ios::out | std::ios::binary);
+        huge.seekp(40);  // the data chunk's length
+        huge.write("\xff\xff\xff\xff", 4);
+    }
+    ASSERT_EQ(fs::file_size(Asset("huge.wav")), 50u);
+    EXPECT_FALSE(platform::Resources::Load<AudioClip>("Audio/empty"));
+    EXPECT_FALSE(platform::Resources::Load<AudioClip>("Audio/huge"));
+}
+
 }  // namespace

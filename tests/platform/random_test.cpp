@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,21 @@ TEST(Random, TheSameSeedReplaysTheSameSequence) {
     platform::Random::Seed(42);
     EXPECT_EQ(platform::Random::Range(0, 1000000), a);
     EXPECT_EQ(platform::Random::Value(), b);
+}
+
+// The numbers a seed gives are ours, not a standard library's: these stay the same on every compiler,
+// so a recorded seed replays the same run (and regenerates the same leaderboard) anywhere.
+TEST(Random, ASeedGivesTheSameNumbersEverywhere) {
+    platform::Random::Seed(20240501);
+    std::vector<int> integers;
+    for (int i = 0; i < 6; ++i) integers.push_back(platform::Random::Range(0, 100));
+    integers.push_back(platform::Random::Range(-1000000000, 1000000000));
+    integers.push_back(platform::Random::Range(INT_MIN, INT_MAX));
+    EXPECT_EQ(integers, (std::vector<int>{63, 73, 87, 90, 85, 8, -491479766, -388517929}));
+    std::vector<float> floats;
+    for (int i = 0; i < 3; ++i) floats.push_back(platform::Random::Range(-1.0f, 3.0f));
+    floats.push_back(platform::Random::Value());
+    EXPECT_EQ(floats, (std::vector<float>{0.07459570467f, 2.951611996f, 0.8854383826f, 0.4933191836f}));
 }
 
 }  // namespace

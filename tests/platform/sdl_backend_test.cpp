@@ -158,6 +158,22 @@ TEST_F(SdlBackendTest, FocusKeysAndQuit) {
     EXPECT_TRUE(backend->PollEvents().quitRequested);
 }
 
+TEST_F(SdlBackendTest, WhileMinimisedFramesComeAtMostTenTimesASecond) {
+    ASSERT_NE(backend, nullptr);
+    backend->PollEvents();
+    backend->FrameSeconds();
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(backend->PollEvents().pauseChanges, std::vector<bool>{true});
+    backend->FrameSeconds();
+    // Paced to deadlines a tenth of a second apart: one frame may be shortened by a late one
+    // before it, three together still take about three tenths.
+    float seconds = 0;
+    for (int frame = 0; frame < 3; ++frame) seconds += backend->FrameSeconds();
+    EXPECT_GE(seconds, 0.25f);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(backend->PollEvents().pauseChanges, std::vector<bool>{false});
+}
+
 TEST_F(SdlBackendTest, TheCaptureIsTheCanvasWithoutTheBars) {
     ASSERT_NE(backend, nullptr);
     backend->PollEvents();

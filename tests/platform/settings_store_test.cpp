@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "platform/memory_settings_store.h"
 #include "platform/sqlite_settings_store.h"
 #include "support/log_capture.h"
@@ -187,7 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
                [](const fs::path& f) { WriteBytes(f, std::string(kPageSize - 100, '\xAB'), 100); }},
         Damage{"DataPageOverwritten",
                [](const fs::path& f) { WriteBytes(f, std::string(kPageSize, '\xAB'), kPageSize); }},
-        Damage{"Truncated", [](const fs::path& f) { fs::resize_file(f, kPageSize + kPageSize / 2); }}),
+        Damage{"Truncated", [](const fs::path& f) { fs::resize_file(f, kPageSize + kPageSize / 2); }},
+        Damage{"SettingsTableOfAnotherShape",
+               [](const fs::path& f) {
+                   fs::remove(f);
+                   SQLite::Database other(f, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                   other.exec("CREATE TABLE settings (id INTEGER PRIMARY KEY, name TEXT, value)");
+               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(DamagedSettingsFile, IsMovedAsideAndAFreshStoreStarts) {
@@ -225,14 +233,19 @@ TEST_F(SqliteSettingsStoreTest, ASecondDamagedFileNeverReplacesTheFirst) {
     EXPECT_EQ(kept, damaged);
 }
 
-TEST_F(SqliteSettingsStoreTest, AnEmptyFileIsAnEmptyStore) {
+TEST_F(SqliteSettingsStoreTest, AnEmptyFileIsAnEmptyStoreAndSaysSo) {
     std::ofstream(file, std::ios::binary).flush();
     {
+        LogCapture log;
         auto store = Open();
         store->SetInt("Rate", 1);
+        store->SetInt("TutorialEnable", 1);
+        EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
     }
     EXPECT_TRUE(AsideFiles().empty());
+    LogCapture log;
     EXPECT_EQ(Open()->GetInt("Rate"), 1);
+    EXPECT_TRUE(log.AtLeast(spdlog::level::warn).empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, AFolderThatCannotBeWrittenLeavesAStoreForThisRun) {
@@ -242,7 +255,7 @@ TEST_F(SqliteSettingsStoreTest, AFolderThatCannotBeWrittenLeavesAStoreForThisRun
     auto store = platform::OpenSqliteSettingsStore(blocker / platform::kSettingsFileName);
     store->SetInt("Rate", 1);
     EXPECT_EQ(store->GetInt("Rate"), 1);
-    EXPECT_FALSE(log.AtLeast(spdlog::level::err).empty());
+    EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
     EXPECT_EQ(ReadBytes(blocker), "in the way");
 }
 

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <stdexcept>
 
 #include "platform/services/notification_banner.h"
+#include "support/file_size_limit.h"
+#include "support/log_capture.h"
 #include "support/services_fixture.h"
 
 namespace {
@@ -29,6 +33,10 @@ protected:
         auto center = std::make_unique<platform::services::LocalNotificationCenter>(dataDir());
         center->Initialize();
         return center;
+    }
+    std::string FileText() const {
+        std::ifstream in(dataDir() / platform::services::LocalNotificationCenter::kFileName);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     const platform::services::NotificationChannel channel{"default_channel_id", "Default Channel",
                                                           "Generic Notifications", 3};
@@ -106,6 +114,76 @@ TEST_F(LocalNotificationCenterTest, ADamagedFileStartsEmpty) {
     EXPECT_TRUE(center->scheduled().empty());
     center->RegisterChannel(channel);
     EXPECT_EQ(Open()->channels().size(), 1u);
+}
+
+TEST_F(LocalNotificationCenterTest, AWriteThatFailsKeepsTheFileAsItWas) {
+    auto center = Open();
+    center->RegisterChannel(channel);
+    center->Schedule(Reminder("Kept", Clock::now() + 1h), channel.id);
+    const std::string before = FileText();
+    {
+        const testing_support::FileSizeLimit full(0);
+        testing_support::LogCapture log;
+        center->Schedule(Reminder("Not written", Clock::now() + 2h), channel.id);
+        center->CancelAllDisplayed();
+        EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
+    }
+    EXPECT_EQ(FileText(), before);
+    ASSERT_EQ(Open()->scheduled().size(), 1u);
+}
+
+// A file edited by hand or damaged: what does not fit the clock or the ids is dropped or renumbered.
+TEST_F(LocalNotificationCenterTest, OutOfRangeValuesAreDroppedOrNumberedAfresh) {
+    const auto soon =
+        std::chrono::duration_cast<std::chrono::seconds>((Clock::now() + 1h).time_since_epoch()).count();
+    const auto entry = [&](long long id, const std::string& fireTime, const char* title) {
+        return "{\"id\":" + std::to_string(id) + ",\"channel\":\"default_channel_id\",\"title\":\"" + title +
+               "\",\"fireTime\":" + fireTime + "}";
+    };
+    std::ofstream(dataDir() / platform::services::LocalNotificationCenter::kFileName)
+        << "{\"nextId\":2147483647,\"channels\":[{\"id\":\"default_channel_id\"}],\"scheduled\":["
+        << entry(2147483646, std::to_string(soon), "Kept") << "," << entry(7, "9223372036854775808", "2^63")
+        << "," << entry(8, "-9223372036854775808", "-2^63") << "," << entry(9, "1e300", "huge") << ","
+        << entry(10, "\"soon\"", "text") << "," << entry(1099511627776, std::to_string(soon), "Wide id")
+        << "],\"displayed\":[" << entry(2147483646, std::to_string(soon - 7200), "Shown") << "]}";
+    testing_support::LogCapture log;
+    auto center = Open();
+    EXPECT_FALSE(log.AtLeast(spdlog::level::warn).empty());
+
+    ASSERT_EQ(center->scheduled().size(), 2u);
+    EXPECT_EQ(center->scheduled()[0].notification.title, "Kept");
+    EXPECT_EQ(center->scheduled()[1].notification.title, "Wide id");
+    ASSERT_EQ(center->displayed().size(), 1u);
+    std::set<int> ids;
+    for (const auto& list : {center->scheduled(), center->displayed()})
+        for (const auto& e : list) ids.insert(e.id);
+    ids.insert(center->Schedule(Reminder("New", Clock::now() + 3h), channel.id));
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_GT(*ids.begin(), 0);
+}
+
+TEST_F(LocalNotificationCenterTest, CancellingWhatIsDisplayedTakesItOffTheBanner) {
+    auto center = Open();
+    center->RegisterChannel(channel);
+    const auto now = Clock::now();
+    center->Schedule(Reminder("Shown", now + 1h), channel.id);
+    center->Schedule(Reminder("On its way", now + 2h), channel.id);
+    backend().PostPause(true);
+    Step();
+    center->DeliverDue(now + 90min);
+    Step();
+    auto* banner = platform::services::NotificationBanner::instance();
+    ASSERT_EQ(banner->queue().size(), 1u);
+
+    center->CancelAllDisplayed();
+    EXPECT_TRUE(banner->queue().empty());
+    // Delivered, but withdrawn before the banner heard of it.
+    center->DeliverDue(now + 150min);
+    center->CancelAllDisplayed();
+    backend().PostPause(false);
+    Step();
+    EXPECT_TRUE(banner->queue().empty());
+    EXPECT_FALSE(banner->showing());
 }
 
 }  // namespace

@@ -126,4 +126,28 @@ TEST_F(NetworkTest, APingAnswersWithATimeWhenSomethingListensAndNotOtherwise) {
     EXPECT_EQ(empty.time(), -1);
 }
 
+// Dropping a ping or a request whose host never answers cancels it instead of holding the caller (the
+// main thread, in the game) until curl's connect timeout of 5 or 10 seconds runs out.
+TEST_F(NetworkTest, DroppingAPingOrARequestToAHostThatNeverAnswersDoesNotWaitForIt) {
+    testing_support::SilentListener silent;
+    const auto dropped = std::chrono::steady_clock::now();
+    {
+        const platform::services::NetworkPing ping(silent.host());
+        const auto request = platform::services::WebRequest::Get("http://" + silent.host() + "/");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_FALSE(ping.isDone());  // still connecting: the host really is silent
+        ASSERT_FALSE(request->isDone());
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - dropped, std::chrono::seconds(2));
+}
+
+TEST_F(NetworkTest, AnAbortedRequestEndsAtOnceWithAnError) {
+    testing_support::SilentListener silent;
+    const auto request = platform::services::WebRequest::Get("http://" + silent.host() + "/");
+    request->Abort();
+    WaitDone(*request);
+    EXPECT_NE(request->error(), "");
+    EXPECT_EQ(request->downloadedBytes(), 0u);
+}
+
 }  // namespace

@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LineFeedCarriageReturnIsOneBreak", "a\n\r1\n\r2", {{{"a", "1"}}, {{"a", "2"}}}},
         ReadCase{"CarriageReturnAloneBreaks", "a\r1\r2", {{{"a", "1"}}, {{"a", "2"}}}},
         ReadCase{"CrLfLfIsTwoBreaksWithAnEmptyLine", "a\r\n\n1", {{{"a", "1"}}}},
+        ReadCase{"AByteOrderMarkIsNotPartOfTheFirstKey",
+                 "\xEF\xBB\xBFlevel,b\n1,2\n",
+                 {{{"level", "1"}, {"b", "2"}}}},
         ReadCase{"RowsKeepTheOrderOfTheLines", "n\n3\n1\n2", {{{"n", "3"}}, {{"n", "1"}}, {{"n", "2"}}}}),
     [](const auto& info) { return info.param.name; });
 
@@ -54,6 +57,15 @@ TEST(CsvReader, LowerCaseKeysAreLoweredBeforeTrimming) {
 TEST(CsvReader, TabSeparatedAndPatternSeparatedText) {
     EXPECT_EQ(CSVReader::ReadTSV("a\tb\n1,x\t2\n"), (Rows{{{"a", "1,x"}, {"b", "2"}}}));
     EXPECT_EQ(CSVReader::ReadSpecialSplit("a;b\n1; 2\n", false, ";\\s*"), (Rows{{{"a", "1"}, {"b", "2"}}}));
+}
+
+TEST(CsvReader, RowsKnowTheirLineCountingSkippedOnesAndTheHeader) {
+    const auto lines = CSVReader::ReadLines("a\r\n1\n\n,\n2\r3");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].lineNumber, 2);
+    EXPECT_EQ(lines[1].lineNumber, 5);
+    EXPECT_EQ(lines[1].cells, (CsvRow{{"a", "2"}}));
+    EXPECT_EQ(lines[2].lineNumber, 6);
 }
 
 TEST(CsvReader, ReadsATextAsset) {

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "platform/random.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -200,6 +202,17 @@ TEST(GameLevelDatas, ChestCoins) {
     EXPECT_EQ(GameLevelDatas{}.PickCoins(4, 0), 10);
 }
 
+// Amounts the table was never checked for stay within the integers instead of overflowing.
+TEST(GameLevelDatas, ChestCoinsBeyondTheIntegersGiveTheNearestOne) {
+    GameLevelDatas table = SmallTable();
+    table.levelData[0].coinRates = {{100, 3e9f}};
+    table.levelData[1].coinRates = {{100, -3e9f}};
+    table.levelData[2].coinRates = {{100, 1e6f}};
+    EXPECT_EQ(table.PickCoins(0, 0), INT_MAX);
+    EXPECT_EQ(table.PickCoins(1, 0), INT_MIN);
+    EXPECT_EQ(table.PickCoins(100000, 0), INT_MAX);  // 1e6 x 1000010
+}
+
 TEST(GameLevelDatas, ReadsRowsFromItsCsvSource) {
     GameLevelDatas table;
     table.csvAssetData = std::make_shared<platform::TextAsset>(
@@ -255,6 +268,54 @@ TEST(GameLevelDatas, CellsThatDoNotParseAreLeftOut) {
     ASSERT_EQ(row.coinRates.size(), 1u);
     EXPECT_FLOAT_EQ(row.timeDelaySpawnBooster, 0);
     EXPECT_TRUE(GameLevelDatas{}.ReadCsv().empty());
+}
+
+TEST(GameLevelDatas, AByteOrderMarkBeforeTheHeaderLosesNoRow) {
+    const auto table = GameLevelDatas::FromCsv(
+        std::make_shared<platform::TextAsset>("\xEF\xBB\xBFlevel,enemyRates\n1,1:100\n4,0:100\n"));
+    ASSERT_EQ(table->levelData.size(), 2u);
+    EXPECT_EQ(table->levelData[1].level, 4);
+}
+
+// Each bad cell is refused where it is read, with an error saying which file and line hold it.
+TEST(GameLevelDatas, LoadErrorsNameTheFileAndTheLine) {
+    struct Case {
+        std::string line;  // the third line of the source
+        std::string error;
+        std::size_t coinEntries;
+    };
+    const std::vector<Case> cases = {
+        {"2,50:10|100:3e9", "levels.csv: line 3, row 2 coinRates: skipped the entry \"100:3e9\"", 1},
+        {"2,50:10|100:-1", "levels.csv: line 3, row 2 coinRates: skipped the entry \"100:-1\"", 1},
+        {"2,50:10|100:inf", "levels.csv: line 3, row 2 coinRates: skipped the entry \"100:inf\"", 1},
+        {"2,50:10|100:2e9", "", 2},
+        {"2,50:10|100:2147483647", "levels.csv: line 3, row 2 coinRates: skipped", 1},  // 2^31 as a float
+        {"2,100:1,x", "levels.csv: line 3, row 2 enemyRates: skipped the entry \"x\"", 1},
+        {"2,100:1,,nan", "levels.csv: line 3, row 2 timeDelaySpawnBooster: \"nan\" is not a number", 1},
+        {"two,100:1", "levels.csv: line 3: skipped a line without a valid level", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        testing_support::LogCapture log;
+        const auto table = GameLevelDatas::FromCsv(std::make_shared<platform::TextAsset>(
+            "level,coinRates,enemyRates,timeDelaySpawnBooster\n4,100:1,0:100\n" + c.line + "\n",
+            "levels.csv"));
+        const LevelData* row = table->GetLevelData(2);
+        EXPECT_EQ(row ? row->coinRates.size() : 0u, c.coinEntries);
+        const auto errors = log.AtLeast(spdlog::level::err);
+        if (c.error.empty())
+            EXPECT_THAT(errors, ::testing::Not(::testing::Contains(::testing::HasSubstr("skipped"))));
+        else
+            EXPECT_THAT(errors, ::testing::Contains(::testing::StartsWith(c.error)));
+    }
+}
+
+TEST(GameLevelDatas, WhatTheGameWouldMissIsLoggedWithTheFileAndTheRowsLine) {
+    testing_support::LogCapture log;
+    GameLevelDatas::FromCsv(
+        std::make_shared<platform::TextAsset>("level,coinRates\n1,100:5\n4,50:1|90:2\n", "levels.csv"));
+    EXPECT_THAT(log.AtLeast(spdlog::level::err),
+                ::testing::Contains("levels.csv: line 3, row 4 coinRates: the last rate is 90, not 100"));
 }
 
 TEST(GameLevelDatas, NamesWhatTheGameWouldMiss) {

@@ -9,6 +9,7 @@
 #include "save/player_country_data.h"
 #include "save/player_save_load_data.h"
 #include "save/setting_save_load_data.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -29,13 +30,17 @@ TEST_F(RecordChanges, UpdateCoinAddsAndSavesAtOnce) {
         int change;
         long long expected;
     };
-    for (const Case& c : {Case{100, -30, 70}, Case{0, -5, -5}, Case{0, 0, 0}, Case{INT_MAX - 1, 5, INT_MAX},
-                          Case{INT_MIN + 1, -5, INT_MIN}}) {
+    // Below 0 the balance would be unusable at the next load: it stops at 0, with a warning.
+    for (const Case& c : {Case{100, -30, 70}, Case{0, -5, 0}, Case{3, -5, 0}, Case{0, INT_MIN, 0},
+                          Case{0, 0, 0}, Case{INT_MAX - 1, 5, INT_MAX}}) {
         StoreCoins(c.start);
         game::save::PlayerSaveLoadData coins;
+        testing_support::LogCapture log;
         coins.UpdateCoin(c.change);
         EXPECT_EQ(coins.GetCoins(), c.expected) << c.start << " + " << c.change;
         EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), "{\"0\":" + std::to_string(c.expected) + "}");
+        EXPECT_EQ(log.AtLeast(spdlog::level::warn).empty(), c.start + c.change >= 0)
+            << c.start << " + " << c.change;
     }
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/player_prefs.h"
 #include "save/key_utils.h"
@@ -58,13 +60,23 @@ protected:
     void SetUp() override { PlayerPrefs::UseMemoryStore(); }
 };
 
+const char* BackupKeyOf(const char* key) {
+    static const std::map<std::string, const char*> backups = {
+        {KeyUtils::PlayerData, KeyUtils::PlayerDataBackup},
+        {KeyUtils::SettingData, KeyUtils::SettingDataBackup},
+        {KeyUtils::PlayerCountry, KeyUtils::PlayerCountryBackup}};
+    return backups.at(key);
+}
+
+// An unusable text warns and is kept under the backup key; anything else leaves no backup.
 TEST_P(RecordLoading, ReadsTheStoredTextOrStartsANewRecord) {
     const LoadCase& c = GetParam();
     if (c.stored) PlayerPrefs::SetString(c.key, *c.stored);
     testing_support::LogCapture log;
     EXPECT_EQ(LoadWith(c.key), c.loaded);
     EXPECT_EQ(PlayerPrefs::GetString(c.key, "<absent>"), c.storedAfter);
-    EXPECT_EQ(!log.AtLeast(spdlog::level::warn).empty(), c.warns);
+    EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), c.warns ? 1u : 0u);
+    EXPECT_EQ(PlayerPrefs::GetString(BackupKeyOf(c.key), "<absent>"), c.warns ? *c.stored : "<absent>");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A stored record is used as it is and not written again; missing members read as a bare
         // record class has them, unknown members (field names among them) are ignored.
         LoadCase{"CoinsStored", kCoins, R"({"0":120})", "120", R"({"0":120})"},
-        LoadCase{"CoinsNegative", kCoins, R"({"0":-5})", "-5", R"({"0":-5})"},
         LoadCase{"CoinsUnderFieldName", kCoins, R"({"coins":50})", "0", R"({"coins":50})"},
         LoadCase{"CoinsWithUnknownMember", kCoins, R"({"0":7,"1":"x"})", "7", R"({"0":7,"1":"x"})"},
         LoadCase{"SettingsStored", kSettings, R"({"0":true,"1":false,"2":true})", "101",
@@ -98,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CoinsFractional", kCoins, R"({"0":1.5})", "0", kNewCoins, true},
         LoadCase{"CoinsBeyond32Bits", kCoins, R"({"0":2147483648})", "0", kNewCoins, true},
         LoadCase{"CoinsBelow32Bits", kCoins, R"({"0":-2147483649})", "0", kNewCoins, true},
+        LoadCase{"CoinsNegative", kCoins, R"({"0":-5})", "0", kNewCoins, true},
+        LoadCase{"CoinsMostNegative", kCoins, R"({"0":-2147483648})", "0", kNewCoins, true},
         LoadCase{"CoinsNotAnObject", kCoins, "[120]", "0", kNewCoins, true},
         LoadCase{"CoinsBareNumber", kCoins, "120", "0", kNewCoins, true},
         LoadCase{"SettingsNumberForSwitch", kSettings, R"({"0":1,"1":true,"2":true})", "111", kNewSettings,
@@ -107,11 +120,32 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CountryNegative", kCountry, R"({"0":-1})", "0", kNewCountry, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RecordLoadingTypes, ARecordKeyHoldingAnotherTypeCountsAsAbsent) {
+// Written by another program, or an older game: a number where the text belongs.
+TEST(RecordLoadingTypes, ARecordKeyHoldingANumberIsKeptAsABackupAndReplaced) {
+    const std::vector<platform::SettingsStore::Value> numbers = {
+        120, 1.5f, std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+    for (const auto& number : numbers) {
+        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::SetValue(KeyUtils::PlayerData, number);
+        testing_support::LogCapture log;
+        EXPECT_EQ(game::save::PlayerSaveLoadData().GetCoins(), 0);
+        EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), kNewCoins);
+        EXPECT_EQ(PlayerPrefs::GetValue(KeyUtils::PlayerDataBackup), number);
+        EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
+    }
+}
+
+TEST(RecordLoadingTypes, ASecondUnusableTextReplacesTheBackupAndSaysSo) {
     PlayerPrefs::UseMemoryStore();
-    PlayerPrefs::SetInt(KeyUtils::PlayerData, 120);
-    EXPECT_EQ(game::save::PlayerSaveLoadData().GetCoins(), 0);
-    EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), kNewCoins);
+    PlayerPrefs::SetString(KeyUtils::SettingData, "first");
+    game::save::SettingSaveLoadData();
+    PlayerPrefs::SetString(KeyUtils::SettingData, "second");
+    testing_support::LogCapture log;
+    game::save::SettingSaveLoadData();
+    EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::SettingDataBackup), "second");
+    const auto warnings = log.AtLeast(spdlog::level::warn);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("replacing an older backup"), std::string::npos) << warnings[0];
 }
 
 }  // namespace

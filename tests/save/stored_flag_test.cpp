@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/player_prefs.h"
 #include "save/key_utils.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -33,9 +34,11 @@ TEST_F(StoredFlagTest, OnlyTheInteger1CountsAsSet) {
     PlayerPrefs::SetString(KeyUtils::Rate, "1");
     EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate));
 
+    testing_support::LogCapture log;
     StoredFlag::Set(KeyUtils::Rate);
     EXPECT_TRUE(StoredFlag::IsSet(KeyUtils::Rate));
     EXPECT_EQ(PlayerPrefs::GetInt(KeyUtils::Rate), 1);
+    EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u) << "replacing a text says so";
 }
 
 TEST_F(StoredFlagTest, ADismissedTutorialStaysDismissedAfterARestart) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "platform/player_prefs.h"
 #include "save/key_utils.h"
 #include "service_scene.h"
+#include "support/log_capture.h"
 
 namespace services_test {
 namespace {
@@ -46,6 +51,23 @@ TEST_F(AdMediationManagerTest, AStoredCacheOfTwoCentsIsLoggedWhenInitialisationC
     BuildReady();
     ASSERT_EQ(EventsNamed("Daily_Ads_Revenue").size(), 1u);
     EXPECT_EQ(StoredCache(), 0.0f);
+}
+
+// What no revenue sum can be: the next impression starts the sum again, and the log says so.
+TEST_F(AdMediationManagerTest, AnUnusableStoredCacheCountsAgainFromZeroWithAWarning) {
+    const std::vector<platform::SettingsStore::Value> unusable = {
+        -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN(), -0.5f, 3, std::string("0.5")};
+    BuildReady();
+    for (const auto& stored : unusable) {
+        platform::PlayerPrefs::SetValue(game::save::KeyUtils::TroasCache, stored);
+        testing_support::LogCapture log;
+        ads->ReportImpression(FakeAds::Impression(0.004));
+        Deliver();
+        EXPECT_NEAR(StoredCache(), 0.004f, 1e-6) << stored.index();
+        EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u) << stored.index();
+    }
+    EXPECT_TRUE(EventsNamed("Daily_Ads_Revenue").empty());
 }
 
 TEST_F(AdMediationManagerTest, TwoImpressionsBetweenFramesLogTheLastAndReportBothOnePerFrame) {

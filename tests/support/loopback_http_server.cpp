@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -81,6 +82,40 @@ void LoopbackHttpServer::Serve() {
         }
         ::close(client);
     }
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+// A backlog of 0 lets one connection wait to be accepted; a second fills the queue beyond doubt.
+constexpr int kQueueFillers = 2;
+constexpr int kFillerSettleMilliseconds = 50;
+}  // namespace
+
+SilentListener::SilentListener() {
+    listener_ = BindLoopback(&port_);
+    ::listen(listener_, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port_));
+    for (int i = 0; i < kQueueFillers; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (fd < 0) throw std::runtime_error("socket");
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);  // completes in the background
+        queued_.push_back(fd);
+    }
+    ::poll(nullptr, 0, kFillerSettleMilliseconds);
+}
+
+SilentListener::~SilentListener() {
+    for (int fd : queued_) ::close(fd);
+    ::close(listener_);
+}
+
+std::string SilentListener::host() const {
+    return fmt::format("127.0.0.1:{}", port_);
 }
 
 }  // namespace testing_support

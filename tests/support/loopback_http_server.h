@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace testing_support {
 
@@ -32,6 +33,24 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<int> connections_{0};
     std::thread thread_;
+};
+
+// A loopback port that never answers: it listens but never accepts, and its accept queue is full,
+// so the kernel ignores a new connection attempt, which waits until its own timeout, as it would for
+// a host that drops every packet. Closes its sockets on destruction.
+class SilentListener {
+public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    std::string host() const;  // "127.0.0.1:port"
+
+private:
+    int listener_ = -1;
+    int port_ = 0;
+    std::vector<int> queued_;  // the connections that fill the accept queue
 };
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include "content/art/creature_animation.h"
 #include "content/art/creature_look.h"
 #include "content/art/creature_model.h"
+#include "content/preparation/made_once.h"
 #include "rules/game_constant.h"
 
 namespace content::art {
@@ -62,20 +63,23 @@ Vector2 Turn(Vector2 v, float degrees) {
 
 }  // namespace
 
-// Every skin's parts, rendered on first use and kept with the skeleton data.
+// Every skin's parts, rendered on first use (or ahead, on a preparation worker) and kept with the
+// skeleton data.
 class CreatureLibrary {
 public:
-    bool IsRendered(int skin) const { return skins_[static_cast<std::size_t>(skin - 1)] != nullptr; }
-
-    const RenderedSkin& Skin(int skin) {
-        auto& slot = skins_[static_cast<std::size_t>(skin - 1)];
-        if (!slot) {
-            slot = std::make_unique<RenderedSkin>(CreatureLooks::Of(skin));
-            for (const CreaturePart& part : slot->model.parts())
-                if (auto rendered = Render(part)) slot->parts.push_back(std::move(*rendered));
-        }
-        return *slot;
+    CreatureLibrary() {
+        for (int skin = 1; skin <= CreatureLooks::kSkins; ++skin)
+            skins_[static_cast<std::size_t>(skin - 1)] =
+                std::make_unique<preparation::MadeOnce<RenderedSkin>>([skin](std::stop_token) {
+                    auto rendered = std::make_shared<RenderedSkin>(CreatureLooks::Of(skin));
+                    for (const CreaturePart& part : rendered->model.parts())
+                        if (auto sprite = Render(part)) rendered->parts.push_back(std::move(*sprite));
+                    return rendered;
+                });
     }
+
+    bool IsRendered(int skin) const { return skins_[static_cast<std::size_t>(skin - 1)]->IsMade(); }
+    const RenderedSkin& Skin(int skin) { return *skins_[static_cast<std::size_t>(skin - 1)]->Get(); }
 
     void Draw(Painter& painter, const SkeletonPose& pose, Rect rect) {
         if (rect.width < 1 || rect.height < 1 || pose.color.a <= 0) return;
@@ -113,7 +117,7 @@ public:
     }
 
 private:
-    std::array<std::unique_ptr<RenderedSkin>, CreatureLooks::kSkins> skins_;
+    std::array<std::unique_ptr<preparation::MadeOnce<RenderedSkin>>, CreatureLooks::kSkins> skins_;
 };
 
 namespace {

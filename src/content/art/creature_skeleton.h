@@ -3,9 +3,10 @@
 // progression rules produce the animations "<prefix>idle", "run", "die", "attack" and "attack2".
 // Its drawing function draws the skin's look (CreatureLooks) posed by the animation's time
 // (CreatureAnimation): each skin's parts are drawn into sprites the first time that skin is drawn
-// and kept with the data (a few tens of milliseconds per skin; a loading screen can draw them ahead
-// with PrepareSkin, one per frame); afterwards a frame costs one sprite per part. The same data
-// serves the player, the monsters, the bosses and the previews on popups. Main thread only.
+// and kept with the data (a few tens of milliseconds per skin; PrepareSkin draws them ahead, on any
+// thread, and a first frame meanwhile waits for it); afterwards a frame costs one sprite per part.
+// The same data serves the player, the monsters, the bosses and the previews on popups. Drawing on
+// the main thread only.
 #include <map>
 #include <memory>
 #include <set>
@@ -22,7 +23,7 @@ class CreatureLibrary;
 class CreatureSkeletonData : public platform::SkeletonData {
 public:
     explicit CreatureSkeletonData(std::shared_ptr<CreatureLibrary> library);
-    // Draws the parts of skin `skin` (1 to 30) now, if that was not done yet.
+    // Draws the parts of skin `skin` (1 to 30) now, if that was not done yet. Any thread.
     void PrepareSkin(int skin);
     bool IsPrepared(int skin) const;
 

@@ -6,6 +6,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,12 @@ constexpr double kReferenceSize = 1024;
 // their true shapes at every size and come out the same on every machine.
 class Typeface {
 public:
+    // Art is made on the preparation workers too: one of them loads the face, the others wait.
     static Typeface& Current() {
         static Typeface typeface;
+        static std::mutex loading;
         const std::string path = platform::Font::path().string();
+        const std::lock_guard lock(loading);
         if (path != typeface.path_) typeface.Load(path);
         return typeface;
     }

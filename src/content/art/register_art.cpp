@@ -1,6 +1,7 @@
 #include "content/art/register_art.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +19,8 @@
 #include "content/art/logo.h"
 #include "content/art/panels.h"
 #include "content/art/ui_icons.h"
+#include "content/preparation/made_once.h"
+#include "platform/engine_reset.h"
 #include "platform/resources.h"
 #include "platform/sprite.h"
 #include "rules/game_constant.h"
@@ -31,14 +34,23 @@ using platform::Sprite;
 
 using AssetMaker = std::function<std::shared_ptr<Asset>()>;
 using ImageMaker = std::function<std::shared_ptr<Image>()>;
+using AssetSlot = preparation::MadeOnce<Asset>;
 
-// The asset at `path` is made at its first load; every later load hands out the same one.
+// This registration's slots by path, for making the art ahead.
+std::map<std::string, std::shared_ptr<AssetSlot>, std::less<>>& Slots() {
+    static std::map<std::string, std::shared_ptr<AssetSlot>, std::less<>> slots;
+    return slots;
+}
+
+// The registrations go with the resource store's, so their slots go with them.
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState, [] { Slots().clear(); }};
+
+// The asset at `path` is made at its first load (or ahead, by PrepareArt); every later load hands
+// out the same one.
 void RegisterOnce(std::string_view path, AssetMaker make) {
-    auto made = std::make_shared<std::shared_ptr<Asset>>();
-    Resources::Register(std::string(path), [made, make = std::move(make)]() {
-        if (!*made) *made = make();
-        return *made;
-    });
+    auto slot = std::make_shared<AssetSlot>([make = std::move(make)](std::stop_token) { return make(); });
+    Slots().insert_or_assign(std::string(path), slot);
+    Resources::Register(std::string(path), [slot] { return slot->Get(); });
 }
 
 void RegisterSprite(std::string_view path, ImageMaker make,
@@ -178,10 +190,33 @@ void RegisterScreensAndEffects() {
 }  // namespace
 
 void RegisterArt() {
+    Slots().clear();
     RegisterIcons();
     RegisterPanels();
     RegisterCreature();
     RegisterScreensAndEffects();
+}
+
+void PrepareArt(preparation::PreparationQueue& queue, std::span<const std::string> paths) {
+    for (const std::string& path : paths) {
+        const auto it = Slots().find(path);
+        if (it != Slots().end()) queue.Add([slot = it->second](std::stop_token stop) { slot->Get(stop); });
+    }
+}
+
+void PrepareCreatureSkins(preparation::PreparationQueue& queue, std::span<const int> skins) {
+    const auto it = Slots().find(ArtPaths::creatureSkeleton);
+    if (it == Slots().end()) return;
+    for (int skin : skins)
+        queue.Add([slot = it->second, skin](std::stop_token stop) {
+            if (auto* data = dynamic_cast<CreatureSkeletonData*>(slot->Get(stop).get()))
+                data->PrepareSkin(skin);
+        });
+}
+
+bool IsArtMade(std::string_view path) {
+    const auto it = Slots().find(path);
+    return it != Slots().end() && it->second->IsMade();
 }
 
 }  // namespace content::art

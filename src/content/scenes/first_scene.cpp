@@ -1,19 +1,21 @@
 #include "content/scenes/first_scene.h"
 
+#include <memory>
 #include <vector>
 
-#include "content/art/art_paths.h"
-#include "content/autoplay/demo_bot.h"
-#include "content/scenes/scene_kit.h"
 #include "audio/music_manager.h"
 #include "audio/sound_manager.h"
+#include "content/art/art_paths.h"
+#include "content/autoplay/demo_bot.h"
+#include "content/preparation/preparer.h"
+#include "content/scenes/scene_kit.h"
 #include "framework/custom_scene_manager.h"
 #include "framework/game_manager.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/resources.h"
-#include "platform/sprite.h"
 #include "platform/scene.h"
+#include "platform/sprite.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "services/ad_mediation_manager.h"
@@ -87,7 +89,9 @@ void BuildServices() {
     GameObject::Create("GameReviewController")->AddComponent<game::services::GameReviewController>();
 }
 
-void BuildFirstScene(const BootOptions& options) {
+void BuildFirstScene(const BootOptions& options,
+                     const std::shared_ptr<preparation::PreparationQueue>& preparations) {
+    GameObject::Create("Preparer")->AddComponent<preparation::Preparer>(preparations, options.headless);
     Camera* camera = BuildCamera();
     GameObject::Create("GameManager")->AddComponent<game::framework::GameManager>();
     GameObject::Create("SoundManager")->AddComponent<game::audio::SoundManager>();
@@ -98,8 +102,11 @@ void BuildFirstScene(const BootOptions& options) {
 }
 }  // namespace
 
-void RegisterFirstScene(const BootOptions& options) {
-    SceneManager::Register(kFirstSceneName, [options](Scene&) { BuildFirstScene(options); });
+void RegisterFirstScene(const BootOptions& options,
+                        std::shared_ptr<preparation::PreparationQueue> preparations) {
+    SceneManager::Register(kFirstSceneName, [options, preparations = std::move(preparations)](Scene&) {
+        BuildFirstScene(options, preparations);
+    });
 }
 
 }  // namespace content::scenes

@@ -4,6 +4,7 @@
 
 #include "audio/music_manager.h"
 #include "content/art/art_paths.h"
+#include "content/preparation/preparer.h"
 #include "content/scenes/scene_kit.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
@@ -56,7 +57,9 @@ public:
 private:
     Routine Finish() {
         co_await WaitForSecondsRealtime{kLoadingSeconds};
-        if (game::audio::MusicManager::instance) game::audio::MusicManager::instance->OnPlayMusic(true);
+        preparation::WhenMusicReady([] {
+            if (game::audio::MusicManager::instance) game::audio::MusicManager::instance->OnPlayMusic(true);
+        });
         ChangeScene(SceneName::Menu);
     }
 };

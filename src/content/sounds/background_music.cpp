@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/preparation/made_once.h"
 #include "content/sounds/sound_buffer.h"
 
 namespace content::sounds {
@@ -144,9 +145,16 @@ void AddPad(SoundBuffer& mix, int bar, const Chord& chord) {
                      .pan = kSpread[i]});
 }
 
-SoundBuffer Lead() {
+void StopIfAsked(const std::stop_token& stop) {
+    if (stop.stop_requested()) throw preparation::PreparationCancelled{};
+}
+
+// The lead goes in first, on its own, since the echo is the lead's alone: the rest is then written
+// into the same buffer, so the track needs no second one.
+SoundBuffer Lead(const std::stop_token& stop) {
     SoundBuffer lead = SoundBuffer::Loop(kLoopSeconds, 2);
     for (const MelodyNote& n : kMelody) {
+        StopIfAsked(stop);
         const float held = n.beats * kBeat * 0.85f;
         lead.Add(Tone{.start = At(n.bar, n.beat),
                       .held = held,
@@ -171,17 +179,17 @@ SoundBuffer Lead() {
 
 }  // namespace
 
-std::shared_ptr<platform::AudioClip> MakeBackgroundMusic() {
-    SoundBuffer mix = SoundBuffer::Loop(kLoopSeconds, 2);
+std::shared_ptr<platform::AudioClip> MakeBackgroundMusic(std::stop_token stop) {
+    SoundBuffer mix = Lead(stop);
     for (int bar = 0; bar < static_cast<int>(kBars.size()); ++bar) {
+        StopIfAsked(stop);
         AddDrums(mix, bar);
         AddBass(mix, bar, kBars[bar]);
         AddArpeggio(mix, bar, kBars[bar]);
         AddPad(mix, bar, kBars[bar]);
     }
-    mix.Mix(Lead(), 0, 1);
     mix.Master(kMusicPeak);
-    return mix.ToClip("M_BACKGROUND");
+    return std::move(mix).ToClip("M_BACKGROUND");
 }
 
 }  // namespace content::sounds

@@ -2,13 +2,15 @@
 // The background track, synthesized: eight bars of a light, bouncy tune in C major at 112 beats a
 // minute (drums, bass, plucked arpeggios, a soft pad and an echoing lead), about 17 seconds in
 // stereo. Every note's tail wraps round to the start, so the clip loops without a seam. Takes
-// a few tens of milliseconds; the same samples every time.
+// a few hundred milliseconds and one buffer of the track's size; the same samples every time. A stop
+// token that fires meanwhile makes it give up by throwing PreparationCancelled.
 #include <memory>
+#include <stop_token>
 
 #include "platform/audio_clip.h"
 
 namespace content::sounds {
 
-std::shared_ptr<platform::AudioClip> MakeBackgroundMusic();
+std::shared_ptr<platform::AudioClip> MakeBackgroundMusic(std::stop_token stop = {});
 
 }  // namespace content::sounds

@@ -6,8 +6,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "audio/music_type.h"
+#include "content/preparation/made_once.h"
 #include "content/sounds/background_music.h"
 #include "content/sounds/sound_effects.h"
 #include "framework/path_utils.h"
@@ -17,18 +20,15 @@
 namespace content::sounds {
 namespace {
 
-using Maker = std::function<std::shared_ptr<platform::AudioClip>()>;
+using ClipSlot = preparation::MadeOnce<platform::AudioClip>;
 
-// Synthesized clips by path. Clips never change once made, so one copy serves every registration.
-std::shared_ptr<platform::AudioClip> Cached(const std::string& path, const Maker& make) {
-    static std::map<std::string, std::shared_ptr<platform::AudioClip>, std::less<>> clips;
-    auto& clip = clips[path];
-    if (!clip) clip = make();
-    return clip;
-}
-
-void RegisterClip(const std::string& path, Maker make) {
-    platform::Resources::Register(path, [path, make = std::move(make)] { return Cached(path, make); });
+// Synthesized clips by path. Clips never change once made, so one copy serves every registration
+// and every run of the engine in this process.
+std::shared_ptr<ClipSlot> Slot(const std::string& path, ClipSlot::Maker make) {
+    static std::map<std::string, std::shared_ptr<ClipSlot>, std::less<>> slots;
+    auto& slot = slots[path];
+    if (!slot) slot = std::make_shared<ClipSlot>(std::move(make));
+    return slot;
 }
 
 template <class Sound>
@@ -36,17 +36,52 @@ std::string PathOf(std::string_view pattern, Sound sound) {
     return fmt::format(fmt::runtime(pattern), game::framework::ToLowerAscii(ToString(sound)));
 }
 
+std::string MusicPath() {
+    return PathOf(game::framework::PathUtils::musicPath, game::audio::MusicType::M_BACKGROUND);
+}
+
+std::shared_ptr<ClipSlot> MusicSlot() {
+    return Slot(MusicPath(), MakeBackgroundMusic);
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<ClipSlot>>> EffectSlots() {
+    std::vector<std::pair<std::string, std::shared_ptr<ClipSlot>>> all;
+    for (const auto& [member, name] : game::audio::kSoundUINames) {
+        const std::string path = PathOf(game::framework::PathUtils::soundUIPath, member);
+        all.emplace_back(path,
+                         Slot(path, [member = member](std::stop_token) { return MakeSoundUI(member); }));
+    }
+    for (const auto& [member, name] : game::audio::kSoundGamePlayNames) {
+        const std::string path = PathOf(game::framework::PathUtils::soundGamePlayPath, member);
+        all.emplace_back(
+            path, Slot(path, [member = member](std::stop_token) { return MakeSoundGamePlay(member); }));
+    }
+    return all;
+}
+
+void Prepare(preparation::PreparationQueue& queue, std::shared_ptr<ClipSlot> slot) {
+    queue.Add([slot = std::move(slot)](std::stop_token stop) { slot->Get(stop); });
+}
+
 }  // namespace
 
 void RegisterSounds() {
-    for (const auto& [member, name] : game::audio::kSoundUINames)
-        RegisterClip(PathOf(game::framework::PathUtils::soundUIPath, member),
-                     [member = member] { return MakeSoundUI(member); });
-    for (const auto& [member, name] : game::audio::kSoundGamePlayNames)
-        RegisterClip(PathOf(game::framework::PathUtils::soundGamePlayPath, member),
-                     [member = member] { return MakeSoundGamePlay(member); });
-    RegisterClip(PathOf(game::framework::PathUtils::musicPath, game::audio::MusicType::M_BACKGROUND),
-                 MakeBackgroundMusic);
+    auto slots = EffectSlots();
+    slots.emplace_back(MusicPath(), MusicSlot());
+    for (auto& [path, slot] : slots)
+        platform::Resources::Register(path, [slot = slot] { return slot->Get(); });
+}
+
+void PrepareBackgroundMusic(preparation::PreparationQueue& queue) {
+    Prepare(queue, MusicSlot());
+}
+
+void PrepareSoundEffects(preparation::PreparationQueue& queue) {
+    for (auto& [path, slot] : EffectSlots()) Prepare(queue, slot);
+}
+
+bool IsBackgroundMusicMade() {
+    return MusicSlot()->IsMade();
 }
 
 }  // namespace content::sounds

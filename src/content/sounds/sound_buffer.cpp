@@ -127,16 +127,41 @@ void SoundBuffer::Mix(const SoundBuffer& other, float start, float gain) {
 }
 
 void SoundBuffer::AddEcho(float delay, float feedback, int repeats) {
-    const SoundBuffer dry = *this;
-    Reserve(dry.frames_ + ToFrame(delay * static_cast<float>(repeats)));
-    float gain = 1;
+    if (repeats < 1) return;
+    Reserve(frames_ + ToFrame(delay * static_cast<float>(repeats)));
+    // How far each repeat lags behind the sound (in a loop, round its length).
+    std::vector<long> lags;
     for (int r = 1; r <= repeats; ++r) {
-        gain *= feedback;
-        const long offset = ToFrame(delay * static_cast<float>(r));
-        const bool swapSides = channels_ == 2 && r % 2 == 1;
-        for (long i = 0; i < dry.frames_; ++i)
-            for (int c = 0; c < channels_; ++c)
-                samples_[Index(i + offset, c)] += gain * dry.samples_[dry.Index(i, swapSides ? 1 - c : c)];
+        const long lag = ToFrame(delay * static_cast<float>(r));
+        lags.push_back(loops_ ? lag % frames_ : lag);
+    }
+    // Done in place, in one pass: a frame's echo reads the dry sound at most `window` frames back,
+    // so that much dry sound is all that needs keeping, not a copy of the whole buffer. A loop's
+    // window starts out holding its own dry end, which its start echoes.
+    const long window = std::max(*std::max_element(lags.begin(), lags.end()), 1L);
+    std::vector<float> history(static_cast<std::size_t>(window) * channels_, 0.0f);
+    const auto slot = [&](long frame, int c) {
+        long at = frame % window;
+        if (at < 0) at += window;
+        return static_cast<std::size_t>(at) * channels_ + c;
+    };
+    if (loops_)
+        for (long back = 1; back <= window; ++back)
+            for (int c = 0; c < channels_; ++c) history[slot(-back, c)] = samples_[Index(frames_ - back, c)];
+    std::vector<float> dry(channels_);
+    for (long i = 0; i < frames_; ++i) {
+        for (int c = 0; c < channels_; ++c) dry[c] = samples_[Index(i, c)];
+        float gain = 1;
+        for (int r = 1; r <= repeats; ++r) {
+            gain *= feedback;
+            const long lag = lags[r - 1];
+            const bool swapSides = channels_ == 2 && r % 2 == 1;
+            for (int c = 0; c < channels_; ++c) {
+                const int from = swapSides ? 1 - c : c;
+                samples_[Index(i, c)] += gain * (lag == 0 ? dry[from] : history[slot(i - lag, from)]);
+            }
+        }
+        for (int c = 0; c < channels_; ++c) history[slot(i, c)] = dry[c];
     }
 }
 
@@ -171,8 +196,13 @@ void SoundBuffer::FadeEdges(float seconds) {
     }
 }
 
-std::shared_ptr<platform::AudioClip> SoundBuffer::ToClip(std::string name) const {
+std::shared_ptr<platform::AudioClip> SoundBuffer::ToClip(std::string name) const& {
     return std::make_shared<platform::AudioClip>(samples_, channels_, kSampleRate, std::move(name));
+}
+
+std::shared_ptr<platform::AudioClip> SoundBuffer::ToClip(std::string name) && {
+    return std::make_shared<platform::AudioClip>(std::move(samples_), channels_, kSampleRate,
+                                                 std::move(name));
 }
 
 }  // namespace content::sounds

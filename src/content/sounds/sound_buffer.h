@@ -71,7 +71,9 @@ public:
     // Short fades at both ends, so a one-shot starts and stops without a click.
     void FadeEdges(float seconds);
 
-    std::shared_ptr<platform::AudioClip> ToClip(std::string name) const;
+    std::shared_ptr<platform::AudioClip> ToClip(std::string name) const&;
+    // Hands the samples over to the clip instead of copying them.
+    std::shared_ptr<platform::AudioClip> ToClip(std::string name) &&;
 
 private:
     SoundBuffer(float seconds, int channels, bool loops);

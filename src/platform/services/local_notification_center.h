@@ -1,13 +1,19 @@
 #pragma once
 // Local notifications stood in on the desktop. Channels, scheduled and displayed notifications
-// are kept in kFileName in the given folder (JSON, rewritten after every change), so what is
-// scheduled survives a restart. The worker thread wakes at each fire time and shows what is due:
-// a log line, the notification moved to the displayed list, and a NotificationBanner in the game
-// that appears once the application is in front again (the desktop has no tray of its own). A
-// fire time already past is shown at once, as a phone's alarm service does.
+// are kept in kFileName in the given folder (JSON, replaced whole after every change, so that a
+// write which fails keeps the old file), so what is scheduled survives a restart. The worker thread wakes at
+// each fire time and shows what is due: a log line, the notification moved to the displayed list, and a
+// NotificationBanner in the game that appears once the application is in front again (the desktop has no tray
+// of its own). A fire time already past is shown at once, as a phone's alarm service does. Cancelling what is
+// displayed also takes it off the banner. A file written by hand or damaged is read as far as it
+// can be: notifications with a fire time out of the clock's range are dropped and ids out of range
+// are numbered afresh, both with a warning.
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -46,15 +52,23 @@ public:
 private:
     void LoadLocked();
     void SaveLocked() const;
+    // Ids from 1, unique, below nextId_.
+    bool IdsAreSound() const;
+    // Numbers every entry afresh from 1, scheduled ones first.
+    void Renumber();
     void WakeAt(Clock::time_point fireTime);
 
     std::filesystem::path path_;
     mutable std::mutex mutex_;
     bool loaded_ = false;
+    mutable bool writeFailureWarned_ = false;
     int nextId_ = 1;
     std::vector<NotificationChannel> channels_;
     std::vector<Entry> scheduled_;
     std::vector<Entry> displayed_;
+    // Counts the cancellations of what is displayed; a banner notice posted before one is dropped.
+    std::shared_ptr<std::atomic<std::uint64_t>> withdrawals_ =
+        std::make_shared<std::atomic<std::uint64_t>>(0);
     ServiceWorker worker_;  // last: joined before the rest goes
 };
 

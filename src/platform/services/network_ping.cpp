@@ -1,10 +1,10 @@
 #include "platform/services/network_ping.h"
 
-#include <curl/curl.h>
-
 #include <fmt/format.h>
 
-#include "platform/services/curl_global.h"
+#include <atomic>
+
+#include "platform/services/curl_transfer.h"
 
 namespace platform::services {
 namespace {
@@ -16,34 +16,42 @@ std::string ConnectUrl(const std::string& host) {
 }
 }  // namespace
 
-NetworkPing::NetworkPing(std::string host) : host_(std::move(host)) {
+struct NetworkPing::Outcome {
+    std::atomic<bool> done{false};
+    std::atomic<int> time{-1};
+};
+
+NetworkPing::NetworkPing(std::string host) : host_(std::move(host)), outcome_(std::make_shared<Outcome>()) {
     if (host_.empty()) {
-        done_ = true;
+        outcome_->done = true;
         return;
     }
-    thread_ = std::thread([this] { Perform(); });
+    transfer_ = curl_detail::CurlTransfer::Start(
+        [url = ConnectUrl(host_)](CURL* curl) {
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
+        },
+        [outcome = outcome_](CURL* curl, CURLcode result) {
+            curl_off_t connectMicroseconds = 0;
+            if (result == CURLE_OK &&
+                curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectMicroseconds) == CURLE_OK)
+                outcome->time = static_cast<int>(connectMicroseconds / kMicrosecondsPerMillisecond);
+            outcome->done = true;
+        });
 }
 
 NetworkPing::~NetworkPing() {
-    if (thread_.joinable()) thread_.join();
+    if (transfer_) transfer_->Cancel();
 }
 
-void NetworkPing::Perform() {
-    curl_detail::EnsureGlobalInit();
-    if (CURL* curl = curl_easy_init()) {
-        const std::string url = ConnectUrl(host_);
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kTimeoutSeconds);
-        if (curl_easy_perform(curl) == CURLE_OK) {
-            curl_off_t connectMicroseconds = 0;
-            curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectMicroseconds);
-            time_ = static_cast<int>(connectMicroseconds / kMicrosecondsPerMillisecond);
-        }
-        curl_easy_cleanup(curl);
-    }
-    done_ = true;
+bool NetworkPing::isDone() const {
+    return outcome_->done;
+}
+
+int NetworkPing::time() const {
+    return outcome_->time;
 }
 
 }  // namespace platform::services

@@ -1,13 +1,17 @@
 #pragma once
 // A ping with an answer time. Without raw sockets (which need privileges) a ping here is a TCP
 // connection to the host, timed and closed at once: no request is sent over it. It runs on a
-// thread of its own; the caller polls isDone and time from the main thread. Destroying it waits
-// for its thread (at most kTimeoutSeconds).
-#include <atomic>
+// thread of its own; the caller polls isDone and time from the main thread. Destroying it cancels
+// the connection attempt and returns at once, whether or not the host ever answers: nothing waits
+// for the ping's thread, which ends by itself.
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace platform::services {
+
+namespace curl_detail {
+class CurlTransfer;
+}
 
 class NetworkPing {
 public:
@@ -22,17 +26,17 @@ public:
     NetworkPing& operator=(const NetworkPing&) = delete;
 
     const std::string& host() const { return host_; }
-    bool isDone() const { return done_; }
+    // Any thread.
+    bool isDone() const;
     // The answer time in milliseconds once done; -1 when the host did not answer.
-    int time() const { return time_; }
+    int time() const;
 
 private:
-    void Perform();
+    struct Outcome;
 
     std::string host_;
-    std::atomic<bool> done_{false};
-    std::atomic<int> time_{-1};
-    std::thread thread_;
+    std::shared_ptr<Outcome> outcome_;  // shared with the ping's thread, which may outlive the ping
+    std::shared_ptr<curl_detail::CurlTransfer> transfer_;
 };
 
 }  // namespace platform::services

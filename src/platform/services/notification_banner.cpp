@@ -28,6 +28,12 @@ void NotificationBanner::Enqueue(std::string title, std::string text) {
     instance()->queue_.emplace_back(std::move(title), std::move(text));
 }
 
+void NotificationBanner::WithdrawAll() {
+    if (!Instance()) return;
+    Instance()->queue_.clear();
+    Instance()->shownSeconds_ = 0;
+}
+
 void NotificationBanner::Update() {
     if (!showing()) return;
     shownSeconds_ += Time::unscaledDeltaTime();

@@ -16,6 +16,8 @@ public:
 
     // Queues a notice on the one banner, making it when it is missing.
     static void Enqueue(std::string title, std::string text);
+    // Takes every notice off the banner, if there is one.
+    static void WithdrawAll();
     static NotificationBanner* instance();
 
     NotificationBanner() { sortingOrder = kSortingOrder; }

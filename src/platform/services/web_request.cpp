@@ -1,98 +1,121 @@
 #include "platform/services/web_request.h"
 
-#include <curl/curl.h>
+#include <array>
+#include <atomic>
+#include <mutex>
 
-#include "platform/services/curl_global.h"
+#include "platform/services/curl_transfer.h"
 
 namespace platform::services {
 namespace {
 constexpr const char* kAllowedSchemes = "http,https";
 }
 
+// What the transfer's thread writes and the owner reads.
+struct WebRequest::Exchange {
+    std::atomic<bool> done{false};
+    std::atomic<std::size_t> downloaded{0};
+    std::atomic<long long> expected{0};
+    std::atomic<long> responseCode{0};
+    mutable std::mutex mutex;
+    std::string body;
+    std::string error;
+
+    static std::size_t OnData(char* data, std::size_t size, std::size_t count, void* self) {
+        auto* exchange = static_cast<Exchange*>(self);
+        const std::size_t bytes = size * count;
+        {
+            std::lock_guard lock(exchange->mutex);
+            exchange->body.append(data, bytes);
+        }
+        exchange->downloaded += bytes;
+        return bytes;
+    }
+    static int OnProgress(void* self, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+        if (total > 0) static_cast<Exchange*>(self)->expected = total;
+        return 0;
+    }
+    void Finish(const std::string& failure) {
+        {
+            std::lock_guard lock(mutex);
+            error = failure;
+        }
+        done = true;
+    }
+};
+
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
     std::unique_ptr<WebRequest> request(new WebRequest(std::move(url)));
     if (request->url_.empty()) {
-        request->error_ = "no URL";
-        request->done_ = true;
+        request->exchange_->Finish("no URL");
         return request;
     }
-    request->thread_ = std::thread([raw = request.get()] { raw->Perform(); });
+    // The error text buffer lives with the exchange's thread for as long as curl may write to it.
+    auto errorText = std::make_shared<std::array<char, CURL_ERROR_SIZE>>();
+    request->transfer_ = curl_detail::CurlTransfer::Start(
+        [url = request->url_, exchange = request->exchange_.get(), errorText](CURL* curl) {
+            curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+            curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+            curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+            curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+            curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+            curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText->data());
+            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Exchange::OnData);
+            curl_easy_setopt(curl, CURLOPT_WRITEDATA, exchange);
+            curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Exchange::OnProgress);
+            curl_easy_setopt(curl, CURLOPT_XFERINFODATA, exchange);
+            curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        },
+        [exchange = request->exchange_, errorText](CURL* curl, CURLcode result) {
+            long code = 0;
+            if (curl) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+            exchange->responseCode = code;
+            if (result == CURLE_OK)
+                exchange->Finish({});
+            else
+                exchange->Finish((*errorText)[0] != '\0' ? errorText->data() : curl_easy_strerror(result));
+        });
     return request;
 }
 
-WebRequest::WebRequest(std::string url) : url_(std::move(url)) {}
+WebRequest::WebRequest(std::string url) : url_(std::move(url)), exchange_(std::make_shared<Exchange>()) {}
 
 WebRequest::~WebRequest() {
     Abort();
-    if (thread_.joinable()) thread_.join();
+}
+
+void WebRequest::Abort() {
+    if (transfer_) transfer_->Cancel();
+}
+
+bool WebRequest::isDone() const {
+    return exchange_->done;
+}
+
+std::size_t WebRequest::downloadedBytes() const {
+    return exchange_->downloaded;
 }
 
 float WebRequest::downloadProgress() const {
-    if (done_) return 1.0f;
-    const long long expected = expected_;
-    return expected > 0 ? static_cast<float>(downloaded_) / static_cast<float>(expected) : 0.0f;
+    if (exchange_->done) return 1.0f;
+    const long long expected = exchange_->expected;
+    return expected > 0 ? static_cast<float>(exchange_->downloaded) / static_cast<float>(expected) : 0.0f;
+}
+
+long WebRequest::responseCode() const {
+    return exchange_->responseCode;
 }
 
 std::string WebRequest::error() const {
-    std::lock_guard lock(mutex_);
-    return error_;
+    std::lock_guard lock(exchange_->mutex);
+    return exchange_->error;
 }
 
 std::string WebRequest::text() const {
-    std::lock_guard lock(mutex_);
-    return body_;
-}
-
-std::size_t WebRequest::OnData(char* data, std::size_t size, std::size_t count, void* self) {
-    auto* request = static_cast<WebRequest*>(self);
-    const std::size_t bytes = size * count;
-    {
-        std::lock_guard lock(request->mutex_);
-        request->body_.append(data, bytes);
-    }
-    request->downloaded_ += bytes;
-    return bytes;
-}
-
-int WebRequest::OnProgress(void* self, long long total, long long /*now*/, long long, long long) {
-    auto* request = static_cast<WebRequest*>(self);
-    if (total > 0) request->expected_ = total;
-    return request->aborted_ ? 1 : 0;  // non-zero aborts the transfer
-}
-
-void WebRequest::Perform() {
-    curl_detail::EnsureGlobalInit();
-    CURL* curl = curl_easy_init();
-    std::string failure;
-    if (curl == nullptr) {
-        failure = "could not start a transfer";
-    } else {
-        char errorText[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WebRequest::OnData);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &WebRequest::OnProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        const CURLcode result = curl_easy_perform(curl);
-        long code = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-        responseCode_ = code;
-        if (result != CURLE_OK) failure = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
-        curl_easy_cleanup(curl);
-    }
-    {
-        std::lock_guard lock(mutex_);
-        error_ = std::move(failure);
-    }
-    done_ = true;
+    std::lock_guard lock(exchange_->mutex);
+    return exchange_->body;
 }
 
 }  // namespace platform::services

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,59 @@ TEST(SoundBufferTest, PanningKeepsThePowerAndMasteringMeetsItsTargets) {
     sine.Add(Tone{.held = 0.5f, .envelope = Envelope::Pluck(0.02f), .gain = 0.1f});
     sine.Master(0.9f, 0.3f);
     EXPECT_NEAR(PeakOf(*sine.ToClip("sine"), 0, 0.0f, 0.5f), 0.9f, 1e-4f);
+}
+
+// The echo worked out directly: each repeat a delayed copy of the dry sound, sides swapped on odd
+// repeats, wrapped round in a loop, and an effect grown to hold the last repeat.
+std::vector<float> ReferenceEcho(const platform::AudioClip& dry, bool loops, float delay, float feedback,
+                                 int repeats) {
+    const int channels = dry.channels();
+    const long dryFrames = dry.frameCount();
+    const long frames = loops ? dryFrames : dryFrames + std::lround(delay * repeats * kRate);
+    std::vector<float> out(static_cast<std::size_t>(frames) * channels, 0.0f);
+    for (long i = 0; i < dryFrames; ++i)
+        for (int c = 0; c < channels; ++c) out[i * channels + c] = dry.Sample(static_cast<int>(i), c);
+    float gain = 1;
+    for (int r = 1; r <= repeats; ++r) {
+        gain *= feedback;
+        const long lag = std::lround(delay * static_cast<float>(r) * kRate);
+        for (long i = 0; i < dryFrames; ++i) {
+            const long to = loops ? (i + lag) % frames : i + lag;
+            for (int c = 0; c < channels; ++c) {
+                const int from = channels == 2 && r % 2 == 1 ? 1 - c : c;
+                out[to * channels + c] += gain * dry.Sample(static_cast<int>(i), from);
+            }
+        }
+    }
+    return out;
+}
+
+TEST(SoundBufferTest, AnEchoAddsDelayedCopiesOfTheDrySound) {
+    struct Case {
+        const char* name;
+        bool loops;
+        int channels;
+        float seconds, delay;  // a delay past the loop's end wraps round it more than once
+        int repeats;
+    };
+    const Case cases[] = {
+        {"stereo loop", true, 2, 0.5f, 0.13f, 3},
+        {"mono effect", false, 1, 0, 0.07f, 4},
+        {"echo longer than the loop", true, 2, 0.2f, 0.15f, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoundBuffer sound = c.loops ? SoundBuffer::Loop(c.seconds, c.channels) : SoundBuffer::Effect();
+        sound.Add(NoiseBurst{.start = 0.02f, .held = 0.05f, .pan = -0.7f});
+        sound.Add(Tone{.start = 0.1f, .held = 0.05f, .envelope = Envelope::Pluck(0.05f), .pan = 0.4f});
+        const auto dry = sound.ToClip("dry");
+        sound.AddEcho(c.delay, 0.5f, c.repeats);
+        const std::vector<float> expected = ReferenceEcho(*dry, c.loops, c.delay, 0.5f, c.repeats);
+        const auto wet = std::move(sound).ToClip("wet");
+        ASSERT_EQ(wet->samples().size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            ASSERT_NEAR(wet->samples()[i], expected[i], 1e-5f) << i;
+    }
 }
 
 }  // namespace

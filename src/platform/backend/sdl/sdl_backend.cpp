@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_notices.h"
+#include "platform/backend/sdl/x11_window_watch.h"
 #include "platform/log.h"
 #include "platform/png_loader.h"
 #include "platform/renderer.h"
@@ -23,9 +24,10 @@ namespace {
 constexpr int kMinimumWindowSide = 180;
 constexpr float kCanvasAspect = static_cast<float>(SdlBackend::kCanvasWidth) / SdlBackend::kCanvasHeight;
 constexpr Color kBackgroundWithoutCamera = Color::Black();
-// Sleep until this close to the frame's deadline, then spin: sleeping is coarser than a frame needs.
-constexpr double kSpinSeconds = 0.002;
 constexpr double kMillisecondsPerSecond = 1000.0;
+// While the window is minimised nothing is drawn and frames come this often: the game goes on (its
+// real-time waits, notifications), but nobody watches.
+constexpr int kMinimisedFrameRate = 10;
 
 std::uint32_t KeyBit(SDL_Keycode code) {
     switch (code) {
@@ -54,17 +56,32 @@ struct SdlBackend::Impl {
     KeyboardState keyboard;
 
     WindowNotices notices;
+    std::unique_ptr<X11WindowWatch> windowWatch;  // none: not on X11
 
+    bool vsync = false;  // presenting waits for the display's refresh
     Uint64 lastFrameTick = 0;
     Uint64 deadline = 0;
+    // Opening the sound device can take a tenth of a second (drivers tried in turn), so it opens
+    // beside the first frames; until it is open the mixer follows the frames' real time. An SDL
+    // thread, so that SDL tidies up what it keeps per thread.
+    SDL_Thread* soundOpener = nullptr;
 
     ~Impl() {
+        if (soundOpener) SDL_WaitThread(soundOpener, nullptr);
         painter.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        // Cut off from the X server, SDL would wait for its answers forever (hiding the window
+        // waits for the server to say it is hidden): the process's end frees it all instead.
+        const bool connected = !windowWatch || !windowWatch->connectionLost();
+        if (connected && renderer) SDL_DestroyRenderer(renderer);
+        if (connected && window) SDL_DestroyWindow(window);
+        windowWatch.reset();  // only now: the teardown above may still run into a lost window
         AudioOutput::Close();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (connected) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+
+    // Destroyed or cut off from outside: nothing can be shown any more, and the run ends.
+    bool WindowLost() const { return windowWatch && windowWatch->windowLost(); }
+    bool IsMinimised() const { return notices.minimised(); }
 
     // Letterboxes the portrait canvas in the window and makes it the screen.
     void UpdateCanvas() {
@@ -166,7 +183,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, kMinimumWindowSide, kMinimumWindowSide);
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         LogWarning("cannot draw in the window ({})", SDL_GetError());
@@ -174,11 +192,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
-    LogInfo("window open on the '{}' video driver, drawing with '{}'", SDL_GetCurrentVideoDriver(),
-            info.name);
+    impl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    LogInfo("window open on the '{}' video driver, drawing with '{}'{}", SDL_GetCurrentVideoDriver(),
+            info.name, impl->vsync ? " in step with the display" : "");
+    impl->windowWatch = X11WindowWatch::Start(impl->window);
     impl->painter = std::make_unique<SdlPainter>(impl->renderer);
     impl->UpdateCanvas();
-    AudioOutput::Open();
+    impl->soundOpener = SDL_CreateThread(
+        [](void*) { return AudioOutput::Open() ? 0 : 1; }, "sound opener", nullptr);
+    if (!impl->soundOpener) AudioOutput::Open();
     PngLoader::Register();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -220,6 +242,9 @@ FrameEvents SdlBackend::PollEvents() {
         switch (e.type) {
             case SDL_QUIT:
                 events.quitRequested = true;
+                break;
+            case SDL_SYSWMEVENT:
+                if (s.windowWatch) s.windowWatch->Notice(*e.syswm.msg);
                 break;
             case SDL_WINDOWEVENT:
                 s.HandleWindowEvent(e.window, events);
@@ -280,6 +305,7 @@ FrameEvents SdlBackend::PollEvents() {
                 break;
         }
     }
+    if (s.WindowLost()) events.quitRequested = true;
     // A press and release inside one frame show as both, and the pointer as not held.
     frame.held = s.mouseHeld || s.fingerHeld;
     s.pointer = frame;
@@ -290,7 +316,9 @@ FrameEvents SdlBackend::PollEvents() {
 
 float SdlBackend::FrameSeconds() {
     Impl& s = *impl_;
-    const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
+    const bool minimised = s.IsMinimised();
+    int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
+    if (minimised) fps = std::min(fps, kMinimisedFrameRate);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const auto period = static_cast<Uint64>(frequency / fps);
     Uint64 now = SDL_GetPerformanceCounter();
@@ -299,12 +327,15 @@ float SdlBackend::FrameSeconds() {
         s.deadline = now + period;
         return 1.0f / static_cast<float>(fps);
     }
-    if (now < s.deadline) {
-        const double wait = static_cast<double>(s.deadline - now) / frequency;
-        if (wait > kSpinSeconds)
-            SDL_Delay(static_cast<Uint32>((wait - kSpinSeconds) * kMillisecondsPerSecond));
-        while ((now = SDL_GetPerformanceCounter()) < s.deadline) {
-        }
+    // Presenting in step with the display already waited for it, unless the display refreshes
+    // faster than the game asks for (or its wait does not really wait): then, and without vsync,
+    // sleep out the rest of the frame. A plain sleep: the deadline moves on by whole periods, so
+    // the rate holds on average even though a sleep may end a little late.
+    const bool presentWaited = s.vsync && !minimised && s.deadline - std::min(now, s.deadline) < period / 2;
+    if (now < s.deadline && !presentWaited) {
+        SDL_Delay(
+            static_cast<Uint32>(static_cast<double>(s.deadline - now) / frequency * kMillisecondsPerSecond));
+        now = SDL_GetPerformanceCounter();
     }
     const float seconds = static_cast<float>(static_cast<double>(now - s.lastFrameTick) / frequency);
     s.lastFrameTick = now;
@@ -317,6 +348,7 @@ float SdlBackend::FrameSeconds() {
 
 void SdlBackend::Draw() {
     Impl& s = *impl_;
+    if (s.WindowLost() || s.IsMinimised()) return;
     // The bars around the canvas, then the frame inside it.
     SDL_RenderSetViewport(s.renderer, nullptr);
     SDL_RenderSetClipRect(s.renderer, nullptr);
@@ -327,8 +359,9 @@ void SdlBackend::Draw() {
 }
 
 void SdlBackend::EndOfFrame() {
+    if (impl_->WindowLost()) return;
     if (impl_->endOfFrameHandler) impl_->endOfFrameHandler();
-    SDL_RenderPresent(impl_->renderer);
+    if (!impl_->IsMinimised()) SDL_RenderPresent(impl_->renderer);
 }
 
 }  // namespace platform::sdl

@@ -1,8 +1,10 @@
 #pragma once
 // The window backend: a resizable portrait window drawn with SDL's renderer, the mouse and the first
 // finger as the primary pointer, Escape and F11 as keys (F11 also toggles fullscreen), focus and
-// minimising as the application's focus and pause notices, the sound output opened at start, and
-// frames paced to Time::targetFrameRate() (60 when the game asks for none).
+// minimising as the application's focus and pause notices, the sound output opened beside the first
+// frames, and frames paced to Time::targetFrameRate() (60 when the game asks for none): by the
+// display's refresh where the renderer presents in step with it, by a plain sleep otherwise. While
+// the window is minimised nothing is drawn or presented and frames come at most 10 times a second.
 //
 // The canvas keeps the portrait aspect of 1080 × 1920: a window of another shape shows it
 // letterboxed, and Screen is the canvas in output pixels. Pointer positions are mapped into the

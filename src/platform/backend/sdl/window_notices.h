@@ -10,6 +10,7 @@ class WindowNotices {
 public:
     void FocusChanged(bool focused, FrameEvents& events);
     void MinimisedChanged(bool minimised, FrameEvents& events);
+    bool minimised() const { return minimised_; }
 
 private:
     void UpdatePause(FrameEvents& events);

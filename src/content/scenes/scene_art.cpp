@@ -1,0 +1,32 @@
+#include "content/scenes/scene_art.h"
+
+#include "content/art/art_paths.h"
+
+namespace content::scenes {
+namespace {
+std::vector<std::string> Paths(std::initializer_list<std::string_view> paths) {
+    return {paths.begin(), paths.end()};
+}
+}  // namespace
+
+std::vector<std::string> LaunchArt() {
+    return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo});
+}
+
+std::vector<std::string> SceneArt(game::framework::SceneName scene) {
+    switch (scene) {
+        case game::framework::SceneName::Loading:
+            return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo,
+                          art::ArtPaths::loadingBarBack, art::ArtPaths::loadingBarFill});
+        case game::framework::SceneName::Menu:
+            return Paths({art::ArtPaths::menuBackground, art::ArtPaths::logo, art::ArtPaths::greenButton,
+                          art::ArtPaths::coinPanel, art::ArtPaths::purpleButton});
+        case game::framework::SceneName::Gameplay:
+            return Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton});
+        case game::framework::SceneName::None:
+            break;
+    }
+    return {};
+}
+
+}  // namespace content::scenes

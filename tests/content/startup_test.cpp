@@ -1,0 +1,111 @@
+// The flow from launch with the work made ahead: the music starts where the loading screen ends,
+// every screen finds its art made before it opens, and a headless run comes out the same every time
+// whatever the workers' timing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "audio/music_manager.h"
+#include "audio/music_type.h"
+#include "content/art/art_paths.h"
+#include "content/art/register_art.h"
+#include "content/boot.h"
+#include "content/preparation/preparer.h"
+#include "content/scenes/placeholder_scenes.h"
+#include "framework/custom_scene_manager.h"
+#include "framework/load_resource_controller.h"
+#include "platform/audio.h"
+#include "platform/object.h"
+#include "platform/ui/button.h"
+#include "platform/object_finder.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using game::framework::SceneName;
+namespace fs = std::filesystem;
+
+class StartupTest : public testing_support::EngineFixture {
+protected:
+    StartupTest() {
+        content::BootOptions options;
+        options.headless = true;
+        content::Boot(options);
+    }
+
+    static SceneName Scene() {
+        auto* manager = platform::FindObjectOfType<game::framework::CustomSceneManager>();
+        return manager ? manager->CurrentScene() : SceneName::None;
+    }
+    // Frames until `scene` is the content scene and has been up for a few frames.
+    void StepInto(SceneName scene) {
+        for (int frame = 0; frame < 600 && Scene() != scene; ++frame) Step();
+        ASSERT_EQ(Scene(), scene);
+        Step(5);
+    }
+    static void Press(std::string_view name) {
+        for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
+            if (button->gameObject().name() == name) return button->onClick.Invoke();
+        FAIL() << "no button " << name;
+    }
+};
+
+TEST_F(StartupTest, TheMusicStartsWhereTheLoadingScreenEnds) {
+    Step();
+    ASSERT_TRUE(game::audio::MusicManager::instance);
+    platform::AudioSource* music = game::audio::MusicManager::instance->audioBG;
+    while (Scene() != SceneName::Menu) {
+        EXPECT_FALSE(music->isPlaying());
+        Step();
+    }
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop());
+    EXPECT_EQ(music->clip(),
+              game::framework::LoadResourceController::GetMusic(game::audio::MusicType::M_BACKGROUND));
+}
+
+TEST_F(StartupTest, EveryScreenFindsItsArtMadeBeforeItOpens) {
+    Step(2);  // what waits for the first frame is released once it has been shown
+    content::preparation::Preparer::instance->queue().WaitUntilIdle();
+    std::map<std::string, bool> madeAhead;
+    for (const std::string& path : content::art::ArtPaths::AllSpritePaths())
+        madeAhead[path] = content::art::IsArtMade(path);
+
+    StepInto(SceneName::Menu);
+    Press(content::scenes::kPlayButtonName);
+    StepInto(SceneName::Gameplay);
+    for (const auto& [path, ahead] : madeAhead)
+        EXPECT_EQ(content::art::IsArtMade(path), ahead) << path << " made late";
+}
+
+TEST(StartupRunTest, TheSameSeedGivesTheSameFramesHowEverTheWorkersKeepUp) {
+    const testing_support::TempFolder folder;
+    const auto run = [&](const std::string& name) {
+        const fs::path shots = folder.Path() / name;
+        const std::string command = std::string("'") + LE_TEST_PROGRAM +
+                                    "' --headless --autoplay --seed 7 --frames 240 --screenshot-every 30 "
+                                    "--screenshot-dir '" +
+                                    shots.string() + "' --data-dir '" +
+                                    (folder.Path() / (name + "-data")).string() + "' >/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        std::map<std::string, std::string> frames;
+        for (const auto& file : fs::directory_iterator(shots)) {
+            std::ifstream in(file.path(), std::ios::binary);
+            frames[file.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return frames;
+    };
+    const auto first = run("first"), second = run("second");
+    ASSERT_EQ(first.size(), 8u);
+    EXPECT_TRUE(first == second);
+}
+
+}  // namespace

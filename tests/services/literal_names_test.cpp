@@ -1,0 +1,108 @@
+// The names other systems see: keys of the stored settings (what a saved game holds), the events of
+// the message bus and the names sent to analytics. Renaming one silently orphans saved data or breaks
+// a dashboard, so each is pinned here against its literal text, written out rather than taken from
+// the constant under test.
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "framework/message_key.h"
+#include "save/key_utils.h"
+#include "services/tracking.h"
+
+namespace {
+
+using game::save::KeyUtils;
+using game::framework::MessageKey;
+using game::services::Tracking;
+
+struct Name {
+    std::string_view constant;
+    std::string_view literal;
+};
+
+TEST(LiteralNames, StoredKeysEventNamesAndAnalyticsNamesAreTheirOwnText) {
+    const std::vector<Name> names = {
+        // Stored settings.
+        {KeyUtils::SettingData, "KeyUtils.SettingData"},
+        {KeyUtils::PlayerData, "KeyUtils.PlayerData"},
+        {KeyUtils::RankingData, "KeyUtils.RankingData"},
+        {KeyUtils::PlayerCountry, "KeyUtils.PlayerCountry"},
+        {KeyUtils::PlayerName, "KeyUtils.PlayerName"},
+        {KeyUtils::TutorialEnable, "TutorialEnable"},
+        {KeyUtils::Rate, "Rate"},
+        {KeyUtils::TroasCache, "TroasCache"},
+        {KeyUtils::UserConsent, "userConsent"},
+        {KeyUtils::DidGDPR, "DidGDPR"},
+        // The message bus.
+        {MessageKey::Player::PlayerUpdateExp, "Player.PlayerUpdateExp"},
+        {MessageKey::Player::PlayerClickUseBooster, "Player.PlayerClickUseBooster"},
+        {MessageKey::Player::PlayerUpdateCoin, "Player.PlayerUpdateCoin"},
+        {MessageKey::GameUI::UpdateAvatarIcon, "GameUI.UpdateAvatarIcon"},
+        {MessageKey::GameUI::ShowWarningPanel, "GameUI.ShowWarningPanel"},
+        {MessageKey::Popup::ShowSettingPopup, "Popup.ShowSettingPopup"},
+        {MessageKey::Popup::ShowRankingPopup, "Popup.ShowRankingPopup"},
+        {MessageKey::Popup::ShowLevelStartPopup, "Popup.ShowLevelStartPopup"},
+        {MessageKey::Popup::ShowLevelUpPopup, "Popup.ShowLevelUpPopup"},
+        {MessageKey::Popup::ShowLosePopup, "Popup.ShowLosePopup"},
+        {MessageKey::Popup::ShowResultPopup, "Popup.ShowResultPopup"},
+        {MessageKey::Popup::ShowBottomNotifyPopup, "Popup.ShowBottomNotifyPopup"},
+        {MessageKey::Popup::ShowSharePopup, "Popup.ShowSharePopup"},
+        {MessageKey::Popup::HideSettingPopup, "Popup.HideSettingPopup"},
+        {MessageKey::Popup::HideRankingPopup, "Popup.HideRankingPopup"},
+        {MessageKey::Popup::HideLevelStartPopup, "Popup.HideLevelStartPopup"},
+        {MessageKey::Popup::HideLevelUpPopup, "Popup.HideLevelUpPopup"},
+        {MessageKey::Popup::HideLosePopup, "Popup.HideLosePopup"},
+        {MessageKey::Popup::HideResultPopup, "Popup.HideResultPopup"},
+        {MessageKey::Popup::HideBottomNotifyPopup, "Popup.HideBottomNotifyPopup"},
+        {MessageKey::ProgressBooster::ShowOrUpdateComboProgress, "ProgressBooster.ShowOrUpdateComboProgress"},
+        {MessageKey::ProgressBooster::ShowShieldProgress, "ProgressBooster.ShowShieldProgress"},
+        {MessageKey::ProgressBooster::ShowLevelMaxProgress, "ProgressBooster.ShowLevelMaxProgress"},
+        {MessageKey::ProgressBooster::ShowButtonBooster, "ProgressBooster.ShowButtonBooster"},
+        {MessageKey::Utils::CheckApplicationPauseStatus, "Utils.CheckApplicationPauseStatus"},
+        {MessageKey::Utils::CheckBGM, "Utils.CheckBGM"},
+        {MessageKey::Utils::CheckApplicationFocusStatus, "Utils.CheckApplicationFocusStatus"},
+        {MessageKey::SceneManager::ShowLoading, "SceneManager.ShowLoading"},
+        {MessageKey::SceneManager::HideLoading, "SceneManager.HideLoading"},
+        {MessageKey::SceneManager::ChangeScene, "SceneManager.ChangeScene"},
+        {MessageKey::SceneManager::UnloadScene, "SceneManager.UnloadScene"},
+        {MessageKey::SceneManager::LoadSceneComplete, "SceneManager.LoadSceneComplete"},
+        // Analytics events and parameters.
+        {Tracking::EventName::AdsReward, "Ads_reward"},
+        {Tracking::EventName::Level, "Level"},
+        {Tracking::EventName::LevelLose, "Level_Lose"},
+        {Tracking::EventName::LevelEnd, "Level_End"},
+        {Tracking::EventName::AdsRewardStart, "Ads_reward_start"},
+        {Tracking::EventName::AdsRewardWin, "Ads_reward_win"},
+        {Tracking::EventName::AdsRewardMore, "Ads_reward_more"},
+        {Tracking::EventName::AdsRewardContinue, "Ads_reward_continue"},
+        {Tracking::EventName::AdsRewardClickHeart, "Ads_reward_click_heart"},
+        {Tracking::EventName::AdsRewardCollHeart, "Ads_reward_coll_heart"},
+        {Tracking::EventName::AdsRewardClickCarry, "Ads_reward_click_carry"},
+        {Tracking::EventName::AdsRewardCollCarry, "Ads_reward_coll_carry"},
+        {Tracking::EventName::AdsRewardClickMax, "Ads_reward_click_max"},
+        {Tracking::EventName::AdsRewardCollMax, "Ads_reward_coll_max"},
+        {Tracking::EventName::AdsRewardClickExp, "Ads_reward_click_exp"},
+        {Tracking::EventName::AdsRewardCollExp, "Ads_reward_coll_exp"},
+        {Tracking::EventName::AdsRewardClickChest, "Ads_reward_click_chest"},
+        {Tracking::EventName::AdsRewardCollChest, "Ads_reward_coll_chest"},
+        {Tracking::EventName::AdsRewardClickBoom, "Ads_reward_click_boom"},
+        {Tracking::EventName::AdsRewardCollBoom, "Ads_reward_coll_boom"},
+        {Tracking::EventName::AdImpression, "ad_impression"},
+        {Tracking::EventName::PaidAdImpression, "paid_ad_impression"},
+        {Tracking::EventName::DailyAdsRevenue, "Daily_Ads_Revenue"},
+        {Tracking::Param::pEleHeart, "pEle_Heart"},
+        {Tracking::Param::pEleBoss, "pEle_Boss"},
+        {Tracking::Param::pEleGra, "pEle_Gra"},
+        {Tracking::Param::pLevel, "pLevel"},
+        {Tracking::Param::paramWin, "paramWin"},
+        {Tracking::Param::paramLose, "paramLose"},
+        {Tracking::Param::pHeart, "pHeart"},
+        {Tracking::Param::pBoss, "pBoss"},
+        {Tracking::Param::pEnemy, "pEnemy"},
+    };
+    for (const Name& name : names) EXPECT_EQ(name.constant, name.literal);
+}
+
+}  // namespace
