@@ -71,7 +71,7 @@ const std::vector<BoosterRate> kFightingPackage{
 constexpr ui::RectLayout kTutorialBubbleLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {640, 200}};
 constexpr ui::RectLayout kTutorialTextLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
 constexpr ui::RectLayout kTutorialHandLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {40, -560}, {220, 260}};
-constexpr float kTutorialFontSize = 52;
+constexpr float kTutorialFontSize = 44;
 constexpr Color kTutorialTextColor = Color::Hex(0x2B2540);  // dark on the white bubble
 constexpr ui::RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
