@@ -3,7 +3,8 @@
 // reward per level, the 30-skin cycle with the animation-name prefix of each skin, and a few starting
 // values. Nothing here changes after start-up. Each operation says whether it takes the 0-based level
 // that the player and monsters store or the display level (0-based level + 1) that screens show.
-// Pure except GetAvatarPlayer (cached asset load) and IsOutSideCamera (reads the camera); main thread.
+// Pure except GetAvatarPlayer (cached asset load) and IsOutSideCamera (reads PlayFieldView's height);
+// main thread.
 #include <array>
 #include <memory>
 #include <string>
