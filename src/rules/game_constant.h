@@ -13,6 +13,7 @@
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/sprite.h"
+#include "save/player_save_load_data.h"
 
 namespace game::rules {
 
@@ -20,7 +21,8 @@ class GameConstant {
 public:
     GameConstant() = delete;
 
-    static constexpr int coinStartGame = 0;  // coins of a newly created player record
+    // Coins of a newly created player record; saved data owns the number, as the layer below.
+    static constexpr int coinStartGame = save::PlayerData::kStartCoins;
     // Display levels among which the start popup draws the head start it offers.
     static constexpr std::array<int, 5> levelStartAds{2, 3, 4, 5, 6};
     static constexpr int totalSkin = 30;  // distinct creature looks; they repeat with this period
