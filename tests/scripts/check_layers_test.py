@@ -24,6 +24,7 @@ class CheckLayersTest(unittest.TestCase):
         cases = [
             ("src/rules/game_constant.cpp", '#include "playfield/camera_controller.h"', False),
             ("src/framework/catalogue.h", '#include "rules/booster_type.h"', False),
+            ("src/framework/catalogue.cpp", "#include <rules/game_level_datas.h>", False),
             ("src/save/country_record.h", '#  include "leaderboard/country.h"', False),
             ("src/audio/sound_manager.cpp", '#include "services/master_control.h"', False),
             ("src/services/tracking.cpp", '#include "leaderboard/rank_view_datas.h"', False),
@@ -67,6 +68,15 @@ class CheckLayersTest(unittest.TestCase):
                     self.assertEqual(result.returncode, 1)
                     target = include.split("include", 1)[1].strip()
                     self.assertIn(f"{file}:2: includes {target}", result.stderr)
+
+    def test_a_folder_outside_the_order_is_reported(self):
+        with tempfile.TemporaryDirectory() as root:
+            path = pathlib.Path(root) / "src" / "minigame" / "board.cpp"
+            path.parent.mkdir(parents=True)
+            path.write_text('#include "platform/object.h"\n')
+            result = run_check(root)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("src/minigame/board.cpp: src/minigame has no place in the layer order", result.stderr)
 
     def test_a_bad_include_planted_in_a_copy_of_the_tree_is_found(self):
         with tempfile.TemporaryDirectory() as root:
