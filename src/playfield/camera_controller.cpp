@@ -32,7 +32,6 @@ constexpr int kRedrawChancePercent = 80;
 
 void CameraController::ResetStatics() {
     cameraWidth = kDefaultCameraWidth;
-    rules::PlayFieldView::Reset();
 }
 
 void CameraController::OnCreate() {

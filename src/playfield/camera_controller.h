@@ -51,7 +51,7 @@ public:
     platform::Camera* Camera() const { return mainCamera.Get(); }
     static float CameraWidth() { return cameraWidth; }
     static float CameraHeight() { return rules::PlayFieldView::Height(); }
-    // Back to the default portrait view, with no controller.
+    // Back to the default portrait width (the height is PlayFieldView's, which resets itself).
     static void ResetStatics();
     const std::vector<platform::Vector2>& Points() const { return points; }
     const std::vector<platform::Vector2>& TopPoints() const { return topPoints; }

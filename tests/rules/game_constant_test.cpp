@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/engine_reset.h"
 #include "platform/resources.h"
 #include "rules/play_field_view.h"
 #include "support/engine_fixture.h"
@@ -128,6 +129,12 @@ TEST(GameConstant, OutsideTheCameraMeansWellBelowTheBottomEdge) {
     PlayFieldView::Reset();
     EXPECT_TRUE(GameConstant::IsOutSideCamera(platform::Vector3(3, -9.25f, 0)));
     EXPECT_FALSE(GameConstant::IsOutSideCamera({0, -9.2f}));
+}
+
+TEST(PlayFieldView, TheEngineResetBringsBackTheDefaultView) {
+    PlayFieldView::SetHeight(10);
+    platform::ResetEngine();
+    EXPECT_EQ(PlayFieldView::Height(), PlayFieldView::kDefaultHeight);
 }
 
 class GameConstantOnObjects : public testing_support::EngineFixture {};
