@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: play test test-sanitize bench setup build format
+.PHONY: play test test-sanitize bench lint setup build format
 
 setup:
 	@bash scripts/setup-deps
@@ -30,6 +30,9 @@ test-sanitize: setup
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+lint:
+	@python3 scripts/check-layers
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')

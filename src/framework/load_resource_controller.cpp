@@ -1,7 +1,6 @@
 #include "framework/load_resource_controller.h"
 
 #include "platform/engine_reset.h"
-#include "rules/game_level_datas.h"
 
 namespace game::framework {
 namespace {
@@ -50,12 +49,6 @@ const LoadResourceController::CachedFolder& LoadResourceController::CachedFolder
     return it->second;
 }
 
-std::shared_ptr<platform::Sprite> LoadResourceController::GetIconBooster(rules::BoosterType boosterType) {
-    const std::string_view name = ToString(boosterType);
-    if (boosterType == rules::BoosterType::None || name.empty()) return nullptr;
-    return LoadFromResource<platform::Sprite>(std::string(PathUtils::iconBooster) + std::string(name));
-}
-
 std::shared_ptr<platform::ObjectTemplate> LoadResourceController::GetEffect(std::string_view nameEffect) {
     return LoadFromResource<platform::ObjectTemplate>(std::string(PathUtils::effect) +
                                                       std::string(nameEffect));
@@ -68,10 +61,6 @@ std::shared_ptr<platform::ObjectTemplate> LoadResourceController::GetBooster(std
 
 std::shared_ptr<platform::Sprite> LoadResourceController::GetAvatarPlayerIcon(int id) {
     return LoadFromResource<platform::Sprite>(std::string(PathUtils::avatarPlayer) + std::to_string(id));
-}
-
-std::shared_ptr<rules::GameLevelDatas> LoadResourceController::GetGameLevelDatas() {
-    return LoadFromResource<rules::GameLevelDatas>(PathUtils::gameLevelDatas);
 }
 
 const platform::ResetRegistration kReset{platform::ResetStage::ClearState, [] {

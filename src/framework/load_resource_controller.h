@@ -22,7 +22,6 @@
 #include "platform/object_template.h"
 #include "platform/resources.h"
 #include "platform/sprite.h"
-#include "rules/booster_type.h"
 
 namespace game::rules {
 class GameLevelDatas;
@@ -61,9 +60,12 @@ public:
     static std::vector<std::shared_ptr<T>> LoadFromResourcesWithNoCache(
         std::string_view path, std::string_view fileName = kNoFileName);
 
-    // Typed accessors: each builds its path and loads it with no file name.
-    // "Icons/Booster/<member name>"; none for BoosterType::None, without asking the store.
-    static std::shared_ptr<platform::Sprite> GetIconBooster(rules::BoosterType boosterType);
+    // Typed accessors: each builds its path and loads it with no file name. Those of types that higher
+    // layers define are templates, so that this header needs no more than the enumeration or the
+    // asset's declaration.
+    // "Icons/Booster/<member name>" (E is BoosterType); none for its None, without asking the store.
+    template <NamedEnum E>
+    static std::shared_ptr<platform::Sprite> GetIconBooster(E boosterType);
     // "Effects/<nameEffect>", the effect's template.
     static std::shared_ptr<platform::ObjectTemplate> GetEffect(std::string_view nameEffect);
     // "Boosters/<nameBooster>", the template that carries the booster component.
@@ -73,10 +75,10 @@ public:
     static std::shared_ptr<platform::ObjectTemplate> GetMonster(E monsterType);
     // "Icons/Player/lv_<id>".
     static std::shared_ptr<platform::Sprite> GetAvatarPlayerIcon(int id);
-    // "Gameplay/GameLevelDatas", the level table.
-    static std::shared_ptr<rules::GameLevelDatas> GetGameLevelDatas();
-    // "Rank/RankDatas", the leaderboard asset. A template only so that this header needs no more than
-    // the asset's declaration; call it as GetRankViewDatas().
+    // "Gameplay/GameLevelDatas", the level table; call it as GetGameLevelDatas().
+    template <class Datas = rules::GameLevelDatas>
+    static std::shared_ptr<Datas> GetGameLevelDatas();
+    // "Rank/RankDatas", the leaderboard asset; call it as GetRankViewDatas().
     template <class Datas = leaderboard::RankViewDatas>
     static std::shared_ptr<Datas> GetRankViewDatas();
     // "Audio/SoundUI/<lower-cased member name>" and likewise for play sounds and music.
@@ -157,6 +159,18 @@ template <NamedEnum E>
 std::shared_ptr<platform::ObjectTemplate> LoadResourceController::GetMonster(E monsterType) {
     return LoadFromResource<platform::ObjectTemplate>(std::string(PathUtils::monster) +
                                                       std::string(std::string_view(ToString(monsterType))));
+}
+
+template <NamedEnum E>
+std::shared_ptr<platform::Sprite> LoadResourceController::GetIconBooster(E boosterType) {
+    const std::string_view name = ToString(boosterType);
+    if (boosterType == E::None || name.empty()) return nullptr;
+    return LoadFromResource<platform::Sprite>(std::string(PathUtils::iconBooster) + std::string(name));
+}
+
+template <class Datas>
+std::shared_ptr<Datas> LoadResourceController::GetGameLevelDatas() {
+    return LoadFromResource<Datas>(PathUtils::gameLevelDatas);
 }
 
 template <class Datas>

@@ -31,10 +31,10 @@ std::optional<RankViewData> ReadRankViewData(const nlohmann::json& object) {
     if (!save::RecordText::ReadMember(object, kIdMember, entry.id) ||
         !save::RecordText::ReadMember(object, kScoreMember, entry.score) ||
         // A value without a flag would index past the popup's flag list.
-        !save::RecordText::ReadMember(object, kCountryMember, country) || !IsCountryValue(country)) {
+        !save::RecordText::ReadMember(object, kCountryMember, country) || !save::IsCountryValue(country)) {
         return std::nullopt;
     }
-    entry.country = static_cast<Country>(country);
+    entry.country = static_cast<save::Country>(country);
     if (const auto name = object.find(kNameMember); name != object.end()) {
         if (!name->is_string()) return std::nullopt;
         entry.name = name->get<std::string>();

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "leaderboard/country.h"
+#include "save/country.h"
 
 namespace game::leaderboard {
 
@@ -18,7 +18,7 @@ struct RankViewData {
     std::int32_t id = 0;
     std::string name;
     // The entry's flag; always Country::VN in the player's entry (the shown flag is chosen apart).
-    Country country = Country::VN;
+    save::Country country = save::Country::VN;
     std::int32_t score = 0;
 
     bool operator==(const RankViewData&) const = default;

@@ -45,7 +45,7 @@ void RankViewDatas::CreateData() {
     for (std::int32_t i = 0; i < kEntryCount; ++i) {
         RankViewData entry;
         // Drawn in this order so that a seed always yields the same entries.
-        entry.country = static_cast<Country>(platform::Random::Range(0, kFirstCountryDrawCount));
+        entry.country = static_cast<save::Country>(platform::Random::Range(0, kFirstCountryDrawCount));
         entry.name =
             std::string(ToString(static_cast<NameRandom>(platform::Random::Range(0, kDrawnNameCount))));
         entry.score = platform::Random::Range(0, kMaxScore + 1);
@@ -59,7 +59,7 @@ void RankViewDatas::CreateId() {
 
 void RankViewDatas::CreateCountry() {
     for (RankViewData& entry : rankViewDatas)
-        entry.country = static_cast<Country>(platform::Random::Range(0, kGeneratedCountryCount));
+        entry.country = static_cast<save::Country>(platform::Random::Range(0, kGeneratedCountryCount));
 }
 
 void RankViewDatas::CreateScore() {

@@ -115,7 +115,7 @@ RankingData RankingSaveLoadData::FirstBoard(const RankViewDatas* asset) {
     if (asset) board.rankViewDatas = asset->rankViewDatas;
     std::stable_sort(board.rankViewDatas.begin(), board.rankViewDatas.end(),
                      [](const RankViewData& a, const RankViewData& b) { return a.score > b.score; });
-    const RankViewData player{.id = kPlayerId, .name = kPlayerName, .country = Country::VN, .score = 0};
+    const RankViewData player{.id = kPlayerId, .name = kPlayerName, .country = save::Country::VN, .score = 0};
     const auto place =
         std::partition_point(board.rankViewDatas.begin(), board.rankViewDatas.end(),
                              [&player](const RankViewData& e) { return e.score >= player.score; });

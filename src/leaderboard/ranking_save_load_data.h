@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "leaderboard/country.h"
 #include "leaderboard/rank_view_data.h"
+#include "save/country.h"
 
 namespace game::leaderboard {
 
@@ -43,7 +43,7 @@ public:
     std::int32_t GetPlayerScore() const { return PlayerEntry().score; }
     // The country of the player's entry, always Country::VN; the flag shown for the player is the
     // one chosen in PlayerCountryData.
-    Country GetPlayerCountry() const { return PlayerEntry().country; }
+    save::Country GetPlayerCountry() const { return PlayerEntry().country; }
 
     // Adds a finished run's kill count to the player's score, re-sorts the board (ArrangeByScore),
     // follows the player to its new place and saves. A tie with a higher score is won: the player

@@ -33,7 +33,7 @@ void ShapeRenderer::Render(Painter& painter) {
     const WorldQuad quad = WorldQuad::Of(transform(), size, kCentre);
     const Rect rect = quad.ScreenRect(*camera);
     if (WorldQuad::OffScreen(rect)) return;
-    if (shape == Shape::Rectangle)
+    if (shape == ShapeKind::Rectangle)
         painter.FillRect(rect, color, quad.rotation, quad.pivot);
     else
         painter.DrawSprite(Disc(), rect, color, quad.rotation, quad.pivot);

@@ -6,11 +6,11 @@
 
 namespace platform {
 
-enum class Shape { Rectangle, Ellipse };
+enum class ShapeKind { Rectangle, Ellipse };
 
 class ShapeRenderer : public Renderer {
 public:
-    Shape shape = Shape::Rectangle;
+    ShapeKind shape = ShapeKind::Rectangle;
     Vector2 size{1, 1};
     Color color = Color::White();
 

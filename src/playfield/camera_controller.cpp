@@ -32,7 +32,6 @@ constexpr int kRedrawChancePercent = 80;
 
 void CameraController::ResetStatics() {
     cameraWidth = kDefaultCameraWidth;
-    cameraHeight = kDefaultCameraHeight;
 }
 
 void CameraController::OnCreate() {
@@ -74,15 +73,15 @@ void CameraController::FitToRink(platform::Camera& camera) const {
 
 void CameraController::UpdateCamera() {
     if (const platform::Camera* camera = mainCamera.Get()) {
-        cameraHeight = 2 * camera->orthographicSize;
-        cameraWidth = cameraHeight * camera->aspect();
+        rules::PlayFieldView::SetHeight(2 * camera->orthographicSize);
+        cameraWidth = CameraHeight() * camera->aspect();
     }
     GeneralPointSpawnEnemy();
     GeneralTopScreemPoint();
 }
 
 void CameraController::GeneralPointSpawnEnemy() {
-    const float unit = cameraHeight / 2 / kPercent;
+    const float unit = CameraHeight() / 2 / kPercent;
     points.clear();
     points.reserve(kSidePointCount);
     for (float rowPercent : kRowHeightPercents) {
@@ -95,7 +94,7 @@ void CameraController::GeneralTopScreemPoint() {
     // Rebuilt rather than appended to, so that fitting again never leaves stale points behind.
     topPoints.clear();
     topPoints.reserve(kTopPointCount);
-    for (float x : kTopPointX) topPoints.push_back({x, cameraHeight / 2});
+    for (float x : kTopPointX) topPoints.push_back({x, CameraHeight() / 2});
 }
 
 PointSpawnData CameraController::GetRandomPoint() const {

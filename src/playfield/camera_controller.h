@@ -3,9 +3,10 @@
 // the controller fits the orthographic camera once to the play field's background (the whole
 // background height on a wider screen, its whole width on a taller one) and derives sixteen side
 // points in eight rows and five top points; none of this changes for the rest of the scene, not
-// even when the screen is resized. The view's size is static, so the rules read it without a
-// controller; before any controller runs it holds the default portrait view. The camera shake runs
-// on scaled time (frozen while paused) and always ends with the camera back at its resting place.
+// even when the screen is resized. The view's height is handed to the rules (PlayFieldView), which
+// read it without a controller; before any controller runs it is the default portrait view. The
+// camera shake runs on scaled time (frozen while paused) and always ends with the camera back at
+// its resting place.
 // Main thread only.
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/sprite_renderer.h"
+#include "rules/play_field_view.h"
 
 namespace game::playfield {
 
@@ -27,7 +29,7 @@ struct PointSpawnData {
 class CameraController : public platform::Component {
 public:
     // A 1080x1920 portrait screen at 120 pixels per world unit: a view 9 units wide and 16 high.
-    static constexpr float kDefaultCameraHeight = 1920.0f / 120.0f;
+    static constexpr float kDefaultCameraHeight = rules::PlayFieldView::kDefaultHeight;
     static constexpr float kDefaultCameraWidth = 1080.0f / 120.0f;
     // Where the camera rests: centred on the field, looking at it from in front.
     static constexpr platform::Vector3 kRestPosition{0, 0, -10};
@@ -48,10 +50,8 @@ public:
 
     platform::Camera* Camera() const { return mainCamera.Get(); }
     static float CameraWidth() { return cameraWidth; }
-    static float CameraHeight() { return cameraHeight; }
-    // Sets the view's height the rules read, for tests of the rules without a play field.
-    static void SetCameraHeight(float height) { cameraHeight = height; }
-    // Back to the default portrait view, with no controller.
+    static float CameraHeight() { return rules::PlayFieldView::Height(); }
+    // Back to the default portrait width (the height is PlayFieldView's, which resets itself).
     static void ResetStatics();
     const std::vector<platform::Vector2>& Points() const { return points; }
     const std::vector<platform::Vector2>& TopPoints() const { return topPoints; }
@@ -84,7 +84,6 @@ private:
 
     platform::Ref<platform::Camera> mainCamera;
     static inline float cameraWidth = kDefaultCameraWidth;
-    static inline float cameraHeight = kDefaultCameraHeight;
     std::vector<platform::Vector2> points;
     std::vector<platform::Vector2> topPoints;
 };

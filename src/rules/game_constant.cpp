@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "framework/load_resource_controller.h"
-#include "playfield/camera_controller.h"
+#include "rules/play_field_view.h"
 
 namespace game::rules {
 namespace {
@@ -74,7 +74,7 @@ bool GameConstant::IsOutSideCamera(const platform::GameObject& obj) {
 }
 
 bool GameConstant::IsOutSideCamera(platform::Vector2 worldPosition) {
-    return worldPosition.y <= -0.5f * playfield::CameraController::CameraHeight() - outsideCameraMargin;
+    return worldPosition.y <= -0.5f * PlayFieldView::Height() - outsideCameraMargin;
 }
 
 int GameConstant::GetScoreUpdate(int /*level*/, int kill) {

@@ -3,7 +3,8 @@
 // reward per level, the 30-skin cycle with the animation-name prefix of each skin, and a few starting
 // values. Nothing here changes after start-up. Each operation says whether it takes the 0-based level
 // that the player and monsters store or the display level (0-based level + 1) that screens show.
-// Pure except GetAvatarPlayer (cached asset load) and IsOutSideCamera (reads the camera); main thread.
+// Pure except GetAvatarPlayer (cached asset load) and IsOutSideCamera (reads PlayFieldView's height);
+// main thread.
 #include <array>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/sprite.h"
+#include "save/player_save_load_data.h"
 
 namespace game::rules {
 
@@ -19,7 +21,8 @@ class GameConstant {
 public:
     GameConstant() = delete;
 
-    static constexpr int coinStartGame = 0;  // coins of a newly created player record
+    // Coins of a newly created player record; saved data owns the number, as the layer below.
+    static constexpr int coinStartGame = save::PlayerData::kStartCoins;
     // Display levels among which the start popup draws the head start it offers.
     static constexpr std::array<int, 5> levelStartAds{2, 3, 4, 5, 6};
     static constexpr int totalSkin = 30;  // distinct creature looks; they repeat with this period

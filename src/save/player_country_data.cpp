@@ -11,9 +11,8 @@ constexpr const char* kCountryMember = "0";
 std::optional<PlayerCountrySaveLoad> ParsePlayerCountry(const nlohmann::json& json) {
     auto value = static_cast<std::int32_t>(PlayerCountrySaveLoad{}.country);
     // A value without a flag would index past the flag lists.
-    if (!RecordText::ReadMember(json, kCountryMember, value) || !leaderboard::IsCountryValue(value))
-        return std::nullopt;
-    return PlayerCountrySaveLoad{.country = static_cast<leaderboard::Country>(value)};
+    if (!RecordText::ReadMember(json, kCountryMember, value) || !IsCountryValue(value)) return std::nullopt;
+    return PlayerCountrySaveLoad{.country = static_cast<Country>(value)};
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ void PlayerCountryData::Save() const {
     RecordText::Write(KeyUtils::PlayerCountry, json);
 }
 
-void PlayerCountryData::SetCountry(leaderboard::Country country) {
+void PlayerCountryData::SetCountry(Country country) {
     playerCountry.country = country;
     Save();
 }

@@ -2,12 +2,12 @@
 // The country the player chose for the leaderboard, stored as {"0":<country value>} under
 // KeyUtils::PlayerCountry; a new installation starts with Country::VN. Each loader holds its own
 // copy from its load on and SetCountry writes the whole record at once. Main thread only.
-#include "leaderboard/country.h"
+#include "save/country.h"
 
 namespace game::save {
 
 struct PlayerCountrySaveLoad {
-    leaderboard::Country country = leaderboard::Country::VN;
+    Country country = Country::VN;
 };
 
 class PlayerCountryData {
@@ -18,8 +18,8 @@ public:
     // starts a new record and saves it.
     void Load();
     void Save() const;
-    leaderboard::Country GetCountry() const { return playerCountry.country; }
-    void SetCountry(leaderboard::Country country);
+    Country GetCountry() const { return playerCountry.country; }
+    void SetCountry(Country country);
 
 private:
     PlayerCountrySaveLoad playerCountry;

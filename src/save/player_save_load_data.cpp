@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "platform/log.h"
-#include "rules/game_constant.h"
 #include "save/key_utils.h"
 #include "save/record_text.h"
 
@@ -32,7 +31,7 @@ void PlayerSaveLoadData::Load() {
         playerData = *stored;
         return;
     }
-    playerData = PlayerData{.coins = rules::GameConstant::coinStartGame};
+    playerData = PlayerData{.coins = PlayerData::kStartCoins};
     Save();
 }
 

@@ -8,6 +8,9 @@
 namespace game::save {
 
 struct PlayerData {
+    // Coins of a newly created record (the rules' GameConstant::coinStartGame).
+    static constexpr std::int32_t kStartCoins = 0;
+
     std::int32_t coins = 0;
 };
 

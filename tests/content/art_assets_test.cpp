@@ -110,11 +110,10 @@ TEST_F(ArtAssets, TheGamesOwnLoadersFindTheIconsAndAvatars) {
 }
 
 TEST_F(ArtAssets, FlagsCoverEveryCountryAndThePlayFieldIsTheReferenceCanvas) {
-    EXPECT_EQ(ArtPaths::Flag(game::leaderboard::Country::GREENLAND), "Icons/Flags/GREENLAND");
-    EXPECT_EQ(ArtPaths::Flag(game::leaderboard::Country::VN), "Icons/Flags/VN");
+    EXPECT_EQ(ArtPaths::Flag(game::save::Country::GREENLAND), "Icons/Flags/GREENLAND");
+    EXPECT_EQ(ArtPaths::Flag(game::save::Country::VN), "Icons/Flags/VN");
     for (int value = 0; value < content::art::Flags::kCount; ++value) {
-        const auto flag =
-            Resources::Load<Sprite>(ArtPaths::Flag(static_cast<game::leaderboard::Country>(value)));
+        const auto flag = Resources::Load<Sprite>(ArtPaths::Flag(static_cast<game::save::Country>(value)));
         ASSERT_NE(flag, nullptr) << value;
         EXPECT_EQ(flag->image()->width(), content::art::Flags::kWidth);
         EXPECT_EQ(flag->image()->height(), content::art::Flags::kHeight);
@@ -155,7 +154,7 @@ TEST_F(ArtAssets, TheMultiplierBarChangesColourAtTheZoneEdges) {
 TEST(ArtAssetsMadeTwice, GiveTheSamePixels) {
     // One of each kind of maker: shapes, letters, scattered decorations, portraits, transforms.
     const std::vector<std::string> paths{ArtPaths::BoosterIcon(game::rules::BoosterType::Chest),
-                                         ArtPaths::Flag(game::leaderboard::Country::KOREA),
+                                         ArtPaths::Flag(game::save::Country::KOREA),
                                          ArtPaths::Avatar(30),
                                          std::string(ArtPaths::multiplierBar),
                                          std::string(ArtPaths::playFieldBackground),

@@ -15,9 +15,9 @@
 
 namespace {
 
-using game::leaderboard::Country;
 using game::leaderboard::RankViewData;
 using game::leaderboard::RankViewDatas;
+using game::save::Country;
 
 constexpr std::uint64_t kSeed = 77;
 

@@ -20,9 +20,9 @@
 
 namespace {
 
-using game::leaderboard::Country;
 using game::leaderboard::RankingSaveLoadData;
 using game::leaderboard::RankViewData;
+using game::save::Country;
 using game::save::KeyUtils;
 using platform::PlayerPrefs;
 

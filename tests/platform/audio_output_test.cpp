@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/audio_output.h"
+#include "platform/backend/sdl/audio_output.h"
 #include "platform/object.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
@@ -26,7 +26,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
     }
-    ~AudioOutputTest() override { platform::AudioOutput::Close(); }
+    ~AudioOutputTest() override { platform::sdl::AudioOutput::Close(); }
     // Waits (a bounded time) until the device has written `bytes`.
     void WaitForOutput(std::uintmax_t bytes) const {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -57,12 +57,12 @@ TEST_F(AudioOutputTest, DiskDriverReceivesTheMixedSound) {
     source->SetLoop(true);
     source->Play();
 
-    ASSERT_TRUE(platform::AudioOutput::Open());
+    ASSERT_TRUE(platform::sdl::AudioOutput::Open());
     EXPECT_TRUE(platform::AudioMixer::deviceOpen());
     const std::uintmax_t quarterSecond =
         std::uintmax_t{kRate / 4} * platform::AudioMixer::kChannels * sizeof(float);
     WaitForOutput(quarterSecond);
-    platform::AudioOutput::Close();
+    platform::sdl::AudioOutput::Close();
     EXPECT_FALSE(platform::AudioMixer::deviceOpen());
 
     const auto samples = Written();

@@ -134,7 +134,7 @@ TEST_F(WorldRenderersTest, ShapesFillTheirSize) {
     ExpectRect(call.rect, {390, 810, 100, 300});
     EXPECT_EQ(call.color, shape->color);
 
-    shape->shape = Shape::Ellipse;
+    shape->shape = ShapeKind::Ellipse;
     call = OnlyDrawn(PaintCall::Kind::DrawSprite);
     ExpectRect(call.rect, {390, 810, 100, 300});
 }

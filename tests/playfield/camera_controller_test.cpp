@@ -104,6 +104,9 @@ TEST_F(CameraControllerTest, WithoutABackgroundTheCameraKeepsItsSize) {
     EXPECT_NEAR(CameraController::CameraHeight(), 12, kTolerance);
     EXPECT_NEAR(CameraController::CameraWidth(), 12 * 1080.0f / 1920, kTolerance);
     EXPECT_EQ(controller->Points().size(), 16u);
+    // The rules judge "gone below the view" by the view the controller fitted.
+    EXPECT_TRUE(game::rules::GameConstant::IsOutSideCamera({0, -7.25f}));
+    EXPECT_FALSE(game::rules::GameConstant::IsOutSideCamera({0, -7.2f}));
 }
 
 TEST_F(CameraControllerTest, WithoutACameraTheDefaultViewIsKeptAndShakesDoNothing) {

@@ -6,13 +6,15 @@
 #include <limits>
 #include <map>
 
+#include "platform/engine_reset.h"
 #include "platform/resources.h"
-#include "playfield/camera_controller.h"
+#include "rules/play_field_view.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 using game::rules::GameConstant;
+using game::rules::PlayFieldView;
 
 TEST(GameConstant, ExperienceAndCoinsPerLevel) {
     struct Case {
@@ -116,7 +118,7 @@ TEST(GameConstant, AvatarNumbersRepeatAfterThirty) {
 }
 
 TEST(GameConstant, OutsideTheCameraMeansWellBelowTheBottomEdge) {
-    game::playfield::CameraController::SetCameraHeight(10);
+    PlayFieldView::SetHeight(10);
     struct Case {
         float y;
         bool outside;
@@ -124,17 +126,21 @@ TEST(GameConstant, OutsideTheCameraMeansWellBelowTheBottomEdge) {
     for (const Case& c :
          std::vector<Case>{{-6.25f, true}, {-6.2f, false}, {-100, true}, {0, false}, {7, false}})
         EXPECT_EQ(GameConstant::IsOutSideCamera({0, c.y}), c.outside) << c.y;
-    game::playfield::CameraController::SetCameraHeight(
-        game::playfield::CameraController::kDefaultCameraHeight);
+    PlayFieldView::Reset();
     EXPECT_TRUE(GameConstant::IsOutSideCamera(platform::Vector3(3, -9.25f, 0)));
     EXPECT_FALSE(GameConstant::IsOutSideCamera({0, -9.2f}));
+}
+
+TEST(PlayFieldView, TheEngineResetBringsBackTheDefaultView) {
+    PlayFieldView::SetHeight(10);
+    platform::ResetEngine();
+    EXPECT_EQ(PlayFieldView::Height(), PlayFieldView::kDefaultHeight);
 }
 
 class GameConstantOnObjects : public testing_support::EngineFixture {};
 
 TEST_F(GameConstantOnObjects, AnObjectIsOutsideByItsWorldPosition) {
-    game::playfield::CameraController::SetCameraHeight(
-        game::playfield::CameraController::kDefaultCameraHeight);
+    PlayFieldView::Reset();
     platform::GameObject* parent = platform::GameObject::Create("parent");
     platform::GameObject* booster = platform::GameObject::Create("booster", parent);
     booster->transform().SetLocalPosition({0, -9.0f, 0});

@@ -49,9 +49,9 @@ TEST_F(RecordChanges, ANewLoaderSeesTheLatestSave) {
     game::save::PlayerSaveLoadData().UpdateCoin(20);
     EXPECT_EQ(game::save::PlayerSaveLoadData().GetCoins(), 40);
 
-    game::save::PlayerCountryData().SetCountry(game::leaderboard::Country::GERMANY);
+    game::save::PlayerCountryData().SetCountry(game::save::Country::GERMANY);
     EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerCountry), R"({"0":4})");
-    EXPECT_EQ(game::save::PlayerCountryData().GetCountry(), game::leaderboard::Country::GERMANY);
+    EXPECT_EQ(game::save::PlayerCountryData().GetCountry(), game::save::Country::GERMANY);
 }
 
 TEST_F(RecordChanges, EachSwitchSavesTheWholeRecord) {

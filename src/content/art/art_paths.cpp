@@ -98,7 +98,7 @@ std::string ArtPaths::Avatar(int skin) {
     return std::string(game::framework::PathUtils::avatarPlayer) + std::to_string(skin);
 }
 
-std::string ArtPaths::Flag(game::leaderboard::Country country) {
+std::string ArtPaths::Flag(game::save::Country country) {
     return std::string(flagFolder) + std::string(Flags::Name(country));
 }
 
@@ -116,7 +116,7 @@ std::vector<std::string> ArtPaths::AllSpritePaths() {
         paths.push_back(BoosterIcon(static_cast<game::rules::BoosterType>(type)));
     for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin) paths.push_back(Avatar(skin));
     for (int country = 0; country < Flags::kCount; ++country)
-        paths.push_back(Flag(static_cast<game::leaderboard::Country>(country)));
+        paths.push_back(Flag(static_cast<game::save::Country>(country)));
     for (std::string_view path : kNamedSprites) paths.emplace_back(path);
     for (int i = 0; i < kKillEffectFrames; ++i) paths.push_back(KillEffectFrame(i));
     for (int i = 0; i < kConfettiPieces; ++i) paths.push_back(ConfettiPiece(i));

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "leaderboard/country.h"
 #include "rules/booster_type.h"
+#include "save/country.h"
 
 namespace content::art {
 
@@ -23,8 +23,8 @@ public:
     static std::string BoosterIcon(game::rules::BoosterType type);
     // "Icons/Player/lv_<skin>", 200 x 200 round portraits of the creature's 30 looks (skin 1 to 30).
     static std::string Avatar(int skin);
-    // "Icons/Flags/<member name>", 120 x 80, one per game::leaderboard::Country.
-    static std::string Flag(game::leaderboard::Country country);
+    // "Icons/Flags/<member name>", 120 x 80, one per game::save::Country.
+    static std::string Flag(game::save::Country country);
     static constexpr std::string_view flagFolder = "Icons/Flags/";
 
     // ---- Interface icons, 128 x 128 ----

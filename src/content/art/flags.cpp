@@ -8,7 +8,7 @@
 
 namespace content::art {
 namespace {
-using game::leaderboard::Country;
+using game::save::Country;
 using namespace cartoon;
 
 constexpr std::array<std::string_view, Flags::kCount> kNames{

@@ -66,7 +66,7 @@ void RegisterIcons() {
         RegisterSprite(ArtPaths::BoosterIcon(booster), [booster] { return BoosterIcons::Make(booster); });
     }
     for (int value = 0; value < Flags::kCount; ++value) {
-        const auto country = static_cast<game::leaderboard::Country>(value);
+        const auto country = static_cast<game::save::Country>(value);
         RegisterSprite(ArtPaths::Flag(country), [country] { return Flags::Make(country); });
     }
     const std::pair<std::string_view, UiIcon> icons[] = {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/audio_mixer.h"
-#include "platform/audio_output.h"
+#include "platform/backend/sdl/audio_output.h"
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_notices.h"

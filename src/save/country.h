@@ -3,7 +3,7 @@
 // records store, so the values never change.
 #include <cstdint>
 
-namespace game::leaderboard {
+namespace game::save {
 
 enum class Country : std::int32_t {
     VN = 0,
@@ -35,4 +35,4 @@ constexpr bool IsCountryValue(std::int32_t value) {
            value <= static_cast<std::int32_t>(Country::GREENLAND);
 }
 
-}  // namespace game::leaderboard
+}  // namespace game::save

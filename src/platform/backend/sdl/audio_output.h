@@ -3,7 +3,7 @@
 // has it pull AudioMixer::Mix on SDL's audio thread; while it is open the output is the mixer's
 // clock. When the machine has no output (or it is closed), the frame loop's AudioMixer::Advance
 // keeps every position moving and the game plays silently. Open and Close from the main thread.
-namespace platform {
+namespace platform::sdl {
 
 class AudioOutput {
 public:
@@ -13,4 +13,4 @@ public:
     static bool isOpen();
 };
 
-}  // namespace platform
+}  // namespace platform::sdl
