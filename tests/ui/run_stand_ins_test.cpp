@@ -5,6 +5,8 @@
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
+#include "leaderboard/ranking_save_load_data.h"
+#include "playfield/player/player.h"
 #include "platform/object.h"
 #include "platform/time.h"
 #include "support/engine_fixture.h"
@@ -52,12 +54,15 @@ struct SceneRequests {
     std::vector<SceneName> asked;
 };
 
-TEST_F(RunStandInsTest, ADeathTakesThePlayerHome) {
+TEST_F(RunStandInsTest, ADeathScoresTheRunsKillsAndTakesThePlayerHome) {
     Make<game::ui::DeathReturnsHomeStandIn>();
+    Make<game::playfield::Player>()->kill = 7;
     Step();
+    const int scoreBefore = game::leaderboard::RankingSaveLoadData().GetPlayerScore();
     SceneRequests requests;
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowLosePopup);
     EXPECT_EQ(requests.asked, std::vector<SceneName>{SceneName::Menu});
+    EXPECT_EQ(game::leaderboard::RankingSaveLoadData().GetPlayerScore(), scoreBefore + 7);
 }
 
 }  // namespace

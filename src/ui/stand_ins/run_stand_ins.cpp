@@ -3,6 +3,7 @@
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
+#include "leaderboard/ranking_save_load_data.h"
 #include "playfield/player/player.h"
 #include "ui/tutorial/tutorial.h"
 
@@ -48,6 +49,7 @@ void DeathReturnsHomeStandIn::OnDisable() {
 }
 
 void DeathReturnsHomeStandIn::ShowLosePopup() {
+    if (playfield::Player::instance) leaderboard::RankingSaveLoadData().UpdatePlayerScore(playfield::Player::instance->Kill());
     MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, framework::SceneName::Menu);
 }
 

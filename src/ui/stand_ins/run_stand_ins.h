@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the HUD and the popups until those screens exist: the run starts at level 1 (with
 // the touch hint) as soon as the play field is up, a warning's callback runs once the warning would
-// have shown for its time, and a death takes the player home. Each is one small component, so that
+// have shown for its time, and a death scores the run and takes the player home. Each is one small component, so that
 // the screens replace them one by one.
 #include "framework/message_listener.h"
 #include "platform/component.h"
@@ -28,7 +28,8 @@ private:
     platform::Routine RunLater(framework::Callback callback);
 };
 
-// Goes home when the lose popup would open.
+// Goes home when the lose popup would open, adding the run's kills to the leaderboard first as the
+// leaderboard popup will after the result.
 class DeathReturnsHomeStandIn : public platform::Component {
 public:
     void OnEnable() override;
