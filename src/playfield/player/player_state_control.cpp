@@ -72,7 +72,7 @@ void PlayerState_Control::HandleMovement() {
         const platform::Vector3 pointer = PointerWorldPoint();
         const float dx = (cachePosition.x - pointer.x) * speed;
         const float dy = (cachePosition.y - pointer.y) * speed;
-        const platform::Vector2 box = capsuleCollider2D ? capsuleCollider2D->bounds().size : platform::Vector2{};
+        const platform::Vector2 box = ColliderBoxSize();
         platform::Transform& body = parent->transform();
         const platform::Vector3 at = body.position();
         const float x = ClampInto(at.x - dx, firstPos.x + box.x / 2, lastPos.x - box.x / 2);
@@ -85,6 +85,16 @@ void PlayerState_Control::HandleMovement() {
         if (skeletonAnimation)
             skeletonAnimation->SetAnimation(0, rules::GameConstant::GetSkinName(parent->Level(), "idle"), true);
     }
+}
+
+platform::Vector2 PlayerState_Control::ColliderBoxSize() {
+    if (!capsuleCollider2D) return {};
+    const platform::Vector3 scale = capsuleCollider2D->transform().lossyScale();
+    if (scale.x != boxScale_.x || scale.y != boxScale_.y) {
+        boxScale_ = scale;
+        boxSize_ = capsuleCollider2D->bounds().size;
+    }
+    return boxSize_;
 }
 
 void PlayerState_Control::Flip(float horizontal) {

@@ -55,6 +55,12 @@ private:
     bool isValidInput = false;
 
     platform::Vector3 PointerWorldPoint() const;
+    // The collider's current bounding box size; asked of the collider again only when the creature's
+    // scale changed (the maximum-level form), since working it out costs an allocation.
+    platform::Vector2 ColliderBoxSize();
+
+    platform::Vector3 boxScale_{0, 0, 0};
+    platform::Vector2 boxSize_;
 };
 
 }  // namespace game::playfield
