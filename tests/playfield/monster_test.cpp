@@ -108,7 +108,11 @@ TEST_F(MonsterTest, AnEatenMonsterLeavesAKillEffectForASecondAndAnswersNoMoreCon
     monster->DetectCollision(*player);
     monster->level = 20;
     monster->DetectCollision(*player);
+    // Nor does it die again (a kill-all walking an old list, say).
+    monster->Die(true, false);
     EXPECT_EQ(player->kill, 1);
+    EXPECT_EQ(effectPool->CountOf(game::playfield::EffectType::KillEffect), 1u);
+    EXPECT_EQ(monsterPool->PendingReturnCount(), 1u);
     EXPECT_EQ(player->life, 3);
     EXPECT_EQ(player->currentExp, GameConstant::GetExp(4));
 

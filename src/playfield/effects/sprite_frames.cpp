@@ -20,7 +20,6 @@ void SpriteFrames::Update() {
 }
 
 void SpriteFrames::Show(std::size_t frame) {
-    shown_ = frame;
     if (spriteRenderer && frame < frames.size()) spriteRenderer->sprite = frames[frame];
 }
 

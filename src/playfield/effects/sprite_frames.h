@@ -27,7 +27,6 @@ public:
 private:
     void Show(std::size_t frame);
     float elapsed_ = 0;
-    std::size_t shown_ = 0;
 };
 
 }  // namespace game::playfield

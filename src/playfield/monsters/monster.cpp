@@ -170,7 +170,8 @@ void Monster::DetectCollision(Player& player) {
 
 void Monster::Die(bool isPlayerKill, bool isDeadAll) {
     Player* player = Player::instance.Get();
-    if (!player) return;
+    // Once dead it waits for its pool: it is not counted, nor given back, a second time.
+    if (!player || isDead) return;
     isDead = true;
     if (!isDeadAll) {
         auto found = std::find(monsters->begin(), monsters->end(), this);
