@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
 
 #include "platform/assert.h"
@@ -79,30 +78,59 @@ public:
     }
 };
 
+struct PairContacts {
+    int fixtures = 0;   // fixture contacts between the two objects
+    bool held = false;  // a rebuild took its fixtures away during this step
+};
+
+// The pairs of objects touching now, sorted, so that finding, adding and removing one reuse the
+// room that earlier pairs left instead of allocating.
+class TouchingPairs {
+public:
+    PairContacts* Find(const ObjectPair& key) {
+        const auto it = LowerBound(key);
+        return it != pairs_.end() && it->first == key ? &it->second : nullptr;
+    }
+    PairContacts& FindOrAdd(const ObjectPair& key) {
+        const auto it = LowerBound(key);
+        if (it != pairs_.end() && it->first == key) return it->second;
+        return pairs_.insert(it, {key, PairContacts{}})->second;
+    }
+    void Remove(const ObjectPair& key) {
+        const auto it = LowerBound(key);
+        if (it != pairs_.end() && it->first == key) pairs_.erase(it);
+    }
+    std::size_t size() const { return pairs_.size(); }
+
+private:
+    using Entry = std::pair<ObjectPair, PairContacts>;
+    std::vector<Entry>::iterator LowerBound(const ObjectPair& key) {
+        return std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                [](const Entry& entry, const ObjectPair& k) { return entry.first < k; });
+    }
+    std::vector<Entry> pairs_;
+};
+
 // Contacts are only counted and queued here: the world must not change inside a step.
 class ContactQueue : public b2ContactListener {
 public:
-    struct PairContacts {
-        int fixtures = 0;   // fixture contacts between the two objects
-        bool held = false;  // a rebuild took its fixtures away during this step
-    };
-    std::map<ObjectPair, PairContacts> touching;
+    TouchingPairs touching;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> entered;
 
     void BeginContact(b2Contact* contact) override {
-        PairContacts& pair = touching[PairOf(contact)];
+        PairContacts& pair = touching.FindOrAdd(PairOf(contact));
         if (pair.fixtures++ == 0 && !pair.held)
             entered.emplace_back(ColliderOf(contact->GetFixtureA())->ref(),
                                  ColliderOf(contact->GetFixtureB())->ref());
     }
     void EndContact(b2Contact* contact) override {
         const ObjectPair key = PairOf(contact);
-        auto it = touching.find(key);
-        if (it == touching.end() || --it->second.fixtures > 0) return;
+        PairContacts* pair = touching.Find(key);
+        if (!pair || --pair->fixtures > 0) return;
         if (!rebuilding_) {
-            touching.erase(it);
-        } else if (!it->second.held) {
-            it->second.held = true;
+            touching.Remove(key);
+        } else if (!pair->held) {
+            pair->held = true;
             held_.push_back(key);
         }
     }
@@ -118,12 +146,12 @@ public:
     // After the step: held pairs that found no contact again no longer touch.
     void ReleaseHeldPairs() {
         for (const ObjectPair& key : held_) {
-            auto it = touching.find(key);
-            if (it == touching.end()) continue;
-            if (it->second.fixtures == 0)
-                touching.erase(it);
+            PairContacts* pair = touching.Find(key);
+            if (!pair) continue;
+            if (pair->fixtures == 0)
+                touching.Remove(key);
             else
-                it->second.held = false;
+                pair->held = false;
         }
         held_.clear();
     }
@@ -245,12 +273,13 @@ void RemoveBody(const Collider2D* collider) {
     w->bodies.erase(it);
 }
 
+// To the components the object has now: removals wait for the end of the frame, so the ones a hook
+// adds come after them in the list and are left out.
 void Deliver(Collider2D& self, Collider2D& other) {
-    GameObject& object = self.gameObject();
-    std::vector<Ref<Component>> targets;
-    for (const auto& c : object.components()) targets.push_back(c->ref());
-    for (auto& ref : targets)
-        if (Component* c = ref.Get(); c && c->isActiveAndEnabled())
+    const Ref<GameObject> object = self.gameObject().ref();
+    const std::size_t count = object->components().size();
+    for (std::size_t i = 0; i < count && object && i < object->components().size(); ++i)
+        if (Component* c = object->components()[i].get(); c->isActiveAndEnabled())
             World::Invoke(*c, "OnTriggerEnter", [&] { c->OnTriggerEnter(other); });
 }
 
@@ -349,6 +378,7 @@ void Physics2D::Step(float seconds) {
     for (auto& body : physics.bodies) Sync(physics, body);
     physics.world.Step(seconds, kVelocityIterations, kPositionIterations);
     physics.contacts.ReleaseHeldPairs();
+    // Taken out of the queue while the hooks run, and given back with its room for the next step.
     auto entered = std::move(physics.contacts.entered);
     physics.contacts.entered.clear();
     for (auto& [a, b] : entered) {
@@ -359,6 +389,8 @@ void Physics2D::Step(float seconds) {
             if (cb->isActiveAndEnabled() && ca->isActiveAndEnabled()) Deliver(*cb, *ca);
         }
     }
+    entered.clear();
+    if (auto& w = WorldPtr(); w && w->contacts.entered.empty()) w->contacts.entered.swap(entered);
 }
 
 void Physics2D::Reset() {

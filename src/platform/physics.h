@@ -7,7 +7,7 @@
 // rigidbody never touch each other. At each fixed step the world steps and then OnTriggerEnter goes to
 // the components of both objects, once per pair of objects that started touching (a shape made of
 // several parts still reports one enter, and a pair stays touching while a shape is rebuilt for a new
-// scale). A step allocates nothing while no pair starts touching. Main thread only.
+// scale). Once its buffers have grown to the field, a step allocates nothing. Main thread only.
 #include <array>
 #include <cstddef>
 #include <cstdint>
