@@ -6,36 +6,20 @@
 #include "save/record_text.h"
 
 namespace game::leaderboard {
-namespace {
-
-constexpr const char* kIdMember = "id";
-constexpr const char* kNameMember = "name";
-constexpr const char* kCountryMember = "country";
-constexpr const char* kScoreMember = "score";
-
-}  // namespace
-
-nlohmann::ordered_json ToJson(const RankViewData& entry) {
-    nlohmann::ordered_json json;
-    json[kIdMember] = entry.id;
-    json[kNameMember] = entry.name;
-    json[kCountryMember] = static_cast<std::int32_t>(entry.country);
-    json[kScoreMember] = entry.score;
-    return json;
-}
 
 std::optional<RankViewData> ReadRankViewData(const nlohmann::json& object) {
     if (!object.is_object()) return std::nullopt;
     RankViewData entry;
     auto country = static_cast<std::int32_t>(entry.country);
-    if (!save::RecordText::ReadMember(object, kIdMember, entry.id) ||
-        !save::RecordText::ReadMember(object, kScoreMember, entry.score) ||
+    if (!save::RecordText::ReadMember(object, kRankViewDataIdMember, entry.id) ||
+        !save::RecordText::ReadMember(object, kRankViewDataScoreMember, entry.score) ||
         // A value without a flag would index past the popup's flag list.
-        !save::RecordText::ReadMember(object, kCountryMember, country) || !save::IsCountryValue(country)) {
+        !save::RecordText::ReadMember(object, kRankViewDataCountryMember, country) ||
+        !save::IsCountryValue(country)) {
         return std::nullopt;
     }
     entry.country = static_cast<save::Country>(country);
-    if (const auto name = object.find(kNameMember); name != object.end()) {
+    if (const auto name = object.find(kRankViewDataNameMember); name != object.end()) {
         if (!name->is_string()) return std::nullopt;
         entry.name = name->get<std::string>();
     }

@@ -28,8 +28,13 @@ struct RankViewData {
 inline constexpr std::int32_t kPlayerId = 5000;
 inline constexpr const char* kPlayerName = "You";
 
-// {"id":…,"name":…,"country":<integer>,"score":…}, members in that order.
-nlohmann::ordered_json ToJson(const RankViewData& entry);
+// The members of an entry's JSON object, {"id":…,"name":…,"country":<integer>,"score":…}, in the
+// order they are written (AppendRankViewDataJson).
+inline constexpr const char* kRankViewDataIdMember = "id";
+inline constexpr const char* kRankViewDataNameMember = "name";
+inline constexpr const char* kRankViewDataCountryMember = "country";
+inline constexpr const char* kRankViewDataScoreMember = "score";
+
 // The entry an object describes; members it lacks keep a new entry's values. None when it is not an
 // object or a member does not fit (a number out of the 32-bit range, a country without a flag).
 std::optional<RankViewData> ReadRankViewData(const nlohmann::json& object);

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "leaderboard/name_random.h"
+#include "leaderboard/ranking_json_writer.h"
 #include "platform/log.h"
 #include "platform/random.h"
 
@@ -99,7 +100,7 @@ std::string RankViewDatas::ToText() const {
     std::string text = fmt::format("{{\"{}\":[", kEntriesMember);
     for (std::size_t i = 0; i < rankViewDatas.size(); ++i) {
         text += i == 0 ? "\n" : ",\n";
-        text += ToJson(rankViewDatas[i]).dump();
+        AppendRankViewDataJson(text, rankViewDatas[i]);
     }
     text += "\n]}\n";
     return text;

@@ -7,6 +7,8 @@
 
 #include "framework/load_resource_controller.h"
 #include "leaderboard/rank_view_datas.h"
+#include "leaderboard/ranking_json_reader.h"
+#include "leaderboard/ranking_json_writer.h"
 #include "platform/log.h"
 #include "platform/player_prefs.h"
 #include "save/key_utils.h"
@@ -15,15 +17,15 @@
 namespace game::leaderboard {
 namespace {
 
-constexpr const char* kEntriesMember = "0";
-constexpr const char* kPlayerRankMember = "1";
 // Enough of an unusable text to recognise it in the log; the whole text goes to the backup.
 constexpr std::size_t kLoggedTextLimit = 200;
 
 // The board a stored text holds. None with `unusable` empty when nothing is stored (the empty text
-// or null); none with the reason in `unusable` when the text is there but is not a board.
+// or null); none with the reason in `unusable` when the text is there but is not a board. A text the
+// game wrote is read in one quick pass; any other goes through the JSON library, whose rules decide.
 std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string& unusable) {
     if (text.empty()) return std::nullopt;
+    if (auto board = ReadCompactRankingJson(text)) return board;
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_null()) return std::nullopt;
     const auto fail = [&unusable](std::string_view why) {
@@ -34,7 +36,7 @@ std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string&
     if (!json.is_object()) return fail("it is not a JSON object");
 
     RankingData board;
-    if (const auto entries = json.find(kEntriesMember); entries != json.end()) {
+    if (const auto entries = json.find(kRankingEntriesMember); entries != json.end()) {
         if (!entries->is_array()) return fail("its entries are not a list");
         board.rankViewDatas.reserve(entries->size());
         for (const nlohmann::json& object : *entries) {
@@ -43,7 +45,7 @@ std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string&
             board.rankViewDatas.push_back(std::move(*entry));
         }
     }
-    if (!save::RecordText::ReadMember(json, kPlayerRankMember, board.playerRank))
+    if (!save::RecordText::ReadMember(json, kRankingPlayerRankMember, board.playerRank))
         return fail("the player's place is not a 32-bit number");
     // Every accessor reads the player's entry there.
     if (board.playerRank < 0 || static_cast<std::size_t>(board.playerRank) >= board.rankViewDatas.size())
@@ -91,13 +93,7 @@ void RankingSaveLoadData::Load() {
 }
 
 void RankingSaveLoadData::Save() const {
-    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
-    entries.get_ref<nlohmann::ordered_json::array_t&>().reserve(rankingData.rankViewDatas.size());
-    for (const RankViewData& entry : rankingData.rankViewDatas) entries.push_back(ToJson(entry));
-    nlohmann::ordered_json json;
-    json[kEntriesMember] = std::move(entries);
-    json[kPlayerRankMember] = rankingData.playerRank;
-    save::RecordText::Write(save::KeyUtils::RankingData, json);
+    platform::PlayerPrefs::SetString(save::KeyUtils::RankingData, WriteRankingJson(rankingData));
 }
 
 void RankingSaveLoadData::UpdatePlayerScore(std::int32_t value) {

@@ -1,28 +1,20 @@
 #pragma once
 // The leaderboard as the player sees it: the asset's generated entries and the player's own entry
 // ("You"), ordered by place, with the player's place. It is stored whole as one compact JSON text
-// under KeyUtils::RankingData,
-//   {"0":[{"id":…,"name":…,"country":…,"score":…},…],"1":<index of the player's entry>}
-// and is created on the first load of the installation, then changed only by UpdatePlayerScore.
-// Every user constructs its own RankingSaveLoadData, which loads the latest stored board at once and
-// writes it whole after each change; two copies alive together do not see each other's saves.
-// An update sorts and writes the whole board. Main thread only.
+// under KeyUtils::RankingData (RankingData) and is created on the first load of the installation, then
+// changed only by UpdatePlayerScore. Every user constructs its own RankingSaveLoadData, which loads the
+// latest stored board at once and writes it whole after each change; two copies alive together do not see
+// each other's saves. An update sorts and writes the whole board. Main thread only.
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "leaderboard/rank_view_data.h"
+#include "leaderboard/ranking_data.h"
 #include "save/country.h"
 
 namespace game::leaderboard {
 
 class RankViewDatas;
-
-// The board as stored.
-struct RankingData {
-    std::vector<RankViewData> rankViewDatas;  // by place: index 0 is rank 1
-    std::int32_t playerRank = 0;              // index of the player's entry in rankViewDatas
-};
 
 class RankingSaveLoadData {
 public:

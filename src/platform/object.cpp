@@ -14,6 +14,9 @@ namespace {
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
 
 float SafeDivide(float a, float b) { return std::abs(b) > 1e-9f ? a / b : 0.0f; }
+
+// Only ever compared for a change, so it needs no reset between tests.
+std::uint64_t parentChanges = 0;
 }  // namespace
 
 // --- Transform ---------------------------------------------------------------------------------
@@ -178,6 +181,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
         oldScene->roots_.push_back(std::move(self));
     }
     NoteHierarchyChanged();
+    ++parentChanges;
     transform_.MarkChanged();
     if (keepWorldPosition) {
         transform_.SetPosition(worldPosition);
@@ -205,6 +209,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
 void GameObject::NoteHierarchyChanged() {
     for (GameObject* o = this; o; o = o->parent_) ++o->hierarchyVersion_;
 }
+
+std::uint64_t GameObject::parentChangeCount() { return parentChanges; }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
     for (const auto& child : children_)

@@ -91,6 +91,9 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     GameObject* parent() const { return parent_; }
+    // Counts every change of parent of any object, so that what is cached from an object's parents (a
+    // collider's rigidbody) knows when to look again: a move far above an object changes its parents too.
+    static std::uint64_t parentChangeCount();
     // Moves the object under a new parent (none: a root of its scene). The local values are kept
     // unless `keepWorldPosition`.
     void SetParent(GameObject* parent, bool keepWorldPosition = false);

@@ -3,6 +3,8 @@
 // records store, so the values never change.
 #include <cstdint>
 
+#include "platform/enum_names.h"
+
 namespace game::save {
 
 enum class Country : std::int32_t {
@@ -28,6 +30,31 @@ enum class Country : std::int32_t {
     MALAYSIA = 19,
     GREENLAND = 20,
 };
+
+// Each member's own name (the flag sprites are named by it).
+inline constexpr platform::EnumNames<Country, 21> kCountryNames{{{
+    {Country::VN, "VN"},
+    {Country::EN, "EN"},
+    {Country::USA, "USA"},
+    {Country::LUXEMBOURG, "LUXEMBOURG"},
+    {Country::GERMANY, "GERMANY"},
+    {Country::COTE, "COTE"},
+    {Country::KOREA, "KOREA"},
+    {Country::ITALY, "ITALY"},
+    {Country::TURKIYE, "TURKIYE"},
+    {Country::FRANCE, "FRANCE"},
+    {Country::CANADA, "CANADA"},
+    {Country::BRASIL, "BRASIL"},
+    {Country::CHINA, "CHINA"},
+    {Country::JAPAN, "JAPAN"},
+    {Country::PHILIPPINES, "PHILIPPINES"},
+    {Country::NGA, "NGA"},
+    {Country::ANDO, "ANDO"},
+    {Country::MEXICO, "MEXICO"},
+    {Country::THAILAN, "THAILAN"},
+    {Country::MALAYSIA, "MALAYSIA"},
+    {Country::GREENLAND, "GREENLAND"},
+}}};
 
 // Whether a stored integer names a country that has a flag.
 constexpr bool IsCountryValue(std::int32_t value) {

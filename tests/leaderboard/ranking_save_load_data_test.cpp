@@ -59,16 +59,19 @@ protected:
     static std::string Stored(const char* key = KeyUtils::RankingData) {
         return PlayerPrefs::GetString(key, kAbsent);
     }
-    // Written by hand rather than through the loader, with spaces the loader would not write.
-    static void StoreBoard(const std::vector<RankViewData>& entries, std::int32_t playerRank) {
+    // The board as a JSON tree, built by hand rather than through the loader.
+    static nlohmann::ordered_json Tree(const std::vector<RankViewData>& entries, std::int32_t playerRank) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const RankViewData& e : entries)
             list.push_back({{"id", e.id},
                             {"name", e.name},
                             {"country", static_cast<int>(e.country)},
                             {"score", e.score}});
-        PlayerPrefs::SetString(KeyUtils::RankingData,
-                               nlohmann::ordered_json{{"0", list}, {"1", playerRank}}.dump(1));
+        return nlohmann::ordered_json{{"0", list}, {"1", playerRank}};
+    }
+    // With spaces the loader would not write.
+    static void StoreBoard(const std::vector<RankViewData>& entries, std::int32_t playerRank) {
+        PlayerPrefs::SetString(KeyUtils::RankingData, Tree(entries, playerRank).dump(1));
     }
 };
 
@@ -155,6 +158,128 @@ TEST_F(RankingBoard, AnUnusableStoredBoardIsBackedUpBeforeANewBoardReplacesIt) {
         EXPECT_EQ(board.GetRankViewDatas().size(), 5001u);
         EXPECT_EQ(Stored(), firstBoard);
     }
+}
+
+// Texts close to the compact form the game writes, and what the loader makes of them: JSON's own rules
+// decide (the last of repeated members counts, whitespace and a byte-order mark are allowed, -0 is 0).
+TEST_F(RankingBoard, TextsNearTheCompactFormGetJsonsAnswers) {
+    const std::string firstBoard = [] {
+        PlayerPrefs::UseMemoryStore();
+        RankingSaveLoadData();
+        return PlayerPrefs::GetString(KeyUtils::RankingData);
+    }();
+    const std::string you = R"({"id":5000,"name":"You","country":0,"score":7})";
+    struct Case {
+        std::string text;
+        std::optional<std::vector<RankViewData>> board;  // none: unusable, backed up and replaced
+        std::int32_t rank = 0;
+    };
+    const std::vector<Case> cases = {
+        {R"({"0":[)" + you + R"(],"1":0})", std::vector{You(7)}},
+        {" \t\r\n"
+         R"({ "0" : [ )" +
+             you +
+             R"( ] , "1" : 0 })"
+             "\n",
+         std::vector{You(7)}},
+        {"\xEF\xBB\xBF"
+         R"({"0":[)" +
+             you + R"(],"1":0})",
+         std::vector{You(7)}},
+        {R"({"0":[{"id":-0,"name":"B","country":0,"score":7},)" + you + R"(],"1":1})",
+         std::vector{RankViewData{0, "B", Country::VN, 7}, You(7)}, 1},
+        {R"({"0":[{"id":2147483647,"name":"B","country":20,"score":-2147483648},)" + you + R"(],"1":1})",
+         std::vector{RankViewData{INT_MAX, "B", Country::GREENLAND, INT_MIN}, You(7)}, 1},
+        {R"({"1":0,"0":[{"score":7,"country":0,"name":"You","id":5000}]})", std::vector{You(7)}},
+        {R"({"0":[{"id":5000,"name":"You","country":0,"score":"7","score":7}],"1":9,"1":0})",
+         std::vector{You(7)}},
+        {R"({"0":7,"0":[)" + you + R"(],"1":0})", std::vector{You(7)}},
+        {R"({"0":[)" + you + R"(],"1":0,"0":[{"id":5000,"name":"Yo\u00fc\n\"","country":0,"score":8}]})",
+         std::vector{RankViewData{kPlayerId, "Yo\u00fc\n\"", Country::VN, 8}}},
+        {R"({"0":[{"id":5000,"name":"Z\u00c3\u00aboé\ud83d\ude00","country":0,"score":7}],"1":0})",
+         std::vector{RankViewData{kPlayerId, "Z\u00c3\u00aboé😀", Country::VN, 7}}},
+        {R"({"0":[{"id":5000,"name":"You","country":0,"score":7,"x":{"0":[],"1":-1,"id":"no"}}],"1":0})",
+         std::vector{You(7)}},
+        {R"({"0":[)" + you + R"(],"1":0} )", std::vector{You(7)}},
+        {R"({"0":[)" + you + R"(],"1":0}x)", std::nullopt},
+        {R"({"0":[)" + you + R"(],"1":0}{})", std::nullopt},
+        {R"({"0":[)" + you + R"(],"1":00})", std::nullopt},
+        {R"({"0":[)" + you + R"(],"1":0.0})", std::nullopt},
+        {R"({"0":[)" + you + R"(],"1":0e0})", std::nullopt},
+        {R"({"0":[)" + you + R"(],"1":-1})", std::nullopt},
+        {R"({"0":[{"id":2147483648,"name":"You","country":0,"score":7}],"1":0})", std::nullopt},
+        {R"({"0":[{"id":-2147483649,"name":"You","country":0,"score":7}],"1":0})", std::nullopt},
+        {R"({"0":[{"id":5000,"name":"You","country":0,"score":99999999999999999999}],"1":0})", std::nullopt},
+        {R"({"0":[{"id":5000,"name":"You","country":-1,"score":7}],"1":0})", std::nullopt},
+        {R"({"0":[{"id":5000,"name":"Y)"
+         "\t"
+         R"(u","country":0,"score":7}],"1":0})",
+         std::nullopt},
+        {R"({"0":[{"id":5000,"name":"Y)"
+         "\xC3"
+         R"(u","country":0,"score":7}],"1":0})",
+         std::nullopt},
+        {R"({"0":[{"id":5000,"name":"Y\ud800u","country":0,"score":7}],"1":0})", std::nullopt},
+        {R"({"0":[{"id":5000,"name":"Y\x","country":0,"score":7}],"1":0})", std::nullopt},
+        {R"({"0":[{"id":5000,"name":"You","country":0,"score":7},],"1":0})", std::nullopt},
+        {R"({"0":[{"id":5000,"name":"You","country":0,"score":7}],"1":0,})", std::nullopt},
+        {R"({"0":[{"id":5000,"name":null,"country":0,"score":7}],"1":0})", std::nullopt},
+        {R"({"0":[{"id":5000,"name":"You","country":0,"score":true}],"1":0})", std::nullopt},
+        {R"({"0":[)" + you + R"(],"1":0)", std::nullopt},
+        {R"({"0":[)" + you + R"(,"1":0})", std::nullopt},
+        {R"({"0":[)" + you + R"(],"0":[],"1":0})", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::SetString(KeyUtils::RankingData, c.text);
+
+        const RankingSaveLoadData board;
+        if (c.board) {
+            EXPECT_EQ(board.GetRankViewDatas(), *c.board);
+            EXPECT_EQ(board.GetPlayerRank(), c.rank);
+            EXPECT_EQ(Stored(), c.text);
+            EXPECT_EQ(Stored(KeyUtils::RankingDataBackup), kAbsent);
+        } else {
+            EXPECT_EQ(Stored(KeyUtils::RankingDataBackup), c.text);
+            EXPECT_EQ(Stored(), firstBoard);
+        }
+    }
+}
+
+// The compact text is exactly what the JSON library's tree of the board dumps, names needing escapes
+// or outside ASCII included, and a real board reads back the same from its compact text as from an
+// indented one.
+TEST_F(RankingBoard, TheStoredTextIsTheBoardsTreeDumpedAndReadsBackTheSame) {
+    {
+        RankingSaveLoadData board;
+        for (std::int32_t kills : {0, 35, 4000, 0}) board.UpdatePlayerScore(kills);
+        EXPECT_EQ(Stored(), Tree(board.GetRankViewDatas(), board.GetPlayerRank()).dump());
+
+        const std::string compact = Stored();
+        PlayerPrefs::SetString(KeyUtils::RankingData,
+                               Tree(board.GetRankViewDatas(), board.GetPlayerRank()).dump(2));
+        const RankingSaveLoadData indented;
+        PlayerPrefs::SetString(KeyUtils::RankingData, compact);
+        const RankingSaveLoadData fromCompact;
+        EXPECT_EQ(fromCompact.GetRankViewDatas(), board.GetRankViewDatas());
+        EXPECT_EQ(fromCompact.GetRankViewDatas(), indented.GetRankViewDatas());
+        EXPECT_EQ(fromCompact.GetPlayerRank(), indented.GetPlayerRank());
+    }
+    const std::vector<RankViewData> odd = {
+        {1, "quote\" back\\slash /", Country::EN, 3},
+        {2, std::string("tab\t nl\n cr\r bs\b ff\f nul") + '\0' + "\x01\x1f\x7f", Country::USA, 2},
+        {3, "Zoë 名前 😀", Country::JAPAN, -1},
+        {4, "", Country::GREENLAND, INT_MIN},
+        You(INT_MAX),
+    };
+    StoreBoard(odd, 4);
+    const RankingSaveLoadData board;
+    ASSERT_EQ(board.GetRankViewDatas(), odd);
+    board.Save();
+    EXPECT_EQ(Stored(), Tree(odd, 4).dump());
+    const RankingSaveLoadData again;
+    EXPECT_EQ(again.GetRankViewDatas(), odd);
 }
 
 TEST_F(RankingBoard, ASecondUnusableBoardReplacesTheBackupAndSaysSo) {

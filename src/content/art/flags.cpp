@@ -11,11 +11,6 @@ namespace {
 using game::save::Country;
 using namespace cartoon;
 
-constexpr std::array<std::string_view, Flags::kCount> kNames{
-    "VN",          "EN",      "USA",    "LUXEMBOURG", "GERMANY", "COTE",     "KOREA",
-    "ITALY",       "TURKIYE", "FRANCE", "CANADA",     "BRASIL",  "CHINA",    "JAPAN",
-    "PHILIPPINES", "NGA",     "ANDO",   "MEXICO",     "THAILAN", "MALAYSIA", "GREENLAND"};
-
 constexpr float kOutline = 4;
 constexpr float kCorner = 10;
 // The cloth inside the outline.
@@ -239,10 +234,7 @@ void DrawCloth(FlagPainter& f, Country country) {
 
 }  // namespace
 
-std::string_view Flags::Name(Country country) {
-    const auto index = static_cast<std::size_t>(country);
-    return index < kNames.size() ? kNames[index] : std::string_view{};
-}
+std::string_view Flags::Name(Country country) { return game::save::kCountryNames.NameOf(country); }
 
 std::shared_ptr<platform::Image> Flags::Make(Country country) {
     auto image = std::make_shared<platform::Image>(kWidth, kHeight);
