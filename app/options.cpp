@@ -43,16 +43,20 @@ CLI::Validator WholeNumber(Number lowest, Number highest = std::numeric_limits<N
         "", "whole number"};
 }
 
-// A folder's name as a shell or a log line shows it faithfully: not empty, and without a newline
-// or other control character that would split or hide part of it.
-std::string CheckFolderName(const std::string& text) {
-    if (text.empty()) return "the folder name is empty";
-    const bool control = std::any_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7f;
-    });
-    if (control) return "the folder name holds a newline or another control character";
-    return {};
+// A folder's or file's name as a shell or a log line shows it faithfully: not empty, and without a
+// newline or other control character that would split or hide part of it.
+CLI::Validator PathName(const std::string& kind, const std::string& shownAs) {
+    return {
+        [kind](const std::string& text) -> std::string {
+            if (text.empty()) return "the " + kind + " name is empty";
+            const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return byte < 0x20 || byte == 0x7f;
+            });
+            if (control) return "the " + kind + " name holds a newline or another control character";
+            return {};
+        },
+        shownAs};
 }
 
 // Help texts of more than a line, each line short enough for a terminal of 100 columns.
@@ -63,6 +67,9 @@ const char* const kDataDirHelp =
     "Keep saved data and cache in this folder (default: for a window run\n"
     "the player's own, $XDG_DATA_HOME/level-eater or ~/.local/share/level-eater;\n"
     "for a headless or bot run a fresh temporary folder, removed at exit)";
+const char* const kReportHelp =
+    "Append one JSON line per run the bot finishes to this file\n"
+    "(its figures, as the summary at the end gives them)";
 const char* const kAdsHelp =
     "How the house ads behave (default: video in a window, instant headless)\n"
     "  video        a rewarded video plays for a few seconds;\n"
@@ -80,10 +87,10 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
     Options o;
     std::string ads, window;
     std::uint64_t seed = 0;
-    const CLI::Validator folderName(CheckFolderName, "FOLDER");
+    const CLI::Validator folderName = PathName("folder", "FOLDER");
 
     cli.add_flag("--headless", o.headless, "Run without a window (the same frames, as fast as possible)");
-    cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
+    auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
     cli.add_option("--runs", o.runs, "Runs the bot plays before the program ends")
         ->check(WholeNumber(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
@@ -91,6 +98,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
     cli.add_option("--frames", o.frames, "Stop after this many frames (0: until the game ends)")
         ->check(WholeNumber(0, std::numeric_limits<int>::max()))
         ->capture_default_str();
+    cli.add_option("--report", o.reportFile, kReportHelp)->check(PathName("file", "FILE"))->needs(autoplay);
     cli.add_option("--data-dir", o.dataDir, kDataDirHelp)->check(folderName);
     cli.add_option("--ads", ads, kAdsHelp)
         ->check(CLI::IsMember({"video", "instant", "never", "close-early", "no-network"}));

@@ -20,6 +20,7 @@ struct Options {
     int runs = 1;
     std::optional<std::uint64_t> seed;  // none: a fresh seed, logged so the run can be replayed
     int frames = 0;                     // 0: until the game ends
+    std::filesystem::path reportFile;   // empty: no run report
     // Empty: the player's own folder for a window run, a fresh temporary one (removed at exit) for
     // a headless or bot run, which must not spend the player's coins or answer their dialogs.
     std::filesystem::path dataDir;

@@ -140,6 +140,7 @@ int RunProgram(Options options) {
     boot.adsMode = ads;
     boot.autoplay = options.autoplay;
     boot.runs = options.runs;
+    boot.reportFile = options.reportFile;
     boot.headless = options.headless;
     boot.requestQuit = requestQuit;
     if (headlessBackend)

@@ -22,6 +22,7 @@ struct BootOptions {
         platform::services::AdMode::Video;               // the local services are installed with it
     bool autoplay = false;                               // a bot plays
     int runs = 1;                                        // runs the bot plays before the demo ends
+    std::filesystem::path reportFile;                    // the bot appends a line per run; empty: none
     bool headless = false;                               // no window: nobody watches or touches
     // Ends the program after the current frame (the autoplay demo calls it when it is done).
     std::function<void()> requestQuit;

@@ -1,85 +1,142 @@
 #include "content/autoplay/demo_bot.h"
 
-#include <cmath>
+#include <algorithm>
+#include <fstream>
 
+#include "content/autoplay/run_recorder.h"
+#include "content/autoplay/steering.h"
 #include "content/scenes/placeholder_scenes.h"
 #include "framework/custom_scene_manager.h"
 #include "platform/log.h"
 #include "platform/object.h"
-#include "platform/object_finder.h"
 #include "platform/screen.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
 #include "save/player_save_load_data.h"
 #include "services/master_control.h"
 
 namespace content::autoplay {
+namespace {
+using game::framework::SceneName;
+
+platform::Vector2 ScreenSize() {
+    return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
+}
+
+bool InsideScreen(platform::Vector2 at, float border) {
+    const platform::Vector2 size = ScreenSize();
+    return at.x >= border && at.y >= border && at.x <= size.x - border && at.y <= size.y - border;
+}
+}  // namespace
+
+void DemoBot::OnCreate() { recorder_ = gameObject().AddComponent<RunRecorder>(); }
 
 void DemoBot::Update() {
     if (finished_) return;
     auto* flow = game::framework::CustomSceneManager::Instance();
     if (!flow) return;
-    const game::framework::SceneName scene = flow->CurrentScene();
+    const SceneName scene = flow->CurrentScene();
     const float now = platform::Time::unscaledTime();
     if (scene != seenScene_) {
-        if (seenScene_ == game::framework::SceneName::Gameplay) {
-            ++runsPlayed_;
-            platform::LogInfo("autoplay: run {} of {} finished", runsPlayed_, options_.runs);
-        }
+        if (seenScene_ == SceneName::Gameplay) EndRun();
+        if (scene == SceneName::Gameplay) StartRun();
         seenScene_ = scene;
         arrivedAt_ = now;
-        dragging_ = false;
     }
     const float onScreen = now - arrivedAt_;
-    if (scene == game::framework::SceneName::Menu && onScreen >= kLookSeconds) {
+    if (scene == SceneName::Menu && onScreen >= kLookSeconds) {
         if (runsPlayed_ >= options_.runs) {
             Finish();
             return;
         }
         // Each visit first takes the advertisement offer, then plays once it is over.
         if (!offerTaken_) {
-            offerTaken_ = Press(scenes::kFreeCoinsButtonName);
+            offerTaken_ = Click(scenes::kFreeCoinsButtonName);
             arrivedAt_ = now;
             return;
         }
         // A watched video ends with its reward; when none could be shown, the bot moves on.
         const auto* services = game::services::MasterControl::Instance();
         if (services && services->hasPendingReward() && onScreen < kOfferPatienceSeconds) return;
-        if (Press(scenes::kPlayButtonName)) {
+        if (Click(scenes::kPlayButtonName)) {
             offerTaken_ = false;
             arrivedAt_ = now;
         }
-    } else if (scene == game::framework::SceneName::Gameplay) {
-        HoldDrag(onScreen);
+    } else if (scene == SceneName::Gameplay) {
+        recorder_->Observe();
+        Play();
     }
 }
 
-void DemoBot::HoldDrag(float secondsInRun) {
-    if (!options_.queuePointer) return;
-    platform::PointerState pointer;
-    const float width = static_cast<float>(platform::Screen::width());
-    const float height = static_cast<float>(platform::Screen::height());
-    pointer.position = {width / 2 + kSweepWidthPixels * std::sin(kSweepSpeedX * secondsInRun),
-                        height / 2 + kSweepHeightPixels * std::sin(kSweepSpeedY * secondsInRun)};
-    pointer.down = !dragging_;
-    pointer.held = true;
-    dragging_ = true;
-    options_.queuePointer(pointer);
+void DemoBot::StartRun() {
+    touching_ = false;
+    recorder_->BeginRun(options_.seed, runsPlayed_ + 1);
 }
 
-bool DemoBot::Press(std::string_view buttonName) {
-    for (auto* button : platform::FindObjectsOfType<platform::ui::Button>()) {
-        if (button->gameObject().name() != buttonName || !button->IsInteractable()) continue;
-        button->onClick.Invoke();
-        return true;
+void DemoBot::EndRun() {
+    ++runsPlayed_;
+    const RunReport report = recorder_->EndRun();
+    reports_.push_back(report);
+    const std::string line = ToJsonLine(report);
+    platform::LogInfo("autoplay: run {} of {} finished: {}", runsPlayed_, options_.runs, line);
+    if (options_.reportFile.empty()) return;
+    std::ofstream file(options_.reportFile, std::ios::app);
+    file << line << '\n';
+    if (!file) platform::LogError("autoplay: could not append the run to {}", options_.reportFile.string());
+}
+
+void DemoBot::Queue(const platform::PointerState& pointer) {
+    if (options_.queuePointer) options_.queuePointer(pointer);
+}
+
+void DemoBot::Play() {
+    LookAtField(view_);
+    if (!view_.creatureShown || recorder_->creatureDied()) {
+        if (touching_) Queue({false, false, true, finger_});
+        touching_ = false;
+        return;
     }
-    return false;
+    const float pixelsPerUnit = view_.pixelsPerUnit;
+    const platform::Vector2 move = SteerStep(view_, platform::Time::deltaTime());
+    const platform::Vector2 next{finger_.x + move.x * pixelsPerUnit, finger_.y + move.y * pixelsPerUnit};
+    if (!touching_) {
+        // The finger goes down on the creature (or as near it as the screen allows).
+        const platform::Vector2 size = ScreenSize();
+        const platform::Vector2 creature = view_.creatureOnScreen;
+        finger_ = {std::clamp(creature.x, kFingerBorderPixels * 2, size.x - kFingerBorderPixels * 2),
+                   std::clamp(creature.y, kFingerBorderPixels * 2, size.y - kFingerBorderPixels * 2)};
+        touching_ = true;
+        Queue({true, true, false, finger_});
+    } else if (!InsideScreen(next, kFingerBorderPixels)) {
+        touching_ = false;
+        Queue({false, false, true, finger_});
+    } else {
+        finger_ = next;
+        Queue({false, true, false, finger_});
+    }
+}
+
+bool DemoBot::Click(std::string_view buttonName) {
+    platform::ui::Button* found = nullptr;
+    platform::World::VisitActiveComponents([&](platform::Component& component) {
+        auto* button = dynamic_cast<platform::ui::Button*>(&component);
+        if (button && button->gameObject().name() == buttonName && button->IsInteractable()) found = button;
+        return found != nullptr;
+    });
+    const auto* rect = found ? found->gameObject().GetComponent<platform::ui::RectTransform>() : nullptr;
+    if (!rect || !options_.queuePointer) return false;
+    const platform::Vector2 centre = rect->LocalToScreenPoint(rect->rect().Center());
+    Queue({true, true, false, centre});
+    Queue({false, false, true, centre});
+    return true;
 }
 
 void DemoBot::Finish() {
     finished_ = true;
-    platform::LogInfo("autoplay demo finished: {} run(s) in {} frames, {:.1f} s of play, {} coins, seed {}",
-                      runsPlayed_, platform::Time::frameCount(), platform::Time::unscaledTime(),
+    platform::LogInfo("autoplay demo finished: {} in {} frames, {:.1f} s of play, {} coins saved, seed {}",
+                      SummaryLine(reports_), platform::Time::frameCount(), platform::Time::unscaledTime(),
                       game::save::PlayerSaveLoadData().GetCoins(), options_.seed);
     if (options_.requestQuit) options_.requestQuit();
 }

@@ -1,45 +1,67 @@
 #pragma once
-// The autoplay demo's player: it walks the flow from the home screen into a run and back, as
-// many runs as asked, then ends the program with a summary line. It presses the same buttons a
-// player would, found by name, after a short look at each screen (real time, so it works while
-// the game is paused). On every visit of the home screen it first takes the advertisement offer.
-// In a run it holds one long drag that sweeps the creature round the field (through the backend's
-// pointer, when it is given one) until the creature dies and the run returns home.
+// The autoplay demo's player. It walks the flow from the home screen into a run and back, as many
+// runs as asked, then ends the program with a summary line. It plays as a person does, through the
+// pointer alone: a button is a press and a release on its rectangle on screen, after a short look at
+// each screen (real time, so it works while the game is paused); on every visit of the home screen
+// it first takes the advertisement offer. In a run it keeps a finger on the screen and moves it by
+// the travel it wants the creature to make (the drag moves the creature by the finger's travel),
+// steering by what the screen shows (see FieldView and SteerStep); when the finger would leave the
+// screen it lifts it and puts it down again on the creature. Without a pointer to drive (none was
+// given) it plays nothing and only watches the flow.
+//
+// A RunRecorder on the same object gathers each run's figures; each finished run is appended to the
+// report file (one JSON line), when one was asked for, and the summary adds them up.
 #include <string_view>
+#include <vector>
 
+#include "content/autoplay/field_view.h"
+#include "content/autoplay/run_report.h"
 #include "content/boot.h"
 #include "framework/scene_name.h"
 #include "platform/component.h"
+#include "platform/input.h"
 
 namespace content::autoplay {
+
+class RunRecorder;
 
 class DemoBot : public platform::Component {
 public:
     static constexpr float kLookSeconds = 1.0f;  // before pressing anything on a new screen
-    // The sweep of the held drag, in screen pixels about the screen's centre.
-    static constexpr float kSweepWidthPixels = 320, kSweepHeightPixels = 520;
-    static constexpr float kSweepSpeedX = 0.9f, kSweepSpeedY = 0.55f;  // radians per second
     // Longer than a whole rewarded video, so an offer that can be shown is always watched through.
     static constexpr float kOfferPatienceSeconds = 8.0f;
+    // How close to the screen's border the finger may come before it is lifted, in pixels.
+    static constexpr float kFingerBorderPixels = 40;
 
     explicit DemoBot(BootOptions options) : options_(std::move(options)) {}
+    void OnCreate() override;
     void Update() override;
 
     int runsPlayed() const { return runsPlayed_; }
+    const std::vector<RunReport>& reports() const { return reports_; }
 
 private:
-    bool Press(std::string_view buttonName);
-    // The pointer for the next frame of the run's drag: down at first, then held along the sweep.
-    void HoldDrag(float secondsInRun);
+    // Presses and releases the named interactable button at its rectangle's centre; false when it
+    // is not on screen.
+    bool Click(std::string_view buttonName);
+    void Play();
+    void Queue(const platform::PointerState& pointer);
+    void StartRun();
+    void EndRun();
     void Finish();
 
     BootOptions options_;
+    RunRecorder* recorder_ = nullptr;
     game::framework::SceneName seenScene_ = game::framework::SceneName::None;
     float arrivedAt_ = 0;
     int runsPlayed_ = 0;
     bool offerTaken_ = false;
-    bool dragging_ = false;
     bool finished_ = false;
+    // The finger in a run: where it is on screen, and whether it touches.
+    platform::Vector2 finger_;
+    bool touching_ = false;
+    FieldView view_;
+    std::vector<RunReport> reports_;
 };
 
 }  // namespace content::autoplay

@@ -1,0 +1,60 @@
+#pragma once
+// Gathers a run's report from what the game already publishes: the creature's public state (level,
+// kills, lives, death), the director's wave flag, the bosses on the field, the chest's coins on the
+// bus ("Player.PlayerUpdateCoin"), and the analytics calls for claimed boosters and the loss's cause
+// (through an AnalyticsTap that it installs). The bot starts and ends each run and calls Observe once
+// a frame in between. The longest frame is measured by the wall clock between two observed frames,
+// from the run's second frame on (the first one also builds the play field). Main thread only.
+#include <chrono>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "content/autoplay/run_report.h"
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/services/analytics_service.h"
+
+namespace game::playfield {
+class Monster;
+}
+
+namespace content::autoplay {
+
+class RunRecorder : public platform::Component {
+public:
+    // Puts the tap in front of the analytics service that Paths' data folder gives the game.
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void BeginRun(std::uint64_t seed, int run);
+    void Observe();
+    // The finished run's figures; a run that ended without a death has the cause "none".
+    RunReport EndRun();
+    bool running() const { return running_; }
+    bool creatureDied() const { return died_; }
+
+    // What the game's analytics calls tell about the run.
+    void NoteAnalyticsEvent(std::string_view name, const std::vector<platform::services::AnalyticsParameter>& parameters);
+
+private:
+    void NoteCoins(std::int32_t coins);
+    void WatchCreature();
+    void WatchWaves();
+    void WatchBosses();
+    void TimeFrame();
+
+    RunReport report_;
+    bool running_ = false;
+    bool died_ = false;
+    std::optional<std::string_view> lossCause_;
+    float startedAt_ = 0;
+    int lastLife_ = 0, lastBackup_ = 0;
+    bool waveOn_ = false;
+    std::vector<platform::Ref<game::playfield::Monster>> bossesOnField_;
+    std::vector<game::playfield::Monster*> bossesSeen_;  // reused each frame
+    std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+};
+
+}  // namespace content::autoplay

@@ -1,0 +1,87 @@
+#include "content/autoplay/run_report.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace content::autoplay {
+namespace {
+using game::rules::BoosterType;
+
+// Game seconds to the millisecond and frame times to the hundredth: enough to compare, and the same
+// text for the same figure on every machine.
+// (A whole count divided by 10^n prints as its short decimal.)
+double Rounded(double value, double perUnit) { return std::round(value * perUnit) / perUnit; }
+
+nlohmann::ordered_json Boosters(const std::array<int, kBoosterKinds>& claimed) {
+    nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < kBoosterKinds; ++i)
+        kinds[std::string(ToString(static_cast<BoosterType>(i)))] = claimed[i];
+    return kinds;
+}
+
+template <class Figure>
+double Median(const std::vector<RunReport>& runs, Figure figure) {
+    std::vector<double> values;
+    for (const RunReport& run : runs) values.push_back(static_cast<double>(figure(run)));
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    if (n == 0) return 0;
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+}  // namespace
+
+std::string ToJsonLine(const RunReport& r) {
+    nlohmann::ordered_json line;
+    line["seed"] = r.seed;
+    line["run"] = r.run;
+    line["highestLevel"] = r.highestLevel;
+    line["kills"] = r.kills;
+    line["seconds"] = Rounded(r.seconds, 1000);
+    line["hitsTaken"] = r.hitsTaken;
+    line["waves"] = r.waves;
+    line["bossesMet"] = r.bossesMet;
+    line["bossesBeaten"] = r.bossesBeaten;
+    line["boostersClaimed"] = Boosters(r.boostersClaimed);
+    line["coinsEarned"] = r.coinsEarned;
+    line["causeOfDeath"] = r.causeOfDeath;
+    line["longestFrameMs"] = Rounded(r.longestFrameMs, 100);
+    return line.dump();
+}
+
+std::string SummaryLine(const std::vector<RunReport>& runs) {
+    RunReport total;
+    std::map<std::string, int> causes;
+    for (const RunReport& r : runs) {
+        total.highestLevel = std::max(total.highestLevel, r.highestLevel);
+        total.kills += r.kills;
+        total.seconds += r.seconds;
+        total.hitsTaken += r.hitsTaken;
+        total.waves += r.waves;
+        total.bossesMet += r.bossesMet;
+        total.bossesBeaten += r.bossesBeaten;
+        for (std::size_t i = 0; i < kBoosterKinds; ++i) total.boostersClaimed[i] += r.boostersClaimed[i];
+        total.coinsEarned += r.coinsEarned;
+        causes[r.causeOfDeath] += 1;
+        total.longestFrameMs = std::max(total.longestFrameMs, r.longestFrameMs);
+    }
+    std::string boosters, deaths;
+    for (std::size_t i = 0; i < kBoosterKinds; ++i)
+        fmt::format_to(std::back_inserter(boosters), "{}{} {}", i ? ", " : "",
+                       ToString(static_cast<BoosterType>(i)), total.boostersClaimed[i]);
+    for (const auto& [cause, count] : causes)
+        fmt::format_to(std::back_inserter(deaths), "{}{} {}", deaths.empty() ? "" : ", ", cause, count);
+    return fmt::format(
+        "{} run(s): median level {}, median {:.1f} s (best level {}, {:.1f} s in all); kills {}, hits taken {}, "
+        "waves {}, bosses met {} and beaten {}, boosters claimed ({}), coins earned {}, deaths ({}), "
+        "longest frame {:.2f} ms",
+        runs.size(), Median(runs, [](const RunReport& r) { return r.highestLevel; }),
+        Median(runs, [](const RunReport& r) { return r.seconds; }), total.highestLevel, total.seconds, total.kills,
+        total.hitsTaken, total.waves, total.bossesMet, total.bossesBeaten, boosters, total.coinsEarned, deaths,
+        total.longestFrameMs);
+}
+
+}  // namespace content::autoplay
