@@ -402,6 +402,8 @@ const ManFrame& CreatureDrawing::FrameOf(ManBuild build) {
                                    64, -6,         32,  {80, 52},  18,          1.35f};
     static const ManFrame kTeen   {0.8f,  {0, -34},  -36, 72,          42, 38,           16, 66,   22,
                                    40, -24,        20,  {52, 44},  12,          1.1f};
+    static const ManFrame kHero   {0.86f, {0, -16},  -18, 80,          48, 38,           18, 74,   26,
+                                   46, 0,          24,  {58, 50},  14,          1.1f};
     // clang-format on
     switch (build) {
         case ManBuild::Child:
@@ -416,6 +418,8 @@ const ManFrame& CreatureDrawing::FrameOf(ManBuild build) {
             return kBuilder;
         case ManBuild::Teen:
             return kTeen;
+        case ManBuild::Hero:
+            return kHero;
     }
     return kChild;
 }
@@ -496,38 +500,41 @@ void TorsoFront(ArtCanvas& canvas, const CreatureLook& look, const ManFrame& f, 
             return;
         }
         case ManBuild::Child:
+        case ManBuild::Hero:
             break;
     }
-    canvas.FillClipped(Shape::RoundedRect({-44, bottom - 24, 88, 12}, 3), torso,
+    // A belt, and on the chest what goes with the gear, measured from the top of the torso.
+    canvas.FillClipped(Shape::RoundedRect({-70, bottom - 24, 140, 12}, 3), torso,
                        look.goldTrim ? kGold : look.trim);
     switch (look.gear) {
         case Gear::HeroMask:
-            DrawFlat(canvas, Shape::Circle({0, 32}, 20), kYellow, kThin);
-            DrawFlat(canvas, Shape::Polygon(StarPoints({0, 33}, 15, 6, 5)), look.accent, 0);
+            DrawFlat(canvas, Shape::Circle({0, top + 32}, 20), kYellow, kThin);
+            DrawFlat(canvas, Shape::Polygon(StarPoints({0, top + 33}, 15, 6, 5)), look.accent, 0);
             break;
         case Gear::RobotHead:
-            DrawFlat(canvas, Shape::RoundedRect({-24, 16, 48, 34}, 8), kScreen, kThin);
+            DrawFlat(canvas, Shape::RoundedRect({-24, top + 16, 48, 34}, 8), kScreen, kThin);
             for (int i = 0; i < 3; ++i)
-                canvas.Fill(Shape::Circle({-12 + i * 12.0f, 33}, 5), i == 1 ? look.accent : look.eyes);
+                canvas.Fill(Shape::Circle({-12 + i * 12.0f, top + 33}, 5), i == 1 ? look.accent : look.eyes);
             break;
         case Gear::KnightHelm:
         case Gear::SamuraiHelm:
             for (float y : {22.0f, 40.0f})
-                canvas.FillClipped(Shape::Line({-44, y}, {44, y}, 4), torso, kInk.WithAlpha(0.4f));
-            DrawFlat(canvas, Shape::Polygon(StarPoints({0, 32}, 12, 5, 4)), look.accent, 3);
+                canvas.FillClipped(Shape::Line({-70, top + y}, {70, top + y}, 4), torso,
+                                   kInk.WithAlpha(0.4f));
+            DrawFlat(canvas, Shape::Polygon(StarPoints({0, top + 32}, 12, 5, 4)), look.accent, 3);
             break;
         case Gear::KingCrown:
-            canvas.FillClipped(Shape::RoundedRect({-12, 0, 24, 88}, 4), torso, kWhite);
-            for (float y : {14.0f, 38.0f, 62.0f}) canvas.Fill(Shape::Ellipse({0, y}, {3, 5}), kInk);
+            canvas.FillClipped(Shape::RoundedRect({-12, top, 24, bottom - top}, 4), torso, kWhite);
+            for (float y : {14.0f, 38.0f, 62.0f}) canvas.Fill(Shape::Ellipse({0, top + y}, {3, 5}), kInk);
             break;
         case Gear::SpaceHelmet:
-            DrawFlat(canvas, Shape::RoundedRect({-22, 18, 44, 26}, 6), look.trim, kThin);
-            canvas.Fill(Shape::Circle({-9, 31}, 5), kRed);
-            canvas.Fill(Shape::Circle({8, 31}, 5), kLime);
+            DrawFlat(canvas, Shape::RoundedRect({-22, top + 18, 44, 26}, 6), look.trim, kThin);
+            canvas.Fill(Shape::Circle({-9, top + 31}, 5), kRed);
+            canvas.Fill(Shape::Circle({8, top + 31}, 5), kLime);
             break;
         default:
             for (float y : {22.0f, 44.0f})
-                DrawFlat(canvas, Shape::Circle({0, y}, 5), look.goldTrim ? kGold : kWhite, 3);
+                DrawFlat(canvas, Shape::Circle({0, top + y}, 5), look.goldTrim ? kGold : kWhite, 3);
             break;
     }
 }

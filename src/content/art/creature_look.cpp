@@ -17,6 +17,9 @@ CreatureFamily FamilyOfSkin(int skin) {
     return CreatureLooks::FamilyOfPrefix(prefix);
 }
 
+// Skins from here on (0-based) wear the grown-up body; the early ones set their own below.
+constexpr int kFirstGrownUp = 9;
+
 CreatureLook Look(Color body, Color trim, Color accent, Color eyes, Gear gear) {
     CreatureLook look;
     look.body = body;
@@ -66,6 +69,7 @@ std::array<CreatureLook, CreatureLooks::kSkins> MakeLooks() {
     for (int i = 0; i < CreatureLooks::kSkins; ++i) {
         CreatureLook& look = looks[i];
         look.family = FamilyOfSkin(i + 1);
+        if (look.family == CreatureFamily::Man && i >= kFirstGrownUp) look.build = ManBuild::Hero;
         if (look.family == CreatureFamily::SpiderBowl) look.legsPerSide = i < 12 ? 3 : 4;
         if (look.family == CreatureFamily::TripleBowl) look.legsPerSide = 3;
     }

@@ -4,8 +4,9 @@
 // "toilet_" is the bowl family, "man_" the little fighters, "spidertoilet_" the bowls on spider
 // legs and "3toilet_" the three-headed bowl. Within a family each skin has its own colours and
 // headgear; the early fighters each grow a body of their own (the child, the boxer, the runner,
-// the round one, the builder, the lanky teen) and the later skins add capes, wings, glowing auras
-// and sparkles, so that every level-up shows a bigger and brighter creature. Pure data; any thread.
+// the round one, the builder, the lanky teen), the later fighters are grown up, and the later skins
+// add capes, wings, glowing auras and sparkles, so that every level-up shows a bigger and brighter creature.
+// Pure data; any thread.
 #include <string_view>
 
 #include "platform/math.h"
@@ -52,6 +53,7 @@ enum class ManBuild {
     Round,    // a round belly in an open jacket, short legs
     Builder,  // huge shoulders and arms, overalls, heavy boots
     Teen,     // lanky, in a hoodie with its hood down and a pocket
+    Hero,     // grown up: the later fighters in their armour, robes and capes
 };
 
 struct CreatureLook {

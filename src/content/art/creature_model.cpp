@@ -237,9 +237,13 @@ void CreatureModel::BuildMan() {
                  }});
         }
     if (look.cape)
-        Add({Channel::Back, {0, frame.torsoTop + 10}, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
-                 D::Cape(c, look);
-             }});
+        Add({Channel::Back,
+             {0, frame.torsoTop + 10},
+             true,
+             Color::White(),
+             {},
+             -1,
+             Placed({0, frame.torsoTop}, 1, [look](ArtCanvas& c) { D::Cape(c, look); })});
     for (auto [channel, side] : {std::pair{Channel::LegA, -1.0f}, std::pair{Channel::LegB, 1.0f}})
         Add({channel,
              {side * frame.hipX, frame.hipY},
