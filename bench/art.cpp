@@ -31,6 +31,7 @@ public:
     void DrawSprite(const Sprite&, Rect, Color, float, Vector2, bool) override { ++sprites; }
     void DrawSpritePart(const Sprite&, Rect, Color, float, float) override {}
     void DrawText(std::string_view, Vector2, const TextStyle&) override {}
+    void DrawTextOutline(std::string_view, Vector2, const TextStyle&) override {}
     Vector2 MeasureText(std::string_view, float, bool) override { return {}; }
     void SetClip(std::optional<Rect>) override {}
 };

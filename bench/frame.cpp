@@ -1,8 +1,8 @@
 // A steady frame of a play field: monsters that move every frame, each with a trigger collider and a
-// level label, a creature with a body, a HUD canvas of labels and a button, and the finger held on
-// that button. Reports the time of a whole frame and the heap allocations it makes (a steady frame
-// should make none), headless, headless drawing on the software surface, and in an SDL window.
-// The floor is an empty frame of the same engine.
+// level label (ringed by an outline in the drawn variants that ask for it), a creature with a body, a HUD
+// canvas of labels and a button, and the finger held on that button. Reports the time of a whole frame and
+// the heap allocations it makes (a steady frame should make none), headless, headless drawing on the software
+// surface, and in an SDL window. The floor is an empty frame of the same engine.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art/level_label_style.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/camera.h"
@@ -65,7 +66,7 @@ std::shared_ptr<Sprite> MakeSprite() {
     return std::make_shared<Sprite>(std::move(image));
 }
 
-void BuildField(int monsters, bool colliders = true) {
+void BuildField(int monsters, bool colliders = true, bool outlinedLabels = false) {
     GameObject* camera = GameObject::Create("Camera");
     camera->transform().SetLocalPosition({0, 0, -10});
     auto* view = camera->AddComponent<Camera>();
@@ -81,6 +82,7 @@ void BuildField(int monsters, bool colliders = true) {
         monster->AddComponent<Crosser>();
         auto* label = GameObject::Create("Level", monster)->AddComponent<TextRenderer>();
         label->SetText("<color=yellow>Lv</color> " + std::to_string(i % 30 + 1));
+        if (outlinedLabels) content::art::LevelLabelStyle::ApplyTo(*label);
     }
     GameObject* creature = GameObject::Create("Creature");
     if (colliders) {
@@ -131,13 +133,14 @@ void RunSteadyFrames(benchmark::State& state, Engine& engine, const QueueHeld& q
     state.SetComplexityN(state.range(0));
 }
 
-void HeadlessFrame(benchmark::State& state, bool drawing, bool colliders = true) {
+void HeadlessFrame(benchmark::State& state, bool drawing, bool colliders = true,
+                   bool outlinedLabels = false) {
     ResetEngine();
     auto backend = std::make_unique<HeadlessBackend>();
     HeadlessBackend& headless = *backend;
     headless.EnableDrawing(drawing);
     Engine engine(std::move(backend));
-    BuildField(static_cast<int>(state.range(0)), colliders);
+    BuildField(static_cast<int>(state.range(0)), colliders, outlinedLabels);
     RunSteadyFrames(state, engine, [&](bool press) {
         headless.QueuePointer({press, true, false, kButtonCentre});
     });
@@ -164,14 +167,17 @@ void BM_SteadyFrameWithoutPhysics(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyFrameWithoutPhysics)->RangeMultiplier(2)->Range(100, 2000)->Complexity(benchmark::oN);
 
-// The drawn variants take a second argument: 1 with the colliders and the body, 0 without.
+// The drawn variants take two more arguments: physics, 1 with the colliders and the body, 0
+// without; outline, 1 when the level labels are ringed as the game draws them.
 void BM_SteadyDrawnFrame(benchmark::State& state) {
-    HeadlessFrame(state, true, state.range(1) != 0);
+    HeadlessFrame(state, true, state.range(1) != 0, state.range(2) != 0);
 }
 BENCHMARK(BM_SteadyDrawnFrame)
-    ->ArgNames({"objects", "physics"})
-    ->Args({100, 1})
-    ->Args({100, 0})
+    ->ArgNames({"objects", "physics", "outline"})
+    ->Args({100, 1, 0})
+    ->Args({100, 0, 0})
+    ->Args({100, 1, 1})
+    ->Args({100, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The window backend on SDL's dummy (or offscreen) video driver unless a driver is chosen: the
@@ -188,14 +194,16 @@ void BM_SteadyWindowFrame(benchmark::State& state) {
     }
     Engine engine(std::move(backend));
     Time::SetTargetFrameRate(kUnpacedFrameRate);
-    BuildField(static_cast<int>(state.range(0)), state.range(1) != 0);
+    BuildField(static_cast<int>(state.range(0)), state.range(1) != 0, state.range(2) != 0);
     RunSteadyFrames(state, engine, [](bool) {});
     ResetEngine();
 }
 BENCHMARK(BM_SteadyWindowFrame)
-    ->ArgNames({"objects", "physics"})
-    ->Args({100, 1})
-    ->Args({100, 0})
+    ->ArgNames({"objects", "physics", "outline"})
+    ->Args({100, 1, 0})
+    ->Args({100, 0, 0})
+    ->Args({100, 1, 1})
+    ->Args({100, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

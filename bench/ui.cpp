@@ -34,6 +34,7 @@ public:
     void DrawSprite(const Sprite&, Rect, Color, float, Vector2, bool) override { ++calls; }
     void DrawSpritePart(const Sprite&, Rect, Color, float, float) override { ++calls; }
     void DrawText(std::string_view, Vector2, const TextStyle&) override { ++calls; }
+    void DrawTextOutline(std::string_view, Vector2, const TextStyle&) override { ++calls; }
     Vector2 MeasureText(std::string_view text, float pixelSize, bool) override {
         return {static_cast<float>(text.size()) * pixelSize / 2, pixelSize};
     }

@@ -1,7 +1,9 @@
 // Writes a contact sheet of the art made by code: every sprite registered by content::art::RegisterArt,
 // and the skeletons (creature skins, bosses, overlays, logo) drawn at a few phases of each
-// animation, as one PNG file for looking at the art.
-//   art_contact_sheet --out sheet.png [--only PREFIX]
+// animation, as one PNG file for looking at the art. --mock-run draws a mock frame of a run instead,
+// and --labels every creature skin with a red and a white level label across its body.
+//   art_contact_sheet --out sheet.png [--only PREFIX] [--cell N] [--columns N] [--phases N]
+//   art_contact_sheet --out labels.png --labels [--label-size UNITS] [--no-outline]
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -12,9 +14,11 @@
 #include "content/art/art_canvas.h"
 #include "content/art/art_paths.h"
 #include "content/art/creature_skeleton.h"
+#include "content/art/level_label_style.h"
 #include "content/art/register_art.h"
 #include "platform/backend/headless/surface_painter.h"
 #include "platform/resources.h"
+#include "platform/rich_text.h"
 #include "platform/screen_capture.h"
 #include "platform/skeleton.h"
 #include "platform/sprite.h"
@@ -23,8 +27,9 @@
 namespace {
 using namespace platform;
 
-constexpr int kMostColumns = 10;
-int kCell = 220;
+// Set from the command line.
+int mostColumns = 10;
+int cellSize = 220;
 constexpr Color kBackdrop = Color::Hex(0x8A93A8);
 constexpr Color kCheck = Color::Hex(0x9AA3B8);
 constexpr int kCheckSize = 20;
@@ -38,7 +43,7 @@ struct Tile {
 // An RGB frame of the skeleton drawn by its drawing function over the backdrop.
 std::shared_ptr<Image> DrawSkeleton(const SkeletonData& data, const std::string& skin,
                                     const std::string& animation, float phase) {
-    headless::SurfacePainter surface(kCell, kCell);
+    headless::SurfacePainter surface(cellSize, cellSize);
     surface.painter().Clear(kBackdrop);
     SkeletonPose pose;
     pose.skin = skin;
@@ -46,8 +51,8 @@ std::shared_ptr<Image> DrawSkeleton(const SkeletonData& data, const std::string&
     pose.duration = data.FindAnimation(animation).value_or(0);
     pose.time = pose.duration * phase;
     pose.loop = true;
-    const float margin = kCell * 0.08f;
-    data.draw()(surface.painter(), pose, Rect{margin, margin, kCell - 2 * margin, kCell - 2 * margin});
+    const float margin = cellSize * 0.08f;
+    data.draw()(surface.painter(), pose, Rect{margin, margin, cellSize - 2 * margin, cellSize - 2 * margin});
     const RgbImage rgb = surface.ReadPixels();
     auto image = std::make_shared<Image>(rgb.width, rgb.height);
     for (int y = 0; y < rgb.height; ++y)
@@ -73,6 +78,50 @@ std::vector<std::pair<std::string, std::string>> SheetPoses(const std::string& p
         for (const char* animation : {"logo_1", "idle"}) poses.emplace_back("default", animation);
     }
     return poses;
+}
+
+// A monster's level label as the game draws it: red above the player's level, white otherwise.
+TextStyle LevelLabel(float pixelSize, bool outlined) {
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.bold = true;
+    if (outlined) {
+        style.outlineColor = content::art::LevelLabelStyle::kOutlineColor;
+        style.outlineWidth = content::art::LevelLabelStyle::kOutlineShare * pixelSize;
+    }
+    return style;
+}
+
+std::string LevelText(int level, bool above) {
+    return std::string(above ? "<color=red>" : "<color=white>") + "Lv " + std::to_string(level) + "</color>";
+}
+
+// Every creature skin standing in its cell, a red label across its head and a white one across its
+// body, the worst places a label can fall on.
+RgbImage DrawLabelSheet(float labelWorldSize, bool outlined) {
+    using game::rules::GameConstant;
+    const int columns = std::min(mostColumns, GameConstant::totalSkin);
+    const int rows = (GameConstant::totalSkin + columns - 1) / columns;
+    headless::SurfacePainter surface(columns * cellSize, rows * cellSize);
+    Painter& painter = surface.painter();
+    painter.Clear(kBackdrop);
+    const auto creature = Resources::Load<SkeletonData>(content::art::ArtPaths::creatureSkeleton);
+    const float side = static_cast<float>(cellSize);
+    const float pixelsPerUnit = side / content::art::CreatureSkeleton::kWorldSize.y;
+    const TextStyle label = LevelLabel(labelWorldSize * pixelsPerUnit, outlined);
+    for (int skin = 1; skin <= GameConstant::totalSkin; ++skin) {
+        const float left = static_cast<float>((skin - 1) % columns) * side;
+        const float bottom = static_cast<float>(rows - 1 - (skin - 1) / columns) * side;
+        SkeletonPose pose;
+        pose.skin = "lv" + std::to_string(skin);
+        pose.animation = GameConstant::GetSkinName(skin - 1, "idle");
+        pose.duration = creature->FindAnimation(pose.animation).value_or(0);
+        pose.loop = true;
+        creature->draw()(painter, pose, {left, bottom, side, side});
+        RichText::Draw(painter, LevelText(skin, true), {left + side / 2, bottom + side * 0.62f}, label);
+        RichText::Draw(painter, LevelText(skin, false), {left + side / 2, bottom + side * 0.4f}, label);
+    }
+    return surface.ReadPixels();
 }
 
 // A mock frame of a run at half the reference canvas, to judge how the pieces read together.
@@ -108,11 +157,8 @@ RgbImage DrawMockRun() {
         pose.flipX = m.flip;
         const float s = size * m.scale;
         creature->draw()(painter, pose, {m.at.x - s / 2, m.at.y - s / 2, s, s});
-        TextStyle label;
-        label.pixelSize = 16;
-        label.bold = true;
-        label.color = m.skin > 5 ? Color::Hex(0xFF3040) : Color::White();
-        painter.DrawText("Lv " + std::to_string(m.skin), {m.at.x, m.at.y + s * 0.45f}, label);
+        RichText::Draw(painter, LevelText(m.skin, m.skin > 5), {m.at.x, m.at.y + s * 0.45f},
+                       LevelLabel(16, true));
     }
     SkeletonPose player;
     player.skin = "lv5";
@@ -142,13 +188,28 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "PNG file to write");
     app.add_option("--only", only,
                    "only sprite paths starting with this, or skeleton poses (skin/animation) containing it");
-    app.add_option("--cell", kCell, "side of each tile in pixels");
+    app.add_option("--cell", cellSize, "side of each tile in pixels");
+    app.add_option("--columns", mostColumns, "most tiles in a row")->check(CLI::PositiveNumber);
+    int phases = static_cast<int>(std::size(kPhases));
+    app.add_option("--phases", phases, "how many phases of each animation to draw (1 to 4)")
+        ->check(CLI::Range(1, static_cast<int>(std::size(kPhases))));
     bool mock = false;
     app.add_flag("--mock-run", mock, "draw a mock frame of a run instead");
+    bool labels = false;
+    app.add_flag("--labels", labels, "draw every creature skin under a red and a white level label instead");
+    float labelSize = 0.3f;
+    app.add_option("--label-size", labelSize, "the labels' font size in world units (a creature is 1.8 tall)")
+        ->check(CLI::PositiveNumber);
+    bool noOutline = false;
+    app.add_flag("--no-outline", noOutline, "draw the labels without their outline");
     CLI11_PARSE(app, argc, argv);
 
     content::art::RegisterArt();
-    if (mock) return ScreenCapture::WriteFile(out, ScreenCapture::EncodePng(DrawMockRun())) ? 0 : 1;
+    const auto write = [&](const RgbImage& image) {
+        return ScreenCapture::WriteFile(out, ScreenCapture::EncodePng(image)) ? 0 : 1;
+    };
+    if (mock) return write(DrawMockRun());
+    if (labels) return write(DrawLabelSheet(labelSize, !noOutline));
     std::vector<Tile> tiles;
     for (const std::string& path : content::art::ArtPaths::AllSpritePaths()) {
         if (!only.empty() && path.rfind(only, 0) != 0) continue;
@@ -167,14 +228,15 @@ int main(int argc, char** argv) {
         }
         for (const auto& [skin, animation] : SheetPoses(path)) {
             if (!only.empty() && (skin + "/" + animation).find(only) == std::string::npos) continue;
-            for (float phase : kPhases) tiles.push_back({DrawSkeleton(*data, skin, animation, phase)});
+            for (int i = 0; i < phases; ++i)
+                tiles.push_back({DrawSkeleton(*data, skin, animation, kPhases[i])});
         }
     }
     if (tiles.empty()) return 1;
 
-    const int kColumns = std::min(kMostColumns, static_cast<int>(tiles.size()));
+    const int kColumns = std::min(mostColumns, static_cast<int>(tiles.size()));
     const int rows = (static_cast<int>(tiles.size()) + kColumns - 1) / kColumns;
-    Image sheet(kColumns * kCell, rows * kCell);
+    Image sheet(kColumns * cellSize, rows * cellSize);
     content::art::ArtCanvas canvas(sheet);
     for (int y = 0; y < sheet.height(); ++y)
         for (int x = 0; x < sheet.width(); ++x)
@@ -182,10 +244,10 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const Image& image = *tiles[i].image;
         const float fit =
-            std::min(1.0f, static_cast<float>(kCell - 8) / std::max(image.width(), image.height()));
+            std::min(1.0f, static_cast<float>(cellSize - 8) / std::max(image.width(), image.height()));
         const float w = image.width() * fit, h = image.height() * fit;
-        const float x = (i % kColumns) * kCell + (kCell - w) / 2;
-        const float y = (i / kColumns) * kCell + (kCell - h) / 2;
+        const float x = (i % kColumns) * cellSize + (cellSize - w) / 2;
+        const float y = (i / kColumns) * cellSize + (cellSize - h) / 2;
         canvas.DrawImage(image, {x, y, w, h});
     }
     RgbImage rgb;

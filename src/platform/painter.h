@@ -18,6 +18,9 @@ struct TextStyle {
     Color color = Color::White();
     TextAlign align = TextAlign::Center;
     bool bold = false;
+    // An outline drawn by DrawTextOutline; none while outlineWidth is 0.
+    Color outlineColor = Color::Black();
+    float outlineWidth = 0;  // pixels beyond each glyph's edge
 };
 
 class Painter {
@@ -36,6 +39,10 @@ public:
     // One line of UTF-8 text whose baseline box is placed at `position` by the alignment
     // (left edge, centre or right edge; vertically centred on position.y).
     virtual void DrawText(std::string_view utf8, Vector2 position, const TextStyle& style) = 0;
+    // The outline of the line DrawText draws with the same arguments: each glyph widened by
+    // style.outlineWidth pixels, in style.outlineColor. Drawn before the text, under it; nothing
+    // when the width is 0.
+    virtual void DrawTextOutline(std::string_view utf8, Vector2 position, const TextStyle& style) = 0;
     virtual Vector2 MeasureText(std::string_view utf8, float pixelSize, bool bold = false) = 0;
     // Drawing outside the clip rectangle is dropped until it is cleared.
     virtual void SetClip(std::optional<Rect> clip) = 0;

@@ -167,8 +167,10 @@ BlockLayout LayOut(Painter& painter, std::string_view text, const TextStyle& bas
     return block;
 }
 
-// Draws a laid-out block; see RichText::Draw.
-void DrawBlock(Painter& painter, const BlockLayout& block, Vector2 position, const TextStyle& base) {
+// Calls draw(run text, position, style) for each run of a laid-out block, placed as RichText::Draw
+// places them.
+template <class DrawRun>
+void ForEachRun(const BlockLayout& block, Vector2 position, const TextStyle& base, DrawRun&& draw) {
     float top = position.y + block.size.y / 2;
     for (std::size_t l = 0; l < block.lines.size(); ++l) {
         const LineLayout& layout = block.layouts[l];
@@ -182,11 +184,25 @@ void DrawBlock(Painter& painter, const BlockLayout& block, Vector2 position, con
             style.pixelSize = run.pixelSize;
             style.color = run.color;
             style.align = TextAlign::Left;
-            painter.DrawText(run.text, {x, centreY}, style);
+            // A label fading out fades its outline with it.
+            style.outlineColor = base.outlineColor.WithAlpha(base.outlineColor.a * run.color.a);
+            draw(run.text, Vector2{x, centreY}, style);
             x += layout.runSizes[r].x;
         }
         top -= layout.size.y;
     }
+}
+
+// Draws a laid-out block; see RichText::Draw. Every outline goes under every run, so that the
+// outline of one run never covers the letters of its neighbour.
+void DrawBlock(Painter& painter, const BlockLayout& block, Vector2 position, const TextStyle& base) {
+    if (base.outlineWidth > 0)
+        ForEachRun(block, position, base, [&](std::string_view text, Vector2 at, const TextStyle& style) {
+            painter.DrawTextOutline(text, at, style);
+        });
+    ForEachRun(block, position, base, [&](std::string_view text, Vector2 at, const TextStyle& style) {
+        painter.DrawText(text, at, style);
+    });
 }
 }  // namespace
 

@@ -36,7 +36,8 @@ public:
     static Vector2 Measure(Painter& painter, std::string_view text, const TextStyle& base);
     // Draws the block: each line placed by the alignment (left edge, centre or right edge at
     // position.x), the lines stacked downwards and the block vertically centred on position.y.
-    // Returns the block's size.
+    // Returns the block's size. With an outline in the style, the outlines of all runs are drawn
+    // before the runs themselves.
     static Vector2 Draw(Painter& painter, std::string_view text, Vector2 position, const TextStyle& base);
 };
 

@@ -1,5 +1,6 @@
 #include "platform/text_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/camera.h"
@@ -28,15 +29,19 @@ void TextRenderer::Render(Painter& painter) {
     const Camera* camera = Camera::main();
     if (!camera || block_.text().empty()) return;
     const float ppu = camera->PixelsPerUnit();
-    const float pixelSize = fontSize * std::abs(transform().lossyScale().y) * ppu;
+    const float pixelsPerWorldUnit = std::abs(transform().lossyScale().y) * ppu;
+    const float pixelSize = fontSize * pixelsPerWorldUnit;
     if (pixelSize < kSmallestPixelSize) return;
     TextStyle style;
     style.pixelSize = pixelSize;
     style.color = color;
     style.align = alignment;
     style.bold = bold;
+    style.outlineColor = outlineColor;
+    style.outlineWidth = std::max(0.0f, outlineWidth * pixelsPerWorldUnit);
     const Vector3 at = camera->WorldToScreenPoint(transform().position());
-    drawnSize_ = block_.Draw(painter, at, style) / ppu;
+    const float outline = 2 * style.outlineWidth;
+    drawnSize_ = (block_.Draw(painter, at, style) + Vector2{outline, outline}) / ppu;
 }
 
 Bounds TextRenderer::bounds() const {

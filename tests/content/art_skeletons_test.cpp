@@ -9,6 +9,7 @@
 #include "content/art/booster_overlay_skeleton.h"
 #include "content/art/creature_animation.h"
 #include "content/art/logo.h"
+#include "platform/backend/headless/surface_painter.h"
 #include "rules/game_constant.h"
 #include "support/recording_painter.h"
 
@@ -108,6 +109,43 @@ TEST_F(CreatureData, EachSkinHasItsOwnPictures) {
     // A skin is drawn once: drawing it again reuses its pictures.
     const auto again = Draw(*data, Skin(7), "", 0);
     EXPECT_TRUE(seen.contains(again.front().sprite));
+}
+
+// Which pixels of a square the skin's setup pose covers, row by row.
+std::vector<bool> Silhouette(const SkeletonData& data, int skin) {
+    constexpr int kSide = 160;
+    constexpr platform::Color kNothing = platform::Color::Hex(0xFF00FF);
+    platform::headless::SurfacePainter surface(kSide, kSide);
+    surface.painter().Clear(kNothing);
+    SkeletonPose pose;
+    pose.skin = Skin(skin);
+    data.draw()(surface.painter(), pose, {0, 0, kSide, kSide});
+    std::vector<bool> covered;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) covered.push_back(surface.PixelAt(x, y) != kNothing);
+    return covered;
+}
+
+// The share of the pixels either silhouette covers that only one of them does.
+float ShapeDifference(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int either = 0, one = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        either += a[i] || b[i];
+        one += a[i] != b[i];
+    }
+    return static_cast<float>(one) / static_cast<float>(either);
+}
+
+TEST_F(CreatureData, TheEarlyFightersAreEachANewBodyNotANewHat) {
+    // Another hat on the same body changes a little over a tenth of the silhouette at most.
+    constexpr float kNewBody = 0.12f;
+    const int fighters[] = {3, 5, 6, 7, 8, 9};
+    std::vector<std::vector<bool>> shapes;
+    for (int skin : fighters) shapes.push_back(Silhouette(*data, skin));
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+        for (std::size_t j = i + 1; j < shapes.size(); ++j)
+            EXPECT_GT(ShapeDifference(shapes[i], shapes[j]), kNewBody)
+                << Skin(fighters[i]) << " and " << Skin(fighters[j]);
 }
 
 TEST_F(CreatureData, SkinsCanBeDrawnAheadOfTheirFirstFrame) {

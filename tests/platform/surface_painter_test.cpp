@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "platform/backend/sdl/sdl_painter.h"
 #include "platform/font.h"
 #include "platform/sprite.h"
 
@@ -134,6 +136,61 @@ TEST(SurfacePainterTextTest, TextIsDrawnInsideItsMeasuredBox) {
         }
     EXPECT_GT(inside, 100);
     EXPECT_EQ(outside, 0);
+}
+
+// Where a letter's ring lies: dark pixels round the white letters, on both sides alike, and all
+// within the letters' box widened by the ring; kept like the letters, so a second drawing makes no
+// new line.
+TEST(SurfacePainterTextTest, AnOutlineRingsTheLettersEvenlyUnderThem) {
+    SurfacePainter surface(200, 100);
+    auto& painter = static_cast<platform::sdl::SdlPainter&>(surface.painter());
+    const Color grey = Color::Hex(0x808080);
+    painter.Clear(grey);
+    platform::TextStyle style;
+    style.pixelSize = 60;
+    style.bold = true;
+    style.outlineWidth = 6;
+    style.outlineColor = kBlack;
+    const platform::Vector2 size = painter.MeasureText("I", 60, true);
+    painter.DrawTextOutline("I", {100, 50}, style);
+    painter.DrawText("I", {100, 50}, style);
+
+    // Along the row through the middle: grey, ring, white letter, ring, grey.
+    int firstDark = -1, lastDark = -1, firstWhite = -1, lastWhite = -1;
+    for (int x = 0; x < 200; ++x) {
+        const Color c = surface.PixelAt(x, 50);
+        if (c.r < 0.2f) {
+            if (firstDark < 0) firstDark = x;
+            lastDark = x;
+        }
+        if (c.r > 0.9f) {
+            if (firstWhite < 0) firstWhite = x;
+            lastWhite = x;
+        }
+    }
+    ASSERT_GE(firstWhite, 0) << "the letter is drawn over its ring";
+    ASSERT_GE(firstDark, 0);
+    EXPECT_LT(firstDark, firstWhite);
+    EXPECT_GT(lastDark, lastWhite);
+    EXPECT_NEAR(firstWhite - firstDark, lastDark - lastWhite, 1.5f) << "the ring is centred on the letter";
+    EXPECT_NEAR(firstWhite - firstDark, 6, 2);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (surface.PixelAt(x, y).r < 0.45f) {
+                ASSERT_LE(std::abs(x - 100), size.x / 2 + 7) << x << "," << y;
+                ASSERT_LE(std::abs(y - 50), size.y / 2 + 7) << x << "," << y;
+            }
+
+    const std::size_t lines = painter.cachedLineCount();
+    EXPECT_EQ(lines, 2u) << "the letters and their ring";
+    painter.DrawTextOutline("I", {100, 50}, style);
+    painter.DrawText("I", {100, 50}, style);
+    EXPECT_EQ(painter.cachedLineCount(), lines);
+
+    style.outlineWidth = 0;
+    painter.Clear(grey);
+    painter.DrawTextOutline("I", {100, 50}, style);
+    for (int x = 0; x < 200; ++x) ASSERT_GT(surface.PixelAt(x, 50).r, 0.45f) << "no ring at width 0";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/camera.h"
 #include "platform/object.h"
@@ -189,6 +190,44 @@ TEST_F(WorldRenderersTest, ALabelIsLaidOutAgainOnlyWhenItsTextOrDrawnSizeChanges
     object->transform().SetLocalScale({2, 2, 1});
     EXPECT_GT(measuresOfOneDrawing(), 0);
     EXPECT_EQ(measuresOfOneDrawing(), 0);
+}
+
+TEST_F(WorldRenderersTest, ALabelsOutlineGoesUnderAllItsRunsAndScalesWithIt) {
+    GameObject* object = GameObject::Create("Label");
+    object->transform().SetLocalScale({2, 2, 1});
+    auto* label = object->AddComponent<TextRenderer>();
+    label->SetText("<color=red>Lv</color> 3");
+    label->fontSize = 0.5f;  // 100 pixels at scale 2
+    painter.calls.clear();
+    RenderFrame(painter, Color::Black());
+    EXPECT_TRUE(painter.Of(PaintCall::Kind::DrawTextOutline).empty()) << "off unless asked for";
+    const float plainWidth = label->bounds().size.x;
+
+    label->outlineWidth = 0.05f;  // 10 pixels at scale 2
+    label->outlineColor = Color::Hex(0x102030);
+    label->color = Color::White().WithAlpha(0.5f);  // fading out
+    painter.calls.clear();
+    RenderFrame(painter, Color::Black());
+    std::vector<PaintCall> text;
+    for (const PaintCall& call : painter.calls)
+        if (call.kind == PaintCall::Kind::DrawText || call.kind == PaintCall::Kind::DrawTextOutline)
+            text.push_back(call);
+    // Both outlines before either run, so neither outline covers the other run's letters.
+    ASSERT_EQ(text.size(), 4u);
+    const PaintCall::Kind outline = PaintCall::Kind::DrawTextOutline, letters = PaintCall::Kind::DrawText;
+    EXPECT_EQ(text[0].kind, outline);
+    EXPECT_EQ(text[1].kind, outline);
+    EXPECT_EQ(text[2].kind, letters);
+    EXPECT_EQ(text[3].kind, letters);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(text[run].text, text[run + 2].text);
+        EXPECT_EQ(text[run].position, text[run + 2].position);
+        EXPECT_FLOAT_EQ(text[run].style.outlineWidth, 10);
+        // A label fading out fades its outline with it.
+        EXPECT_EQ(text[run].style.outlineColor, Color::Hex(0x102030, 0.5f));
+    }
+    EXPECT_NEAR(label->bounds().size.x, plainWidth + 2 * 0.1f, 1e-4f) << "the box holds the outline";
 }
 
 }  // namespace

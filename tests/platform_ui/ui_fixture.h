@@ -69,6 +69,8 @@ public:
                          1,
                          clip_});
     }
+    // Interface text has no outline.
+    void DrawTextOutline(std::string_view, Vector2, const TextStyle&) override {}
     Vector2 MeasureText(std::string_view utf8, float pixelSize, bool) override {
         ++measureCalls;
         return {static_cast<float>(utf8.size()) * pixelSize * kGlyphWidth, pixelSize};

@@ -57,6 +57,16 @@ void RecordingPainter::DrawText(std::string_view utf8, Vector2 position, const p
     calls.push_back(call);
 }
 
+void RecordingPainter::DrawTextOutline(std::string_view utf8, Vector2 position,
+                                       const platform::TextStyle& style) {
+    PaintCall call{PaintCall::Kind::DrawTextOutline};
+    call.text = std::string(utf8);
+    call.position = position;
+    call.style = style;
+    call.color = style.outlineColor;
+    calls.push_back(call);
+}
+
 Vector2 RecordingPainter::MeasureText(std::string_view utf8, float pixelSize, bool) {
     ++measureCalls;
     return {static_cast<float>(utf8.size()) * kGlyphWidth * pixelSize, pixelSize};

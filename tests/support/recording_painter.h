@@ -10,7 +10,7 @@
 namespace testing_support {
 
 struct PaintCall {
-    enum class Kind { Clear, FillRect, DrawSprite, DrawSpritePart, DrawText, SetClip };
+    enum class Kind { Clear, FillRect, DrawSprite, DrawSpritePart, DrawText, DrawTextOutline, SetClip };
 
     explicit PaintCall(Kind k = Kind::Clear) : kind(k) {}
 
@@ -22,8 +22,8 @@ struct PaintCall {
     bool flipX = false;
     const platform::Sprite* sprite = nullptr;
     std::string text;
-    platform::Vector2 position;  // DrawText
-    platform::TextStyle style;   // DrawText
+    platform::Vector2 position;  // DrawText(Outline)
+    platform::TextStyle style;   // DrawText(Outline)
     bool clipCleared = false;    // SetClip(none)
 };
 
@@ -48,6 +48,8 @@ public:
                         float fromX, float toX) override;
     void DrawText(std::string_view utf8, platform::Vector2 position,
                   const platform::TextStyle& style) override;
+    void DrawTextOutline(std::string_view utf8, platform::Vector2 position,
+                         const platform::TextStyle& style) override;
     platform::Vector2 MeasureText(std::string_view utf8, float pixelSize, bool bold) override;
     void SetClip(std::optional<platform::Rect> clip) override;
 

@@ -386,55 +386,219 @@ void CreatureDrawing::TripleBase(ArtCanvas& canvas, const CreatureLook& look) {
 
 // ---- Fighters ----
 
-void CreatureDrawing::ManLeg(ArtCanvas& canvas, const CreatureLook& look, float side) {
-    DrawShape(canvas, Shape::RoundedRect({side * kHipX - 13, 70, 26, 58}, 11), look.trim, kLine);
-    const Color shoe = look.gear == Gear::HeroMask ? look.accent : kShoe;
-    DrawShape(canvas, Shape::Ellipse({side * kHipX - 7, 130}, {21, 11}), shoe, kLine);
+const ManFrame& CreatureDrawing::FrameOf(ManBuild build) {
+    // clang-format off
+    //                              head   neck       torso top, bottom  shoulders, waist  hip x, y  leg
+    //                              shoulder x, y  arm  hand       hand radius  foot
+    static const ManFrame kChild  {1.0f,  {0, 4},    0,   88,          40, 40,           18, 78,   26,
+                                   40, 20,         24,  {50, 66},  13,          1.0f};
+    static const ManFrame kBoxer  {0.9f,  {0, -2},   -4,  84,          56, 36,           20, 76,   28,
+                                   50, 10,         26,  {64, 54},  22,          1.0f};
+    static const ManFrame kRunner {0.8f,  {0, -26},  -28, 66,          36, 30,           14, 60,   20,
+                                   36, -16,        18,  {48, 40},  11,          1.05f};
+    static const ManFrame kRound  {0.9f,  {0, 2},    -2,  100,         60, 60,           22, 92,   26,
+                                   50, 24,         22,  {70, 62},  13,          1.1f};
+    static const ManFrame kBuilder{0.74f, {0, -22},  -24, 86,          68, 44,           24, 78,   32,
+                                   64, -6,         32,  {80, 52},  18,          1.35f};
+    static const ManFrame kTeen   {0.8f,  {0, -34},  -36, 72,          42, 38,           16, 66,   22,
+                                   40, -24,        20,  {52, 44},  12,          1.1f};
+    static const ManFrame kHero   {0.86f, {0, -16},  -18, 80,          48, 38,           18, 74,   26,
+                                   46, 0,          24,  {58, 50},  14,          1.1f};
+    // clang-format on
+    switch (build) {
+        case ManBuild::Child:
+            break;
+        case ManBuild::Boxer:
+            return kBoxer;
+        case ManBuild::Runner:
+            return kRunner;
+        case ManBuild::Round:
+            return kRound;
+        case ManBuild::Builder:
+            return kBuilder;
+        case ManBuild::Teen:
+            return kTeen;
+        case ManBuild::Hero:
+            return kHero;
+    }
+    return kChild;
 }
 
-void CreatureDrawing::ManTorso(ArtCanvas& canvas, const CreatureLook& look) {
-    const Shape torso = Shape::RoundedRect({-40, 0, 80, 88}, 24);
-    DrawShape(canvas, torso, look.body, kLine);
-    canvas.FillClipped(Shape::RoundedRect({-44, 64, 88, 12}, 3), torso, look.goldTrim ? kGold : look.trim);
+namespace {
+// The torso's outline: a belly for the round build, otherwise a box that narrows from the
+// shoulders to the waist, its corners rounded.
+Shape TorsoShape(const ManFrame& f) {
+    const float top = f.torsoTop, bottom = f.torsoBottom;
+    if (f.shoulderHalfWidth == f.waistHalfWidth && bottom - top > 2 * f.shoulderHalfWidth)
+        return Shape::RoundedRect({-f.shoulderHalfWidth, top, 2 * f.shoulderHalfWidth, bottom - top}, 24);
+    if (f.shoulderHalfWidth == f.waistHalfWidth)
+        return Shape::Ellipse({0, (top + bottom) / 2}, {f.shoulderHalfWidth, (bottom - top) / 2});
+    const float s = f.shoulderHalfWidth, w = f.waistHalfWidth, r = 22;
+    std::vector<Vector2> points;
+    auto corner = [&](Vector2 from, Vector2 at, Vector2 to) {
+        for (Vector2 p : CurvePoints(from, at, to, 6)) points.push_back(p);
+    };
+    corner({-s, top + r}, {-s, top}, {-s + r, top});
+    corner({s - r, top}, {s, top}, {s, top + r});
+    corner({w + (s - w) * r / (bottom - top), bottom - r}, {w, bottom}, {w - r, bottom});
+    corner({-w + r, bottom}, {-w, bottom}, {-w - (s - w) * r / (bottom - top), bottom - r});
+    return Shape::Polygon(std::move(points));
+}
+
+// What each build wears on its front.
+void TorsoFront(ArtCanvas& canvas, const CreatureLook& look, const ManFrame& f, const Shape& torso) {
+    const float top = f.torsoTop, bottom = f.torsoBottom, mid = (top + bottom) / 2;
+    switch (look.build) {
+        case ManBuild::Boxer:
+            // A singlet's deep neckline and a champion's belt with its plate.
+            canvas.FillClipped(Shape::Polygon({{-24, top - 4}, {24, top - 4}, {0, top + 30}}), torso,
+                               look.skinTone);
+            canvas.FillClipped(Shape::RoundedRect({-60, bottom - 24, 120, 16}, 4), torso, look.accent);
+            DrawFlat(canvas, Shape::Ellipse({0, bottom - 16}, {18, 13}), kGold, kThin);
+            DrawFlat(canvas, Shape::Polygon(StarPoints({0, bottom - 16}, 8, 3.5f, 5)), kRed, 0);
+            return;
+        case ManBuild::Runner:
+            // A racing stripe and a number on the chest.
+            canvas.FillClipped(Shape::Line({-40, top + 6}, {40, bottom - 10}, 12), torso, kWhite);
+            DrawFlat(canvas, Shape::RoundedRect({-22, mid - 14, 30, 26}, 5), kWhite, kThin);
+            canvas.Fill(Shape::Line({-7, mid - 8}, {-7, mid + 6}, 5), kInk);
+            canvas.Fill(Shape::Line({-12, mid - 4}, {-7, mid - 8}, 4), kInk);
+            return;
+        case ManBuild::Round: {
+            // An open jacket over a light shirt stretched by the belly.
+            const Shape shirt = Shape::Ellipse({0, mid + 8}, {26, (bottom - top) / 2});
+            canvas.FillClipped(shirt, torso, Shaded(kCream, shirt.Bounds()));
+            for (float side : {-1.0f, 1.0f})
+                canvas.FillClipped(Shape::Line({side * 26, top}, {side * 30, bottom}, kThin), torso, kInk);
+            for (float y : {mid - 6, mid + 18}) DrawFlat(canvas, Shape::Circle({0, y}, 4), kCharcoal, 2);
+            DrawFlat(canvas, Shape::Polygon({{-18, top}, {18, top}, {0, top + 16}}), kGold, 2);
+            return;
+        }
+        case ManBuild::Builder: {
+            // Overalls: a bib with straps over the shoulders, a pocket and two buttons.
+            const Shape bib =
+                Shape::Polygon({{-30, mid - 14}, {30, mid - 14}, {36, bottom + 4}, {-36, bottom + 4}});
+            canvas.FillClipped(bib, torso, Shaded(look.trim, bib.Bounds()));
+            canvas.FillClipped(Shape::RoundedRect({-70, mid + 18, 140, 60}, 0), torso,
+                               Shaded(look.trim, bib.Bounds()));
+            for (float side : {-1.0f, 1.0f}) {
+                canvas.FillClipped(Shape::Line({side * 44, top - 4}, {side * 26, mid - 12}, 12), torso,
+                                   Darker(look.trim, 0.1f));
+                DrawFlat(canvas, Shape::Circle({side * 24, mid - 10}, 5), kGold, 2);
+            }
+            DrawFlat(canvas, Shape::RoundedRect({-14, mid - 2, 28, 18}, 4), Darker(look.trim, 0.15f), 3);
+            return;
+        }
+        case ManBuild::Teen: {
+            // A hoodie: the front pocket and the hood's strings.
+            DrawFlat(canvas, Shape::RoundedRect({-26, bottom - 36, 52, 24}, 10), Darker(look.body, 0.15f),
+                     kThin);
+            for (float side : {-1.0f, 1.0f}) {
+                canvas.Fill(Shape::Line({side * 10, top + 6}, {side * 12, top + 34}, 3), kWhite);
+                canvas.Fill(Shape::Circle({side * 12, top + 36}, 3.5f), kWhite);
+            }
+            return;
+        }
+        case ManBuild::Child:
+        case ManBuild::Hero:
+            break;
+    }
+    // A belt, and on the chest what goes with the gear, measured from the top of the torso.
+    canvas.FillClipped(Shape::RoundedRect({-70, bottom - 24, 140, 12}, 3), torso,
+                       look.goldTrim ? kGold : look.trim);
     switch (look.gear) {
         case Gear::HeroMask:
-            DrawFlat(canvas, Shape::Circle({0, 32}, 20), kYellow, kThin);
-            DrawFlat(canvas, Shape::Polygon(StarPoints({0, 33}, 15, 6, 5)), look.accent, 0);
+            DrawFlat(canvas, Shape::Circle({0, top + 32}, 20), kYellow, kThin);
+            DrawFlat(canvas, Shape::Polygon(StarPoints({0, top + 33}, 15, 6, 5)), look.accent, 0);
             break;
         case Gear::RobotHead:
-            DrawFlat(canvas, Shape::RoundedRect({-24, 16, 48, 34}, 8), kScreen, kThin);
+            DrawFlat(canvas, Shape::RoundedRect({-24, top + 16, 48, 34}, 8), kScreen, kThin);
             for (int i = 0; i < 3; ++i)
-                canvas.Fill(Shape::Circle({-12 + i * 12.0f, 33}, 5), i == 1 ? look.accent : look.eyes);
+                canvas.Fill(Shape::Circle({-12 + i * 12.0f, top + 33}, 5), i == 1 ? look.accent : look.eyes);
             break;
         case Gear::KnightHelm:
         case Gear::SamuraiHelm:
             for (float y : {22.0f, 40.0f})
-                canvas.FillClipped(Shape::Line({-44, y}, {44, y}, 4), torso, kInk.WithAlpha(0.4f));
-            DrawFlat(canvas, Shape::Polygon(StarPoints({0, 32}, 12, 5, 4)), look.accent, 3);
+                canvas.FillClipped(Shape::Line({-70, top + y}, {70, top + y}, 4), torso,
+                                   kInk.WithAlpha(0.4f));
+            DrawFlat(canvas, Shape::Polygon(StarPoints({0, top + 32}, 12, 5, 4)), look.accent, 3);
             break;
         case Gear::KingCrown:
-            canvas.FillClipped(Shape::RoundedRect({-12, 0, 24, 88}, 4), torso, kWhite);
-            for (float y : {14.0f, 38.0f, 62.0f}) canvas.Fill(Shape::Ellipse({0, y}, {3, 5}), kInk);
+            canvas.FillClipped(Shape::RoundedRect({-12, top, 24, bottom - top}, 4), torso, kWhite);
+            for (float y : {14.0f, 38.0f, 62.0f}) canvas.Fill(Shape::Ellipse({0, top + y}, {3, 5}), kInk);
             break;
         case Gear::SpaceHelmet:
-            DrawFlat(canvas, Shape::RoundedRect({-22, 18, 44, 26}, 6), look.trim, kThin);
-            canvas.Fill(Shape::Circle({-9, 31}, 5), kRed);
-            canvas.Fill(Shape::Circle({8, 31}, 5), kLime);
+            DrawFlat(canvas, Shape::RoundedRect({-22, top + 18, 44, 26}, 6), look.trim, kThin);
+            canvas.Fill(Shape::Circle({-9, top + 31}, 5), kRed);
+            canvas.Fill(Shape::Circle({8, top + 31}, 5), kLime);
             break;
         default:
             for (float y : {22.0f, 44.0f})
-                DrawFlat(canvas, Shape::Circle({0, y}, 5), look.goldTrim ? kGold : kWhite, 3);
+                DrawFlat(canvas, Shape::Circle({0, top + y}, 5), look.goldTrim ? kGold : kWhite, 3);
             break;
     }
-    if (look.goldTrim) canvas.FillClipped(Shape::Ellipse({0, 0}, {34, 14}), torso, kGold);
+}
+
+Color ShoeColor(const CreatureLook& look) {
+    if (look.gear == Gear::HeroMask) return look.accent;
+    switch (look.build) {
+        case ManBuild::Runner:
+            return kWhite;
+        case ManBuild::Builder:
+            return kBrown;
+        case ManBuild::Teen:
+            return look.accent;
+        default:
+            return kShoe;
+    }
+}
+}  // namespace
+
+void CreatureDrawing::ManLeg(ArtCanvas& canvas, const CreatureLook& look, float side) {
+    const ManFrame& f = FrameOf(look.build);
+    const float top = f.hipY - 8, x = side * f.hipX;
+    DrawShape(canvas,
+              Shape::RoundedRect({x - f.legWidth / 2, top, f.legWidth, 128 - top}, f.legWidth * 0.42f),
+              look.trim, kLine);
+    // The foot rests on the ground whatever its size.
+    const float s = f.footScale;
+    const Vector2 foot{x - 7 * s, 141 - 11 * s};
+    DrawShape(canvas, Shape::Ellipse(foot, {21 * s, 11 * s}), ShoeColor(look), kLine);
+    if (look.build == ManBuild::Runner)
+        canvas.FillClipped(Shape::Line({foot.x - 12, foot.y + 4}, {foot.x + 8, foot.y - 6}, 4),
+                           Shape::Ellipse(foot, {21 * s, 11 * s}), look.accent);
+    if (look.build == ManBuild::Builder)
+        canvas.Fill(Shape::Line({foot.x - 22 * s, foot.y + 6}, {foot.x + 20 * s, foot.y + 6}, 4), kInk);
+}
+
+void CreatureDrawing::ManTorso(ArtCanvas& canvas, const CreatureLook& look) {
+    const ManFrame& f = FrameOf(look.build);
+    if (look.build == ManBuild::Teen)  // the hood, lying on the back behind the neck
+        DrawShape(canvas, Shape::Ellipse({0, f.torsoTop + 2}, {38, 16}), Darker(look.body, 0.12f), kLine);
+    const Shape torso = TorsoShape(f);
+    DrawShape(canvas, torso, look.body, kLine);
+    TorsoFront(canvas, look, f, torso);
+    if (look.goldTrim) canvas.FillClipped(Shape::Ellipse({0, f.torsoTop}, {34, 14}), torso, kGold);
 }
 
 void CreatureDrawing::ManArm(ArtCanvas& canvas, const CreatureLook& look, float side) {
-    const Vector2 shoulder{side * kShoulderX, kShoulderY}, hand{side * 50, 66};
-    canvas.Fill(Shape::Line(shoulder, hand, 24 + 2 * kLine), kInk);
-    canvas.Fill(Shape::Line(shoulder, hand, 24), Shaded(look.body, {0, shoulder.y, 1, hand.y - shoulder.y}));
+    const ManFrame& f = FrameOf(look.build);
+    const Vector2 shoulder{side * f.shoulderX, f.shoulderY}, hand{side * f.hand.x, f.hand.y};
+    canvas.Fill(Shape::Line(shoulder, hand, f.armWidth + 2 * kLine), kInk);
+    canvas.Fill(Shape::Line(shoulder, hand, f.armWidth),
+                Shaded(look.body, {0, shoulder.y, 1, hand.y - shoulder.y}));
+    const Vector2 palm{hand.x, hand.y + f.handRadius / 2};
+    if (look.build == ManBuild::Boxer) {
+        // A boxing glove with its cuff.
+        DrawShape(canvas, Shape::RoundedRect({hand.x - 12, hand.y - 8, 24, 12}, 4), kWhite, kThin);
+        DrawShape(canvas, Shape::Circle(palm, f.handRadius), look.accent, kLine);
+        DrawGloss(canvas, Shape::Circle(palm, f.handRadius), 0.3f);
+        return;
+    }
     const bool metal = look.gear == Gear::KnightHelm || look.gear == Gear::RobotHead;
-    DrawShape(canvas, Shape::Circle({hand.x, hand.y + 6}, 13), metal ? kSilver : look.skinTone, kLine);
+    const bool workGlove = look.build == ManBuild::Builder;
+    DrawShape(canvas, Shape::Circle(palm, f.handRadius),
+              metal ? kSilver : (workGlove ? kYellow : look.skinTone), kLine);
 }
 
 void CreatureDrawing::ManHead(ArtCanvas& canvas, const CreatureLook& look) {

@@ -12,6 +12,20 @@
 
 namespace content::art {
 
+// Where a fighter's pieces sit for its build, in rig units. The head, its face and headgear are
+// drawn about CreatureDrawing::kNeck and placed at `neck`, scaled by `headScale`.
+struct ManFrame {
+    float headScale = 1;
+    Vector2 neck;
+    float torsoTop = 0, torsoBottom = 0;
+    float shoulderHalfWidth = 0, waistHalfWidth = 0;  // the torso's half widths at its top and bottom
+    float hipX = 0, hipY = 0, legWidth = 0;
+    float shoulderX = 0, shoulderY = 0, armWidth = 0;
+    Vector2 hand;  // the right-hand side's hand centre; the other mirrors it
+    float handRadius = 0;
+    float footScale = 1;
+};
+
 class CreatureDrawing {
 public:
     CreatureDrawing() = delete;
@@ -21,13 +35,13 @@ public:
     static constexpr Vector2 kLidFace{0, -52};
     static constexpr float kLidFaceSize = 104;
     static constexpr Vector2 kMouthCentre{0, 20};
-    // Where the fighter's pieces sit.
+    // Where the fighter's head pieces sit before the build places and scales them.
     static constexpr Vector2 kNeck{0, 4};
     static constexpr Vector2 kHeadCentre{0, -58};
     static constexpr Vector2 kManFace{0, -50};
     static constexpr float kManFaceSize = 100;
-    static constexpr float kHipX = 18, kHipY = 78;
-    static constexpr float kShoulderX = 40, kShoulderY = 20;
+
+    static const ManFrame& FrameOf(ManBuild build);
 
     static void Face(ArtCanvas& canvas, const CreatureLook& look, Expression expression, Vector2 centre,
                      float size);

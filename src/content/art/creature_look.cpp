@@ -17,6 +17,9 @@ CreatureFamily FamilyOfSkin(int skin) {
     return CreatureLooks::FamilyOfPrefix(prefix);
 }
 
+// Skins from here on (0-based) wear the grown-up body; the early ones set their own below.
+constexpr int kFirstGrownUp = 9;
+
 CreatureLook Look(Color body, Color trim, Color accent, Color eyes, Gear gear) {
     CreatureLook look;
     look.body = body;
@@ -36,7 +39,7 @@ std::array<CreatureLook, CreatureLooks::kSkins> MakeLooks() {
     looks[1] = Look(Color::Hex(0xC8F7DF), kGreen, kGreen, kGreen, Gear::Sprout);
     looks[2] = Look(kSky, kNavy, kSky, kBlue, Gear::None);
     looks[3] = Look(Color::Hex(0xFFD6EC), kMagenta, kMagenta, kMagenta, Gear::Bow);
-    looks[4] = Look(kRed, kCharcoal, kWhite, kBrown, Gear::Headband);
+    looks[4] = Look(kRed, kCharcoal, kGold, kBrown, Gear::Headband);
     looks[5] = Look(kGreen, kNavy, kGreen, kGreen, Gear::Cap);
     looks[6] = Look(kPurple, kCharcoal, kCharcoal, kBrown, Gear::Shades);
     looks[7] = Look(kOrange, kBlue, kYellow, kBrown, Gear::HardHat);
@@ -66,9 +69,18 @@ std::array<CreatureLook, CreatureLooks::kSkins> MakeLooks() {
     for (int i = 0; i < CreatureLooks::kSkins; ++i) {
         CreatureLook& look = looks[i];
         look.family = FamilyOfSkin(i + 1);
+        if (look.family == CreatureFamily::Man && i >= kFirstGrownUp) look.build = ManBuild::Hero;
         if (look.family == CreatureFamily::SpiderBowl) look.legsPerSide = i < 12 ? 3 : 4;
         if (look.family == CreatureFamily::TripleBowl) look.legsPerSide = 3;
     }
+    // Each early fighter is a new body, so that the first level-ups feel like growing up.
+    looks[4].build = ManBuild::Boxer;
+    looks[5].build = ManBuild::Runner;
+    looks[6].build = ManBuild::Round;
+    looks[6].hair = kCharcoal;
+    looks[7].build = ManBuild::Builder;
+    looks[8].build = ManBuild::Teen;
+    looks[8].hair = Color::Hex(0xE8B04A);
     // Extras that make the later looks grander.
     looks[11].eyeStyle = EyeStyle::Glow;
     looks[13].hair = kCharcoal;

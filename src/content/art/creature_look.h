@@ -3,8 +3,10 @@
 // prefix that the progression rules give its skin index (GameConstant::GetSkinBoss(skin, "")):
 // "toilet_" is the bowl family, "man_" the little fighters, "spidertoilet_" the bowls on spider
 // legs and "3toilet_" the three-headed bowl. Within a family each skin has its own colours and
-// headgear, and the later skins add capes, wings, glowing auras and sparkles, so that every
-// level-up shows a bigger and brighter creature. Pure data; any thread.
+// headgear; the early fighters each grow a body of their own (the child, the boxer, the runner,
+// the round one, the builder, the lanky teen), the later fighters are grown up, and the later skins
+// add capes, wings, glowing auras and sparkles, so that every level-up shows a bigger and brighter creature.
+// Pure data; any thread.
 #include <string_view>
 
 #include "platform/math.h"
@@ -43,6 +45,17 @@ enum class Gear {
 
 enum class EyeStyle { Round, Glow, Screen };
 
+// The fighter's body: its proportions and what only that body wears.
+enum class ManBuild {
+    Child,    // big head on a small body
+    Boxer,    // broad chest, short neck, boxing gloves
+    Runner,   // tall and lean, long legs, a racing stripe and trainers
+    Round,    // a round belly in an open jacket, short legs
+    Builder,  // huge shoulders and arms, overalls, heavy boots
+    Teen,     // lanky, in a hoodie with its hood down and a pocket
+    Hero,     // grown up: the later fighters in their armour, robes and capes
+};
+
 struct CreatureLook {
     CreatureFamily family = CreatureFamily::Bowl;
     platform::Color body;    // porcelain, or the outfit
@@ -51,6 +64,7 @@ struct CreatureLook {
     platform::Color eyes;    // irises, or the glow of lit eyes
     Gear gear = Gear::None;
     EyeStyle eyeStyle = EyeStyle::Round;
+    ManBuild build = ManBuild::Child;
     int legsPerSide = 0;  // spider legs
     bool cape = false;
     bool wings = false;

@@ -225,20 +225,28 @@ void CreatureModel::BuildTriple() {
 
 void CreatureModel::BuildMan() {
     const CreatureLook look = look_;
+    const ManFrame& frame = D::FrameOf(look.build);
+    // The head's pieces are drawn about the child's neck and placed on this build's.
+    const float headScale = frame.headScale;
+    const Vector2 headOffset = frame.neck - D::kNeck * headScale;
     if (look.wings)
         for (auto [channel, side] : {std::pair{Channel::WingA, -1.0f}, std::pair{Channel::WingB, 1.0f}}) {
-            const Vector2 root{side * 22, 16};
+            const Vector2 root{side * 22, frame.torsoTop + 16};
             Add({channel, root, true, Color::White(), {}, -1, [look, side = side, root](ArtCanvas& c) {
                      D::Wing(c, look, side, root);
                  }});
         }
     if (look.cape)
-        Add({Channel::Back, {0, 10}, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
-                 D::Cape(c, look);
-             }});
+        Add({Channel::Back,
+             {0, frame.torsoTop + 10},
+             true,
+             Color::White(),
+             {},
+             -1,
+             Placed({0, frame.torsoTop}, 1, [look](ArtCanvas& c) { D::Cape(c, look); })});
     for (auto [channel, side] : {std::pair{Channel::LegA, -1.0f}, std::pair{Channel::LegB, 1.0f}})
         Add({channel,
-             {side * D::kHipX, D::kHipY},
+             {side * frame.hipX, frame.hipY},
              false,
              Color::White(),
              {},
@@ -249,19 +257,27 @@ void CreatureModel::BuildMan() {
          }});
     for (auto [channel, side] : {std::pair{Channel::ArmA, -1.0f}, std::pair{Channel::ArmB, 1.0f}})
         Add({channel,
-             {side * D::kShoulderX, D::kShoulderY},
+             {side * frame.shoulderX, frame.shoulderY},
              true,
              Color::White(),
              {},
              -1,
              [look, side = side](ArtCanvas& c) { D::ManArm(c, look, side); }});
-    Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
-             D::ManHead(c, look);
-         }});
-    AddFaces(Channel::Head, D::kNeck, D::kManFace, D::kManFaceSize);
-    Add({Channel::Head, D::kNeck, true, Color::White(), {}, -1, [look](ArtCanvas& c) {
-             D::ManHeadFront(c, look);
-         }});
+    Add({Channel::Head,
+         frame.neck,
+         true,
+         Color::White(),
+         {},
+         -1,
+         Placed(headOffset, headScale, [look](ArtCanvas& c) { D::ManHead(c, look); })});
+    AddFaces(Channel::Head, frame.neck, D::kManFace, D::kManFaceSize, headScale, headOffset);
+    Add({Channel::Head,
+         frame.neck,
+         true,
+         Color::White(),
+         {},
+         -1,
+         Placed(headOffset, headScale, [look](ArtCanvas& c) { D::ManHeadFront(c, look); })});
 }
 
 void CreatureModel::BuildExtras() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/art/creature_animation.h"
+#include "content/art/creature_drawing.h"
 #include "content/art/creature_look.h"
 #include "content/art/creature_model.h"
 #include "content/preparation/made_once.h"
@@ -128,10 +129,13 @@ struct PortraitFrame {
     float halfSide;
 };
 
-PortraitFrame FrameOf(CreatureFamily family) {
-    switch (family) {
-        case CreatureFamily::Man:
-            return {{0, -44}, 118};
+PortraitFrame FrameOf(const CreatureLook& look) {
+    switch (look.family) {
+        case CreatureFamily::Man: {
+            // Head and shoulders, wherever the build puts the head.
+            const ManFrame& man = CreatureDrawing::FrameOf(look.build);
+            return {{0, man.neck.y - 48 * man.headScale}, 118 * (0.5f + 0.5f * man.headScale)};
+        }
         case CreatureFamily::Bowl:
             return {{0, -6}, 150};
         case CreatureFamily::SpiderBowl:
@@ -187,7 +191,7 @@ std::shared_ptr<CreatureSkeletonData> CreatureSkeleton::MakeData() {
 
 void CreatureSkeleton::DrawPortrait(ArtCanvas& canvas, int skin, Rect box) {
     const CreatureModel model = CreatureModel::Build(CreatureLooks::Of(skin));
-    const PortraitFrame frame = FrameOf(model.look().family);
+    const PortraitFrame frame = FrameOf(model.look());
     canvas.Save();
     canvas.Translate(box.Center());
     canvas.Scale(box.width / (2 * frame.halfSide));

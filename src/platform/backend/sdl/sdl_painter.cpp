@@ -28,11 +28,29 @@ SDL_Color ToSdl(Color c) {
 int RasterSize(float pixelSize) {
     return std::max(1, static_cast<int>(std::lround(pixelSize)));
 }
+
+// The faces are shared by every line: an outline is set on one only while it measures or draws.
+class FontOutline {
+public:
+    FontOutline(TTF_Font* font, int outline) : font_(font), outline_(outline) {
+        if (outline_ > 0) TTF_SetFontOutline(font_, outline_);
+    }
+    ~FontOutline() {
+        if (outline_ > 0) TTF_SetFontOutline(font_, 0);
+    }
+    FontOutline(const FontOutline&) = delete;
+    FontOutline& operator=(const FontOutline&) = delete;
+
+private:
+    TTF_Font* font_;
+    int outline_;
+};
 }  // namespace
 
 std::size_t SdlPainter::LineHash::operator()(const LineKeyView& k) const {
     const std::size_t h = std::hash<std::string_view>{}(k.text);
-    return h ^ (static_cast<std::size_t>(k.rasterSize) * 0x9E3779B97F4A7C15ull) ^ (k.bold ? 0x5bd1e995u : 0u);
+    return h ^ (static_cast<std::size_t>(k.rasterSize) * 0x9E3779B97F4A7C15ull) ^
+           (k.bold ? 0x5bd1e995u : 0u) ^ (static_cast<std::size_t>(k.outline) << 40);
 }
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -188,8 +206,8 @@ void SdlPainter::DrawSpritePart(const Sprite& sprite, Rect rect, Color tint, flo
     CopyTexture(texture, &source, part, tint, 0, {0.5f, 0.5f}, false);
 }
 
-SdlPainter::CachedLine* SdlPainter::LineFor(std::string_view utf8, int rasterSize, bool bold) {
-    const LineKeyView key{utf8, rasterSize, bold};
+SdlPainter::CachedLine* SdlPainter::LineFor(std::string_view utf8, int rasterSize, bool bold, int outline) {
+    const LineKeyView key{utf8, rasterSize, bold, outline};
     if (auto it = lines_.find(key); it != lines_.end()) {
         it->second.lastUse = ++lineUseCounter_;
         return &it->second;
@@ -198,10 +216,46 @@ SdlPainter::CachedLine* SdlPainter::LineFor(std::string_view utf8, int rasterSiz
     if (!font) return nullptr;
     CachedLine line;
     const std::string text(utf8);
-    if (TTF_SizeUTF8(font, text.c_str(), &line.width, &line.height) != 0) return nullptr;
+    {
+        const FontOutline outlined(font, outline);
+        if (TTF_SizeUTF8(font, text.c_str(), &line.width, &line.height) != 0) return nullptr;
+    }
     if (lines_.size() >= kMaxCachedLines) EvictLines();
     line.lastUse = ++lineUseCounter_;
-    return &lines_.emplace(LineKey{text, rasterSize, bold}, line).first->second;
+    return &lines_.emplace(LineKey{text, rasterSize, bold, outline}, line).first->second;
+}
+
+SDL_Texture* SdlPainter::TextureOf(CachedLine& line, std::string_view utf8, int rasterSize, bool bold,
+                                   int outline) {
+    if (line.texture) return line.texture;
+    TTF_Font* font = SdlFonts::Get(rasterSize, bold);
+    if (!font) return nullptr;
+    const std::string text(utf8);
+    SDL_Surface* surface = nullptr;
+    {
+        const FontOutline outlined(font, outline);
+        surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    }
+    if (!surface) return nullptr;
+    line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!line.texture) return nullptr;
+    SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
+    return line.texture;
+}
+
+void SdlPainter::CopyLine(const CachedLine& line, const CachedLine& letters, int outline, Vector2 position,
+                          const TextStyle& style, Color color) {
+    const float scale = style.pixelSize / static_cast<float>(RasterSize(style.pixelSize));
+    const float lettersWidth = static_cast<float>(letters.width) * scale;
+    float left = position.x - static_cast<float>(outline) * scale;
+    if (style.align == TextAlign::Center) left -= lettersWidth / 2;
+    if (style.align == TextAlign::Right) left -= lettersWidth;
+    const float width = static_cast<float>(line.width) * scale,
+                height = static_cast<float>(line.height) * scale;
+    CopyTexture(line.texture, nullptr, {left, position.y - height / 2, width, height}, color, 0, {0.5f, 0.5f},
+                false);
 }
 
 void SdlPainter::EvictLines() {
@@ -230,27 +284,24 @@ void SdlPainter::DrawText(std::string_view utf8, Vector2 position, const TextSty
     if (utf8.empty() || style.color.a < kInvisibleAlpha || style.pixelSize <= 0) return;
     const int raster = RasterSize(style.pixelSize);
     CachedLine* line = LineFor(utf8, raster, style.bold);
-    if (!line || line->width <= 0) return;
-    if (!line->texture) {
-        TTF_Font* font = SdlFonts::Get(raster, style.bold);
-        if (!font) return;
-        const std::string text(utf8);
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-        if (!surface) return;
-        line->texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-        if (!line->texture) return;
-        SDL_SetTextureBlendMode(line->texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(line->texture, SDL_ScaleModeLinear);
-    }
-    const float scale = style.pixelSize / static_cast<float>(raster);
-    const float width = static_cast<float>(line->width) * scale,
-                height = static_cast<float>(line->height) * scale;
-    float left = position.x;
-    if (style.align == TextAlign::Center) left -= width / 2;
-    if (style.align == TextAlign::Right) left -= width;
-    CopyTexture(line->texture, nullptr, {left, position.y - height / 2, width, height}, style.color, 0,
-                {0.5f, 0.5f}, false);
+    if (!line || line->width <= 0 || !TextureOf(*line, utf8, raster, style.bold, 0)) return;
+    CopyLine(*line, *line, 0, position, style, style.color);
+}
+
+void SdlPainter::DrawTextOutline(std::string_view utf8, Vector2 position, const TextStyle& style) {
+    if (utf8.empty() || style.outlineColor.a < kInvisibleAlpha || style.pixelSize <= 0) return;
+    const int raster = RasterSize(style.pixelSize);
+    // The outline is drawn at the raster size too, so it scales with the letters.
+    const int outline =
+        static_cast<int>(std::lround(style.outlineWidth * static_cast<float>(raster) / style.pixelSize));
+    if (outline <= 0) return;
+    // The letters' own line places the outline by the alignment, as DrawText places them.
+    const CachedLine* letters = LineFor(utf8, raster, style.bold);
+    if (!letters || letters->width <= 0) return;
+    const CachedLine lettersBox = *letters;  // the next lookup may evict it
+    CachedLine* line = LineFor(utf8, raster, style.bold, outline);
+    if (!line || !TextureOf(*line, utf8, raster, style.bold, outline)) return;
+    CopyLine(*line, lettersBox, outline, position, style, style.outlineColor);
 }
 
 void SdlPainter::SetClip(std::optional<Rect> clip) {

@@ -5,8 +5,9 @@
 //
 // Caches, so that a steady frame costs only copies: an image is uploaded once as a texture and
 // found again by its id, and uploaded again when its version changes; its texture goes when the
-// image is gone. A line of text is measured and rasterised once per text, pixel size and weight;
-// at most kMaxCachedLines are kept and the least recently used go first. Main thread only.
+// image is gone. A line of text is measured and rasterised once per text, pixel size, weight and
+// outline width (an outline is a line of its own in the cache); at most kMaxCachedLines are kept
+// and the least recently used go first. Main thread only.
 #include <SDL.h>
 
 #include <cstdint>
@@ -44,6 +45,7 @@ public:
                     bool flipX) override;
     void DrawSpritePart(const Sprite& sprite, Rect rect, Color tint, float fromX, float toX) override;
     void DrawText(std::string_view utf8, Vector2 position, const TextStyle& style) override;
+    void DrawTextOutline(std::string_view utf8, Vector2 position, const TextStyle& style) override;
     Vector2 MeasureText(std::string_view utf8, float pixelSize, bool bold) override;
     void SetClip(std::optional<Rect> clip) override;
 
@@ -61,38 +63,47 @@ private:
         std::string text;
         int rasterSize = 0;
         bool bold = false;
+        int outline = 0;  // raster pixels; 0 for the letters themselves
     };
     struct LineKeyView {
         std::string_view text;
         int rasterSize = 0;
         bool bold = false;
+        int outline = 0;
     };
     struct LineHash {
         using is_transparent = void;
         std::size_t operator()(const LineKeyView& k) const;
         std::size_t operator()(const LineKey& k) const {
-            return (*this)(LineKeyView{k.text, k.rasterSize, k.bold});
+            return (*this)(LineKeyView{k.text, k.rasterSize, k.bold, k.outline});
         }
     };
     struct LineEqual {
         using is_transparent = void;
-        static LineKeyView View(const LineKey& k) { return {k.text, k.rasterSize, k.bold}; }
+        static LineKeyView View(const LineKey& k) { return {k.text, k.rasterSize, k.bold, k.outline}; }
         static LineKeyView View(const LineKeyView& k) { return k; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             const LineKeyView x = View(a), y = View(b);
-            return x.rasterSize == y.rasterSize && x.bold == y.bold && x.text == y.text;
+            return x.rasterSize == y.rasterSize && x.bold == y.bold && x.outline == y.outline &&
+                   x.text == y.text;
         }
     };
     struct CachedLine {
         SDL_Texture* texture = nullptr;  // made when first drawn
-        int width = 0, height = 0;       // at the raster size
+        int width = 0, height = 0;       // at the raster size, outline included
         std::uint64_t lastUse = 0;
     };
 
     SDL_Texture* TextureFor(const std::shared_ptr<Image>& image);
     // The cached line (measured, not yet rasterised), or none when no font is available.
-    CachedLine* LineFor(std::string_view utf8, int rasterSize, bool bold);
+    CachedLine* LineFor(std::string_view utf8, int rasterSize, bool bold, int outline = 0);
+    // The line's texture, rasterised in white on first use; none when that fails.
+    SDL_Texture* TextureOf(CachedLine& line, std::string_view utf8, int rasterSize, bool bold, int outline);
+    // Copies a line's texture scaled from its raster size to `pixelSize`, its letters' box (the
+    // outline grows `outline` raster pixels beyond it) placed at `position` by the alignment.
+    void CopyLine(const CachedLine& line, const CachedLine& letters, int outline, Vector2 position,
+                  const TextStyle& style, Color color);
     void EvictLines();
     void SweepTextures();
     SDL_FRect ToTarget(Rect rect) const;

@@ -1,0 +1,28 @@
+#pragma once
+// How a monster's level label is drawn so that it reads over every creature skin. The label is red
+// or white and lies over pale porcelain, red and white outfits, dark armour and bright auras alike,
+// so no letter colour stands out everywhere on its own: a dark ring round every letter does, for
+// both colours, whatever lies behind it. The monster's template applies it to its label.
+#include "content/art/cartoon.h"
+#include "platform/text_renderer.h"
+
+namespace content::art {
+
+struct LevelLabelStyle {
+    LevelLabelStyle() = delete;
+
+    // The art's own ink: as dark as black behind red or white, and the colour of every other edge.
+    static constexpr platform::Color kOutlineColor = cartoon::kInk;
+    // The ring's width as a share of the label's font size: wide enough to part red letters from
+    // red hair at the smallest monster's size, narrow enough to keep the letters' holes open.
+    static constexpr float kOutlineShare = 0.14f;
+
+    // Bold letters, ringed, at the label's current font size (call after setting it).
+    static void ApplyTo(platform::TextRenderer& label) {
+        label.bold = true;
+        label.outlineColor = kOutlineColor;
+        label.outlineWidth = kOutlineShare * label.fontSize;
+    }
+};
+
+}  // namespace content::art
