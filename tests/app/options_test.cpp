@@ -66,7 +66,9 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
                                  "720x1280",
                                  "--fullscreen",
                                  "--log-level",
-                                 "debug"});
+                                 "debug",
+                                 "--report",
+                                 "/tmp/runs.jsonl"});
     ASSERT_TRUE(parsed.outcome.options) << parsed.err;
     const Options& o = *parsed.outcome.options;
     EXPECT_TRUE(o.headless);
@@ -82,6 +84,7 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
     EXPECT_EQ(o.windowHeight, 1280);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.logLevel, "debug");
+    EXPECT_EQ(o.reportFile, "/tmp/runs.jsonl");
 }
 
 TEST(OptionsTest, EachAdModeByName) {
@@ -113,6 +116,8 @@ TEST(OptionsTest, MistakesAreRefusedWithAMessage) {
         {"--data-dir", ""},
         {"--data-dir", "saves\nrm -rf"},
         {"--screenshot-dir", "shots\tx"},
+        {"--report", "runs.jsonl"},  // only the bot writes one
+        {"--autoplay", "--report", ""},
         {"--unknown"},
         {"stray"},
     };

@@ -131,6 +131,47 @@ TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
     EXPECT_NE(events.find("\"Ads_reward\""), std::string::npos) << events;
 }
 
+// Two plays of the same seed, each on a fresh data folder, write the same report: every figure but
+// the longest frame, which the wall clock measures.
+TEST_F(ProgramTest, TheSameSeedWritesTheSameRunReport) {
+    std::vector<nlohmann::json> reports;
+    std::vector<std::string> logs;
+    for (const char* name : {"first", "second"}) {
+        const fs::path report = folder / (std::string(name) + ".jsonl");
+        const ProgramRun run = RunProgram("--headless --autoplay --runs 1 --seed 3 --report '" + report.string() +
+                                          "' --data-dir '" + (folder / name).string() + "'");
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        std::ifstream in(report);
+        std::string line, extra;
+        ASSERT_TRUE(std::getline(in, line)) << run.log;
+        EXPECT_FALSE(std::getline(in, extra)) << "one line per run";
+        reports.push_back(nlohmann::json::parse(line));
+        logs.push_back(run.log);
+    }
+    for (auto& report : reports) {
+        ASSERT_TRUE(report.contains("longestFrameMs")) << report;
+        EXPECT_LT(report["longestFrameMs"].get<double>(), 1000) << report;
+        report.erase("longestFrameMs");
+    }
+    EXPECT_EQ(reports[0].dump(), reports[1].dump());
+
+    const nlohmann::json& r = reports[0];
+    EXPECT_EQ(r["seed"], 3);
+    EXPECT_EQ(r["run"], 1);
+    for (const char* key : {"highestLevel", "kills", "seconds", "hitsTaken", "waves", "bossesMet", "bossesBeaten",
+                            "boostersClaimed", "coinsEarned", "causeOfDeath"})
+        EXPECT_TRUE(r.contains(key)) << key << " missing from " << r;
+    EXPECT_GE(r["highestLevel"].get<int>(), 1) << r;
+    EXPECT_GT(r["kills"].get<int>(), 0) << r;
+    // The creature has three lives: losing them all is three hits at least.
+    const std::string cause = r["causeOfDeath"];
+    EXPECT_TRUE(cause == "hearts" || cause == "boss" || cause == "boss attack") << r;
+    if (cause == "hearts") EXPECT_GE(r["hitsTaken"].get<int>(), 3) << r;
+    // The summary line gives the same figures.
+    const std::string summary = "1 run(s): median level " + std::to_string(r["highestLevel"].get<int>());
+    EXPECT_NE(logs[0].find(summary), std::string::npos) << logs[0];
+}
+
 // Every address the program's sockets reach, from strace's record of its network calls.
 TEST_F(ProgramTest, AHeadlessDemoSendsNothingBeyondLoopback) {
     fs::create_directories(folder);

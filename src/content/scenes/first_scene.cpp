@@ -97,8 +97,9 @@ void BuildFirstScene(const BootOptions& options,
     GameObject::Create("SoundManager")->AddComponent<game::audio::SoundManager>();
     GameObject::Create("MusicManager")->AddComponent<game::audio::MusicManager>();
     BuildSceneFlow(camera);
-    BuildServices();
+    // Before the services: the bot's run report watches the analytics service they start.
     if (options.autoplay) GameObject::Create("DemoBot")->AddComponent<autoplay::DemoBot>(options);
+    BuildServices();
 }
 }  // namespace
 
