@@ -109,6 +109,7 @@ int RunProgram(Options options) {
     // ChooseBackend gives the headless backend exactly when the run is headless.
     auto* headlessBackend =
         options.headless ? static_cast<platform::headless::HeadlessBackend*>(backend.get()) : nullptr;
+    auto* windowBackend = options.headless ? nullptr : static_cast<platform::sdl::SdlBackend*>(backend.get());
 
     // Declared before the engine, so that a temporary folder goes only once nothing writes to it.
     const RunDataFolder dataFolder =
@@ -143,9 +144,15 @@ int RunProgram(Options options) {
     boot.reportFile = options.reportFile;
     boot.headless = options.headless;
     boot.requestQuit = requestQuit;
+    // The bot's finger goes through the backend's own input. In the window it stands in for the
+    // mouse in the frames the bot touches (the OS pointer stays where the user left it).
     if (headlessBackend)
         boot.queuePointer = [headlessBackend](const platform::PointerState& state) {
             headlessBackend->QueuePointer(state);
+        };
+    else if (options.autoplay)
+        boot.queuePointer = [windowBackend](const platform::PointerState& state) {
+            windowBackend->QueuePointer(state);
         };
     content::Boot(boot);
 

@@ -26,8 +26,8 @@ struct BootOptions {
     bool headless = false;                               // no window: nobody watches or touches
     // Ends the program after the current frame (the autoplay demo calls it when it is done).
     std::function<void()> requestQuit;
-    // Sets the pointer for the next frame, through the backend's own input (headless only: in the
-    // window the pointer is the user's, and this stays empty).
+    // Sets the pointer for the next frame, through the backend's own input (empty in a window run
+    // without the bot, where the pointer is the user's alone).
     std::function<void(const platform::PointerState&)> queuePointer;
 };
 

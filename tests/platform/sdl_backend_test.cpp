@@ -105,6 +105,23 @@ TEST_F(SdlBackendTest, TheCanvasIsTheScreenAndTheMouseIsMappedIntoIt) {
     EXPECT_FALSE(events.pointer.held);
 }
 
+// The bot's finger: in the frame it is queued for, the game sees it instead of the mouse, which is
+// still followed and shows again in the next frame.
+TEST_F(SdlBackendTest, AScriptedPointerStandsInForTheMouseForItsFrame) {
+    ASSERT_NE(backend, nullptr);
+    PushButton(SDL_MOUSEBUTTONDOWN, 130 + 270, 160);
+    backend->QueuePointer({true, true, false, {10, 20}});
+    FrameEvents events = backend->PollEvents();
+    EXPECT_TRUE(events.pointer.down);
+    EXPECT_EQ(events.pointer.position, (Vector2{10, 20}));
+
+    PushMotion(130, 960);
+    events = backend->PollEvents();
+    EXPECT_FALSE(events.pointer.down);
+    EXPECT_TRUE(events.pointer.held);
+    EXPECT_EQ(events.pointer.position, (Vector2{0, 0}));
+}
+
 TEST_F(SdlBackendTest, OnlyTheFirstFingerSteers) {
     ASSERT_NE(backend, nullptr);
     PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);

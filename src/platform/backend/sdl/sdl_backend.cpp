@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "platform/audio_mixer.h"
 #include "platform/backend/sdl/audio_output.h"
@@ -50,6 +51,7 @@ struct SdlBackend::Impl {
     std::function<void()> endOfFrameHandler;
 
     PointerState pointer;
+    std::deque<PointerState> scriptedPointer;
     bool mouseHeld = false;
     bool fingerHeld = false;
     SDL_FingerID finger = 0;
@@ -225,6 +227,8 @@ bool SdlBackend::fullscreen() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+void SdlBackend::QueuePointer(const PointerState& state) { impl_->scriptedPointer.push_back(state); }
+
 FrameEvents SdlBackend::PollEvents() {
     Impl& s = *impl_;
     FrameEvents events;
@@ -311,6 +315,10 @@ FrameEvents SdlBackend::PollEvents() {
     s.pointer = frame;
     Input::SetKeyboardState(s.keyboard);
     events.pointer = frame;
+    if (!s.scriptedPointer.empty()) {
+        events.pointer = s.scriptedPointer.front();
+        s.scriptedPointer.pop_front();
+    }
     return events;
 }
 

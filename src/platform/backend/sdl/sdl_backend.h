@@ -37,6 +37,10 @@ public:
     ~SdlBackend() override;
 
     void SetEndOfFrameHandler(std::function<void()> handler);
+    // A scripted pointer state for the coming frame, one per frame (the autoplay bot's finger): the
+    // game sees it instead of the mouse and the touch screen, which are followed on as ever and
+    // count again in the first frame without one. The OS pointer itself never moves.
+    void QueuePointer(const PointerState& state);
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const;
 
