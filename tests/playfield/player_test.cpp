@@ -53,6 +53,16 @@ protected:
     float Fill() const { return player->fill->fillAmount(); }
 };
 
+TEST_F(PlayerTest, ARunStartsAtLevelOneWithItsLabelSkinAndFullLifeBar) {
+    EXPECT_EQ(player->Level(), 0);
+    EXPECT_EQ(player->ExpNeedToUpLevel(), 21);
+    EXPECT_EQ(player->txtLevel->text(), "lv 1");
+    EXPECT_EQ(player->skeletonAnimation->skin(), "lv1");
+    EXPECT_EQ(player->currentState, &player->control);
+    EXPECT_NEAR(Fill(), 1, 1e-6f);
+    EXPECT_FALSE(player->lifeBackupIcon->activeSelf());
+}
+
 TEST_F(PlayerTest, WaveWarningComesOncePerLevelAtItsThresholdAndNeverBelowLevelTwo) {
     struct Case {
         int level;

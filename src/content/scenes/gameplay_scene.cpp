@@ -71,7 +71,7 @@ const std::vector<BoosterRate> kFightingPackage{
 constexpr ui::RectLayout kTutorialBubbleLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -420}, {640, 200}};
 constexpr ui::RectLayout kTutorialTextLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
 constexpr ui::RectLayout kTutorialHandLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {40, -560}, {220, 260}};
-constexpr float kTutorialFontSize = 44;
+constexpr float kTutorialFontSize = 56;
 constexpr Color kTutorialTextColor = Color::Hex(0x2B2540);  // dark on the white bubble
 constexpr ui::RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
@@ -197,7 +197,7 @@ void BuildTutorial() {
     ui::UIImage* bubble = MakeImage("Bubble", hint, ArtPaths::tutorialBubble, kTutorialBubbleLayout);
     bubble->raycastTarget = false;
     ui::UIText* text =
-        MakeLabel("Text", &bubble->gameObject(), "Drag anywhere to move", kTutorialFontSize, kTutorialTextLayout);
+        MakeLabel("Text", &bubble->gameObject(), "Drag to move", kTutorialFontSize, kTutorialTextLayout);
     text->bold = true;
     text->color = kTutorialTextColor;
     MakeImage("Hand", hint, ArtPaths::tutorialHand, kTutorialHandLayout)->raycastTarget = false;

@@ -100,8 +100,8 @@ void Player::InitPlayer(int newLevel) {
 
 void Player::ShowLevelLabel() {
     if (!txtLevel) return;
-    labelText_.clear();
-    fmt::format_to(std::back_inserter(labelText_), "lv {}", level + 1);
+    labelText_.assign("lv ");
+    labelText_ += fmt::format_int(level + 1).c_str();
     txtLevel->SetText(labelText_);
 }
 
