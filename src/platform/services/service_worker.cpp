@@ -46,12 +46,20 @@ void ServiceWorker::Post(std::function<void()> task, std::chrono::milliseconds d
 
 void ServiceWorker::WaitIdle() {
     std::unique_lock lock(mutex_);
+    ++idleWaits_;
+    changed_.notify_all();
     changed_.wait(lock, [this] { return stopping_ || (tasks_.empty() && !running_); });
+    --idleWaits_;
 }
 
-bool ServiceWorker::HasDueTask() const {
-    return running_ || (!tasks_.empty() && tasks_.begin()->first.first <= ServiceClock::Now());
+bool ServiceWorker::FirstTaskMayRun() const {
+    if (tasks_.empty()) return false;
+    const auto& [due, sequence] = tasks_.begin()->first;
+    if (due > ServiceClock::Now()) return false;
+    return !ServiceClock::followsFrames() || idleWaits_ > 0 || sequence < released_;
 }
+
+bool ServiceWorker::HasDueTask() const { return running_ || FirstTaskMayRun(); }
 
 void ServiceWorker::CatchUpWithFrames() {
     if (!ServiceClock::followsFrames()) return;
@@ -59,6 +67,7 @@ void ServiceWorker::CatchUpWithFrames() {
     for (ServiceWorker* worker : Workers().workers) {
         // Waking under the worker's lock: it either has not looked at the clock yet or is waiting.
         std::unique_lock lock(worker->mutex_);
+        worker->released_ = worker->nextSequence_;
         worker->changed_.notify_all();
         worker->changed_.wait(lock, [worker] { return worker->stopping_ || !worker->HasDueTask(); });
     }
@@ -71,13 +80,13 @@ void ServiceWorker::Run() {
             changed_.wait(lock);
             continue;
         }
-        const auto due = tasks_.begin()->first.first;
-        if (ServiceClock::Now() < due) {
-            // The frame clock only moves at frame starts, which wake the workers.
+        if (!FirstTaskMayRun()) {
+            // The frame clock only moves, and tasks are only released, at frame starts, which wake
+            // the workers.
             if (ServiceClock::followsFrames())
                 changed_.wait(lock);
             else
-                changed_.wait_until(lock, due);
+                changed_.wait_until(lock, tasks_.begin()->first.first);
             continue;
         }
         auto task = std::move(tasks_.begin()->second);

@@ -30,17 +30,24 @@ public:
 
     // Engine, at the start of a frame: when the service clock follows the frames, wakes every
     // worker and waits until each has run the tasks now due, so a fast headless run never gets
-    // ahead of its services. (On the wall clock the workers keep their own pace.)
+    // ahead of its services. (On the wall clock the workers keep their own pace.) A task posted
+    // after that, during the frame, waits for the next frame's catch-up however short its delay:
+    // were it run at once, whether the game saw its result in this frame or the next would depend
+    // on the threads' timing, and a seed would not replay the same run.
     static void CatchUpWithFrames();
 
 private:
     void Run();
     bool HasDueTask() const;
+    // The first task may run: it is due, and (following the frames) a catch-up has released it.
+    bool FirstTaskMayRun() const;
 
     std::mutex mutex_;
     std::condition_variable changed_;
     std::multimap<std::pair<Clock::time_point, std::uint64_t>, std::function<void()>> tasks_;
     std::uint64_t nextSequence_ = 0;
+    std::uint64_t released_ = 0;  // following the frames: tasks posted before this sequence may run
+    int idleWaits_ = 0;           // WaitIdle calls in progress release every task
     bool running_ = false;  // a task is executing
     bool stopping_ = false;
     std::thread thread_;
