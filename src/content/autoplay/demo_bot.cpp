@@ -135,7 +135,7 @@ bool DemoBot::Click(std::string_view buttonName) {
 
 void DemoBot::Finish() {
     finished_ = true;
-    platform::LogInfo("autoplay demo finished: {} in {} frames, {:.1f} s of play, {} coins saved, seed {}",
+    platform::LogInfo("autoplay demo finished: {}; {} frames, {:.1f} s of play, {} coins saved, seed {}",
                       SummaryLine(reports_), platform::Time::frameCount(), platform::Time::unscaledTime(),
                       game::save::PlayerSaveLoadData().GetCoins(), options_.seed);
     if (options_.requestQuit) options_.requestQuit();
