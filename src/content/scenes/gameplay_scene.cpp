@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "content/art/art_paths.h"
+#include "content/art/level_label_style.h"
 #include "content/scenes/playfield_templates.h"
 #include "content/scenes/scene_kit.h"
 #include "framework/scene_name.h"
@@ -17,7 +18,6 @@
 #include "platform/physics.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
-#include "platform/shape_renderer.h"
 #include "platform/skeleton.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
@@ -46,9 +46,6 @@ constexpr int kTutorialCanvasSorting = 50;
 constexpr Vector2 kCreatureColliderSize{0.9f, 1.4f};
 constexpr float kDragSpeed = 1;
 constexpr Vector3 kLabelPosition{0, 1.05f, 0};
-constexpr float kLabelFontSize = 0.42f;
-constexpr Vector2 kLabelBackingSize{1.35f, 0.52f};
-constexpr Color kLabelBacking = Color::Hex(0x14121F, 0.72f);
 constexpr Color kCreatureLabelColor = Color::Hex(0xFFE36E);  // its own level, apart from the monsters'
 constexpr Vector3 kLifeBarPosition{0, -1.05f, 0};
 constexpr float kLifeBarWidth = 1.5f;  // the 150-pixel bar at 100 pixels per unit
@@ -130,15 +127,10 @@ void BuildDirector(SpriteRenderer* background) {
 
 void BuildLevelLabel(game::playfield::Player& player, GameObject* root) {
     GameObject* label = Child("Level", root, kLabelPosition);
-    auto* backing = label->AddComponent<ShapeRenderer>();
-    backing->size = kLabelBackingSize;
-    backing->color = kLabelBacking;
-    backing->sortingOrder = kLevelLabelSorting;
     auto* text = Child("Text", label)->AddComponent<TextRenderer>();
-    text->fontSize = kLabelFontSize;
-    text->bold = true;
+    art::LevelLabelStyle::ApplyTo(*text);
     text->color = kCreatureLabelColor;
-    text->sortingOrder = kLevelLabelSorting + 1;
+    text->sortingOrder = kLevelLabelSorting;
     player.txtLevel = text;
 }
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "content/art/art_paths.h"
+#include "content/art/level_label_style.h"
 #include "framework/path_utils.h"
 #include "platform/object.h"
 #include "platform/object_template.h"
 #include "platform/physics.h"
 #include "platform/resources.h"
-#include "platform/shape_renderer.h"
 #include "platform/skeleton.h"
 #include "platform/sprite.h"
 #include "platform/sprite_renderer.h"
@@ -29,11 +29,8 @@ using namespace platform;
 // ---- The monster ----
 // The body's trigger: a circle inside the creature's 1.8-unit box, about the drawn body's width.
 constexpr float kMonsterColliderRadius = 0.55f;
-// The level label sits just above the body's box, on a dark backing that both red and white read on.
+// The level label sits just above the body's box.
 constexpr Vector3 kLabelPosition{0, 1.05f, 0};
-constexpr float kLabelFontSize = 0.42f;
-constexpr Vector2 kLabelBackingSize{1.35f, 0.52f};
-constexpr Color kLabelBacking = Color::Hex(0x14121F, 0.72f);
 // The attack area: the shock ring drawn 1.2 units wide at scale 1 (the boss grows it to 1.5), with a
 // circle trigger of the same size.
 constexpr float kBossAttackLookScale = 0.3f;
@@ -79,14 +76,9 @@ GameObject* BuildMonster(GameObject* parent) {
     monster->skeletonAnimation = view;
 
     GameObject* label = Child("Level", root, kLabelPosition);
-    auto* backing = label->AddComponent<ShapeRenderer>();
-    backing->size = kLabelBackingSize;
-    backing->color = kLabelBacking;
-    backing->sortingOrder = kLevelLabelSorting;
     auto* text = Child("Text", label)->AddComponent<TextRenderer>();
-    text->fontSize = kLabelFontSize;
-    text->bold = true;
-    text->sortingOrder = kLevelLabelSorting + 1;
+    art::LevelLabelStyle::ApplyTo(*text);
+    text->sortingOrder = kLevelLabelSorting;
     monster->label = label;
     monster->txtLevel = text;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Monster: a monster crossing the play field from one side edge to the other. Its level label is
-// red while it is stronger than the creature and white otherwise, on a dark backing so that both
+// red while it is stronger than the creature and white otherwise, ringed in dark ink so that both
 // read on every skin; its size follows the level gap to the creature (a tenth per level). The
 // creature eats it when its level is not above the creature's (or while the creature's
 // maximum-level form lasts) and is hurt by it otherwise. The boss is a slow monster with a skin of
@@ -57,7 +57,7 @@ public:
     // ---- Editor values (the monster template) ----
     platform::SkeletonAnimation* skeletonAnimation = nullptr;  // the body, also its renderer
     platform::GameObject* bodyView = nullptr;                  // mirrored to face the way it goes
-    platform::GameObject* label = nullptr;                     // holds txtLevel and its backing
+    platform::GameObject* label = nullptr;                     // holds txtLevel
     platform::TextRenderer* txtLevel = nullptr;                // rich text
     platform::GameObject* bossEffect = nullptr;                // the boss's attack area and its look
 
