@@ -21,6 +21,9 @@ struct State {
     // notice that walks again); a deque, so a nested walk's new buffer leaves the others in place.
     std::deque<std::vector<Component*>> walkBuffers;
     std::size_t walksInProgress = 0;
+    // The components of each activation in progress, likewise one buffer per level of nesting.
+    std::deque<std::vector<Ref<Component>>> activationBatches;
+    std::size_t activationsInProgress = 0;
     std::vector<Ref<Component>> startQueue;
     std::vector<Ref<GameObject>> destroyObjects;
     std::vector<Ref<Component>> destroyComponents;
@@ -43,21 +46,28 @@ void ForEachInHierarchy(GameObject& object, bool activeOnly, const F& f) {
         ForEachInHierarchy(*object.GetChild(i), activeOnly, f);
 }
 
-std::vector<Component*> ComponentsOf(GameObject& object) {
-    std::vector<Component*> list;
-    for (const auto& c : object.components()) list.push_back(c.get());
-    return list;
+// Calls `f` on each component the object has at the start; hooks may add components meanwhile.
+template <class F>
+void ForEachComponentOf(GameObject& object, const F& f) {
+    const auto& components = object.components();
+    const std::size_t count = components.size();
+    for (std::size_t i = 0; i < count && i < components.size(); ++i) f(*components[i]);
 }
 
 }  // namespace
 
-void World::ActivateAll(const std::vector<GameObject*>& tops) {
+void World::ActivateAll(std::span<GameObject* const> tops) {
     // Every creation hook of the batch runs before any enable hook, so that OnEnable can rely on
-    // the other objects of the same build having run OnCreate.
-    std::vector<Ref<Component>> batch;
+    // the other objects of the same build having run OnCreate. A hook may activate other objects:
+    // each level of nesting has a batch buffer of its own, kept between calls.
+    auto& batches = S().activationBatches;
+    const std::size_t depth = S().activationsInProgress++;
+    if (batches.size() <= depth) batches.emplace_back();
+    std::vector<Ref<Component>>& batch = batches[depth];
+    batch.clear();
     for (GameObject* top : tops)
         ForEachInHierarchy(*top, true, [&](GameObject& o) {
-            for (Component* c : ComponentsOf(o)) batch.push_back(c->ref());
+            ForEachComponentOf(o, [&](Component& c) { batch.push_back(c.ref()); });
         });
     for (auto& ref : batch) {
         Component* c = ref.Get();
@@ -71,12 +81,15 @@ void World::ActivateAll(const std::vector<GameObject*>& tops) {
         Component* c = ref.Get();
         if (c && c->enabled() && !c->live_ && c->gameObject().activeInHierarchy()) World::BringToLife(*c);
     }
+    batch.clear();
+    --S().activationsInProgress;
 }
 
 void World::DestroyHierarchy(GameObject& object) {
     ForEachInHierarchy(object, false, [](GameObject& o) {
-        for (Component* c : ComponentsOf(o))
-            if (c->created_) World::Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        ForEachComponentOf(o, [](Component& c) {
+            if (c.created_) World::Invoke(c, "OnDestroy", [&] { c.OnDestroy(); });
+        });
     });
 }
 
@@ -189,12 +202,16 @@ void World::EndBuild() {
 
 void World::NoteBuilt(GameObject& object) { S().built.push_back(object.ref()); }
 
-void World::Activate(GameObject& object) { ActivateAll({&object}); }
+void World::Activate(GameObject& object) {
+    GameObject* const top = &object;
+    ActivateAll({&top, 1});
+}
 
 void World::Deactivate(GameObject& object) {
     ForEachInHierarchy(object, false, [](GameObject& o) {
-        for (Component* c : ComponentsOf(o))
-            if (c->live_) PutToSleep(*c);
+        ForEachComponentOf(o, [](Component& c) {
+            if (c.live_) PutToSleep(c);
+        });
     });
 }
 

@@ -7,6 +7,7 @@
 // below as friends.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -67,7 +68,7 @@ private:
     static void RequestDestroy(Component& component);
     static void DestroyNow(std::unique_ptr<GameObject> object);
 
-    static void ActivateAll(const std::vector<GameObject*>& tops);
+    static void ActivateAll(std::span<GameObject* const> tops);
     static void DestroyHierarchy(GameObject& object);
     // Calls `call` on every live component (that has started, when `startedOnly`), over a copy of
     // the live list (hooks may change the world) held in a buffer kept between frames.
