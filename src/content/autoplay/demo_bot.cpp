@@ -93,7 +93,8 @@ void DemoBot::Queue(const platform::PointerState& pointer) {
 
 void DemoBot::Play() {
     LookAtField(view_);
-    if (!view_.creatureShown || recorder_->creatureDied()) {
+    // A dead creature does not move, and a video over the game takes the screen: the finger lifts.
+    if (!view_.creatureShown || recorder_->creatureDied() || platform::Input::pointerCaptured()) {
         if (touching_) Queue({false, false, true, finger_});
         touching_ = false;
         return;
