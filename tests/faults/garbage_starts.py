@@ -28,8 +28,15 @@ NESTING = 100_000
 # Valid values for the keys a fresh run does not write itself, so that the trials see them kept.
 SETTLED_VALUES = {"KeyUtils.PlayerCountry": '{"0":1}', "KeyUtils.PlayerName": "Tester"}
 SETTLED_FLAG = 1
+# Keys every start with the bot reads, so that garbage in them must be named in the log.
+# (DidGDPR only counts without consent, which the baseline gives.)
+REVENUE_KEY = "TroasCache"
+READ_EVERY_START = {faultlib.COINS_KEY, "KeyUtils.SettingData", "userConsent", REVENUE_KEY}
+LARGEST_FLOAT = 3.4028234663852886e38
+INT32 = range(-(2**31), 2**31)
+FLAGS = set()
 # Keys the bot's own run changes: the revenue sum moves with every ad, the balance only grows.
-CHANGED_BY_PLAY = {"TroasCache"}
+CHANGED_BY_PLAY = {REVENUE_KEY}
 
 
 class Text(bytes):
@@ -79,6 +86,22 @@ def stored_keys():
     if not keys:
         raise SystemExit(f"garbage starts: no keys found in {KEY_HEADER}")
     return keys
+
+
+def flag_keys():
+    """The keys the list marks as flags: any 32-bit integer is a flag's own type, only 1 sets it."""
+    return set(re.findall(r'= "([^"]+)";\s*// flag', KEY_HEADER.read_text()))
+
+
+def is_a_value_of(key, label, value):
+    """Whether the "garbage" is in fact a value the key may hold: the game may use it unremarked."""
+    if label in USABLE:
+        return True
+    if key in FLAGS:
+        return isinstance(value, int) and value in INT32
+    if key == REVENUE_KEY:
+        return isinstance(value, float) and 0 <= value <= LARGEST_FLOAT
+    return False
 
 
 def connect(data_dir):
@@ -151,11 +174,14 @@ def garbage_case(baseline, keys, key, label, value):
     warned = faultlib.problems(log)
     if len(warned) > 1 or any(key not in line for line in warned):
         failures.append("warnings: " + " | ".join(line[:300] for line in warned))
+    own_value = is_a_value_of(key, label, value)
+    if key in READ_EVERY_START and not own_value and value != Text(b"") and not warned:
+        failures.append("read without a word")
     after = faultlib.read_settings(folder)
     backup = key + BACKUP_SUFFIX
     # A blob is read as a text; its bytes are what must survive.
     kept = {after.get(key, (None, None))[1], after.get(backup, (None, None))[1]}
-    if garbage[1] not in kept and garbage[1] != b"" and not warned and label not in USABLE:
+    if garbage[1] not in kept and garbage[1] != b"" and not warned and not own_value:
         failures.append("the garbage went without a word")
     failures += kept_others(before, after, {key, backup})
     verdict = faultlib.integrity(folder)
@@ -335,6 +361,7 @@ def main():
     args = parser.parse_args()
 
     keys = stored_keys()
+    FLAGS.update(flag_keys())
     baseline = make_baseline(keys)
     if args.quick:
         others = [key for key in keys if key != faultlib.COINS_KEY]
