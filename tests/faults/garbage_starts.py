@@ -304,15 +304,15 @@ def read_only_file_case(baseline):
     return code, failures, folder
 
 
-def unusable_folder_case(name, make):
-    """A data folder that is a file, or that cannot be written: a clear message, and play in memory."""
+def unusable_folder_case(name, make, says):
+    """A data folder that is a file, or that cannot be written: a message that says so, and play in memory."""
     parent = faultlib.scratch_folder(name)
     folder, wrap = make(parent)
     if wrap is None:
         return "skipped", ["mounting read-only is refused here"], parent
     code, log, failures = start(folder, wrap)
-    if not any("this run only" in line for line in faultlib.problems(log)):
-        failures.append("no word that settings last for this run only: " + " | ".join(faultlib.problems(log)))
+    if not any(says in line and "this run only" in line for line in faultlib.problems(log)):
+        failures.append(f"no word that the folder {says}: " + " | ".join(faultlib.problems(log)))
     return code, failures, parent
 
 
@@ -340,8 +340,10 @@ def file_cases(baseline):
         ("an empty file", lambda: empty_file_case(baseline)),
         ("a database without our table", lambda: foreign_tables_case(baseline)),
         ("a read-only file", lambda: read_only_file_case(baseline)),
-        ("a data folder that is a file", lambda: unusable_folder_case("folder-file", folder_is_a_file)),
-        ("a data folder that cannot be written", lambda: unusable_folder_case("folder-ro", folder_not_writable)),
+        ("a data folder that is a file",
+         lambda: unusable_folder_case("folder-file", folder_is_a_file, "is a file, not a folder")),
+        ("a data folder that cannot be written",
+         lambda: unusable_folder_case("folder-ro", folder_not_writable, "cannot be written")),
     ]
 
 
