@@ -2,13 +2,14 @@
 """Garbage starts: the game starts on a settings file where one stored key holds garbage (every key
 of src/save/key_utils.h against every kind of garbage), and on a damaged, empty, read-only or
 foreign settings file or a data folder it cannot use. Each start must end well (exit 0, the bot's
-runs played), say at most one warning, about the key, and keep everything else: the other keys'
-values, and the garbage itself in the key or its backup. A file that is no settings database is
-moved aside as it was; one that cannot be written is left as it was and the game plays in memory.
+runs played) and say at most one warning, about the key; a key that every start reads must get that
+warning. Everything else is kept: the other keys' values, and the garbage itself in the key or its
+backup unless a warning said it was dropped. A file that is no settings database is moved aside as it
+was; one that cannot be written is left as it was and the game plays in memory.
 
 Usage: garbage_starts.py [--quick] [--jobs N]. --quick puts each kind of garbage in the coins and in
-one other key (round the keys), and runs the file cases all. Prints "garbage starts: N starts, C crashes, F failed" and exits
-non-zero on any failure."""
+one other key (round the keys), and runs the file cases all. Prints "garbage starts: N starts,
+C crashes, F failed" and exits non-zero on any failure."""
 import argparse
 import concurrent.futures
 import os
@@ -25,16 +26,15 @@ KEY_HEADER = faultlib.REPO / "src" / "save" / "key_utils.h"
 BACKUP_SUFFIX = ".Backup"
 MEGABYTE = 1 << 20
 NESTING = 100_000
+INT32 = range(-(2**31), 2**31)
+LARGEST_FLOAT = 3.4028234663852886e38
+REVENUE_KEY = "TroasCache"
 # Valid values for the keys a fresh run does not write itself, so that the trials see them kept.
 SETTLED_VALUES = {"KeyUtils.PlayerCountry": '{"0":1}', "KeyUtils.PlayerName": "Tester"}
 SETTLED_FLAG = 1
-# Keys every start with the bot reads, so that garbage in them must be named in the log.
-# (DidGDPR only counts without consent, which the baseline gives.)
-REVENUE_KEY = "TroasCache"
+# Keys every start with the bot reads, so that garbage in them must be named in the log. (DidGDPR
+# counts only without consent, which the baseline gives.)
 READ_EVERY_START = {faultlib.COINS_KEY, "KeyUtils.SettingData", "userConsent", REVENUE_KEY}
-LARGEST_FLOAT = 3.4028234663852886e38
-INT32 = range(-(2**31), 2**31)
-FLAGS = set()
 # Keys the bot's own run changes: the revenue sum moves with every ad, the balance only grows.
 CHANGED_BY_PLAY = {REVENUE_KEY}
 
@@ -75,7 +75,6 @@ GARBAGE = [
     ("deeply nested objects", '{"0":' * NESTING + "1" + "}" * NESTING),
 ]
 
-
 # Not garbage to a record: a valid one, only large, which may be read and saved again in its own form.
 USABLE = {"1 MB of valid JSON"}
 
@@ -91,6 +90,9 @@ def stored_keys():
 def flag_keys():
     """The keys the list marks as flags: any 32-bit integer is a flag's own type, only 1 sets it."""
     return set(re.findall(r'= "([^"]+)";\s*// flag', KEY_HEADER.read_text()))
+
+
+FLAGS = flag_keys()
 
 
 def is_a_value_of(key, label, value):
@@ -162,7 +164,7 @@ def kept_others(before, after, skip):
     return failures
 
 
-def garbage_case(baseline, keys, key, label, value):
+def garbage_case(baseline, key, label, value):
     """One key holding one kind of garbage."""
     folder = fresh_copy(baseline, "garbage")
     store(folder, key, value)
@@ -358,12 +360,12 @@ def judge_file_case(function):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--quick", action="store_true", help="each kind of garbage in the coins and one other key")
+    parser.add_argument("--quick", action="store_true",
+                        help="each kind of garbage in the coins and one other key")
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("JOBS", 4)))
     args = parser.parse_args()
 
     keys = stored_keys()
-    FLAGS.update(flag_keys())
     baseline = make_baseline(keys)
     if args.quick:
         others = [key for key in keys if key != faultlib.COINS_KEY]
@@ -371,7 +373,8 @@ def main():
         pairs += [(others[i % len(others)], label, value) for i, (label, value) in enumerate(GARBAGE)]
     else:
         pairs = [(key, label, value) for key in keys for label, value in GARBAGE]
-    jobs = {f"{key} holding {label}": (garbage_case, baseline, keys, key, label, value) for key, label, value in pairs}
+    jobs = {f"{key} holding {label}": (garbage_case, baseline, key, label, value)
+            for key, label, value in pairs}
     jobs.update({name: (judge_file_case, function) for name, function in file_cases(baseline)})
 
     counts = {"ok": 0, "crash": 0, "failed": 0, "skipped": 0}
