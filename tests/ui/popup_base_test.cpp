@@ -66,6 +66,21 @@ TEST_F(PopupBaseTest, TheGameResumesOnlyWhenTheLastPausingPopupLeaves) {
     EXPECT_EQ(PopupBase::pauseHolderCount(), 0);
 }
 
+TEST_F(PopupBaseTest, APopupOpenedOnTheWayOutOfAnotherKeepsTheGamePausedWithoutAFrameOfPlay) {
+    TestPopup* lose = MakePopup("Lose", true);
+    TestPopup* result = MakePopup("Result", true);
+    lose->Show();
+    Step();
+    const float playedBefore = Time::time();
+    lose->Hide();
+    result->Show();
+    Step(5);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    EXPECT_FLOAT_EQ(Time::time(), playedBefore) << "no scaled time passed between the two";
+    result->Hide();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+}
+
 TEST_F(PopupBaseTest, APausingPopupLeavingWithItsSceneLetsGoOfThePause) {
     TestPopup* levelUp = MakePopup("LevelUp", true);
     TestPopup* lose = MakePopup("Lose", true);

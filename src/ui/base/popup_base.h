@@ -9,7 +9,9 @@
 //   hides or its scene goes. Several pausing popups may be open at once (the settings, then a
 //   level-up; a level-up still open while the lose popup opens): the game resumes only when the
 //   last holder lets go, so one closing never unpauses the game under another. Concrete popups
-//   never call GameManager::Pause or UnPause themselves.
+//   never call GameManager::Pause or UnPause themselves. The popups that follow a pausing one on
+//   the way out of a run (the result, then the leaderboard) hold the pause as well: the one leaving
+//   lets go and the next takes hold in the same call, before any frame runs on scaled time.
 // - The no-thanks delay and the effect rotation run on real time, so they play while paused. Every
 //   Show cancels the delay of an earlier opening, so a reopened popup never shows it early.
 // - WhileShown wraps a callback that may arrive late (an advertisement's reward): it runs only if
