@@ -6,6 +6,7 @@
 
 #include "framework/game_manager.h"
 #include "platform/time.h"
+#include "platform/tween.h"
 #include "screen_fixture.h"
 
 namespace ui_screens_test {
@@ -125,13 +126,15 @@ TEST_F(PopupBaseTest, TheEffectTurnsAFullTurnInTwoRealSecondsAndRestartsRatherTh
     popup->Show();
     platform::GameObject& effect = Rect("Start/Content/Shine", popup->content())->gameObject();
     popup->EffectRotation(effect);
-    popup->EffectRotation(effect);  // as a second Show would
     StepSeconds(0.5f);
     EXPECT_NEAR(effect.transform().rotation(), 90, 3);
     StepSeconds(1.0f);
     EXPECT_NEAR(effect.transform().rotation(), 270, 3);
     StepSeconds(1.0f);
     EXPECT_NEAR(effect.transform().rotation(), 90, 3) << "it loops";
+
+    popup->EffectRotation(effect);  // as the next Show does
+    EXPECT_EQ(platform::TweenManager::ActiveCount(), 1) << "one turn, not one per opening";
 }
 
 TEST_F(PopupBaseTest, ALateCallbackRunsOnlyInTheOpeningThatMadeIt) {

@@ -100,7 +100,7 @@ TEST_F(RewardEffectTest, ASecondSetUpWhilePausedHidesTheFirstsIconsAtOnceAndStar
     EXPECT_EQ(ActiveIcons(), 2);
     for (int i = 0; i < 2; ++i) {
         const GameObject& icon = *effect->listCoinTransform[i];
-        // The first effect's pop-out tweens were stopped: nothing pulls the icon back to its start.
+        // Popped out around the new start point, in the new effect's picture.
         EXPECT_LE(Distance(icon.transform().position(), {2, 3, 0}), RewardEffect::kPopOutRadius + 1e-3f) << i;
         EXPECT_FLOAT_EQ(icon.transform().localScale().x, 1) << i;
         EXPECT_EQ(effect->listImg[i]->sprite, effect->sprites[1]) << i;
