@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: play test test-sanitize bench lint setup build format
+.PHONY: play test test-sanitize bench lint setup build format faults
 
 setup:
 	@bash scripts/setup-deps
@@ -27,6 +27,13 @@ test-sanitize: setup
 	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DLE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The full fault trials on real runs: kill -9 at random moments of the bot's play, and starts on
+# garbage in every stored key and on unusable settings files and data folders. `make test` runs a
+# short version of each.
+faults: build
+	BUILD=$(BUILD) python3 tests/faults/kill_trials.py --trials 100
+	BUILD=$(BUILD) python3 tests/faults/garbage_starts.py --jobs $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -26,6 +26,11 @@ constexpr std::size_t kLoggedTextLimit = 200;
 std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string& unusable) {
     if (text.empty()) return std::nullopt;
     if (auto board = ReadCompactRankingJson(text)) return board;
+    // The JSON library reads a NUL as the end of the text: what follows it would be dropped unseen.
+    if (text.find('\0') != std::string::npos) {
+        unusable = "it holds a NUL character";
+        return std::nullopt;
+    }
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (json.is_null()) return std::nullopt;
     const auto fail = [&unusable](std::string_view why) {

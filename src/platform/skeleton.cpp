@@ -15,33 +15,33 @@ std::optional<float> SkeletonData::FindAnimation(const std::string& name) const 
     return it->second;
 }
 
-bool SkeletonAnimation::SetSkin(const std::string& name) {
+bool SkeletonPlayback::SetSkin(const std::string& name) {
     if (!HasSkin(name)) return false;
     skin_ = name;
     pose_.skin = name;
     return true;
 }
 
-void SkeletonAnimation::SetToSetupPose() {
+void SkeletonPlayback::SetToSetupPose() {
     for (auto& [track, entry] : tracks_) entry.trackTime = 0;
 }
 
-void SkeletonAnimation::ClearTracks() {
+void SkeletonPlayback::ClearTracks() {
     tracks_.clear();
     FollowLowestTrack();
 }
 
-void SkeletonAnimation::FollowLowestTrack() {
+void SkeletonPlayback::FollowLowestTrack() {
     if (tracks_.empty())
         pose_.animation.clear();
     else if (pose_.animation != tracks_.begin()->second.animation)
         pose_.animation = tracks_.begin()->second.animation;
 }
 
-TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+TrackEntry* SkeletonPlayback::SetAnimation(int track, const std::string& name, bool loop) {
     const auto duration = skeletonData ? skeletonData->FindAnimation(name) : std::nullopt;
     if (!duration) {
-        LogWarning("{} has no animation '{}'", DebugName(), name);
+        LogWarning("{} has no animation '{}'", ViewName(), name);
         return nullptr;
     }
     TrackEntry& entry = tracks_[track];
@@ -50,23 +50,23 @@ TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, 
     return &entry;
 }
 
-const TrackEntry* SkeletonAnimation::GetCurrent(int track) const {
+const TrackEntry* SkeletonPlayback::GetCurrent(int track) const {
     auto it = tracks_.find(track);
     return it == tracks_.end() ? nullptr : &it->second;
 }
 
-const std::string& SkeletonAnimation::CurrentAnimation(int track) const {
+const std::string& SkeletonPlayback::CurrentAnimation(int track) const {
     static const std::string kNone;
     const TrackEntry* entry = GetCurrent(track);
     return entry ? entry->animation : kNone;
 }
 
-void SkeletonAnimation::Update() {
+void SkeletonPlayback::Advance() {
     const float dt = (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * timeScale;
     for (auto& [track, entry] : tracks_) entry.trackTime += dt;
 }
 
-const SkeletonPose& SkeletonAnimation::Pose() const {
+const SkeletonPose& SkeletonPlayback::PoseOf(Color color, bool flipX) const {
     SkeletonPose& pose = pose_;
     pose.color = color;
     pose.flipX = flipX;
@@ -96,10 +96,9 @@ void SkeletonAnimation::Render(Painter& painter) {
     const Bounds b = bounds();
     const Vector3 lo = camera->WorldToScreenPoint(Vector3(b.Min()));
     const Vector3 hi = camera->WorldToScreenPoint(Vector3(b.Max()));
-    Pose();
     // A negative x scale mirrors the drawing, as it mirrors a sprite.
-    if (gameObject().transform().lossyScale().x < 0) pose_.flipX = !pose_.flipX;
-    skeletonData->draw()(painter, pose_, Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    const bool mirrored = flipX != (gameObject().transform().lossyScale().x < 0);
+    skeletonData->draw()(painter, PoseOf(color, mirrored), Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
 
 }  // namespace platform

@@ -1,9 +1,10 @@
 #pragma once
 // The skeletal-animation stand-in. Content registers skeleton data (named skins, named
-// animations with durations, and a drawing function); a SkeletonAnimation view plays animations
-// on tracks and draws the current pose through the data's drawing function. Track time advances
-// in Update on scaled time, or on real time when `unscaledTime` is set (views on screens that
-// animate while the game is paused).
+// animations with durations, and a drawing function); a view plays animations on tracks and draws
+// the current pose through the data's drawing function: SkeletonAnimation in the world, and
+// ui::SkeletonGraphic inside an interface rectangle (platform/ui/skeleton_graphic.h). Track time
+// advances in Update on scaled time, or on real time when `unscaledTime` is set (views on screens
+// that animate while the game is paused).
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,9 +35,12 @@ class SkeletonData : public Asset {
 public:
     using DrawFunction = std::function<void(Painter&, const SkeletonPose&, Rect screenRect)>;
 
-    SkeletonData(std::set<std::string> skins, std::map<std::string, float> animationDurations, DrawFunction draw,
-                 Vector2 worldSize = {1, 1})
-        : skins_(std::move(skins)), animations_(std::move(animationDurations)), draw_(std::move(draw)), size_(worldSize) {}
+    SkeletonData(std::set<std::string> skins, std::map<std::string, float> animationDurations,
+                 DrawFunction draw, Vector2 worldSize = {1, 1})
+        : skins_(std::move(skins)),
+          animations_(std::move(animationDurations)),
+          draw_(std::move(draw)),
+          size_(worldSize) {}
 
     bool HasSkin(const std::string& name) const { return skins_.contains(name); }
     // Duration of an animation, none when the data has no such animation.
@@ -60,13 +64,14 @@ struct TrackEntry {
     bool IsComplete() const { return !loop && trackTime >= duration; }
 };
 
-class SkeletonAnimation : public Renderer {
+// What a skeleton view plays: its data, the skin and the animation tracks, and the pose they give.
+// Track time advances by Advance, on scaled time or, with `unscaledTime`, on real time. The world
+// view (SkeletonAnimation) and the interface view (ui::SkeletonGraphic) share it.
+class SkeletonPlayback {
 public:
     std::shared_ptr<SkeletonData> skeletonData;
     float timeScale = 1;
     bool unscaledTime = false;
-    Color color = Color::White();
-    bool flipX = false;
 
     // False (and the skin kept) when the data has no such skin.
     bool SetSkin(const std::string& name);
@@ -79,12 +84,17 @@ public:
     const TrackEntry* GetCurrent(int track) const;
     const std::string& CurrentAnimation(int track = 0) const;  // empty when the track plays nothing
 
-    void Update() override;
-    void Render(Painter& painter) override;
-    Bounds bounds() const override;
-    // The pose of the lowest playing track (what Render draws), valid until the view changes. Its
-    // names follow the skin and the animations as they are set; drawing copies none of them.
-    const SkeletonPose& Pose() const;
+    virtual ~SkeletonPlayback() = default;
+
+protected:
+    // Moves every track on by this frame's time.
+    void Advance();
+    // The pose of the lowest playing track, in `color` and mirrored by `flipX`, valid until the
+    // playback changes. Its names follow the skin and the animations as they are set; drawing copies
+    // none of them.
+    const SkeletonPose& PoseOf(Color color, bool flipX) const;
+    // Names the view in warnings.
+    virtual std::string ViewName() const = 0;
 
 private:
     // Brings the pose's animation name in line with the lowest playing track.
@@ -93,6 +103,23 @@ private:
     std::string skin_;
     std::map<int, TrackEntry> tracks_;
     mutable SkeletonPose pose_;
+};
+
+// A skeleton in the world, drawn by the main camera over its data's world size at its object's
+// position and scale.
+class SkeletonAnimation : public Renderer, public SkeletonPlayback {
+public:
+    Color color = Color::White();
+    bool flipX = false;
+
+    void Update() override { Advance(); }
+    void Render(Painter& painter) override;
+    Bounds bounds() const override;
+    // The pose of the lowest playing track (what Render draws).
+    const SkeletonPose& Pose() const { return PoseOf(color, flipX); }
+
+private:
+    std::string ViewName() const override { return DebugName(); }
 };
 
 }  // namespace platform

@@ -5,15 +5,18 @@
 #include <fmt/ranges.h>
 #include <fmt/std.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -325,6 +328,18 @@ void SqliteSettingsStore::ReplaceDamaged(const SQLite::Exception& why) {
 void SqliteSettingsStore::LoadReadOnly(const SQLite::Exception& why) {
     std::error_code ignored;
     if (!fs::exists(file_, ignored)) {
+        // SQLite only says it cannot open the file; a folder that is not there is the likelier cause.
+        const fs::path folder = file_.parent_path();
+        if (!fs::is_directory(folder, ignored)) {
+            LogWarning("The data folder {} {}; settings will last for this run only", folder,
+                       fs::exists(folder, ignored) ? "is a file, not a folder" : "cannot be made");
+            return;
+        }
+        if (::access(folder.c_str(), W_OK) != 0) {
+            LogWarning("The data folder {} cannot be written ({}); settings will last for this run only",
+                       folder, std::generic_category().message(errno));
+            return;
+        }
         LogWarning("Cannot create the settings file {} ({}); settings will last for this run only", file_,
                    why.what());
         return;

@@ -53,6 +53,11 @@ std::optional<nlohmann::json> RecordText::Parse(std::string_view key, std::strin
         return std::nullopt;
     }
     if (text->empty()) return std::nullopt;
+    // The JSON library reads a NUL as the end of the text: what follows it would be dropped unseen.
+    if (text->find('\0') != std::string::npos) {
+        BackUp(key, backupKey, stored, "it holds a NUL character");
+        return std::nullopt;
+    }
     nlohmann::json json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) {
         BackUp(key, backupKey, stored, "it is not valid JSON");

@@ -11,7 +11,11 @@ constexpr int kSet = 1;
 }  // namespace
 
 bool StoredFlag::IsSet(std::string_view key) {
-    return platform::PlayerPrefs::GetInt(key) == kSet;
+    const auto stored = platform::PlayerPrefs::GetValue(key);
+    if (!stored) return false;
+    if (const int* value = std::get_if<int>(&*stored)) return *value == kSet;
+    platform::LogWarning("The stored flag {} holds something other than an integer; it counts as not set", key);
+    return false;
 }
 
 void StoredFlag::Set(std::string_view key) {

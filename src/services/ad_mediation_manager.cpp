@@ -10,6 +10,7 @@
 #include "platform/services/network.h"
 #include "platform/services/services.h"
 #include "save/key_utils.h"
+#include "save/stored_flag.h"
 #include "services/cloud_services_manager.h"
 #include "services/master_ads_controller.h"
 #include "services/master_control.h"
@@ -92,7 +93,7 @@ platform::Routine AdMediationManager::InitIE(std::function<void()> callback) {
     if (MasterAdsController::userConsent) {
         ads.SetMetaData("do_not_sell", "false");
         ads.SetConsent(true);
-    } else if (platform::PlayerPrefs::GetInt(save::KeyUtils::DidGDPR, 0) == 1) {
+    } else if (save::StoredFlag::IsSet(save::KeyUtils::DidGDPR)) {
         ads.SetMetaData("do_not_sell", "true");
         ads.SetConsent(false);
     }

@@ -7,13 +7,13 @@
 #include "framework/message_system.h"
 #include "platform/log.h"
 #include "platform/object.h"
-#include "platform/player_prefs.h"
 #include "platform/services/application_services.h"
 #include "platform/services/network.h"
 #include "platform/services/network_ping.h"
 #include "platform/services/web_request.h"
 #include "platform/time.h"
 #include "save/key_utils.h"
+#include "save/stored_flag.h"
 #include "services/ad_mediation_manager.h"
 #include "services/cloud_services_manager.h"
 #include "services/master_ads_controller.h"
@@ -104,7 +104,7 @@ void MasterControl::Init() {
 void MasterControl::InitAds() {
     if (initAds) return;
     initAds = true;
-    MasterAdsController::userConsent = platform::PlayerPrefs::GetInt(save::KeyUtils::UserConsent, 0) == 1;
+    MasterAdsController::userConsent = save::StoredFlag::IsSet(save::KeyUtils::UserConsent);
     if (adsController) adsController->Init();
 }
 

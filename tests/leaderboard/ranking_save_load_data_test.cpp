@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -127,8 +128,9 @@ TEST_F(RankingBoard, AnUnusableStoredBoardIsBackedUpBeforeANewBoardReplacesIt) {
         RankingSaveLoadData();
         return PlayerPrefs::GetString(KeyUtils::RankingData);
     }();
-    for (const char* text : {
+    for (const std::string& text : std::initializer_list<std::string>{
              "not json",
+             firstBoard + '\0' + "and more",
              R"({"0":[{"id":5000,"name":"You","country":0,"score":120}],"1":0)",  // cut short
              "[]",
              "5001",

@@ -209,6 +209,37 @@ TEST_F(SettingsStoreFaults, AReadOnlyFolderIsReadAndPlayGoesOnInMemory) {
     EXPECT_TRUE(AsideFiles(folder.Path()).empty());
 }
 
+// A data folder that someone replaced with a file: the warning names the folder, and play goes on.
+TEST_F(SettingsStoreFaults, ADataFolderThatIsAFileIsNamedAndPlayGoesOnInMemory) {
+    const fs::path notAFolder = folder.Path() / "data";
+    std::ofstream(notAFolder) << "a file\n";
+    LogCapture log;
+    auto store = platform::OpenSqliteSettingsStore(notAFolder / platform::kSettingsFileName);
+    store->SetString(kCoins, kCoinsText);
+    EXPECT_EQ(store->GetString(kCoins), kCoinsText);
+    const auto warnings = log.AtLeast(spdlog::level::warn);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("is a file, not a folder"), std::string::npos) << warnings[0];
+    EXPECT_EQ(ReadBytes(notAFolder), "a file\n");
+}
+
+TEST_F(SettingsStoreFaults, AnEmptyFolderThatCannotBeWrittenIsNamedAndPlayGoesOnInMemory) {
+    const ChildOutcome outcome = testing_support::RunInChild([&] {
+        if (!testing_support::MakeReadOnly(folder.Path()))
+            testing_support::SkipChild("cannot make a folder read-only");
+        LogCapture log;
+        auto store = platform::OpenSqliteSettingsStore(file);
+        store->SetString(kCoins, kCoinsText);
+        EXPECT_EQ(store->GetString(kCoins), kCoinsText);
+        const auto warnings = log.AtLeast(spdlog::level::warn);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("cannot be written"), std::string::npos) << warnings[0];
+    });
+    if (outcome == ChildOutcome::Skipped) GTEST_SKIP() << "no way to make a folder read-only here";
+    EXPECT_EQ(outcome, ChildOutcome::Passed);
+    EXPECT_FALSE(fs::exists(file));
+}
+
 // Rows another program wrote, of every storage class SQLite has.
 TEST_F(SettingsStoreFaults, RowsOfEveryStorageClassReadAsTheStoreCanHoldThem) {
     {

@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         // An unusable text is replaced by a new record, with a warning.
         LoadCase{"CoinsNotJson", kCoins, "coins: 120", "0", kNewCoins, true},
         LoadCase{"CoinsCutShort", kCoins, R"({"0":12)", "0", kNewCoins, true},
+        LoadCase{"CoinsWithTextAfterANul", kCoins, std::string("{\"0\":120}\0{\"0\":9}", 17), "0", kNewCoins,
+                 true},
         LoadCase{"CoinsAsText", kCoins, R"({"0":"120"})", "0", kNewCoins, true},
         LoadCase{"CoinsFractional", kCoins, R"({"0":1.5})", "0", kNewCoins, true},
         LoadCase{"CoinsBeyond32Bits", kCoins, R"({"0":2147483648})", "0", kNewCoins, true},

@@ -24,15 +24,18 @@ protected:
 };
 
 TEST_F(StoredFlagTest, OnlyTheInteger1CountsAsSet) {
+    testing_support::LogCapture reads;
     EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate));
     for (int value : {0, 2, -1}) {
         PlayerPrefs::SetInt(KeyUtils::Rate, value);
         EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate)) << value;
     }
+    EXPECT_TRUE(reads.AtLeast(spdlog::level::warn).empty()) << "any integer is a flag's own type";
     PlayerPrefs::SetFloat(KeyUtils::Rate, 1.0f);
     EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate));
     PlayerPrefs::SetString(KeyUtils::Rate, "1");
     EXPECT_FALSE(StoredFlag::IsSet(KeyUtils::Rate));
+    EXPECT_EQ(reads.AtLeast(spdlog::level::warn).size(), 2u) << "a flag of another type says so";
 
     testing_support::LogCapture log;
     StoredFlag::Set(KeyUtils::Rate);

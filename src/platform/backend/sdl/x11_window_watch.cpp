@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "platform/log.h"
@@ -83,6 +84,9 @@ std::unique_ptr<X11WindowWatch> X11WindowWatch::Start(SDL_Window* window) {
     w.previousErrorHandler = XSetErrorHandler(OnError);
     w.previousIoErrorHandler = XSetIOErrorHandler(OnIoError);
     XSetIOErrorExitHandler(w.display, OnIoErrorExit, nullptr);
+    // Once the server has closed the connection, Xlib's next write must come back as the error the
+    // handler above deals with, not as a SIGPIPE that ends the program before it is saved.
+    std::signal(SIGPIPE, SIG_IGN);
     // The window's destruction reaches SDL's event queue only as a raw window-system event.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return std::unique_ptr<X11WindowWatch>(new X11WindowWatch);

@@ -1,0 +1,88 @@
+#pragma once
+// PopupBase: the base of every modal popup. A popup counts as shown while its `parent` (the visible
+// content) is active; the component itself stays enabled while hidden, so the bus subscriptions a
+// concrete popup makes when created last until its scene unloads.
+//
+// - Show() activates `parent` and freezes the creature's drag; Hide() sets the game state back to
+//   None, deactivates `parent` and gives the creature its drag back. Overrides call the base first.
+// - Pausing: a popup that sets `pausesGame` pauses the game on Show and holds the pause until it
+//   hides or its scene goes. Several pausing popups may be open at once (the settings, then a
+//   level-up; a level-up still open while the lose popup opens): the game resumes only when the
+//   last holder lets go, so one closing never unpauses the game under another. Concrete popups
+//   never call GameManager::Pause or UnPause themselves. The popups that follow a pausing one on
+//   the way out of a run (the result, then the leaderboard) hold the pause as well: the one leaving
+//   lets go and the next takes hold in the same call, before any frame runs on scaled time.
+// - The no-thanks delay and the effect rotation run on real time, so they play while paused. Every
+//   Show cancels the delay of an earlier opening, so a reopened popup never shows it early.
+// - WhileShown wraps a callback that may arrive late (an advertisement's reward): it runs only if
+//   the popup still exists and is still in the opening that made the callback.
+//
+// Hooks: OnDisable releases the pause and cancels the delay; overrides call the base. Main thread only.
+#include <cstdint>
+#include <functional>
+
+#include "platform/component.h"
+#include "platform/object.h"
+#include "platform/ref.h"
+#include "platform/tween.h"
+
+namespace platform::ui {
+class Button;
+}  // namespace platform::ui
+
+namespace game::ui {
+
+class PopupBase : public platform::Component {
+public:
+    static constexpr float kNoThanksDelaySeconds = 2;
+    static constexpr float kEffectTurnSeconds = 2;
+
+    // Whether the creature follows the drag. The run's scene installs it for its player; while none
+    // is installed (no player: the home screen) Show and Hide skip that step.
+    using PlayerMovementSwitch = std::function<void(bool canMove)>;
+    static void SetPlayerMovementSwitch(PlayerMovementSwitch movementSwitch);
+
+    // Pausing popups open now.
+    static int pauseHolderCount();
+
+    virtual void Show();
+    virtual void Hide();
+    bool IsShown() const;
+
+    // Hides `closeButton` at once and shows it again after kNoThanksDelaySeconds of real time.
+    virtual void DelayToShowNoThanksButton();
+    // Turns `effect` endlessly, a full turn every kEffectTurnSeconds of real time. Calling it again
+    // (at every Show) restarts the turn instead of stacking another.
+    virtual void EffectRotation(platform::GameObject& effect);
+
+    // `action`, made to do nothing once this popup is destroyed, hidden or opened again.
+    std::function<void()> WhileShown(std::function<void()> action);
+
+    void OnDisable() override;
+
+    // Scene descriptions wire the parts before the popup comes alive. `root` is not read by any
+    // behaviour; `closeButton` may be none for a popup without one.
+    void SetParts(platform::GameObject& content, platform::GameObject* popupRoot,
+                  platform::ui::Button* close);
+
+    // Tests only (through the reset registry): forgets the switch and the holders.
+    static void ResetForTests();
+
+protected:
+    platform::Ref<platform::GameObject> parent;
+    platform::Ref<platform::GameObject> root;
+    platform::Ref<platform::ui::Button> closeButton;
+    // Set by the popups that pause the game while open.
+    bool pausesGame = false;
+
+private:
+    void HoldPause();
+    void ReleasePause();
+    static void SetPlayerCanMove(bool canMove);
+
+    bool holdsPause_ = false;
+    std::uint64_t opening_ = 0;  // counts the Shows, to tell a late callback's opening from this one
+    platform::TweenHandle noThanksDelay_;
+};
+
+}  // namespace game::ui

@@ -1,0 +1,30 @@
+#pragma once
+// UIBase: the base of every full screen (loading, home, the in-run HUD). When created it binds its
+// canvas to the play field's camera, so that interface objects and world objects at the same world
+// point meet on screen. A screen is made in a scene whose camera controller already exists; without
+// one the canvas stays on screen pixels (a debug assertion says so).
+//
+// Subclasses that override OnCreate or OnStart call the base version first.
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace platform::ui {
+class Canvas;
+}  // namespace platform::ui
+
+namespace game::ui {
+
+class UIBase : public platform::Component {
+public:
+    void OnCreate() override;
+    void OnStart() override {}
+
+    // Scene descriptions wire the canvas before the screen comes alive.
+    void SetCanvas(platform::ui::Canvas& screenCanvas);
+
+protected:
+    // The screen's canvas (an editor value).
+    platform::Ref<platform::ui::Canvas> canvas;
+};
+
+}  // namespace game::ui
