@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "framework/load_resource_controller.h"
 #include "leaderboard/rank_view_datas.h"
@@ -16,9 +17,6 @@
 
 namespace game::leaderboard {
 namespace {
-
-// Enough of an unusable text to recognise it in the log; the whole text goes to the backup.
-constexpr std::size_t kLoggedTextLimit = 200;
 
 // The board a stored text holds. None with `unusable` empty when nothing is stored (the empty text
 // or null); none with the reason in `unusable` when the text is there but is not a board. A text the
@@ -58,19 +56,6 @@ std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string&
     return board;
 }
 
-void BackUp(const std::string& text, std::string_view why) {
-    const bool replaces = platform::PlayerPrefs::HasKey(save::KeyUtils::RankingDataBackup) &&
-                          platform::PlayerPrefs::GetString(save::KeyUtils::RankingDataBackup) != text;
-    platform::PlayerPrefs::SetString(save::KeyUtils::RankingDataBackup, text);
-    const bool cut = text.size() > kLoggedTextLimit;
-    platform::LogWarning(
-        "The stored leaderboard {} cannot be used ({}); kept it under {}{} and started a new board. It "
-        "held: {}{}",
-        save::KeyUtils::RankingData, why, save::KeyUtils::RankingDataBackup,
-        replaces ? ", replacing an older backup" : "", std::string_view(text).substr(0, kLoggedTextLimit),
-        cut ? "..." : "");
-}
-
 }  // namespace
 
 RankingSaveLoadData::RankingSaveLoadData() {
@@ -78,13 +63,17 @@ RankingSaveLoadData::RankingSaveLoadData() {
 }
 
 void RankingSaveLoadData::Load() {
-    const std::string text = platform::PlayerPrefs::GetString(save::KeyUtils::RankingData);
-    std::string unusable;
-    if (auto stored = ReadStoredBoard(text, unusable)) {
-        rankingData = std::move(*stored);
-        return;
+    const auto stored = platform::PlayerPrefs::GetValue(save::KeyUtils::RankingData);
+    const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    std::string unusable = stored && !text ? "it is not a text" : "";
+    if (text) {
+        if (auto board = ReadStoredBoard(*text, unusable)) {
+            rankingData = std::move(*board);
+            return;
+        }
     }
-    if (!unusable.empty()) BackUp(text, unusable);
+    if (!unusable.empty())
+        save::RecordText::BackUp(save::KeyUtils::RankingData, save::KeyUtils::RankingDataBackup, *stored, unusable);
 
     const auto asset = framework::LoadResourceController::GetRankViewDatas();
     rankingData = FirstBoard(asset.get());

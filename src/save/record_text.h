@@ -36,6 +36,11 @@ public:
 
     static void Write(std::string_view key, const nlohmann::ordered_json& json);
 
+    // Keeps an unusable stored value, whatever its type, under `backupKey` (replacing an older
+    // backup) and warns with `why`.
+    static void BackUp(std::string_view key, std::string_view backupKey,
+                       const platform::SettingsStore::Value& stored, std::string_view why);
+
     // Member readers for parsers. Each leaves `field` alone when `object` lacks the member and
     // answers false when the member is there but is not of the field's type and range.
     static bool ReadMember(const nlohmann::json& object, const char* name, std::int32_t& field);
@@ -44,8 +49,6 @@ public:
 private:
     static std::optional<nlohmann::json> Parse(std::string_view key, std::string_view backupKey,
                                                const platform::SettingsStore::Value& stored);
-    static void BackUp(std::string_view key, std::string_view backupKey,
-                       const platform::SettingsStore::Value& stored, std::string_view why);
 };
 
 }  // namespace game::save

@@ -20,9 +20,9 @@ bool StoredFlag::IsSet(std::string_view key) {
 
 void StoredFlag::Set(std::string_view key) {
     const auto stored = platform::PlayerPrefs::GetValue(key);
+    // Reading it has already warned; replacing it is the mend, said plainly.
     if (stored && !std::holds_alternative<int>(*stored))
-        platform::LogWarning("The stored flag {} held something other than an integer; it is replaced by 1",
-                             key);
+        platform::LogInfo("The stored flag {} held something other than an integer; it is replaced by 1", key);
     platform::PlayerPrefs::SetInt(key, kSet);
 }
 

@@ -35,8 +35,9 @@ SETTLED_FLAG = 1
 # Keys every start with the bot reads, so that garbage in them must be named in the log. (DidGDPR
 # counts only without consent, which the baseline gives.)
 READ_EVERY_START = {faultlib.COINS_KEY, "KeyUtils.SettingData", "userConsent", REVENUE_KEY}
-# Keys the bot's own run changes: the revenue sum moves with every ad, the balance only grows.
-CHANGED_BY_PLAY = {REVENUE_KEY}
+# Keys the bot's own run changes: the revenue sum moves with every ad, a finished run adds its kills
+# to the player's score on the board, and the balance only grows.
+CHANGED_BY_PLAY = {REVENUE_KEY, "KeyUtils.RankingData"}
 
 
 class Text(bytes):

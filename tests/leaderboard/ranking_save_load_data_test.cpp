@@ -284,6 +284,17 @@ TEST_F(RankingBoard, TheStoredTextIsTheBoardsTreeDumpedAndReadsBackTheSame) {
     EXPECT_EQ(again.GetRankViewDatas(), odd);
 }
 
+// A number where the board's text belongs is kept as the number it is, not silently replaced.
+TEST_F(RankingBoard, AStoredNumberIsBackedUpAsItIs) {
+    PlayerPrefs::SetInt(KeyUtils::RankingData, -2147483647 - 1);
+    testing_support::LogCapture log;
+    const RankingSaveLoadData board;
+    EXPECT_EQ(PlayerPrefs::GetInt(KeyUtils::RankingDataBackup, 0), -2147483647 - 1);
+    EXPECT_THAT(log.AtLeast(spdlog::level::warn),
+                ::testing::ElementsAre(::testing::HasSubstr(KeyUtils::RankingDataBackup)));
+    EXPECT_EQ(board.GetRankViewDatas().size(), 5001u);
+}
+
 TEST_F(RankingBoard, ASecondUnusableBoardReplacesTheBackupAndSaysSo) {
     PlayerPrefs::SetString(KeyUtils::RankingDataBackup, "older");
     PlayerPrefs::SetString(KeyUtils::RankingData, "newer");

@@ -22,7 +22,7 @@ TEST_F(TutorialTest, TheTouchHintShowsUntilItIsCompleted) {
     EXPECT_TRUE(tutorial->tutorial->activeSelf()) << "a run left before any touch shows it again";
     tutorial->Hide();
     EXPECT_FALSE(tutorial->tutorial->activeSelf());
-    EXPECT_EQ(platform::PlayerPrefs::GetInt(game::save::KeyUtils::TutorialEnable), game::ui::Tutorial::kCompleted);
+    EXPECT_EQ(platform::PlayerPrefs::GetInt(game::save::KeyUtils::TutorialEnable), 1);
     tutorial->ShowTutorial();
     EXPECT_FALSE(tutorial->tutorial->activeSelf());
 }

@@ -1,8 +1,8 @@
 #include "ui/tutorial/tutorial.h"
 
 #include "platform/object.h"
-#include "platform/player_prefs.h"
 #include "save/key_utils.h"
+#include "save/stored_flag.h"
 
 namespace game::ui {
 
@@ -12,13 +12,17 @@ void Tutorial::OnCreate() {
 }
 
 void Tutorial::ShowTutorial() {
-    if (platform::PlayerPrefs::GetInt(save::KeyUtils::TutorialEnable, 0) == kCompleted) return;
+    completed_ = save::StoredFlag::IsSet(save::KeyUtils::TutorialEnable);
+    if (completed_) return;
     if (tutorial) tutorial->SetActive(true);
 }
 
 void Tutorial::Hide() {
     if (tutorial) tutorial->SetActive(false);
-    platform::PlayerPrefs::SetInt(save::KeyUtils::TutorialEnable, kCompleted);
+    // Every press on the play field hides the hint; the flag is written only the first time.
+    if (completed_) return;
+    completed_ = true;
+    save::StoredFlag::Set(save::KeyUtils::TutorialEnable);
 }
 
 }  // namespace game::ui

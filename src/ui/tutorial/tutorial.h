@@ -12,8 +12,6 @@ namespace game::ui {
 
 class Tutorial : public playfield::TouchHint {
 public:
-    static constexpr int kCompleted = 1;
-
     static inline framework::SceneInstance<Tutorial> instance;
 
     // ---- Editor values ----
@@ -25,6 +23,9 @@ public:
     void Hide() override;
 
     void OnCreate() override;
+
+private:
+    bool completed_ = false;  // as stored: read when the hint is to show, set at the first press
 };
 
 }  // namespace game::ui
