@@ -41,7 +41,11 @@ TEST_F(StoredFlagTest, OnlyTheInteger1CountsAsSet) {
     StoredFlag::Set(KeyUtils::Rate);
     EXPECT_TRUE(StoredFlag::IsSet(KeyUtils::Rate));
     EXPECT_EQ(PlayerPrefs::GetInt(KeyUtils::Rate), 1);
-    EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u) << "replacing a text says so";
+    // The read above warned already; replacing the text is the mend, said at info.
+    EXPECT_TRUE(log.AtLeast(spdlog::level::warn).empty());
+    const auto said = log.AtLeast(spdlog::level::info);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("replaced by 1"), std::string::npos) << said[0];
 }
 
 TEST_F(StoredFlagTest, ADismissedTutorialStaysDismissedAfterARestart) {
