@@ -1,11 +1,13 @@
 # The two everyday commands: `make play` and `make test`. Both install what is missing first.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: play test test-sanitize bench lint setup build format faults
+.PHONY: play test test-sanitize fuzz bench lint setup build format faults
 
 setup:
 	@bash scripts/setup-deps
@@ -34,6 +36,13 @@ test-sanitize: setup
 faults: build
 	BUILD=$(BUILD) python3 tests/faults/kill_trials.py --trials 100
 	BUILD=$(BUILD) python3 tests/faults/garbage_starts.py --jobs $(JOBS)
+
+# Every parser's fuzz target, built with clang and run for FUZZ_SECONDS seconds each (fuzz/README.md).
+fuzz: setup
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DLE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@bash fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
