@@ -152,6 +152,13 @@ int TruncatedCoins(double coins) {
     return static_cast<int>(std::clamp(coins, kLowest, kHighest));
 }
 
+// A level from a table entry and the player's level; a sum beyond the integers (a table entry near
+// their ends) gives the nearest one.
+int ClampedLevel(std::int64_t level) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(level, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 // "line 3, row 2" for a row read from a source, "row 2" for one authored directly.
 std::string RowLabel(const LevelData& row) {
     return row.sourceLine > 0 ? fmt::format("line {}, row {}", row.sourceLine, row.level)
@@ -244,10 +251,11 @@ int GameLevelDatas::PickEnemyLevel(int levelPlayer, int draw) const {
     if (!row) return kNoEnemyChosenLevel;
     const auto index = PickIndexByRate(row->enemyRates, draw);
     if (!index) return kNoEnemyChosenLevel;
-    if (!relative) return row->enemyRates[*index].levelEnemy - 1;
+    const std::int64_t levelEnemy = row->enemyRates[*index].levelEnemy;
+    if (!relative) return ClampedLevel(levelEnemy - 1);
     if (*index + 1 == row->enemyRates.size())
         return displayLevel + platform::Random::Range(kTopThreatMinOffset, kTopThreatMaxOffsetExclusive);
-    return row->enemyRates[*index].levelEnemy + displayLevel;
+    return ClampedLevel(levelEnemy + displayLevel);
 }
 
 std::optional<BoosterRate> GameLevelDatas::PickBooster(int levelPlayer, int draw) const {
@@ -269,10 +277,10 @@ std::optional<GameLevelDatas::UpgradeOffers> GameLevelDatas::PickUpgrades(int le
     if (!relative) return UpgradeOffers{coins, ads};
 
     UpgradeOffers offers;
-    offers.coins.levelUpgrade = coins.levelUpgrade + levelPlayer;
+    offers.coins.levelUpgrade = ClampedLevel(std::int64_t{coins.levelUpgrade} + levelPlayer);
     offers.coins.boosterType = coins.boosterType;
     offers.coins.price = GameConstant::GetCurrentCoinBoost(levelPlayer);
-    offers.ads.levelUpgrade = ads.levelUpgrade + levelPlayer;
+    offers.ads.levelUpgrade = ClampedLevel(std::int64_t{ads.levelUpgrade} + levelPlayer);
     offers.ads.boosterType = ads.boosterType;
     offers.ads.price = 0;
     return offers;

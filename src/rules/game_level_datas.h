@@ -46,7 +46,8 @@ public:
     RowChoice RowForDisplayLevel(int displayLevel) const;
 
     // The draws, each for the player's 0-based level and a draw in [0, 100) (see DrawRate).
-    // A monster's 0-based level; 0 when nothing is chosen.
+    // A monster's 0-based level; 0 when nothing is chosen. Here and in the offers, a level beyond the
+    // integers (an entry authored near their ends) gives the nearest integer.
     int PickEnemyLevel(int levelPlayer, int draw) const;
     // A drifting booster; none when nothing is chosen.
     std::optional<BoosterRate> PickBooster(int levelPlayer, int draw) const;

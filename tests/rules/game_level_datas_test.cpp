@@ -213,6 +213,20 @@ TEST(GameLevelDatas, ChestCoinsBeyondTheIntegersGiveTheNearestOne) {
     EXPECT_EQ(table.PickCoins(100000, 0), INT_MAX);  // 1e6 x 1000010
 }
 
+// Found by fuzzing: entries at the ends of the integers overflowed when offset by the player's level.
+TEST(GameLevelDatas, LevelsBeyondTheIntegersGiveTheNearestOne) {
+    const auto table = GameLevelDatas::FromCsv(std::make_shared<platform::TextAsset>(
+        "level,enemyRates,upgradeCoinSellectRates,upgradeAdsSellectRates\n"
+        "1,-2147483648:100,,\n"
+        "4,2147483647:50|0:100,2147483647:None:100:5,2147483647:Boom:100:0\n"));
+    EXPECT_EQ(table->PickEnemyLevel(0, 0), INT_MIN);
+    EXPECT_EQ(table->PickEnemyLevel(5, 0), INT_MAX);
+    const auto offers = table->PickUpgrades(5, 0);
+    ASSERT_TRUE(offers);
+    EXPECT_EQ(offers->coins.levelUpgrade, INT_MAX);
+    EXPECT_EQ(offers->ads.levelUpgrade, INT_MAX);
+}
+
 TEST(GameLevelDatas, ReadsRowsFromItsCsvSource) {
     GameLevelDatas table;
     table.csvAssetData = std::make_shared<platform::TextAsset>(
