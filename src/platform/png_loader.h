@@ -1,7 +1,8 @@
 #pragma once
 // .png files under assets/ as sprites: the whole image at 100 pixels per unit with the pivot at its
 // centre. Both backends register the loader with the resource store when they start; a file that
-// cannot be decoded is a missing asset (logged). Main thread only.
+// cannot be decoded, or whose header claims more than 4096x4096 pixels, is a missing asset (logged).
+// Main thread only.
 #include <filesystem>
 #include <memory>
 

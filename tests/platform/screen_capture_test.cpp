@@ -1,5 +1,6 @@
 #include "platform/screen_capture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@
 #include "platform/screen.h"
 #include "platform/shape_renderer.h"
 #include "support/engine_fixture.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -131,6 +134,22 @@ TEST_F(ScreenCaptureTest, PngFilesUnderTheAssetsFolderLoadAsSprites) {
     EXPECT_FLOAT_EQ(sprite->worldSize().x, kWidth / Sprite::kDefaultPixelsPerUnit);
     EXPECT_EQ(Resources::Load<Sprite>("Icons/broken"), nullptr);
     EXPECT_EQ(Resources::LoadAll<Sprite>("Icons").size(), 1u);
+}
+
+// Found by fuzzing: a 68-byte file claiming 100000x100000 pixels made decoding allocate 40 GB.
+TEST(PngLoader, AHeaderClaimingMorePixelsThanAnImageMayHaveIsRefusedUndecoded) {
+    constexpr std::string_view kHugeClaim{
+        "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x01\x86\xa0\x00\x01\x86\xa0\x08\x06\x00\x00"
+        "\x00\xa8\x52\x0b\xc8\x00\x00\x00\x0bIDAT\x78\x9c\x63\x60\x00\x02\x00\x00\x05\x00\x01\x7a"
+        "\x5e\xab\x3f\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+        68};
+    const testing_support::TempFolder folder;
+    const fs::path file = folder.Path() / "huge.png";
+    std::ofstream(file, std::ios::binary) << kHugeClaim;
+    testing_support::LogCapture log;
+    EXPECT_EQ(PngLoader::LoadImage(file), nullptr);
+    EXPECT_THAT(log.AtLeast(spdlog::level::err),
+                testing::ElementsAre(testing::HasSubstr("claims 100000x100000 pixels")));
 }
 
 }  // namespace
