@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace platform {
@@ -58,7 +59,10 @@ std::optional<float> ParsePercent(std::string_view value) {
     const std::string_view number = value.substr(0, value.size() - 1);
     float percent = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), percent);
-    if (error != std::errc{} || end != number.data() + number.size() || percent < 0) return std::nullopt;
+    // from_chars also reads "inf" and "nan", which are no size.
+    if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(percent) ||
+        percent < 0)
+        return std::nullopt;
     return percent / kPercent;
 }
 

@@ -39,6 +39,9 @@ TEST(RichTextTest, ParsesTheSubsetAndShowsEverythingElse) {
         {"<color=nope>x", {{{"<color=nope>x", kBase, kSize}}}},
         {"<size=12>x", {{{"<size=12>x", kBase, kSize}}}},
         {"a < b", {{{"a < b", kBase, kSize}}}},
+        // Found by fuzzing: sizes that are no number reached the painter.
+        {"<size=inf%>x", {{{"<size=inf%>x", kBase, kSize}}}},
+        {"<size=NaN%>x", {{{"<size=NaN%>x", kBase, kSize}}}},
         {"<color=red", {{{"<color=red", kBase, kSize}}}},
         // A stray closing tag is swallowed.
         {"a</color>b", {{{"ab", kBase, kSize}}}},
