@@ -169,16 +169,16 @@ BENCHMARK(BM_SteadyFrameWithoutPhysics)->RangeMultiplier(2)->Range(100, 2000)->C
 
 // The drawn variants take two more arguments: physics, 1 with the colliders and the body, 0
 // without; outline, 1 when the level labels are ringed as the game draws them.
+void DrawnVariants(benchmark::internal::Benchmark* variants) {
+    variants->ArgNames({"objects", "physics", "outline"})->Unit(benchmark::kMillisecond);
+    for (int physics : {1, 0})
+        for (int outline : {0, 1}) variants->Args({100, physics, outline});
+}
+
 void BM_SteadyDrawnFrame(benchmark::State& state) {
     HeadlessFrame(state, true, state.range(1) != 0, state.range(2) != 0);
 }
-BENCHMARK(BM_SteadyDrawnFrame)
-    ->ArgNames({"objects", "physics", "outline"})
-    ->Args({100, 1, 0})
-    ->Args({100, 0, 0})
-    ->Args({100, 1, 1})
-    ->Args({100, 0, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyDrawnFrame)->Apply(DrawnVariants);
 
 // The window backend on SDL's dummy (or offscreen) video driver unless a driver is chosen: the
 // painter builds the same draw list as on a display. The pointer is not scripted here, as a
@@ -198,12 +198,6 @@ void BM_SteadyWindowFrame(benchmark::State& state) {
     RunSteadyFrames(state, engine, [](bool) {});
     ResetEngine();
 }
-BENCHMARK(BM_SteadyWindowFrame)
-    ->ArgNames({"objects", "physics", "outline"})
-    ->Args({100, 1, 0})
-    ->Args({100, 0, 0})
-    ->Args({100, 1, 1})
-    ->Args({100, 0, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyWindowFrame)->Apply(DrawnVariants);
 
 }  // namespace
