@@ -8,6 +8,8 @@
 namespace {
 
 std::atomic<std::uint64_t> allocations{0};
+// Plain and zero-initialised, so that reading it needs no constructor even inside operator new.
+thread_local std::uint64_t allocationsOnThisThread = 0;
 std::atomic<std::size_t> liveBytes{0};
 std::atomic<std::size_t> peakBytes{0};
 
@@ -26,15 +28,20 @@ void Release(void* block) noexcept {
     std::free(block);
 }
 
-void* Allocate(std::size_t size) {
+void CountOne() {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    ++allocationsOnThisThread;
+}
+
+void* Allocate(std::size_t size) {
+    CountOne();
     // malloc(0) may answer null; operator new must not.
     if (void* p = std::malloc(size ? size : 1)) return Counted(p);
     throw std::bad_alloc();
 }
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    CountOne();
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
@@ -47,6 +54,9 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 namespace bench_support {
 std::uint64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+std::uint64_t ThisThreadAllocationCount() {
+    return allocationsOnThisThread;
 }
 std::size_t LiveHeapBytes() {
     return liveBytes.load(std::memory_order_relaxed);
