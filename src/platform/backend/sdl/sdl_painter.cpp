@@ -132,6 +132,7 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
             textures_.erase(it);
             return nullptr;
         }
+        ++texturesCreated_;
         SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
         cached.width = image->width();
@@ -142,6 +143,7 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->data(), pitch,
                       kTextureFormat, uploadBuffer_.data(), pitch);
     SDL_UpdateTexture(cached.texture, nullptr, uploadBuffer_.data(), pitch);
+    ++textureUploads_;
     cached.version = image->version();
     cached.image = image;
     return cached.texture;
@@ -240,6 +242,8 @@ SDL_Texture* SdlPainter::TextureOf(CachedLine& line, std::string_view utf8, int 
     line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!line.texture) return nullptr;
+    ++texturesCreated_;
+    ++textureUploads_;
     SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
     return line.texture;

@@ -51,6 +51,10 @@ public:
 
     std::size_t cachedTextureCount() const { return textures_.size(); }
     std::size_t cachedLineCount() const { return lines_.size(); }
+    // Textures made, and pixels sent to textures, since the painter was made: a steady frame adds
+    // to neither.
+    std::uint64_t texturesCreated() const { return texturesCreated_; }
+    std::uint64_t textureUploads() const { return textureUploads_; }
 
 private:
     struct CachedTexture {
@@ -115,6 +119,7 @@ private:
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::unordered_map<LineKey, CachedLine, LineHash, LineEqual> lines_;
     std::uint64_t lineUseCounter_ = 0;
+    std::uint64_t texturesCreated_ = 0, textureUploads_ = 0;
     std::vector<std::uint32_t> uploadBuffer_;
 };
 
