@@ -87,6 +87,11 @@ struct PairContacts {
 // room that earlier pairs left instead of allocating.
 class TouchingPairs {
 public:
+    // Room for a crowded field's contacts from the start, so that touching more pairs than ever
+    // before does not grow the list in the middle of play.
+    static constexpr std::size_t kReservedPairs = 256;
+
+    TouchingPairs() { pairs_.reserve(kReservedPairs); }
     PairContacts* Find(const ObjectPair& key) {
         const auto it = LowerBound(key);
         return it != pairs_.end() && it->first == key ? &it->second : nullptr;
