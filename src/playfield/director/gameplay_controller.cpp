@@ -41,7 +41,12 @@ void WalkCopy(const MonsterList& monsters, MonsterList& scratch, Visit visit) {
 
 }  // namespace
 
-void GameplayController::OnCreate() { instance.Publish(*this); }
+void GameplayController::OnCreate() {
+    instance.Publish(*this);
+    // A wave on a crowded field fits without the lists growing while it spawns.
+    monsterList->reserve(kReservedMonsters);
+    walkScratch_.reserve(kReservedMonsters);
+}
 
 void GameplayController::OnDestroy() { instance.Withdraw(*this); }
 

@@ -46,6 +46,7 @@ public:
     static constexpr float kBossSpeed = 0.5f;
     static constexpr float kBossAnimationScale = 1;
     static constexpr float kWaveStepSeconds = 0.5f;
+    static constexpr std::size_t kReservedMonsters = 64;
     static constexpr int kSaveLife = 2;  // at or below this many lives with no backup, boosters help
     // A tenth of the next requirement: where a kill-all that levels the creature up leaves it.
     static constexpr int kBoomNextLevelPercent = 10;
