@@ -3,10 +3,18 @@
 // drifting and the creature steered by a held drag (shielded, so that the run does not end while it
 // is measured). A frame is everything the engine does in it: spawning, movement, physics, skeleton
 // updates, labels, tweens and routines, without drawing. The floor is the same engine's empty frame.
-// Both report the heap allocations per frame.
+// Both report the heap allocations per frame: the frame's own, and every thread's.
+//
+// Drawing is measured apart: the same scene's draw list built and issued to a window's renderer
+// through the SDL painter (on SDL's dummy video driver unless another is asked for), against the
+// empty scene's, with the textures made or filled while measuring counted (a steady frame makes none).
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "content/boot.h"
@@ -14,10 +22,12 @@
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/sdl/sdl_painter.h"
 #include "platform/engine.h"
 #include "platform/engine_reset.h"
 #include "platform/paths.h"
 #include "platform/player_prefs.h"
+#include "platform/renderer.h"
 #include "platform/scene.h"
 #include "platform/services/service_clock.h"
 #include "platform/world.h"
@@ -26,9 +36,11 @@
 #include "playfield/boosters/booster.h"
 #include "playfield/camera_controller.h"
 #include "playfield/director/gameplay_controller.h"
+#include "playfield/monsters/monster.h"
 #include "playfield/player/player.h"
 #include "playfield/pools/booster_pool.h"
 #include "playfield/pools/effect_pool.h"
+#include "playfield/pools/monster_pool.h"
 #include "support/allocation_counter.h"
 #include "support/temp_folder.h"
 
@@ -40,9 +52,20 @@ using game::playfield::Player;
 constexpr int kKillEffects = 30;
 constexpr int kBoosters = 6;
 constexpr float kEffectsStayOutSeconds = 1000;  // out for the whole measurement
-constexpr int kSettleFrames = 90;               // the wave's one second of spawning, and a little more
+constexpr float kFrameSeconds = 1.0f / 60;
+// Long enough for the wave's spawning and for the boss's one arrival (its attack, the camera's shake
+// and its effect growing), so that the frames measured are the steady ones that follow.
+constexpr float kSettleSeconds = game::playfield::Monster::kBossAttackDelaySeconds +
+                                 game::playfield::Monster::kBossAttackSeconds +
+                                 game::playfield::Monster::kBossEffectGrowSeconds + 0.5f;
+constexpr int kSettleFrames = static_cast<int>(kSettleSeconds / kFrameSeconds);
 constexpr int kMaxStartFrames = 2000;
 constexpr float kDragRadiusPixels = 60;
+// Copies made ahead of the measurement, more than are ever out at once while it runs (the pools make
+// nothing ahead themselves, and a copy made while measuring is a new object, not a frame's cost).
+constexpr int kWarmMonsters = 64;
+constexpr int kWarmKillEffects = kKillEffects + 24;
+constexpr int kWarmBoostersPerKind = 2;
 
 class Peak {
 public:
@@ -74,7 +97,40 @@ public:
         return false;
     }
 
+    // Every pool holds idle copies enough for the measurement, each once initialised as a spawn is.
+    void WarmPools() {
+        auto& director = *game::playfield::GameplayController::instance.Get();
+        auto& monsters = *game::playfield::MonsterPool::instance.Get();
+        auto& effects = *game::playfield::EffectPool::instance.Get();
+        auto& boosters = *game::playfield::BoosterPool::instance.Get();
+        for (int i = 0; i < kWarmMonsters; ++i) {
+            if (auto* monster = monsters.GetMonsterPooling(director.monster, 1)) {
+                monster->Init(1, {}, i == 0 ? game::playfield::MonsterType::Boss : game::playfield::MonsterType::Monster);
+                monsters.ReturnPool(monster->gameObject(), 0);
+            }
+        }
+        for (int i = 0; i < kWarmKillEffects; ++i)
+            if (GameObject* effect = effects.GetEffectPooling(game::playfield::EffectType::KillEffect, {}))
+                effects.ReturnPool(*effect, 0);
+        for (int kind = 0; kind < static_cast<int>(game::playfield::BoosterPool::kTemplateCount); ++kind)
+            for (int i = 0; i < kWarmBoostersPerKind; ++i)
+                if (auto* booster = boosters.GetBoosterPooling(static_cast<game::rules::BoosterType>(kind), {}))
+                    boosters.ReturnPool(booster->gameObject(), 0);
+        for (int i = 0; i < 2; ++i) engine_->RunFrame();  // the returns are applied a frame later
+    }
+
+    // Copies the pools hold, idle or in use: it must not grow while measuring.
+    static std::size_t PooledCopies() {
+        std::size_t copies =
+            game::playfield::MonsterPool::instance->CountOf(*game::playfield::GameplayController::instance->monster);
+        copies += game::playfield::EffectPool::instance->CountOf(game::playfield::EffectType::KillEffect);
+        for (int kind = 0; kind < static_cast<int>(game::playfield::BoosterPool::kTemplateCount); ++kind)
+            copies += game::playfield::BoosterPool::instance->CountOf(static_cast<game::rules::BoosterType>(kind));
+        return copies;
+    }
+
     void FillField() {
+        WarmPools();
         Player& player = *Player::instance.Get();
         player.isShieldOn = true;
         player.canTakeDame = false;
@@ -95,15 +151,16 @@ public:
             if (auto* booster = boosters->GetBoosterPooling(kind, top)) booster->Init(top, 0, player.level);
         }
         HoldDrag(true);
-        for (int i = 0; i < kSettleFrames; ++i) Frame();
+        for (int i = 0; i < kSettleFrames; ++i) {
+            QueueHeldDrag();
+            Frame();
+        }
     }
 
-    // One frame with the finger held, circling slowly round the screen's centre.
-    void Frame() {
-        HoldDrag(false);
-        engine_->RunFrame();
-    }
-    void EmptyFrame() { engine_->RunFrame(); }
+    // One frame with the finger held, circling slowly round the screen's centre. The pointer is
+    // queued on the headless backend first: that is the harness's input, not the frame's work.
+    void QueueHeldDrag() { HoldDrag(false); }
+    void Frame() { engine_->RunFrame(); }
 
 private:
     void HoldDrag(bool press) {
@@ -122,19 +179,30 @@ private:
     int frame_ = 0;
 };
 
-template <class Run>
-void Measure(benchmark::State& state, Run run) {
-    std::uint64_t allocations = 0;
-    for (auto _ : state) allocations += bench_support::AllocationsDuring(run);
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+// The frame's own allocations are the benchmark thread's; the art-preparation workers drawing skins
+// in the background meanwhile are counted apart.
+template <class Prepare, class Run>
+void Measure(benchmark::State& state, Prepare prepare, Run run) {
+    std::uint64_t own = 0;
+    const std::uint64_t allThreadsBefore = bench_support::AllocationCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        own += bench_support::ThisThreadAllocationsDuring(run);
+    }
+    const auto perFrame = [](std::uint64_t count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["allocs_per_frame"] = perFrame(own);
+    state.counters["allocs_per_frame_all_threads"] = perFrame(bench_support::AllocationCount() - allThreadsBefore);
 }
 
 void BM_EmptyFrameFloor(benchmark::State& state) {
     ResetEngine();
     Engine engine(std::make_unique<headless::HeadlessBackend>());
-    engine.RunFrame();
-    Measure(state, [&] { engine.RunFrame(); });
+    for (int i = 0; i < kSettleFrames; ++i) engine.RunFrame();  // the physics world is made at its first step
+    Measure(state, [] {}, [&] { engine.RunFrame(); });
     ResetEngine();
 }
 
@@ -145,15 +213,105 @@ void BM_PeakPlayFieldFrame(benchmark::State& state) {
         return;
     }
     peak.FillField();
-    Measure(state, [&] { peak.Frame(); });
+    const std::size_t copiesBefore = Peak::PooledCopies();
+    Measure(state, [&] { peak.QueueHeldDrag(); }, [&] { peak.Frame(); });
+    state.counters["copies_made_while_measuring"] = static_cast<double>(Peak::PooledCopies() - copiesBefore);
     // What was on the field at the end, to show the frame measured was a full one.
     state.counters["monsters_listed"] =
         static_cast<double>(game::playfield::GameplayController::instance->monsterList->size());
     state.counters["live_components"] = static_cast<double>(World::LiveComponents().size());
 }
 
+// A window on SDL's renderer and the game's painter on it, the size of the headless screen.
+class WindowPainter {
+public:
+    WindowPainter() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window_ = SDL_CreateWindow("peak", 0, 0, Screen::width(), Screen::height(), 0);
+        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        if (renderer_) painter_ = std::make_unique<sdl::SdlPainter>(renderer_);
+    }
+    ~WindowPainter() {
+        painter_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    WindowPainter(const WindowPainter&) = delete;
+    WindowPainter& operator=(const WindowPainter&) = delete;
+
+    sdl::SdlPainter* painter() { return painter_.get(); }
+    // What the renderer still holds back is rasterised and shown: SDL's time, not the game's.
+    void Present() { SDL_RenderPresent(renderer_); }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<sdl::SdlPainter> painter_;
+};
+
+// Each iteration runs `frame` unmeasured, then times building and issuing the draw list; the
+// renderer presents after the clock has stopped.
+template <class Frame>
+void MeasureDrawing(benchmark::State& state, WindowPainter& window, Frame frame) {
+    sdl::SdlPainter& painter = *window.painter();
+    const auto draw = [&] { RenderFrame(painter, Color::Black()); };
+    frame();
+    draw();  // the first sight of each image and text is uploaded once
+    window.Present();
+    const std::uint64_t createdBefore = painter.texturesCreated(), uploadsBefore = painter.textureUploads();
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        frame();
+        const auto start = std::chrono::steady_clock::now();
+        allocations += bench_support::ThisThreadAllocationsDuring(draw);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        window.Present();
+    }
+    const auto perFrame = [](std::uint64_t count) {
+        return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["allocs_per_frame"] = perFrame(allocations);
+    state.counters["textures_created"] = static_cast<double>(painter.texturesCreated() - createdBefore);
+    state.counters["texture_uploads"] = static_cast<double>(painter.textureUploads() - uploadsBefore);
+}
+
+void BM_EmptyFrameDrawFloor(benchmark::State& state) {
+    ResetEngine();
+    Engine engine(std::make_unique<headless::HeadlessBackend>());
+    WindowPainter window;
+    if (!window.painter()) {
+        state.SkipWithError("no window to draw in");
+        return;
+    }
+    MeasureDrawing(state, window, [&] { engine.RunFrame(); });
+    ResetEngine();
+}
+
+void BM_PeakPlayFieldDraw(benchmark::State& state) {
+    Peak peak;
+    WindowPainter window;
+    if (!window.painter()) {
+        state.SkipWithError("no window to draw in");
+        return;
+    }
+    if (!peak.OpenField()) {
+        state.SkipWithError("the play field never opened");
+        return;
+    }
+    peak.FillField();
+    MeasureDrawing(state, window, [&] {
+        peak.QueueHeldDrag();
+        peak.Frame();
+    });
+    state.counters["live_renderers"] = static_cast<double>(World::LiveRenderers().size());
+}
+
 // Three hundred frames are five seconds of play: the wave is still crossing throughout.
 BENCHMARK(BM_EmptyFrameFloor)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PeakPlayFieldFrame)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EmptyFrameDrawFloor)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime();
+BENCHMARK(BM_PeakPlayFieldDraw)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime();
 
 }  // namespace
