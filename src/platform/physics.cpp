@@ -122,6 +122,8 @@ public:
     TouchingPairs touching;
     std::vector<std::pair<Ref<Component>, Ref<Component>>> entered;
 
+    ContactQueue() { entered.reserve(TouchingPairs::kReservedPairs); }
+
     void BeginContact(b2Contact* contact) override {
         PairContacts& pair = touching.FindOrAdd(PairOf(contact));
         if (pair.fixtures++ == 0 && !pair.held)
