@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "content/boot.h"
+#include "content/preparation/preparer.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
@@ -91,8 +92,11 @@ public:
                                                      game::framework::SceneName::Gameplay);
         for (int i = 0; i < kMaxStartFrames; ++i) {
             engine_->RunFrame();
-            if (Player::instance && Player::instance->currentState && game::playfield::GameplayController::instance)
+            if (Player::instance && Player::instance->currentState && game::playfield::GameplayController::instance) {
+                // The art made ahead replaces its stand-ins as it comes: measure once all of it is in.
+                if (auto* preparer = content::preparation::Preparer::instance.Get()) preparer->queue().WaitUntilIdle();
                 return true;
+            }
         }
         return false;
     }
