@@ -26,15 +26,14 @@ Vector2 Polar(Vector2 centre, float radius, float turns) {
     return {centre.x + radius * std::cos(kTau * turns), centre.y - radius * std::sin(kTau * turns)};
 }
 
-}  // namespace
-
-std::shared_ptr<Image> Effects::KillFrame(int index, int count) {
+// Frame `index` of `count` of the kill burst.
+std::shared_ptr<Image> KillFrame(int index, int count) {
     // The last frame still shows the bits settling; the effect is put away after it.
     const float t = count > 0 ? static_cast<float>(index) / count : 0.0f;
     const float fade = 1 - t * t;
-    auto image = Square(kKillFrameSize);
+    auto image = Square(Effects::kKillFrameSize);
     ArtCanvas canvas(*image);
-    const Vector2 c{kKillFrameSize / 2.0f, kKillFrameSize / 2.0f};
+    const Vector2 c{Effects::kKillFrameSize / 2.0f, Effects::kKillFrameSize / 2.0f};
     // A flash that fades fast, a ring that widens, and bits flying out.
     DrawGlow(canvas, c, 60 + 50 * t, kYellow.WithAlpha(0.9f * (1 - t)));
     const float ring = 30 + 80 * std::sqrt(t);
@@ -57,6 +56,19 @@ std::shared_ptr<Image> Effects::KillFrame(int index, int count) {
     }
     return image;
 }
+
+}  // namespace
+
+std::shared_ptr<Image> Effects::KillSheet(int count) {
+    auto sheet = std::make_shared<Image>(kKillFrameSize * std::max(count, 1), kKillFrameSize);
+    for (int i = 0; i < count; ++i) {
+        const auto frame = KillFrame(i, count);
+        for (int y = 0; y < kKillFrameSize; ++y)
+            std::copy_n(&frame->At(0, y), kKillFrameSize, &sheet->At(i * kKillFrameSize, y));
+    }
+    return sheet;
+}
+
 
 std::shared_ptr<Image> Effects::Confetti(int index) {
     auto image = Square(kConfettiSize);

@@ -18,8 +18,9 @@ public:
     // Where the hand's fingertip is, as a pivot (0 to 1 from the lower left).
     static constexpr platform::Vector2 kHandFingertip{0.21f, 0.9f};
 
-    // Frame `index` of `count` of the burst left where a monster was eaten.
-    static std::shared_ptr<platform::Image> KillFrame(int index, int count);
+    // The `count` frames of the burst left where a monster was eaten, side by side from the left,
+    // kKillFrameSize square each: one image, so that the burst's first sight uploads all its frames.
+    static std::shared_ptr<platform::Image> KillSheet(int count);
     static std::shared_ptr<platform::Image> Confetti(int index);
     static std::shared_ptr<platform::Image> Rays();
     static std::shared_ptr<platform::Image> Glow();

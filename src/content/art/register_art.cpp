@@ -29,6 +29,7 @@ namespace content::art {
 namespace {
 using platform::Asset;
 using platform::Image;
+using platform::Rect;
 using platform::Resources;
 using platform::Sprite;
 
@@ -165,6 +166,18 @@ void RegisterCreature() {
     RegisterOnce(ArtPaths::boosterOverlaySkeleton, [] { return BoosterOverlaySkeleton::MakeData(); });
 }
 
+// The kill effect's frames are parts of one sheet, made once for all of them.
+void RegisterKillEffect() {
+    auto sheet = std::make_shared<preparation::MadeOnce<Image>>(
+        [](std::stop_token) { return Effects::KillSheet(ArtPaths::kKillEffectFrames); });
+    for (int i = 0; i < ArtPaths::kKillEffectFrames; ++i)
+        RegisterOnce(ArtPaths::KillEffectFrame(i), [sheet, i]() -> std::shared_ptr<Asset> {
+            constexpr auto kSide = static_cast<float>(Effects::kKillFrameSize);
+            const Rect frame{kSide * static_cast<float>(i), 0, kSide, kSide};
+            return std::make_shared<Sprite>(sheet->Get(), frame, Sprite::kDefaultPixelsPerUnit, Vector2{0.5f, 0.5f});
+        });
+}
+
 void RegisterScreensAndEffects() {
     RegisterSprite(ArtPaths::playFieldBackground, Backgrounds::PlayField, Backgrounds::kPixelsPerUnit);
     RegisterSprite(ArtPaths::menuBackground, Backgrounds::Menu, Backgrounds::kPixelsPerUnit);
@@ -173,9 +186,7 @@ void RegisterScreensAndEffects() {
     RegisterOnce(ArtPaths::logoSkeleton, [] { return Logo::MakeData(); });
     RegisterSprite(ArtPaths::tutorialHand, Effects::TutorialHand, Sprite::kDefaultPixelsPerUnit,
                    {0.1f, 0.95f});
-    for (int i = 0; i < ArtPaths::kKillEffectFrames; ++i)
-        RegisterSprite(ArtPaths::KillEffectFrame(i),
-                       [i] { return Effects::KillFrame(i, ArtPaths::kKillEffectFrames); });
+    RegisterKillEffect();
     for (int i = 0; i < ArtPaths::kConfettiPieces; ++i)
         RegisterSprite(ArtPaths::ConfettiPiece(i), [i] { return Effects::Confetti(i); });
     RegisterSprite(ArtPaths::rays, Effects::Rays);
