@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "content/boot.h"
@@ -101,8 +102,9 @@ public:
         return false;
     }
 
-    // Every pool holds idle copies enough for the measurement, each once initialised as a spawn is.
-    void WarmPools() {
+    // Every pool holds idle copies enough for the measurement, each once initialised as a spawn is
+    // and, with `drawOnce`, drawn once while out, as every copy of a long run has been.
+    void WarmPools(const std::function<void()>& drawOnce) {
         auto& director = *game::playfield::GameplayController::instance.Get();
         auto& monsters = *game::playfield::MonsterPool::instance.Get();
         auto& effects = *game::playfield::EffectPool::instance.Get();
@@ -120,6 +122,7 @@ public:
             for (int i = 0; i < kWarmBoostersPerKind; ++i)
                 if (auto* booster = boosters.GetBoosterPooling(static_cast<game::rules::BoosterType>(kind), {}))
                     boosters.ReturnPool(booster->gameObject(), 0);
+        if (drawOnce) drawOnce();
         for (int i = 0; i < 2; ++i) engine_->RunFrame();  // the returns are applied a frame later
     }
 
@@ -133,8 +136,8 @@ public:
         return copies;
     }
 
-    void FillField() {
-        WarmPools();
+    void FillField(const std::function<void()>& drawOnce = {}) {
+        WarmPools(drawOnce);
         Player& player = *Player::instance.Get();
         player.isShieldOn = true;
         player.canTakeDame = false;
@@ -304,7 +307,7 @@ void BM_PeakPlayFieldDraw(benchmark::State& state) {
         state.SkipWithError("the play field never opened");
         return;
     }
-    peak.FillField();
+    peak.FillField([&] { RenderFrame(*window.painter(), Color::Black()); });
     MeasureDrawing(state, window, [&] {
         peak.QueueHeldDrag();
         peak.Frame();

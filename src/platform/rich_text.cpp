@@ -75,7 +75,12 @@ public:
         bool fromTag = false;  // the colour comes from a tag, not the label
     };
 
-    explicit Scanner(Color base) : colors_{base}, sizes_{1} {}
+    explicit Scanner(Color base) { Reset(base); }
+    // Back to no tag open over `base`, keeping the stacks' room for the next text.
+    void Reset(Color base) {
+        colors_.assign(1, base);
+        sizes_.assign(1, 1.0f);
+    }
 
     Style style() const { return {colors_.back(), sizes_.back(), colors_.size() > 1}; }
 
@@ -145,18 +150,61 @@ struct LineLayout {
 };
 
 struct BlockLayout {
+    Scanner scanner{Color::White()};
     std::vector<TextRunLine> lines;
     std::vector<LineLayout> layouts;
     Vector2 size;
 };
 
-BlockLayout LayOut(Painter& painter, std::string_view text, const TextStyle& base) {
-    BlockLayout block;
-    block.lines = RichText::Parse(text, base.color, base.pixelSize);
+// Fills `lines` with the text's lines of runs, adjacent runs of the same style merged. The strings
+// and lists already there, and the scanner's stacks, are reused, so laying a label out again allocates nothing once it has
+// held text of that shape.
+void ParseInto(std::string_view text, Color baseColor, float basePixelSize, Scanner& scanner,
+               std::vector<TextRunLine>& lines) {
+    std::size_t lineCount = 1, runCount = 0;  // runCount: runs in use in lines[lineCount - 1]
+    if (lines.empty()) lines.emplace_back();
+    scanner.Reset(baseColor);
+    scanner.Scan(
+        text,
+        [&](std::string_view part, const Scanner::Style& style) {
+            const Color color =
+                style.fromTag ? style.color.WithAlpha(style.color.a * baseColor.a) : style.color;
+            const float size = basePixelSize * style.sizeScale;
+            TextRunLine& line = lines[lineCount - 1];
+            if (runCount > 0 && line[runCount - 1].color == color && line[runCount - 1].pixelSize == size) {
+                line[runCount - 1].text += part;
+                return;
+            }
+            if (runCount < line.size()) {
+                line[runCount].text.assign(part);
+                line[runCount].color = color;
+                line[runCount].pixelSize = size;
+            } else {
+                line.push_back({std::string(part), color, size});
+            }
+            ++runCount;
+        },
+        [&] {
+            lines[lineCount - 1].resize(runCount);
+            if (++lineCount > lines.size()) lines.emplace_back();
+            runCount = 0;
+        });
+    lines[lineCount - 1].resize(runCount);
+    lines.resize(lineCount);
+}
+
+// Lays `text` out into `block`, reusing its lists (see ParseInto).
+void LayOutInto(BlockLayout& block, Painter& painter, std::string_view text, const TextStyle& base) {
+    ParseInto(text, base.color, base.pixelSize, block.scanner, block.lines);
+    block.layouts.resize(block.lines.size());
+    block.size = {};
     // An empty line is as tall as a line of the label's own size.
     const float emptyLineHeight = painter.MeasureText(" ", base.pixelSize, base.bold).y;
-    for (const TextRunLine& line : block.lines) {
-        LineLayout layout;
+    for (std::size_t l = 0; l < block.lines.size(); ++l) {
+        const TextRunLine& line = block.lines[l];
+        LineLayout& layout = block.layouts[l];
+        layout.runSizes.clear();
+        layout.size = {};
         for (const TextRun& run : line) {
             const Vector2 size = painter.MeasureText(run.text, run.pixelSize, base.bold);
             layout.runSizes.push_back(size);
@@ -166,8 +214,12 @@ BlockLayout LayOut(Painter& painter, std::string_view text, const TextStyle& bas
         if (line.empty()) layout.size.y = emptyLineHeight;
         block.size.x = std::max(block.size.x, layout.size.x);
         block.size.y += layout.size.y;
-        block.layouts.push_back(std::move(layout));
     }
+}
+
+BlockLayout LayOut(Painter& painter, std::string_view text, const TextStyle& base) {
+    BlockLayout block;
+    LayOutInto(block, painter, text, base);
     return block;
 }
 
@@ -211,21 +263,9 @@ void DrawBlock(Painter& painter, const BlockLayout& block, Vector2 position, con
 }  // namespace
 
 std::vector<TextRunLine> RichText::Parse(std::string_view text, Color baseColor, float basePixelSize) {
-    std::vector<TextRunLine> lines(1);
+    std::vector<TextRunLine> lines;
     Scanner scanner(baseColor);
-    scanner.Scan(
-        text,
-        [&](std::string_view part, const Scanner::Style& style) {
-            const Color color =
-                style.fromTag ? style.color.WithAlpha(style.color.a * baseColor.a) : style.color;
-            const float size = basePixelSize * style.sizeScale;
-            TextRunLine& line = lines.back();
-            if (!line.empty() && line.back().color == color && line.back().pixelSize == size)
-                line.back().text += part;
-            else
-                line.push_back({std::string(part), color, size});
-        },
-        [&] { lines.emplace_back(); });
+    ParseInto(text, baseColor, basePixelSize, scanner, lines);
     return lines;
 }
 
@@ -255,7 +295,8 @@ struct RichTextBlock::Layout {
     bool bold = false;
 };
 
-RichTextBlock::RichTextBlock() = default;
+// The layout is made with the block, so that a label's first drawing does not allocate it.
+RichTextBlock::RichTextBlock() : layout_(std::make_unique<Layout>()) {}
 RichTextBlock::~RichTextBlock() = default;
 
 void RichTextBlock::SetText(std::string_view text) {
@@ -265,10 +306,9 @@ void RichTextBlock::SetText(std::string_view text) {
 }
 
 Vector2 RichTextBlock::Draw(Painter& painter, Vector2 position, const TextStyle& base) {
-    if (!layout_) layout_ = std::make_unique<Layout>();
     Layout& l = *layout_;
     if (textChanged_ || l.pixelSize != base.pixelSize || l.color != base.color || l.bold != base.bold) {
-        l.block = LayOut(painter, text_, base);
+        LayOutInto(l.block, painter, text_, base);
         l.pixelSize = base.pixelSize;
         l.color = base.color;
         l.bold = base.bold;

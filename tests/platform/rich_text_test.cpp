@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "support/recording_painter.h"
 
 namespace {
@@ -98,6 +101,37 @@ TEST(RichTextTest, RunsAreLaidOutLeftToRightAndLinesStackDownwards) {
     style.align = platform::TextAlign::Right;
     RichText::Draw(painter, "ab<size=50%>cd", {500, 300}, style);
     EXPECT_FLOAT_EQ(painter.Of(PaintCall::Kind::DrawText)[0].position.x, 440);
+}
+
+// A block keeps its layout's storage from one text to the next: whatever it held before, it draws
+// each text exactly as a fresh layout does (no run or line left over from a longer text).
+TEST(RichTextTest, ABlockLaidOutAgainDrawsAsAFreshLayout) {
+    const char* texts[] = {"a<size=50%>b</size>c\nd<color=red>e", "x", "", "one\n\ntwo", "<color=red>Lv 12</color>",
+                           "<size=65%>x<size=100%>3", "\n", "p<color=#00FF00>q</color>r<size=50%>s"};
+    platform::TextStyle style;
+    style.pixelSize = kSize;
+    style.color = kBase;
+    platform::RichTextBlock block;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(text);
+            RecordingPainter fresh, reused;
+            const auto expected = RichText::Draw(fresh, text, {100, 100}, style);
+            block.SetText(text);
+            const auto size = block.Draw(reused, {100, 100}, style);
+            EXPECT_EQ(size.x, expected.x);
+            EXPECT_EQ(size.y, expected.y);
+            const auto want = fresh.Of(PaintCall::Kind::DrawText), got = reused.Of(PaintCall::Kind::DrawText);
+            ASSERT_EQ(got.size(), want.size());
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i].text, want[i].text);
+                EXPECT_EQ(got[i].position.x, want[i].position.x);
+                EXPECT_EQ(got[i].position.y, want[i].position.y);
+                EXPECT_EQ(got[i].style.pixelSize, want[i].style.pixelSize);
+            }
+        }
+        std::reverse(std::begin(texts), std::end(texts));
+    }
 }
 
 }  // namespace
