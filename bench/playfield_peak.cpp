@@ -51,6 +51,8 @@ namespace {
 using namespace platform;
 using game::playfield::Player;
 
+// Waves come from display level 3 on; a mid-run level gives the wave its usual spread of levels.
+constexpr int kPeakLevel = 4;
 constexpr int kKillEffects = 30;
 constexpr int kBoosters = 6;
 constexpr float kEffectsStayOutSeconds = 1000;  // out for the whole measurement
@@ -66,6 +68,7 @@ constexpr float kDragRadiusPixels = 60;
 // Copies made ahead of the measurement, more than are ever out at once while it runs (the pools make
 // nothing ahead themselves, and a copy made while measuring is a new object, not a frame's cost).
 constexpr int kWarmMonsters = 64;
+constexpr int kWarmLevels = kPeakLevel + 9;  // the wave's and the table's spawns reach this far above
 constexpr int kWarmKillEffects = kKillEffects + 24;
 constexpr int kWarmBoostersPerKind = 2;
 
@@ -110,8 +113,10 @@ public:
         auto& effects = *game::playfield::EffectPool::instance.Get();
         auto& boosters = *game::playfield::BoosterPool::instance.Get();
         for (int i = 0; i < kWarmMonsters; ++i) {
-            if (auto* monster = monsters.GetMonsterPooling(director.monster, 1)) {
-                monster->Init(1, {}, i == 0 ? game::playfield::MonsterType::Boss : game::playfield::MonsterType::Monster);
+            // Every level the field shows around the peak's, so that each look has been seen once.
+            const int level = i % kWarmLevels;
+            if (auto* monster = monsters.GetMonsterPooling(director.monster, level)) {
+                monster->Init(level, {}, i == 0 ? game::playfield::MonsterType::Boss : game::playfield::MonsterType::Monster);
                 monsters.ReturnPool(monster->gameObject(), 0);
             }
         }
@@ -137,8 +142,9 @@ public:
     }
 
     void FillField(const std::function<void()>& drawOnce = {}) {
-        WarmPools(drawOnce);
         Player& player = *Player::instance.Get();
+        player.InitPlayer(kPeakLevel);
+        WarmPools(drawOnce);
         player.isShieldOn = true;
         player.canTakeDame = false;
         auto& director = *game::playfield::GameplayController::instance.Get();
