@@ -6,8 +6,10 @@ FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
+RUNS ?= 200
+BALANCE_OUT ?= $(BUILD)/balance
 
-.PHONY: play test test-sanitize fuzz bench lint setup build format faults
+.PHONY: play test test-sanitize fuzz bench lint setup build format faults balance
 
 setup:
 	@bash scripts/setup-deps
@@ -36,6 +38,11 @@ test-sanitize: setup
 faults: build
 	BUILD=$(BUILD) python3 tests/faults/kill_trials.py --trials 100
 	BUILD=$(BUILD) python3 tests/faults/garbage_starts.py --jobs $(JOBS)
+
+# The level table's balance: RUNS headless bot runs on as many seeds, charted into BALANCE_OUT
+# (runs.csv, balance.png, summary.txt).
+balance: build
+	./$(BUILD)/tools/balance_report --runs $(RUNS) --out $(BALANCE_OUT)
 
 # Every parser's fuzz target, built with clang and run for FUZZ_SECONDS seconds each (fuzz/README.md).
 fuzz: setup

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "balance_chart.h"
+#include "run_table.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using balance_report::Quantile;
+using balance_report::ReadRuns;
+using balance_report::Run;
+
+std::string RunLine(int seed, double seconds, int level, const std::string& timeline, int bossesMet = 0,
+                    int bossesBeaten = 0) {
+    std::ostringstream line;
+    line << R"({"seed":)" << seed << R"(,"highestLevel":)" << level << R"(,"seconds":)" << seconds
+         << R"(,"bossesMet":)" << bossesMet << R"(,"bossesBeaten":)" << bossesBeaten
+         << R"(,"levelTimeline":)" << timeline << "}";
+    return line.str();
+}
+
+TEST(BalanceReportTest, ReportLinesBecomeRowsWithDottedColumnsAndBadLinesAreNamed) {
+    std::vector<std::string> errors;
+    const auto runs = ReadRuns({R"({"seed":1,"upgrades":{"coins":{"Boom":2}},"causeOfDeath":"boss, then hearts","levelTimeline":[[0,1]]})",
+                                "not json", R"({"seed":2,"waves":3})"},
+                               errors);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(runs[0].Number("upgrades.coins.Boom"), 2);
+    EXPECT_EQ(runs[0].Text("levelTimeline"), "");  // the timeline stays out of the table
+    EXPECT_EQ(runs[1].Number("upgrades.coins.Boom"), 0);
+
+    testing_support::TempFolder folder;
+    ASSERT_TRUE(balance_report::WriteCsv(runs, folder.Path() / "runs.csv"));
+    std::ifstream in(folder.Path() / "runs.csv");
+    std::string header, first, second;
+    std::getline(in, header);
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(header, "seed,upgrades.coins.Boom,causeOfDeath,waves");
+    EXPECT_EQ(first, R"(1,2,"boss, then hearts",)");
+    EXPECT_EQ(second, "2,,,3");
+}
+
+TEST(BalanceReportTest, QuantilesAreByNearestRank) {
+    const std::vector<double> values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::pair<double, double> cases[] = {{0, 1}, {0.1, 1}, {0.25, 3}, {0.5, 5}, {0.75, 8}, {0.9, 9}, {1, 10}};
+    for (const auto& [q, expected] : cases) EXPECT_EQ(Quantile(values, q), expected) << q;
+    EXPECT_EQ(Quantile({}, 0.5), 0);
+}
+
+// Ten runs: run i ends at 10 × (i + 1) seconds and climbs one level every 10 s.
+std::vector<Run> Staircases() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10; ++i) {
+        std::string fixed;
+        for (int step = 1; step <= i; ++step) fixed += ",[" + std::to_string(10 * step) + "," + std::to_string(step + 1) + "]";
+        lines.push_back(RunLine(i, 10.0 * (i + 1), i + 1, "[[0,1]" + fixed + "]"));
+    }
+    std::vector<std::string> errors;
+    return ReadRuns(lines, errors);
+}
+
+TEST(BalanceReportTest, LevelOverTimeCountsOnlyTheRunsStillPlayingAndStopsAtATenth) {
+    const auto rows = balance_report::LevelsOverTime(Staircases(), 10);
+    // At 10 s all ten play (the first ends at exactly 10 s); at 100 s only the last one: a tenth.
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(rows[0].playing, 10);
+    EXPECT_EQ(rows[0].median, 1);
+    EXPECT_EQ(rows[1].playing, 10);
+    EXPECT_EQ(rows[5].playing, 6);  // runs 4..9 at 50 s, each at level 6
+    EXPECT_EQ(rows[5].median, 6);
+    EXPECT_EQ(rows[10].playing, 1);
+    EXPECT_EQ(rows[10].median, 10);
+}
+
+TEST(BalanceReportTest, TheGoalWantsTheMedianRunAndAThirdOfTheBossesBeaten) {
+    std::vector<std::string> errors;
+    const auto summaryOf = [&](std::vector<std::string> lines) {
+        return balance_report::Summarise(ReadRuns(lines, errors));
+    };
+    // Bosses count by run: a third of the runs that met one beat one.
+    const std::string lost = RunLine(1, 200, 8, "[]", 1, 0), won = RunLine(2, 200, 8, "[]", 2, 1);
+    EXPECT_TRUE(summaryOf({lost, lost, won}).MeetsGoal());
+    EXPECT_FALSE(summaryOf({lost, lost, lost, won}).MeetsGoal());
+    EXPECT_FALSE(summaryOf({RunLine(1, 200, 7, "[]")}).MeetsGoal());
+    EXPECT_FALSE(summaryOf({RunLine(1, 100, 9, "[]")}).MeetsGoal());
+    EXPECT_FALSE(summaryOf({RunLine(1, 400, 9, "[]")}).MeetsGoal());
+    EXPECT_TRUE(summaryOf({RunLine(1, 360, 9, "[]")}).MeetsGoal());  // no boss met: nothing to beat
+}
+
+}  // namespace
