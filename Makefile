@@ -7,9 +7,10 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 RUNS ?= 200
+SOAK_MINUTES ?= 60
 BALANCE_OUT ?= $(BUILD)/balance
 
-.PHONY: play test test-sanitize fuzz bench lint setup build format faults balance
+.PHONY: play test test-sanitize fuzz bench lint setup build format faults balance soak
 
 setup:
 	@bash scripts/setup-deps
@@ -38,6 +39,10 @@ test-sanitize: setup
 faults: build
 	BUILD=$(BUILD) python3 tests/faults/kill_trials.py --trials 100
 	BUILD=$(BUILD) python3 tests/faults/garbage_starts.py --jobs $(JOBS)
+
+# The bot back to back at full speed for SOAK_MINUTES: memory flat, pools bounded, frames in budget.
+soak: build
+	BUILD=$(BUILD) python3 tests/faults/soak.py --minutes $(SOAK_MINUTES)
 
 # The level table's balance: RUNS headless bot runs on as many seeds, charted into BALANCE_OUT
 # (runs.csv, balance.png, summary.txt).
