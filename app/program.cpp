@@ -131,10 +131,12 @@ int RunProgram(Options options) {
     platform::services::ServiceClock::FollowFrames(options.headless);
     platform::Engine engine(std::move(backend));
     requestQuit = [&engine] { engine.RequestQuit(); };
-    // The rating dialog waits for an answer that neither the bot nor a headless run gives.
+    // The rating dialog and the share sheet wait for an answer that neither the bot nor a headless
+    // run gives.
     const platform::services::AdMode ads = options.ads.value_or(
         options.headless ? platform::services::AdMode::Instant : platform::services::AdMode::Video);
-    platform::services::InstallLocalServices({ads, !options.headless && !options.autoplay});
+    const bool playerAnswers = !options.headless && !options.autoplay;
+    platform::services::InstallLocalServices({ads, playerAnswers, playerAnswers});
     content::BootOptions boot;
     boot.seed = seed;
     boot.dataDir = dataFolder.path();
