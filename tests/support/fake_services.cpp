@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/world.h"
+
 namespace testing_support {
 
 using platform::services::ImpressionData;
@@ -179,6 +181,19 @@ FakeReview::LaunchReviewFlow(const platform::services::ReviewInfo& /*info*/) {
 void FakeReview::CompleteAll() {
     auto held = std::exchange(held_, {});
     for (auto& complete : held) complete();
+}
+
+void FakeShareSheet::Share(const platform::services::ShareRequest& request, ClosedHandler onClosed) {
+    requests.push_back(request);
+    pending_ = std::move(onClosed);
+    platform::World::SendApplicationPause(true);
+}
+
+void FakeShareSheet::Close(platform::services::ShareOutcome outcome) {
+    ClosedHandler closed = std::exchange(pending_, nullptr);
+    if (resumeFirst) platform::World::SendApplicationPause(false);
+    if (closed) closed(outcome);
+    if (!resumeFirst) platform::World::SendApplicationPause(false);
 }
 
 }  // namespace testing_support
