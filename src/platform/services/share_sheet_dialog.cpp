@@ -15,15 +15,15 @@ constexpr Color kTargetButton = Color::Hex(0x2B6CB0);
 constexpr Color kUsedTarget = Color::Hex(0xA0AEC0);
 constexpr Color kCloseButton = Color::Hex(0xCBD5E0);
 // On a 1920-pixel-high screen.
-constexpr float kTitleSize = 76, kBodySize = 50, kStatusSize = 40, kButtonSize = 52;
+constexpr float kTitleSize = 76, kBodySize = 50, kStatusSize = 40, kButtonSize = 46;
 constexpr float kPictureHeight = 0.42f, kPictureCentreY = 0.55f;  // of the screen's height
 constexpr float kFramePixels = 6;
 constexpr float kTextMargin = 0.1f;  // of the screen's width, on each side of a status line
 }  // namespace
 
-Rect ShareSheetDialog::SaveButtonRect() { return ScreenRect(0.1f, 0.13f, 0.46f, 0.065f); }
+Rect ShareSheetDialog::SaveButtonRect() { return ScreenRect(0.1f, 0.105f, 0.46f, 0.065f); }
 
-Rect ShareSheetDialog::CloseButtonRect() { return ScreenRect(0.6f, 0.13f, 0.3f, 0.065f); }
+Rect ShareSheetDialog::CloseButtonRect() { return ScreenRect(0.6f, 0.105f, 0.3f, 0.065f); }
 
 void ShareSheetDialog::Update() {
     if (closed_) return;
@@ -51,13 +51,13 @@ void ShareSheetDialog::Close() {
 void ShareSheetDialog::Render(Painter& painter) {
     const Vector2 size = painter.screenSize();
     painter.FillRect({0, 0, size.x, size.y}, kBackdrop);
-    painter.FillRect(ScreenRect(0.05f, 0.08f, 0.9f, 0.86f), kPanel);
+    painter.FillRect(ScreenRect(0.05f, 0.07f, 0.9f, 0.87f), kPanel);
     painter.DrawText(subject, ScreenPoint(0.5f, 0.885f), {TextSize(kTitleSize), kInk, TextAlign::Center, true});
     painter.DrawText(text, ScreenPoint(0.5f, 0.84f), {TextSize(kBodySize), kMutedInk});
     RenderPicture(painter);
     RenderStatus(painter);
     painter.FillRect(SaveButtonRect(), saved() ? kUsedTarget : kTargetButton);
-    painter.DrawText("Save to Pictures", SaveButtonRect().Center(),
+    painter.DrawText(saved() ? "Saved" : "Save to Pictures", SaveButtonRect().Center(),
                      {TextSize(kButtonSize), Color::White(), TextAlign::Center, true});
     painter.FillRect(CloseButtonRect(), kCloseButton);
     painter.DrawText("Close", CloseButtonRect().Center(), {TextSize(kButtonSize), kInk, TextAlign::Center, true});
@@ -78,7 +78,7 @@ void ShareSheetDialog::RenderPicture(Painter& painter) const {
 
 void ShareSheetDialog::RenderStatus(Painter& painter) const {
     const bool failed = copy_.has_value() && !copy_->ok();
-    painter.DrawText(status_, ScreenPoint(0.5f, 0.285f), {TextSize(kBodySize), failed ? kFailureInk : kInk});
+    painter.DrawText(status_, ScreenPoint(0.5f, 0.29f), {TextSize(kBodySize), failed ? kFailureInk : kInk});
     if (!copy_) return;
     // The folder and the file on lines of their own, each made smaller until it fits.
     const float room = painter.screenSize().x * (1 - 2 * kTextMargin);
@@ -89,10 +89,10 @@ void ShareSheetDialog::RenderStatus(Painter& painter) const {
         painter.DrawText(line, ScreenPoint(0.5f, y), {pixelSize, kMutedInk});
     };
     if (copy_->ok()) {
-        fitted(copy_->file.parent_path().string() + "/", 0.25f);
-        fitted(copy_->file.filename().string(), 0.22f);
+        fitted(copy_->file.parent_path().string() + "/", 0.255f);
+        fitted(copy_->file.filename().string(), 0.225f);
     } else {
-        fitted(copy_->error, 0.25f);
+        fitted(copy_->error, 0.255f);
     }
 }
 
