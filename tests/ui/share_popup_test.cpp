@@ -102,6 +102,7 @@ protected:
 TEST_F(SharePopupTest, TheFirstShareOfTheRunPaysTwentyCoinsAndALaterOneOnlyRestoresTheControls) {
     Open();
     ASSERT_TRUE(popup->IsShown());
+    EXPECT_EQ(game::ui::PopupBase::pauseHolderCount(), 1) << "the run stays paused under the card";
     PressShare();
     ASSERT_TRUE(sheet->isOpen());
     EXPECT_FALSE(ControlsShown()) << "hidden while the sheet is up";

@@ -45,7 +45,7 @@ constexpr RectLayout kHint = Centred({0, -190}, {800, 60});
 constexpr RectLayout kCoinBox = Centred({0, -270}, {340, 100});
 constexpr RectLayout kCoinBoxText = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {45, 0}, {-110, 0}};
 constexpr RectLayout kShareButton = Centred({0, -435}, {440, 150});
-constexpr float kTitleSize = 72, kLevelSize = 84, kRaritySize = 46, kNameSize = 52, kHintSize = 44;
+constexpr float kTitleSize = 72, kLevelSize = 84, kRaritySize = 46, kNameSize = 42, kHintSize = 44;
 constexpr float kCoinBoxSize = 56, kCaptionSize = 64;
 
 // A button whose sound the popup plays itself.

@@ -38,7 +38,7 @@ public:
     static constexpr float kCoinCollectDelaySeconds = 1.3f;  // real time, while the coins fly
     static constexpr float kSoundVolume = 0.5f;
     // Room for a name on the card's field at its font size.
-    static constexpr int kNameCharacterLimit = 16;
+    static constexpr int kNameCharacterLimit = 12;
     static constexpr std::string_view kImageFileName = "sharedImage.png";
     static constexpr std::string_view kSubject = "This is my score";
     static constexpr std::string_view kText = "share your score with your friends";
@@ -52,6 +52,9 @@ public:
     platform::Ref<platform::GameObject> shareGroup;
     platform::Ref<platform::ui::Button> shareButton;
     platform::Ref<platform::ui::InputField> inputName;
+
+    // A modal card over the finished run: the run stays paused while it is open, whoever opened it.
+    SharePopup() { pausesGame = true; }
 
     void OnCreate() override;
     void OnStart() override;
