@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/world.h"
+#include "platform/application_pause.h"
 
 namespace testing_support {
 
@@ -183,17 +183,23 @@ void FakeReview::CompleteAll() {
     for (auto& complete : held) complete();
 }
 
+namespace {
+void SetSheetPause(bool paused) {
+    platform::ApplicationPause::Set(platform::ApplicationPause::Source::ShareSheet, paused);
+}
+}  // namespace
+
 void FakeShareSheet::Share(const platform::services::ShareRequest& request, ClosedHandler onClosed) {
     requests.push_back(request);
     pending_ = std::move(onClosed);
-    platform::World::SendApplicationPause(true);
+    SetSheetPause(true);
 }
 
 void FakeShareSheet::Close(platform::services::ShareOutcome outcome) {
     ClosedHandler closed = std::exchange(pending_, nullptr);
-    if (resumeFirst) platform::World::SendApplicationPause(false);
+    if (resumeFirst) SetSheetPause(false);
     if (closed) closed(outcome);
-    if (!resumeFirst) platform::World::SendApplicationPause(false);
+    if (!resumeFirst) SetSheetPause(false);
 }
 
 }  // namespace testing_support

@@ -19,6 +19,7 @@
 #include "platform/services/in_game_share_sheet.h"
 #include "platform/services/services.h"
 #include "platform/services/share_sheet_dialog.h"
+#include "platform/world.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/ui_text.h"
@@ -179,9 +180,8 @@ TEST_F(SharePopupTest, TheClosedNoticeAndTheResumeTogetherRestoreOnceAndAResumeW
         Open();
         PressShare();
         ASSERT_TRUE(sheet->isOpen());
-        // The desktop's window comes back to the front while the sheet is still up.
-        backend().PostPause(false);
-        Step();
+        // A platform that resumes the application while its sheet is still up.
+        platform::World::SendApplicationPause(false);
         EXPECT_FALSE(ControlsShown());
         sheet->Close(resumeFirst ? ShareOutcome::Closed : ShareOutcome::Failed);
         EXPECT_TRUE(ControlsShown());

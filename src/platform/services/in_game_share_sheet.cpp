@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/application_pause.h"
 #include "platform/assert.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -10,7 +11,6 @@
 #include "platform/png_loader.h"
 #include "platform/services/picture_copy.h"
 #include "platform/services/share_sheet_dialog.h"
-#include "platform/world.h"
 
 namespace platform::services {
 namespace {
@@ -57,11 +57,11 @@ void InGameShareSheet::Share(const ShareRequest& request, ClosedHandler onClosed
         dialog_ = nullptr;
         LogInfo("share: sheet closed{}", failed ? " after a failure" : "");
         Report(std::move(onClosed), failed ? ShareOutcome::Failed : ShareOutcome::Closed);
-        MainThread::Post([] { World::SendApplicationPause(false); });
+        MainThread::Post([] { ApplicationPause::Set(ApplicationPause::Source::ShareSheet, false); });
     };
     dialog_ = dialog->RefAs<ShareSheetDialog>();
     LogInfo("share: sheet open for {}", request.file.string());
-    MainThread::Post([] { World::SendApplicationPause(true); });
+    MainThread::Post([] { ApplicationPause::Set(ApplicationPause::Source::ShareSheet, true); });
 }
 
 }  // namespace platform::services
