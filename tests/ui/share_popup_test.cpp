@@ -16,11 +16,15 @@
 #include "platform/paths.h"
 #include "platform/player_prefs.h"
 #include "platform/pictures_folder.h"
+#include "platform/png_loader.h"
+#include "platform/routine.h"
+#include "platform/screen_capture.h"
 #include "platform/services/in_game_share_sheet.h"
 #include "platform/services/services.h"
 #include "platform/services/share_sheet_dialog.h"
 #include "platform/world.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/ui_text.h"
 #include "save/key_utils.h"
@@ -241,6 +245,46 @@ TEST_F(SharePopupTest, WithTheInGameSheetTheCopyLandsInThePicturesFolderWhatever
     EXPECT_EQ(std::filesystem::file_size(copy), std::filesystem::file_size(SharedImage()));
     StepSeconds(kRewardWait);
     EXPECT_EQ(coins->paid, std::vector<int>{20});
+}
+
+// Captures the finished frame, as the card does.
+class Photographer : public platform::Component {
+public:
+    platform::RgbImage picture;
+    platform::Routine Take() {
+        co_await platform::EndOfFrame{};
+        picture = platform::ScreenCapture::Capture();
+    }
+};
+
+TEST_F(SharePopupTest, TheCapturedPictureHasNeitherTheCloseButtonNorTheShareControlsInIt) {
+    constexpr platform::Color kMarked = platform::Color::Hex(0xFF0000);
+    auto redPixels = [](int width, int height, auto colourAt) {
+        int red = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const platform::Color c = colourAt(x, y);
+                red += c.r > 0.9f && c.g < 0.1f && c.b < 0.1f;
+            }
+        return red;
+    };
+    Open();
+    for (std::string_view name : {SharePopupNames::closeButton, SharePopupNames::shareButton})
+        Named(name).GetComponent<platform::ui::UIImage>()->color = kMarked;
+    auto* photographer = popup->gameObject().AddComponent<Photographer>();
+    photographer->StartRoutine(photographer->Take());
+    Step();
+    const platform::RgbImage& open = photographer->picture;
+    ASSERT_GT(redPixels(open.width, open.height, [&](int x, int y) { return open.At(x, y); }), 0)
+        << "the marked controls show while the card is open";
+
+    PressShare();
+    ASSERT_TRUE(sheet->isOpen());
+    const auto shared = platform::PngLoader::LoadImage(SharedImage());
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(redPixels(shared->width(), shared->height(),
+                        [&](int x, int y) { return platform::Image::Unpack(shared->At(x, y)); }),
+              0);
 }
 
 TEST(SharePopupRarity, TheShareOfPlayersFallsByBandOfTheReachedLevel) {
