@@ -134,7 +134,11 @@ TEST_F(SharePopupTest, TheFirstShareOfTheRunPaysTwentyCoinsAndALaterOneOnlyResto
     EXPECT_EQ(coins->paid, std::vector<int>{20});
 
     popup->Hide();
+    // The popup layer switched off and on again: the card still opens on its event.
+    popup->gameObject().SetActive(false);
+    popup->gameObject().SetActive(true);
     Open();
+    ASSERT_TRUE(popup->IsShown());
     PressShare();
     sheet->Close();
     StepSeconds(kRewardWait);

@@ -39,13 +39,18 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 }  // namespace
 
 void SharePopup::OnCreate() {
-    MessageSystem::StartListening(MessageKey::Popup::ShowSharePopup, Listener::Of(this, &SharePopup::Show));
     if (shareButton) shareButton->onClick.AddListener([this] { OnClickShare(); });
     if (closeButton) closeButton->onClick.AddListener([this] { Close(); });
     if (inputName) {
         inputName->characterLimit = kNameCharacterLimit;
         inputName->onEndEdit.AddListener([this](const std::string& name) { EndInputName(name); });
     }
+}
+
+// Subscribed whenever enabled rather than once when created, so that a popup whose object is
+// switched off and on again still answers its event.
+void SharePopup::OnEnable() {
+    MessageSystem::StartListening(MessageKey::Popup::ShowSharePopup, Listener::Of(this, &SharePopup::Show));
 }
 
 void SharePopup::OnStart() {

@@ -57,6 +57,7 @@ public:
     SharePopup() { pausesGame = true; }
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
     void Show() override;
