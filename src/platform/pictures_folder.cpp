@@ -71,7 +71,7 @@ std::optional<std::filesystem::path> PicturesFolder::FromUserDirs(std::string_vi
 std::filesystem::path PicturesFolder::Path() {
     if (!Override().empty()) return Override();
     // Only an absolute folder: a relative one would land wherever the game was started from.
-    if (const std::filesystem::path variable = Environment(kVariable.data()); variable.is_absolute())
+    if (std::filesystem::path variable = Environment(kVariable.data()); variable.is_absolute())
         return variable;
     if (std::ifstream file(UserDirsFile()); file) {
         std::stringstream contents;
