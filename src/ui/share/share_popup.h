@@ -7,7 +7,7 @@
 // "sharedImage.png" in the cache folder and hands it to the platform's share sheet. The sheet's
 // closed notice brings the controls back, and the first successful share in this scene pays
 // kShareReward coins with a coin-fly effect. It is that notice, not the resume notice that follows
-// it, that ends a share: a desktop can pause and resume the window while the sheet is still up,
+// it, that ends a share: a platform may resume the application while its sheet is still up,
 // and only the notice tells a failure. A capture that cannot be written, or a share that fails,
 // brings the controls back, pays nothing and is logged.
 //
