@@ -67,6 +67,9 @@ const char* const kDataDirHelp =
     "Keep saved data and cache in this folder (default: for a window run\n"
     "the player's own, $XDG_DATA_HOME/level-eater or ~/.local/share/level-eater;\n"
     "for a headless or bot run a fresh temporary folder, removed at exit)";
+const char* const kPicturesDirHelp =
+    "Keep the copies the share sheet saves in this folder (default:\n"
+    "$XDG_PICTURES_DIR, else the desktop's user-dirs, else ~/Pictures)";
 const char* const kReportHelp =
     "Append one JSON line per run the bot finishes to this file\n"
     "(its figures, as the summary at the end gives them)";
@@ -100,6 +103,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
         ->capture_default_str();
     cli.add_option("--report", o.reportFile, kReportHelp)->check(PathName("file", "FILE"))->needs(autoplay);
     cli.add_option("--data-dir", o.dataDir, kDataDirHelp)->check(folderName);
+    cli.add_option("--pictures-dir", o.picturesDir, kPicturesDirHelp)->check(folderName);
     cli.add_option("--ads", ads, kAdsHelp)
         ->check(CLI::IsMember({"video", "instant", "never", "close-early", "no-network"}));
     auto* shots = cli.add_option("--screenshot-dir", o.screenshotDir,

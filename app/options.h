@@ -27,6 +27,8 @@ struct Options {
     // None: a watched video in a window, an instant reward headless (nobody watches there).
     std::optional<platform::services::AdMode> ads;
     std::filesystem::path screenshotDir;  // empty: no screenshots
+    // Where the share sheet keeps its copies; empty: the desktop's pictures folder.
+    std::filesystem::path picturesDir;
     int screenshotEvery = kDefaultScreenshotEvery;
     int windowWidth = kDefaultWindowWidth, windowHeight = kDefaultWindowHeight;
     bool fullscreen = false;

@@ -17,6 +17,7 @@
 #include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/paths.h"
+#include "platform/pictures_folder.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
 #include "platform/screen_capture.h"
@@ -116,6 +117,7 @@ int RunProgram(Options options) {
         RunDataFolder::Choose(options.dataDir, options.headless || options.autoplay);
     if (!dataFolder.path().empty()) platform::Paths::SetDataDirOverride(dataFolder.path());
     LogDataFolder(dataFolder.kind());
+    if (!options.picturesDir.empty()) platform::PicturesFolder::SetPath(options.picturesDir);
     // Held to the end, past the last save; a second copy stops here before touching anything.
     const auto dataFolderLock = platform::DataFolderLock::Acquire(platform::Paths::DataFolder());
     if (!dataFolderLock) return EXIT_FAILURE;
@@ -131,10 +133,12 @@ int RunProgram(Options options) {
     platform::services::ServiceClock::FollowFrames(options.headless);
     platform::Engine engine(std::move(backend));
     requestQuit = [&engine] { engine.RequestQuit(); };
-    // The rating dialog waits for an answer that neither the bot nor a headless run gives.
+    // The rating dialog and the share sheet wait for an answer that neither the bot nor a headless
+    // run gives.
     const platform::services::AdMode ads = options.ads.value_or(
         options.headless ? platform::services::AdMode::Instant : platform::services::AdMode::Video);
-    platform::services::InstallLocalServices({ads, !options.headless && !options.autoplay});
+    const bool playerAnswers = !options.headless && !options.autoplay;
+    platform::services::InstallLocalServices({ads, playerAnswers, playerAnswers});
     content::BootOptions boot;
     boot.seed = seed;
     boot.dataDir = dataFolder.path();

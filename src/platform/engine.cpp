@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/application_pause.h"
 #include "platform/audio_wav_loader.h"
 #include "platform/log.h"
 #include "platform/main_thread.h"
@@ -23,7 +24,7 @@ bool Engine::RunFrame() {
     FrameEvents events = backend_->PollEvents();
     Input::SetPointerState(events.pointer);
     for (bool focused : events.focusChanges) World::SendApplicationFocus(focused);
-    for (bool paused : events.pauseChanges) World::SendApplicationPause(paused);
+    for (bool paused : events.pauseChanges) ApplicationPause::Set(ApplicationPause::Source::Window, paused);
     if (events.quitRequested) quitRequested_ = true;
 
     Time::BeginFrame(backend_->FrameSeconds());

@@ -25,7 +25,9 @@ namespace platform {
 struct FrameEvents {
     PointerState pointer;
     std::vector<bool> focusChanges;  // in order: true = gained focus
-    std::vector<bool> pauseChanges;  // in order: true = the application went to the background
+    // In order: true = the window went to the background (platform/application_pause.h tells the
+    // components, with the other things that can hold the application there).
+    std::vector<bool> pauseChanges;
     bool quitRequested = false;
 };
 

@@ -56,6 +56,8 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
                                  "120",
                                  "--data-dir",
                                  "/tmp/le",
+                                 "--pictures-dir",
+                                 "/tmp/pictures",
                                  "--ads",
                                  "close-early",
                                  "--screenshot-dir",
@@ -77,6 +79,7 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.dataDir, "/tmp/le");
+    EXPECT_EQ(o.picturesDir, "/tmp/pictures");
     EXPECT_EQ(o.ads, AdMode::CloseEarly);
     EXPECT_EQ(o.screenshotDir, "/tmp/shots");
     EXPECT_EQ(o.screenshotEvery, 30);
@@ -115,6 +118,7 @@ TEST(OptionsTest, MistakesAreRefusedWithAMessage) {
         {"--log-level", "loud"},
         {"--data-dir", ""},
         {"--data-dir", "saves\nrm -rf"},
+        {"--pictures-dir", ""},
         {"--screenshot-dir", "shots\tx"},
         {"--report", "runs.jsonl"},  // only the bot writes one
         {"--autoplay", "--report", ""},
@@ -167,7 +171,7 @@ TEST(OptionsTest, HelpIsPrintedAndEndsWell) {
     EXPECT_FALSE(parsed.outcome.options);
     EXPECT_EQ(parsed.outcome.exitCode, 0);
     for (const char* option :
-         {"--headless", "--autoplay", "--runs", "--seed", "--frames", "--data-dir", "--ads",
+         {"--headless", "--autoplay", "--runs", "--seed", "--frames", "--data-dir", "--pictures-dir", "--ads",
           "--screenshot-dir", "--screenshot-every", "--window", "--fullscreen", "--log-level", "--version"})
         EXPECT_NE(parsed.out.find(option), std::string::npos) << option;
     // The defaults, where the folders go, and a line of its own for each ad mode.

@@ -158,6 +158,7 @@ TEST_F(MasterControlTest, SendingTheGameToTheBackgroundReportsTheEndOfARunWithAP
     EXPECT_TRUE(analytics->events().empty()) << "no player, no report";
 
     game::services::Tracking::SetPlayerProbe([] { return game::services::Tracking::PlayerSnapshot{6, 2}; });
+    backend().PostPause(false);
     backend().PostPause(true);
     Step();
     const auto events = analytics->events();

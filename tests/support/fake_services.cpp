@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/application_pause.h"
+
 namespace testing_support {
 
 using platform::services::ImpressionData;
@@ -179,6 +181,25 @@ FakeReview::LaunchReviewFlow(const platform::services::ReviewInfo& /*info*/) {
 void FakeReview::CompleteAll() {
     auto held = std::exchange(held_, {});
     for (auto& complete : held) complete();
+}
+
+namespace {
+void SetSheetPause(bool paused) {
+    platform::ApplicationPause::Set(platform::ApplicationPause::Source::ShareSheet, paused);
+}
+}  // namespace
+
+void FakeShareSheet::Share(const platform::services::ShareRequest& request, ClosedHandler onClosed) {
+    requests.push_back(request);
+    pending_ = std::move(onClosed);
+    SetSheetPause(true);
+}
+
+void FakeShareSheet::Close(platform::services::ShareOutcome outcome) {
+    ClosedHandler closed = std::exchange(pending_, nullptr);
+    if (resumeFirst) SetSheetPause(false);
+    if (closed) closed(outcome);
+    if (!resumeFirst) SetSheetPause(false);
 }
 
 }  // namespace testing_support

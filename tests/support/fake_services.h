@@ -18,6 +18,7 @@
 #include "platform/services/notification_client.h"
 #include "platform/services/review_client.h"
 #include "platform/services/service_worker.h"
+#include "platform/services/share_sheet_client.h"
 
 namespace testing_support {
 
@@ -149,6 +150,24 @@ public:
 
 private:
     std::vector<std::function<void()>> held_;
+};
+
+// Holds every share open until Close(), as a sheet the player has not yet closed; sends the
+// application's pause notice when a share opens and, like a phone, the resume notice after the
+// closed notice (`resumeFirst` sends it before, as a platform that resumes the application while
+// the sheet is still reporting back would).
+class FakeShareSheet : public platform::services::ShareSheetClient {
+public:
+    std::vector<platform::services::ShareRequest> requests;
+    bool resumeFirst = false;
+
+    void Share(const platform::services::ShareRequest& request, ClosedHandler onClosed) override;
+    bool isOpen() const { return static_cast<bool>(pending_); }
+    // Closes the open sheet with `outcome`, sending its notices at once.
+    void Close(platform::services::ShareOutcome outcome = platform::services::ShareOutcome::Closed);
+
+private:
+    ClosedHandler pending_;
 };
 
 }  // namespace testing_support

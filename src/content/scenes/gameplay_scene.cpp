@@ -4,6 +4,7 @@
 #include "content/art/level_label_style.h"
 #include "content/scenes/playfield_templates.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/share_popup_scene.h"
 #include "framework/scene_name.h"
 #include "playfield/camera_controller.h"
 #include "playfield/director/gameplay_controller.h"
@@ -40,6 +41,7 @@ using namespace platform;
 constexpr int kBackgroundSorting = -100;  // behind every row of the field
 constexpr int kOverlaySorting = 8;        // the booster overlays over the creature's body
 constexpr int kTutorialCanvasSorting = 50;
+constexpr int kPopupCanvasSorting = 100;  // the popups, over the touch hint
 
 // The creature: a vertical capsule inside the drawn body's 1.8-unit box, so that the view's edge
 // stops the body where it is drawn and contacts need real overlap.
@@ -212,6 +214,7 @@ void BuildGameplay() {
     BuildPlayer();
     BuildTutorial();
     BuildStandIns();
+    BuildSharePopup(MakeScreenCanvas("Popup Canvas", nullptr, kPopupCanvasSorting)->gameObject());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 #include "platform/services/application_services.h"
 #include "platform/services/in_game_review.h"
+#include "platform/services/in_game_share_sheet.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_attribution_client.h"
 #include "platform/services/local_notification_center.h"
@@ -17,6 +18,7 @@ struct Slots {
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<NotificationClient> notifications;
     std::unique_ptr<ReviewClient> review;
+    std::unique_ptr<ShareSheetClient> shareSheet;
 };
 Slots& S() {
     static Slots slots;
@@ -46,6 +48,10 @@ ReviewClient& Services::Review() {
     return Get(S().review, [] { return std::make_unique<InGameReview>(false); });
 }
 
+ShareSheetClient& Services::ShareSheet() {
+    return Get(S().shareSheet, [] { return std::make_unique<InGameShareSheet>(false); });
+}
+
 void Services::Install(std::unique_ptr<AdMediationService> ads) { S().ads = std::move(ads); }
 void Services::Install(std::unique_ptr<AttributionClient> attribution) { S().attribution = std::move(attribution); }
 void Services::Install(std::unique_ptr<AnalyticsService> analytics) { S().analytics = std::move(analytics); }
@@ -53,6 +59,7 @@ void Services::Install(std::unique_ptr<NotificationClient> notifications) {
     S().notifications = std::move(notifications);
 }
 void Services::Install(std::unique_ptr<ReviewClient> review) { S().review = std::move(review); }
+void Services::Install(std::unique_ptr<ShareSheetClient> shareSheet) { S().shareSheet = std::move(shareSheet); }
 
 void Services::Reset() {
     S() = {};
@@ -61,6 +68,7 @@ void Services::Reset() {
 void InstallLocalServices(const LocalServiceOptions& options) {
     Services::Install(std::make_unique<HouseAdNetwork>(options.adMode));
     Services::Install(std::make_unique<InGameReview>(options.showRatingDialog));
+    Services::Install(std::make_unique<InGameShareSheet>(options.showShareSheet));
     if (options.adMode == AdMode::NoNetwork) Network::SetReachabilityOverride(NetworkReachability::NotReachable);
 }
 

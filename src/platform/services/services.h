@@ -1,7 +1,7 @@
 #pragma once
 // Where the game finds the phone services' stand-ins. Each slot holds one implementation; until
 // one is installed the local one is made on first use (the house-ad network in Instant mode,
-// files in Paths::DataFolder(), the review flow without its dialog). The program installs the
+// files in Paths::DataFolder(), the review flow and the share sheet without their dialogs). The program installs the
 // ones its options ask for (InstallLocalServices); tests install fakes. Main thread.
 #include <memory>
 
@@ -11,6 +11,7 @@
 #include "platform/services/house_ad_network.h"
 #include "platform/services/notification_client.h"
 #include "platform/services/review_client.h"
+#include "platform/services/share_sheet_client.h"
 
 namespace platform::services {
 
@@ -21,12 +22,14 @@ public:
     static AnalyticsService& Analytics();
     static NotificationClient& Notifications();
     static ReviewClient& Review();
+    static ShareSheetClient& ShareSheet();
 
     static void Install(std::unique_ptr<AdMediationService> ads);
     static void Install(std::unique_ptr<AttributionClient> attribution);
     static void Install(std::unique_ptr<AnalyticsService> analytics);
     static void Install(std::unique_ptr<NotificationClient> notifications);
     static void Install(std::unique_ptr<ReviewClient> review);
+    static void Install(std::unique_ptr<ShareSheetClient> shareSheet);
 
     // Destroys every installed service (their worker threads end) and goes back to the defaults;
     // also clears the network override and the low-memory handlers (engine reset).
@@ -35,8 +38,9 @@ public:
 
 struct LocalServiceOptions {
     AdMode adMode = AdMode::Instant;
-    // The rating dialog needs a player; headless runs go without.
+    // The rating dialog and the share sheet need a player; headless and bot runs go without.
     bool showRatingDialog = false;
+    bool showShareSheet = false;
 };
 
 // Installs the local stand-ins for a run of the program. AdMode::NoNetwork also makes the

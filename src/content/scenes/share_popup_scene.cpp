@@ -1,0 +1,129 @@
+#include "content/scenes/share_popup_scene.h"
+
+#include <string>
+
+#include "content/art/art_paths.h"
+#include "content/scenes/scene_kit.h"
+#include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/skeleton.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/skeleton_graphic.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "ui/share/share_popup.h"
+
+namespace content::scenes {
+namespace {
+using art::ArtPaths;
+using namespace platform;
+using namespace platform::ui;
+
+constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+constexpr RectLayout Centred(Vector2 at, Vector2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size};
+}
+
+constexpr Color kDim = Color::Hex(0x000000, 0.7f);
+constexpr Color kCardInk = Color::Hex(0x3B2A5A);     // dark text on the light card
+constexpr Color kRarityInk = Color::Hex(0x7A4BC2);
+constexpr Color kFieldInk = Color::Hex(0x2B2540);
+constexpr Color kPlaceholderInk = Color::Hex(0x2B2540, 0.45f);
+
+constexpr RectLayout kPanel = Centred({0, 0}, {900, 1150});
+constexpr RectLayout kHeader = Centred({0, 560}, {800, 180});
+constexpr RectLayout kClose = Centred({390, 500}, {130, 130});
+constexpr RectLayout kLight = Centred({0, 320}, {480, 480});
+constexpr RectLayout kAvatar = Centred({0, 320}, {340, 340});
+constexpr RectLayout kLevel = Centred({0, 115}, {800, 100});
+constexpr RectLayout kRarity = Centred({0, 35}, {840, 70});
+constexpr RectLayout kNameField = Centred({0, -85}, {620, 110});
+constexpr RectLayout kNameText = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
+constexpr RectLayout kHint = Centred({0, -190}, {800, 60});
+constexpr RectLayout kCoinBox = Centred({0, -270}, {340, 100});
+constexpr RectLayout kCoinBoxText = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {45, 0}, {-110, 0}};
+constexpr RectLayout kShareButton = Centred({0, -435}, {440, 150});
+constexpr float kTitleSize = 72, kLevelSize = 84, kRaritySize = 46, kNameSize = 42, kHintSize = 44;
+constexpr float kCoinBoxSize = 56, kCaptionSize = 64;
+
+// A button whose sound the popup plays itself.
+Button* MakeQuietButton(std::string_view name, GameObject* parent, std::string_view sprite, const RectLayout& layout,
+                        const std::string& caption) {
+    UIImage* image = MakeImage(std::string(name), parent, sprite, layout);
+    image->preserveAspect = false;
+    if (!caption.empty()) MakeLabel("Caption", &image->gameObject(), caption, kCaptionSize, kStretched)->bold = true;
+    return image->gameObject().AddComponent<Button>();
+}
+
+InputField* BuildNameField(GameObject* card) {
+    UIImage* back = MakeImage(std::string(SharePopupNames::nameField), card, ArtPaths::nameFieldPanel, kNameField);
+    back->preserveAspect = false;
+    auto* field = back->gameObject().AddComponent<InputField>();
+    UIText* text = MakeLabel("Text", &back->gameObject(), "", kNameSize, kNameText);
+    text->color = kFieldInk;
+    text->richText = false;  // a typed name is shown as typed
+    text->wrap = false;
+    field->SetTextComponent(text);
+    UIText* placeholder = MakeLabel("Placeholder", &back->gameObject(), "Type your name", kNameSize, kNameText);
+    placeholder->color = kPlaceholderInk;
+    field->SetPlaceholder(placeholder);
+    return field;
+}
+
+void BuildRewardHints(game::ui::SharePopup& popup, GameObject* card) {
+    UIText* hint = MakeLabel("Hint", card, "Share and get", kHintSize, kHint);
+    hint->color = kCardInk;
+    popup.boxGetCointOpenShare = hint->gameObject().ref();
+    UIImage* box = MakeImage("CoinBox", card, ArtPaths::coinPanel, kCoinBox);
+    UIText* amount = MakeLabel("Amount", &box->gameObject(), "+" + std::to_string(game::ui::SharePopup::kShareReward),
+                               kCoinBoxSize, kCoinBoxText);
+    amount->bold = true;
+    popup.boxGetCoin = box->gameObject().ref();
+}
+
+void BuildCard(game::ui::SharePopup& popup, GameObject* content) {
+    GameObject* card = &MakeImage("Card", content, ArtPaths::popupPanel, kPanel)->gameObject();
+    UIImage* header = MakeImage("Header", card, ArtPaths::headerPanel, kHeader);
+    MakeLabel("Title", &header->gameObject(), "SHARE", kTitleSize, kStretched)->bold = true;
+
+    UIImage* light = MakeImage("Light", card, ArtPaths::rays, kLight);
+    light->raycastTarget = false;
+    popup.effect = light->gameObject().ref();
+    auto* avatar = RectTransform::Create("Avatar", card, kAvatar)->gameObject().AddComponent<SkeletonGraphic>();
+    avatar->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);
+    avatar->unscaledTime = true;  // the card opens over a paused run
+    avatar->raycastTarget = false;
+    popup.avatar = avatar->RefAs<SkeletonGraphic>();
+
+    UIText* level = MakeLabel("Level", card, "Level 1", kLevelSize, kLevel);
+    level->bold = true;
+    level->color = kCardInk;
+    popup.txtLevel = level->RefAs<UIText>();
+    UIText* rarity = MakeLabel("Rarity", card, "", kRaritySize, kRarity);
+    rarity->color = kRarityInk;
+    popup.txtContent = rarity->RefAs<UIText>();
+    popup.inputName = BuildNameField(card)->RefAs<InputField>();
+    BuildRewardHints(popup, card);
+
+    GameObject* shareGroup = &RectTransform::Create("ShareGroup", card, kStretched)->gameObject();
+    popup.shareButton =
+        MakeQuietButton(SharePopupNames::shareButton, shareGroup, ArtPaths::greenButton, kShareButton, "SHARE")
+            ->RefAs<Button>();
+    popup.shareGroup = shareGroup->ref();
+}
+}  // namespace
+
+void BuildSharePopup(GameObject& popupLayer) {
+    GameObject* root = &RectTransform::Create(std::string(SharePopupNames::root), &popupLayer, kStretched)->gameObject();
+    auto* popup = root->AddComponent<game::ui::SharePopup>();
+    GameObject* content = &RectTransform::Create("Content", root, kStretched)->gameObject();
+    MakeFullScreenImage("Dim", content, kDim);  // takes the presses meant for what lies beneath
+    BuildCard(*popup, content);
+    Button* close = MakeQuietButton(SharePopupNames::closeButton, content, ArtPaths::closeButton, kClose, "");
+    popup->SetParts(*content, root, close);
+    content->SetActive(false);
+}
+
+}  // namespace content::scenes

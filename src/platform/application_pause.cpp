@@ -1,0 +1,30 @@
+#include "platform/application_pause.h"
+
+#include "platform/assert.h"
+#include "platform/engine_reset.h"
+#include "platform/world.h"
+
+namespace platform {
+namespace {
+std::uint8_t& Holders() {
+    static std::uint8_t holders = 0;
+    return holders;
+}
+}  // namespace
+
+void ApplicationPause::Set(Source source, bool paused) {
+    LE_ASSERT_MAIN_THREAD();
+    const bool before = Holders() != 0;
+    const auto bit = static_cast<std::uint8_t>(source);
+    Holders() = paused ? (Holders() | bit) : (Holders() & ~bit);
+    const bool after = Holders() != 0;
+    if (after != before) World::SendApplicationPause(after);
+}
+
+bool ApplicationPause::paused() { return Holders() != 0; }
+
+void ApplicationPause::Reset() { Holders() = 0; }
+
+const ResetRegistration kReset{ResetStage::ClearState, &ApplicationPause::Reset};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/services/in_game_share_sheet.h"
+
+#include <chrono>
+
+#include "platform/application_pause.h"
+#include "platform/assert.h"
+#include "platform/log.h"
+#include "platform/main_thread.h"
+#include "platform/object.h"
+#include "platform/pictures_folder.h"
+#include "platform/png_loader.h"
+#include "platform/services/picture_copy.h"
+#include "platform/services/share_sheet_dialog.h"
+
+namespace platform::services {
+namespace {
+void Report(ShareSheetClient::ClosedHandler onClosed, ShareOutcome outcome) {
+    MainThread::Post([onClosed = std::move(onClosed), outcome] {
+        if (onClosed) onClosed(outcome);
+    });
+}
+}  // namespace
+
+InGameShareSheet::~InGameShareSheet() {
+    if (ShareSheetDialog* dialog = dialog_.Get()) {
+        dialog->onClosed = nullptr;
+        GameObject::Destroy(&dialog->gameObject());
+    }
+}
+
+void InGameShareSheet::Share(const ShareRequest& request, ClosedHandler onClosed) {
+    LE_ASSERT_MAIN_THREAD();
+    if (dialog_) {
+        LogError("share: a share sheet is already open");
+        return Report(std::move(onClosed), ShareOutcome::Failed);
+    }
+    std::shared_ptr<Image> image = PngLoader::LoadImage(request.file);
+    if (!image) {
+        LogError("share: cannot share {}: it is not a readable picture", request.file.string());
+        return Report(std::move(onClosed), ShareOutcome::Failed);
+    }
+    if (!showDialog_) {
+        LogInfo("share: sheet switched off, {} ('{}') shared unseen", request.file.string(), request.subject);
+        return Report(std::move(onClosed), ShareOutcome::Closed);
+    }
+
+    GameObject* object = GameObject::Create("ShareSheet");
+    GameObject::DontDestroyOnLoad(object);
+    auto* dialog = object->AddComponent<ShareSheetDialog>();
+    dialog->picture = std::make_shared<Sprite>(std::move(image));
+    dialog->subject = request.subject;
+    dialog->text = request.text;
+    dialog->saveCopy = [file = request.file] {
+        return PictureCopier::Copy(file, PicturesFolder::Path(), std::chrono::system_clock::now());
+    };
+    dialog->onClosed = [this, onClosed = std::move(onClosed)](bool failed) mutable {
+        dialog_ = nullptr;
+        LogInfo("share: sheet closed{}", failed ? " after a failure" : "");
+        Report(std::move(onClosed), failed ? ShareOutcome::Failed : ShareOutcome::Closed);
+        MainThread::Post([] { ApplicationPause::Set(ApplicationPause::Source::ShareSheet, false); });
+    };
+    dialog_ = dialog->RefAs<ShareSheetDialog>();
+    LogInfo("share: sheet open for {}", request.file.string());
+    MainThread::Post([] { ApplicationPause::Set(ApplicationPause::Source::ShareSheet, true); });
+}
+
+}  // namespace platform::services

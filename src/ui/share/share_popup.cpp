@@ -1,0 +1,162 @@
+#include "ui/share/share_popup.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+
+#include "audio/sound_manager.h"
+#include "framework/message_key.h"
+#include "framework/message_listener.h"
+#include "framework/message_system.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/paths.h"
+#include "platform/player_prefs.h"
+#include "platform/screen_capture.h"
+#include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/skeleton_graphic.h"
+#include "platform/ui/ui_text.h"
+#include "playfield/player/player.h"
+#include "rules/game_constant.h"
+#include "save/key_utils.h"
+#include "ui/coin_fly/reward_effect.h"
+
+namespace game::ui {
+namespace {
+using framework::Listener;
+using framework::MessageKey;
+using framework::MessageSystem;
+
+// Rarity bands by displayed level: the first ten levels, the levels up to 48, and beyond.
+constexpr int kFirstBandTop = 10, kSecondBandTop = 48;
+constexpr int kFirstBandBase = 100, kSecondBandBase = 50, kRarest = 1;
+
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void SharePopup::OnCreate() {
+    if (shareButton) shareButton->onClick.AddListener([this] { OnClickShare(); });
+    if (closeButton) closeButton->onClick.AddListener([this] { Close(); });
+    if (inputName) {
+        inputName->characterLimit = kNameCharacterLimit;
+        inputName->onEndEdit.AddListener([this](const std::string& name) { EndInputName(name); });
+    }
+}
+
+// Subscribed whenever enabled rather than once when created, so that a popup whose object is
+// switched off and on again still answers its event.
+void SharePopup::OnEnable() {
+    MessageSystem::StartListening(MessageKey::Popup::ShowSharePopup, Listener::Of(this, &SharePopup::Show));
+}
+
+void SharePopup::OnStart() {
+    if (effect) EffectRotation(*effect);
+}
+
+void SharePopup::OnDisable() {
+    MessageSystem::StopListening(MessageKey::Popup::ShowSharePopup, Listener::Of(this, &SharePopup::Show));
+    PopupBase::OnDisable();
+}
+
+void SharePopup::Show() {
+    PopupBase::Show();
+    ShowRewardHints(!isTakeCoin_);
+    SetupView();
+}
+
+int SharePopup::GetRateUserLevel(int level) {
+    const int displayed = level + 1;
+    if (displayed <= kFirstBandTop) return kFirstBandBase - level;
+    if (displayed <= kSecondBandTop) return kSecondBandBase - level;
+    return kRarest;
+}
+
+std::string SharePopup::RarityText(int level) {
+    return fmt::format("{}% of user reach this level", GetRateUserLevel(level));
+}
+
+void SharePopup::SetupView() {
+    const int level = playfield::Player::instance ? playfield::Player::instance->level : 0;
+    const int displayed = level + 1;
+    if (txtLevel) txtLevel->SetText(fmt::format("Level {}", displayed));
+    if (avatar) {
+        avatar->SetSkin(fmt::format("lv{}", displayed - rules::GameConstant::GetTotalSkinIndex(displayed)));
+        avatar->SetToSetupPose();
+        avatar->SetAnimation(0, rules::GameConstant::GetSkinName(level, "idle"), true);
+    }
+    if (txtContent) txtContent->SetText(RarityText(level));
+    if (inputName) inputName->SetTextWithoutNotify(platform::PlayerPrefs::GetString(save::KeyUtils::PlayerName));
+}
+
+void SharePopup::EndInputName(const std::string& name) {
+    platform::PlayerPrefs::SetString(save::KeyUtils::PlayerName, name);
+}
+
+void SharePopup::OnClickShare() {
+    if (isClickShare_) return;
+    audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_BUTTON, kSoundVolume);
+    if (closeButton) closeButton->gameObject().SetActive(false);
+    SetActive(shareGroup, false);
+    isClickShare_ = true;
+    StartRoutine(TakeScreenShotAndShare());
+}
+
+platform::Routine SharePopup::TakeScreenShotAndShare() {
+    // After this frame's drawing, which no longer has the hidden controls in it.
+    co_await platform::EndOfFrame{};
+    const auto file = platform::Paths::CacheFolder() / kImageFileName;
+    if (!platform::ScreenCapture::CaptureToPng(file)) {
+        platform::LogError("share: the screen capture could not be written to {}; nothing shared", file.string());
+        BackFromShare(false);
+        co_return;
+    }
+    ShowRewardHints(false);
+    platform::services::Services::ShareSheet().Share(
+        {file, std::string(kSubject), std::string(kText)},
+        [popup = RefAs<SharePopup>()](platform::services::ShareOutcome outcome) {
+            if (popup) popup->OnShareClosed(outcome);
+        });
+}
+
+void SharePopup::OnShareClosed(platform::services::ShareOutcome outcome) {
+    if (!isClickShare_) return;
+    const bool shared = outcome == platform::services::ShareOutcome::Closed;
+    if (!shared) platform::LogError("share: the share sheet failed; the card pays nothing");
+    BackFromShare(shared);
+}
+
+void SharePopup::BackFromShare(bool shared) {
+    isClickShare_ = false;
+    if (closeButton) closeButton->gameObject().SetActive(true);
+    SetActive(shareGroup, true);
+    if (!shared) {
+        ShowRewardHints(!isTakeCoin_);
+        return;
+    }
+    if (isTakeCoin_) return;
+    isTakeCoin_ = true;
+    StartRoutine(PayShareReward());
+}
+
+platform::Routine SharePopup::PayShareReward() {
+    if (RewardEffect::Instance && boxGetCoin) RewardEffect::Instance->SetUp(kFlyingCoins, *boxGetCoin, true);
+    co_await platform::WaitForSecondsRealtime{kCoinCollectDelaySeconds};
+    audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_COINCOLLECT, kSoundVolume);
+    MessageSystem::TriggerEvent(MessageKey::Player::PlayerUpdateCoin, std::int32_t{kShareReward});
+}
+
+void SharePopup::Close() {
+    audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_BUTTON, kSoundVolume);
+    Hide();
+}
+
+void SharePopup::ShowRewardHints(bool shown) {
+    SetActive(boxGetCointOpenShare, shown);
+    SetActive(boxGetCoin, shown);
+}
+
+}  // namespace game::ui

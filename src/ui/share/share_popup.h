@@ -1,0 +1,89 @@
+#pragma once
+// SharePopup: the share card, opened by "Popup.ShowSharePopup". It shows the creature of the
+// reached level, the level, how rare that level is among players, and a field for the player's
+// name (stored under "KeyUtils.PlayerName" when an edit ends, shown literally, never as markup).
+//
+// Sharing hides the close button and the share controls, captures the finished frame as
+// "sharedImage.png" in the cache folder and hands it to the platform's share sheet. The sheet's
+// closed notice brings the controls back, and the first successful share in this scene pays
+// kShareReward coins with a coin-fly effect. It is that notice, not the resume notice that follows
+// it, that ends a share: a platform may resume the application while its sheet is still up,
+// and only the notice tells a failure. A capture that cannot be written, or a share that fails,
+// brings the controls back, pays nothing and is logged.
+//
+// Wiring (editor values, set before the popup comes alive): the parts of PopupBase, `avatar`,
+// `effect`, `txtLevel`, `txtContent`, `boxGetCointOpenShare`, `boxGetCoin`, `shareGroup`,
+// `shareButton`, `inputName`. Main thread only.
+#include <string>
+#include <string_view>
+
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/services/share_sheet_client.h"
+#include "ui/base/popup_base.h"
+
+namespace platform::ui {
+class Button;
+class InputField;
+class SkeletonGraphic;
+class UIText;
+}  // namespace platform::ui
+
+namespace game::ui {
+
+class SharePopup : public PopupBase {
+public:
+    static constexpr int kShareReward = 20;
+    static constexpr int kFlyingCoins = 10;
+    static constexpr float kCoinCollectDelaySeconds = 1.3f;  // real time, while the coins fly
+    static constexpr float kSoundVolume = 0.5f;
+    // Room for a name on the card's field at its font size.
+    static constexpr int kNameCharacterLimit = 12;
+    static constexpr std::string_view kImageFileName = "sharedImage.png";
+    static constexpr std::string_view kSubject = "This is my score";
+    static constexpr std::string_view kText = "share your score with your friends";
+
+    platform::Ref<platform::ui::SkeletonGraphic> avatar;
+    platform::Ref<platform::GameObject> effect;
+    platform::Ref<platform::ui::UIText> txtLevel;
+    platform::Ref<platform::ui::UIText> txtContent;
+    platform::Ref<platform::GameObject> boxGetCointOpenShare;
+    platform::Ref<platform::GameObject> boxGetCoin;
+    platform::Ref<platform::GameObject> shareGroup;
+    platform::Ref<platform::ui::Button> shareButton;
+    platform::Ref<platform::ui::InputField> inputName;
+
+    // A modal card over the finished run: the run stays paused while it is open, whoever opened it.
+    SharePopup() { pausesGame = true; }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDisable() override;
+    void Show() override;
+
+    void SetupView();
+    // The share of players said to reach the 0-based `level`, in whole percent.
+    static int GetRateUserLevel(int level);
+    static std::string RarityText(int level);
+    void OnClickShare();
+    void EndInputName(const std::string& name);
+
+    // A share has been started and its sheet has not reported back yet.
+    bool isClickShare() const { return isClickShare_; }
+    // The share reward has been granted in this scene.
+    bool isTakeCoin() const { return isTakeCoin_; }
+
+private:
+    platform::Routine TakeScreenShotAndShare();
+    void OnShareClosed(platform::services::ShareOutcome outcome);
+    void BackFromShare(bool shared);
+    platform::Routine PayShareReward();
+    void Close();
+    void ShowRewardHints(bool shown);
+
+    bool isClickShare_ = false;
+    bool isTakeCoin_ = false;
+};
+
+}  // namespace game::ui
