@@ -42,7 +42,22 @@ platform::Tween CustomSceneManager::FadeTo(float alpha) {
     return platform::ui::Tweens::Fade(*fade, alpha, kFadeSeconds).SetUpdate(true);
 }
 
+void CustomSceneManager::SetCurtainTakesPointer(bool takes) {
+    if (fade) fade->raycastTarget = takes;
+}
+
+CustomSceneManager::ChangeUnderWay::ChangeUnderWay(CustomSceneManager& manager)
+    : manager_(manager.RefAs<CustomSceneManager>()) {
+    if (manager.changesUnderWay_++ == 0) manager.SetCurtainTakesPointer(true);
+}
+
+CustomSceneManager::ChangeUnderWay::~ChangeUnderWay() {
+    CustomSceneManager* manager = manager_.Get();
+    if (manager && --manager->changesUnderWay_ == 0) manager->SetCurtainTakesPointer(false);
+}
+
 platform::Routine CustomSceneManager::LoadSceneAsync(SceneName sceneName) {
+    const ChangeUnderWay guard(*this);
     const SceneName leaving = currentScene;
     // Changed at once, so that a request arriving during this change sees where it is going.
     currentScene = sceneName;
@@ -55,8 +70,9 @@ platform::Routine CustomSceneManager::LoadSceneAsync(SceneName sceneName) {
     // the screen left behind stays usable.
     if (auto load = platform::SceneManager::LoadSceneAsync(ToString(sceneName)))
         while (!load->isDone()) co_await platform::NextFrame{};
-    FadeIn();
+    const platform::Tween uncovering = FadeIn();
     if (sceneName == SceneName::Loading && backgroundTemp) backgroundTemp->SetActive(false);
+    co_await platform::WaitUntil{[uncovering] { return !uncovering.IsActive(); }};
 }
 
 }  // namespace game::framework

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "platform/object.h"
@@ -10,7 +13,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/button.h"
 #include "support/engine_fixture.h"
+#include "support/ui_driver.h"
 
 namespace {
 
@@ -21,6 +26,9 @@ using platform::SceneManager;
 
 class CustomSceneManagerTest : public testing_support::EngineFixture {
 protected:
+    static constexpr int kCurtainSortingOrder = 1000;  // above the scenes' canvases
+    static constexpr platform::ui::RectLayout kFullScreen{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+
     CustomSceneManagerTest() {
         for (const char* name : {"Loading", "Menu", "Gameplay"})
             SceneManager::Register(name, [name](platform::Scene&) { GameObject::Create(std::string(name) + " root"); });
@@ -29,12 +37,13 @@ protected:
             manager = root->AddComponent<CustomSceneManager>();
             GameObject* canvas = GameObject::Create("Canvas", root);
             platform::ui::RectTransform::Of(*canvas);
-            canvas->AddComponent<platform::ui::Canvas>();
+            canvas->AddComponent<platform::ui::Canvas>()->sortingOrder = kCurtainSortingOrder;
             background = GameObject::Create("BackgroundTemp", canvas);
-            auto* curtain = platform::ui::RectTransform::Create("Fade", canvas)
+            auto* curtain = platform::ui::RectTransform::Create("Fade", canvas, kFullScreen)
                                 ->gameObject()
                                 .AddComponent<platform::ui::UIImage>();
             curtain->color = platform::Color::Black().WithAlpha(0);
+            curtain->raycastTarget = false;  // as the first scene has it
             fade = curtain;
             manager->backgroundTemp = background->ref();
             manager->fade = curtain->RefAs<platform::ui::UIImage>();
@@ -53,6 +62,36 @@ protected:
     CustomSceneManager* manager = nullptr;
     GameObject* background = nullptr;
     platform::ui::UIImage* fade = nullptr;
+};
+
+// Home's play button and the run's way home sit at the same spot of their screens, as the
+// leaderboard's close button and home's play button do.
+class SceneChangeButtonTest : public CustomSceneManagerTest {
+protected:
+    static constexpr platform::Vector2 kButtonSpot{540, 400};
+
+    SceneChangeButtonTest() {
+        AddButtonScene("Menu", SceneName::Gameplay);
+        AddButtonScene("Gameplay", SceneName::Menu);
+        Settle();
+        Request(SceneName::Menu);
+        Settle();
+    }
+    void AddButtonScene(const char* name, SceneName goesTo) {
+        SceneManager::Register(name, [this, name, goesTo](platform::Scene&) {
+            ++loads[name];
+            GameObject* canvas = GameObject::Create(std::string(name) + " canvas");
+            platform::ui::RectTransform::Of(*canvas);
+            canvas->AddComponent<platform::ui::Canvas>();
+            GameObject& button =
+                platform::ui::RectTransform::Create("Button", canvas, kFullScreen)->gameObject();
+            button.AddComponent<platform::ui::UIImage>();
+            button.AddComponent<platform::ui::Button>()->onClick.AddListener([this, goesTo] { Request(goesTo); });
+        });
+    }
+    void Click() { testing_support::QueueClick(backend(), kButtonSpot); }
+
+    std::map<std::string, int> loads;
 };
 
 TEST_F(CustomSceneManagerTest, TheFirstEnableLoadsTheLoadingScreenWithoutFadingOutAndRetiresTheBackground) {
@@ -143,6 +182,35 @@ TEST_F(CustomSceneManagerTest, TheCurtainLiftsAgainWhenTheNewSceneCannotBeLoaded
     }
     EXPECT_EQ(highest, 1.0f);
     EXPECT_EQ(fade->color.a, 0.0f);
+}
+
+TEST_F(SceneChangeButtonTest, ADoubleClickChangesTheSceneOnceAndNothingIsPressedThroughTheFades) {
+    Click();
+    Step(4);
+    EXPECT_TRUE(manager->IsChanging());
+    Click();  // the double click's second press, on the old screen under the falling curtain
+    for (int frame = 0; frame < 60 && !IsLoaded("Gameplay"); ++frame) Step();
+    Click();  // on the new screen while the curtain lifts
+    Step(4);
+    Settle();
+    EXPECT_FALSE(manager->IsChanging());
+    EXPECT_EQ(manager->CurrentScene(), SceneName::Gameplay);
+    EXPECT_EQ(loads["Gameplay"], 1);
+    EXPECT_EQ(loads["Menu"], 1);
+    EXPECT_FALSE(fade->raycastTarget) << "the curtain lets the screen have the pointer again";
+
+    Click();
+    Step(2);
+    EXPECT_EQ(manager->CurrentScene(), SceneName::Menu) << "once the change is over, buttons work again";
+}
+
+TEST_F(SceneChangeButtonTest, AChangeStoppedPartWayGivesThePointerBack) {
+    Click();
+    Step(4);
+    ASSERT_TRUE(fade->raycastTarget);
+    manager->gameObject().SetActive(false);  // its routines stop with it
+    EXPECT_FALSE(manager->IsChanging());
+    EXPECT_FALSE(fade->raycastTarget);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ void DemoBot::Update() {
         seenScene_ = scene;
         arrivedAt_ = now;
     }
+    // A screen is there once the curtain has lifted: until then it takes no presses.
+    if (flow->IsChanging()) arrivedAt_ = now;
     const float onScreen = now - arrivedAt_;
     if (scene == SceneName::Menu && onScreen >= kLookSeconds) {
         if (runsPlayed_ >= options_.runs) {
