@@ -15,11 +15,16 @@ struct PointerState {
     bool held = false;  // is down now
     bool up = false;    // went up this frame
     Vector2 position;   // last known position
+    // A mouse over the window, so that what lies under it may show it (a finger is over nothing
+    // once lifted). Never set while the pointer is captured.
+    bool hovering = false;
 };
 
-// Keys the game may ask about: Escape opens the in-run settings, F11 toggles fullscreen (the window
-// backend does that itself; the game sees the press too).
-enum class Key : std::uint8_t { Escape, F11 };
+// Keys the game may ask about: Escape closes the top popup or opens the in-run settings, Tab moves
+// the focus between the buttons on top, Enter and Space press the focused or default button, F11
+// toggles fullscreen (the window backend does that itself; the game sees the press too). Enter,
+// Space and Tab are not keys while text is being typed.
+enum class Key : std::uint8_t { Escape, F11, Enter, Space, Tab };
 
 // Keys as bit sets (bit = the Key's value).
 struct KeyboardState {

@@ -196,6 +196,45 @@ TEST_F(PointerEventTest, AButtonThatIsNotInteractableIgnoresClicks) {
     EXPECT_EQ(image->tint(), button->colors.normal);
 }
 
+// A mouse over the window hovers: enter and exit follow it without a press, and a button under it
+// shows its highlighted colour; a finger, once lifted, is over nothing.
+TEST_F(PointerEventTest, AHoveringMouseEntersAndExitsAndHighlightsTheButtonUnderIt) {
+    UIImage* image = Image("Play", nullptr, Centered({0, 0}, {200, 100}));
+    image->gameObject().AddComponent<Recorder>(&log);
+    auto* button = image->gameObject().AddComponent<Button>();
+    const Vector2 away{100, 100};
+    auto hover = [&](Vector2 at) {
+        backend().QueuePointer({false, false, false, at, true});
+        Step();
+    };
+
+    hover(away);
+    EXPECT_EQ(image->tint(), button->colors.normal);
+    hover(centre);
+    EXPECT_EQ(image->tint(), button->colors.highlighted);
+    hover(centre);  // staying over it enters once
+    EXPECT_EQ(log, (Log{"Play enter"}));
+    backend().QueuePointer({true, true, false, centre, true});
+    Step();
+    EXPECT_EQ(image->tint(), button->colors.pressed);
+    backend().QueuePointer({false, false, true, centre, true});
+    Step();
+    EXPECT_EQ(image->tint(), button->colors.highlighted) << "released under a mouse that still hovers";
+    hover(away);
+    EXPECT_EQ(image->tint(), button->colors.normal);
+
+    log.clear();
+    Click(centre);  // a finger: no hovering
+    Step();
+    EXPECT_EQ(image->tint(), button->colors.normal);
+    EXPECT_EQ(log, (Log{"Play enter", "Play down", "Play up", "Play click", "Play exit"}));
+
+    hover(centre);
+    backend().QueuePointer({false, false, false, centre, false});  // the mouse left the window
+    Step();
+    EXPECT_EQ(image->tint(), button->colors.normal);
+}
+
 TEST_F(PointerEventTest, AHandlerThatThrowsDoesNotStopTheOthers) {
     RectTransform* target = Target("A", nullptr, Centered({0, 0}, {200, 200}));
     target->gameObject().AddComponent<Throwing>();

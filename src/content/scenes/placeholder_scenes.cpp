@@ -14,6 +14,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/sprite.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -106,7 +107,8 @@ void BuildMenu() {
     GameObject* root = BuildScreen("Menu", art::ArtPaths::menuBackground);
     MakeImage("Logo", root, art::ArtPaths::logo, kLogoLayout)->raycastTarget = false;
     MakeButton(kPlayButtonName, root, "PLAY", art::ArtPaths::greenButton, kActionLayout,
-               [] { ChangeScene(SceneName::Gameplay); });
+               [] { ChangeScene(SceneName::Gameplay); })
+        ->isDefault = true;
     UIImage* panel = MakeImage("CoinPanel", root, art::ArtPaths::coinPanel, kCoinPanelLayout);
     UIText* coins = MakeLabel("Coins", &panel->gameObject(), "", kCoinsFontSize, kCoinsLayout);
     coins->bold = true;

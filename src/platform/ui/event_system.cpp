@@ -6,8 +6,10 @@
 #include "platform/object.h"
 #include "platform/object_finder.h"
 #include "platform/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 
 namespace platform::ui {
@@ -58,6 +60,19 @@ Ref<GameObject> RefTo(GameObject* object) {
     return object ? object->ref() : Ref<GameObject>{};
 }
 
+Vector2 CentreOf(const Button& button) {
+    return RectTransform::Of(button.gameObject()).screenRect().Center();
+}
+
+// The live buttons a key may press now, in the order they came alive.
+std::vector<Button*> PressableButtonsOnTop() {
+    std::vector<Button*> buttons;
+    for (const Ref<Button>& ref : Button::liveButtons())
+        if (Button* button = ref.Get(); button && button->IsInteractable() && EventSystem::IsOnTop(*button))
+            buttons.push_back(button);
+    return buttons;
+}
+
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -94,6 +109,7 @@ void EventSystem::OnCreate() {
 
 void EventSystem::OnDisable() {
     Cancel();
+    SetFocus(nullptr);
 }
 
 void EventSystem::Update() {
@@ -102,6 +118,62 @@ void EventSystem::Update() {
     if (pointer.down) Press(pointer.position);
     if (pressing_ && pointer.held && !pointer.down) Move(pointer.position);
     if (pressing_ && pointer.up) Release(pointer.position);
+    if (!pressing_) Hover(pointer);
+    if (Input::pointerCaptured()) return;
+    if (Input::GetKeyDown(Key::Tab)) MoveFocus();
+    if (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)) Submit();
+}
+
+bool EventSystem::IsOnTop(const Button& button) {
+    if (!button.isActiveAndEnabled()) return false;
+    return FindHandler<IPointerClickHandler>(HitObject(CentreOf(button))) == &button.gameObject();
+}
+
+Button* EventSystem::DefaultButtonOnTop() {
+    const std::vector<Button*> buttons = PressableButtonsOnTop();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+        if ((*it)->isDefault) return *it;
+    return nullptr;
+}
+
+void EventSystem::Hover(const PointerState& pointer) {
+    if (!pointer.hovering) {
+        if (enterTarget_ || exitTarget_) Enter(nullptr);
+        return;
+    }
+    data_.position = pointer.position;
+    Enter(HitObject(pointer.position));
+}
+
+void EventSystem::MoveFocus() {
+    std::vector<Button*> buttons = PressableButtonsOnTop();
+    if (buttons.empty()) return SetFocus(nullptr);
+    // Reading order; screen y grows upwards.
+    std::stable_sort(buttons.begin(), buttons.end(), [](const Button* a, const Button* b) {
+        const Vector2 pa = CentreOf(*a), pb = CentreOf(*b);
+        return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+    });
+    const auto at = std::find(buttons.begin(), buttons.end(), focused_.Get());
+    SetFocus(at == buttons.end() || at + 1 == buttons.end() ? buttons.front() : *(at + 1));
+}
+
+void EventSystem::SetFocus(Button* button) {
+    Button* old = focused_.Get();
+    if (old == button) return;
+    if (old) old->SetFocused(false);
+    focused_ = button ? button->RefAs<Button>() : Ref<Button>{};
+    if (button) button->SetFocused(true);
+}
+
+void EventSystem::Submit() {
+    Button* focused = focused_.Get();
+    if (focused && !(focused->IsInteractable() && IsOnTop(*focused))) {
+        SetFocus(nullptr);
+        focused = nullptr;
+    }
+    Button* target = focused ? focused : DefaultButtonOnTop();
+    if (!target) return;
+    World::Invoke(*target, "OnSubmit", [target] { target->OnSubmit(); });
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -114,6 +186,7 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 void EventSystem::Press(Vector2 position) {
     if (pressing_) Cancel();
+    SetFocus(nullptr);
     GameObject* hit = HitObject(position);
     data_ = {};
     data_.position = data_.pressPosition = position;

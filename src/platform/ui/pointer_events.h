@@ -40,15 +40,15 @@ public:
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };
 
-// The pressed pointer came over the object. Touch rules: the pointer is only over something
-// while it is held.
+// The pointer came over the object: pressed, or a mouse hovering (PointerState::hovering). A
+// finger is only over something while it is held.
 class IPointerEnterHandler {
 public:
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(const PointerEventData& data) = 0;
 };
 
-// The pointer left the object: moved off it while held, or was released.
+// The pointer left the object: moved off it, or was released (a hovering mouse enters again).
 class IPointerExitHandler {
 public:
     virtual ~IPointerExitHandler() = default;
@@ -84,6 +84,14 @@ class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
+};
+
+// Enter or Space pressed for the object: the focused one, else the default button on top (see
+// event_system.h).
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void OnSubmit() = 0;
 };
 
 }  // namespace platform::ui
