@@ -24,6 +24,7 @@
 #include "services/local_notification_manager.h"
 #include "services/master_ads_controller.h"
 #include "services/master_control.h"
+#include "ui/base/escape_key_router.h"
 
 namespace content::scenes {
 namespace {
@@ -73,8 +74,10 @@ void BuildSceneFlow(Camera* camera) {
     manager->backgroundTemp = background->gameObject().ref();
 
     UIImage* fade = MakeFullScreenImage("Fade", &canvas->gameObject(), Color::Black().WithAlpha(0));
-    fade->raycastTarget = false;  // the curtain never takes the pointer from the screen under it
+    fade->raycastTarget = false;  // the manager lets it take the pointer only through a change
     manager->fade = fade->RefAs<UIImage>();
+
+    root->AddComponent<game::ui::EscapeKeyRouter>()->sceneFlow = manager->RefAs<game::framework::CustomSceneManager>();
 }
 
 void BuildServices() {

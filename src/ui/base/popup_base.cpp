@@ -1,6 +1,8 @@
 #include "ui/base/popup_base.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "framework/game_manager.h"
 #include "framework/game_state.h"
@@ -22,6 +24,13 @@ int& PauseHolders() {
     return holders;
 }
 
+// Oldest first. Weak handles: a popup's object may go without its OnDisable having run (a scene's
+// whole teardown), and a dead entry must not hide the live ones.
+std::vector<platform::Ref<PopupBase>>& ShownOrder() {
+    static std::vector<platform::Ref<PopupBase>> shown;
+    return shown;
+}
+
 const platform::ResetRegistration kReset{platform::ResetStage::ClearState, &PopupBase::ResetForTests};
 
 }  // namespace
@@ -34,9 +43,23 @@ int PopupBase::pauseHolderCount() {
     return PauseHolders();
 }
 
+PopupBase* PopupBase::TopShown() {
+    auto& shown = ShownOrder();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if (PopupBase* popup = it->Get(); popup && popup->IsShown()) return popup;
+    return nullptr;
+}
+
 void PopupBase::ResetForTests() {
     InstalledSwitch() = nullptr;
     PauseHolders() = 0;
+    ShownOrder().clear();
+}
+
+void PopupBase::LeaveShownOrder() {
+    std::erase_if(ShownOrder(), [this](const platform::Ref<PopupBase>& entry) {
+        return !entry || entry.Get() == this;
+    });
 }
 
 void PopupBase::SetPlayerCanMove(bool canMove) {
@@ -47,6 +70,8 @@ void PopupBase::Show() {
     ++opening_;
     noThanksDelay_.Kill();
     if (parent) parent->SetActive(true);
+    LeaveShownOrder();
+    ShownOrder().push_back(RefAs<PopupBase>());
     if (pausesGame) HoldPause();
     SetPlayerCanMove(false);
 }
@@ -54,12 +79,20 @@ void PopupBase::Show() {
 void PopupBase::Hide() {
     if (auto* manager = framework::GameManager::Instance()) manager->state = framework::GameState::None;
     if (parent) parent->SetActive(false);
+    LeaveShownOrder();
     ReleasePause();
     SetPlayerCanMove(true);
 }
 
 bool PopupBase::IsShown() const {
     return parent && parent->activeSelf();
+}
+
+bool PopupBase::PressCloseButton() {
+    platform::ui::Button* close = closeButton.Get();
+    if (!close || !close->IsInteractable()) return false;
+    close->OnSubmit();
+    return true;
 }
 
 void PopupBase::DelayToShowNoThanksButton() {
@@ -91,6 +124,7 @@ std::function<void()> PopupBase::WhileShown(std::function<void()> action) {
 
 void PopupBase::OnDisable() {
     noThanksDelay_.Kill();
+    LeaveShownOrder();
     ReleasePause();
 }
 

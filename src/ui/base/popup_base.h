@@ -14,6 +14,8 @@
 //   lets go and the next takes hold in the same call, before any frame runs on scaled time.
 // - The no-thanks delay and the effect rotation run on real time, so they play while paused. Every
 //   Show cancels the delay of an earlier opening, so a reopened popup never shows it early.
+// - The shown popups are kept in the order they opened (a popup shown again moves to the top), so
+//   the keyboard's back key closes the one on top without searching the scene.
 // - WhileShown wraps a callback that may arrive late (an advertisement's reward): it runs only if
 //   the popup still exists and is still in the opening that made the callback.
 //
@@ -44,10 +46,15 @@ public:
 
     // Pausing popups open now.
     static int pauseHolderCount();
+    // The shown popup opened last, or none.
+    static PopupBase* TopShown();
 
     virtual void Show();
     virtual void Hide();
     bool IsShown() const;
+    // Presses `closeButton` as a click would, if it is there and can be pressed now (a no-thanks
+    // button waiting out its delay cannot); whether it was pressed.
+    bool PressCloseButton();
 
     // Hides `closeButton` at once and shows it again after kNoThanksDelaySeconds of real time.
     virtual void DelayToShowNoThanksButton();
@@ -65,7 +72,7 @@ public:
     void SetParts(platform::GameObject& content, platform::GameObject* popupRoot,
                   platform::ui::Button* close);
 
-    // Tests only (through the reset registry): forgets the switch and the holders.
+    // Tests only (through the reset registry): forgets the switch, the holders and the shown popups.
     static void ResetForTests();
 
 protected:
@@ -79,6 +86,7 @@ private:
     void HoldPause();
     void ReleasePause();
     static void SetPlayerCanMove(bool canMove);
+    void LeaveShownOrder();
 
     bool holdsPause_ = false;
     std::uint64_t opening_ = 0;  // counts the Shows, to tell a late callback's opening from this one
