@@ -9,7 +9,7 @@
 
 namespace app {
 namespace {
-constexpr int kSmallestWindowSide = 180, kLargestWindowSide = 16384;
+constexpr int kSmallestWindowSide = Options::kSmallestWindowSide, kLargestWindowSide = Options::kLargestWindowSide;
 
 // "540x960" → width and height, each within what a window can be.
 std::string CheckWindowSize(const std::string& text) {
@@ -113,9 +113,12 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
         ->check(WholeNumber(1, std::numeric_limits<int>::max()))
         ->needs(shots)
         ->capture_default_str();
-    cli.add_option("--window", window, "Window size, WIDTHxHEIGHT (default: 540x960)")
+    cli.add_option("--window", window,
+                   "Window size, WIDTHxHEIGHT, shrunk to fit the screen\n"
+                   "(default: as the window was when last closed, else 540x960)")
         ->check(CLI::Validator(CheckWindowSize, "WxH"));
-    cli.add_flag("--fullscreen", o.fullscreen, "Start fullscreen (F11 toggles)");
+    cli.add_flag("--fullscreen", o.fullscreen,
+                 "Start fullscreen (F11 toggles; default: as when last closed)");
     cli.add_option("--log-level", o.logLevel, "How much the log (on stderr) says")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}))
         ->capture_default_str();
@@ -131,6 +134,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
         const auto x = window.find('x');
         o.windowWidth = std::stoi(window.substr(0, x));
         o.windowHeight = std::stoi(window.substr(x + 1));
+        o.windowGiven = true;
     }
     return {o, 0};
 }

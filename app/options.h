@@ -14,6 +14,7 @@ namespace app {
 struct Options {
     static constexpr int kDefaultScreenshotEvery = 60;  // frames
     static constexpr int kDefaultWindowWidth = 540, kDefaultWindowHeight = 960;
+    static constexpr int kSmallestWindowSide = 180, kLargestWindowSide = 16384;
 
     bool headless = false;
     bool autoplay = false;
@@ -30,7 +31,9 @@ struct Options {
     // Where the share sheet keeps its copies; empty: the desktop's pictures folder.
     std::filesystem::path picturesDir;
     int screenshotEvery = kDefaultScreenshotEvery;
+    // Unless given, a window run opens as the window was when last closed (window_settings.h).
     int windowWidth = kDefaultWindowWidth, windowHeight = kDefaultWindowHeight;
+    bool windowGiven = false;  // --window was on the command line
     bool fullscreen = false;
     std::string logLevel = "info";
 };

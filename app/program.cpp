@@ -9,6 +9,8 @@
 
 #include "app/run_data_folder.h"
 #include "app/stop_signals.h"
+#include "app/window_settings.h"
+#include "content/art/window_icon.h"
 #include "content/boot.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -58,7 +60,8 @@ std::unique_ptr<platform::Backend> ChooseBackend(Options& options, const std::fu
         if (!HasDisplay()) {
             platform::LogWarning("no display found: running headless, the bot playing");
         } else if (auto window = platform::sdl::SdlBackend::Create(
-                       {options.windowWidth, options.windowHeight, options.fullscreen, "Level Eater"})) {
+                       // Hidden until the stored settings, opened later, say how large it was.
+                       {options.windowWidth, options.windowHeight, false, "Level Eater", true})) {
             window->SetEndOfFrameHandler(endOfFrame);
             return window;
         } else {
@@ -122,6 +125,10 @@ int RunProgram(Options options) {
     const auto dataFolderLock = platform::DataFolderLock::Acquire(platform::Paths::DataFolder());
     if (!dataFolderLock) return EXIT_FAILURE;
     platform::PlayerPrefs::OpenDefault();
+    if (windowBackend) {
+        windowBackend->SetIcon(*content::art::WindowIcon::Make());
+        windowBackend->Show(WindowSettings::Load(options));
+    }
 
     if (options.headless && options.frames == 0 && !options.autoplay) {
         options.frames =
@@ -164,6 +171,7 @@ int RunProgram(Options options) {
     engine.Run(options.frames);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     platform::LogInfo("{} frames in {:.3f} s", platform::Time::frameCount(), took.count());
+    if (windowBackend) WindowSettings::Save(windowBackend->placement());
     // Everything in the scenes goes while the backend is still there.
     platform::ResetEngine();
     return EXIT_SUCCESS;

@@ -297,19 +297,20 @@ TEST_F(ProgramTest, HeadlessScreenshotsAreWholeFrames) {
     }
 }
 
-// The window backend on SDL's display-less video driver: a wide window letterboxes the canvas.
+// The window backend on SDL's display-less video driver (a screen of 1024 x 768): a wide window
+// letterboxes the canvas.
 TEST_F(ProgramTest, AWindowScreenshotIsTheLetterboxedCanvas) {
     const fs::path shots = folder / "shots";
     const ProgramRun run =
-        RunProgram("--window 800x960 --frames 10 --screenshot-every 10 --screenshot-dir '" + shots.string() +
+        RunProgram("--window 800x720 --frames 10 --screenshot-every 10 --screenshot-dir '" + shots.string() +
                        "' " + DataDir(),
                    "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.log.find("running headless"), std::string::npos) << run.log;
     const auto image = platform::PngLoader::LoadImage(shots / "frame_000010.png");
     ASSERT_NE(image, nullptr) << run.log;
-    EXPECT_EQ(image->width(), 540);
-    EXPECT_EQ(image->height(), 960);
+    EXPECT_EQ(image->width(), 405);
+    EXPECT_EQ(image->height(), 720);
 }
 
 TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {

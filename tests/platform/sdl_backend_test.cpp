@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/engine_reset.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/screen_capture.h"
+#include "platform/ui/text_input.h"
 
 namespace {
 
@@ -173,6 +175,69 @@ TEST_F(SdlBackendTest, FocusKeysAndQuit) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_TRUE(backend->PollEvents().quitRequested);
+}
+
+TEST_F(SdlBackendTest, EnterSpaceAndTabAreKeysUnlessTextIsBeingTyped) {
+    ASSERT_NE(backend, nullptr);
+    const std::pair<SDL_Keycode, Key> keys[] = {
+        {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space}, {SDLK_TAB, Key::Tab}};
+    for (const auto& [code, key] : keys) {
+        SCOPED_TRACE(SDL_GetKeyName(code));
+        PushKey(SDL_KEYDOWN, code);
+        backend->PollEvents();
+        EXPECT_TRUE(Input::GetKeyDown(key));
+        PushKey(SDL_KEYUP, code);
+        backend->PollEvents();
+        EXPECT_FALSE(Input::GetKey(key));
+
+        platform::ui::TextInput::SetRequested(true);  // as a focused text field asks
+        backend->PollEvents();
+        PushKey(SDL_KEYDOWN, code);
+        backend->PollEvents();
+        EXPECT_FALSE(Input::GetKeyDown(key)) << "the text field's";
+        platform::ui::TextInput::SetRequested(false);
+        PushKey(SDL_KEYUP, code);
+        backend->PollEvents();
+    }
+}
+
+// The mouse hovers while it is over the window; a finger never does.
+TEST_F(SdlBackendTest, TheMouseOverTheWindowHoversAndAFingerDoesNot) {
+    ASSERT_NE(backend, nullptr);
+    PushMotion(400, 480);
+    EXPECT_TRUE(backend->PollEvents().pointer.hovering);
+    EXPECT_TRUE(backend->PollEvents().pointer.hovering) << "still over the window without moving";
+    PushWindow(SDL_WINDOWEVENT_LEAVE);
+    EXPECT_FALSE(backend->PollEvents().pointer.hovering);
+    PushWindow(SDL_WINDOWEVENT_ENTER);
+    EXPECT_TRUE(backend->PollEvents().pointer.hovering);
+    PushFinger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
+    PushFinger(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    EXPECT_FALSE(backend->PollEvents().pointer.hovering);
+    EXPECT_FALSE(backend->PollEvents().pointer.hovering);
+}
+
+// The dummy video driver's screen is 1024 x 768.
+TEST_F(SdlBackendTest, AShownWindowFitsTheScreenAndItsPlacementFollowsResizesAndFullscreen) {
+    ASSERT_NE(backend, nullptr);
+    backend->Show({540, 960, false});
+    const platform::sdl::WindowPlacement fitted = backend->placement();
+    EXPECT_FALSE(fitted.fullscreen);
+    EXPECT_LE(fitted.height, 768 - 40) << "room for the title bar";
+    EXPECT_NEAR(static_cast<float>(fitted.width) / static_cast<float>(fitted.height), 540.0f / 960.0f, 0.01f);
+    EXPECT_EQ(Screen::height(), fitted.height);
+
+    PushKey(SDL_KEYDOWN, SDLK_F11);
+    backend->PollEvents();
+    EXPECT_EQ(backend->placement(), (platform::sdl::WindowPlacement{fitted.width, fitted.height, true}))
+        << "the size to come back to stays the windowed one";
+    PushKey(SDL_KEYUP, SDLK_F11);
+    PushKey(SDL_KEYDOWN, SDLK_F11);
+    backend->PollEvents();
+    EXPECT_FALSE(backend->placement().fullscreen);
+
+    backend->Show({400, 600, true});
+    EXPECT_EQ(backend->placement(), (platform::sdl::WindowPlacement{400, 600, true}));
 }
 
 TEST_F(SdlBackendTest, WhileMinimisedFramesComeAtMostTenTimesASecond) {

@@ -10,6 +10,7 @@
 #include "platform/backend/sdl/audio_output.h"
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_painter.h"
+#include "platform/backend/sdl/window_fit.h"
 #include "platform/backend/sdl/window_notices.h"
 #include "platform/backend/sdl/x11_window_watch.h"
 #include "platform/log.h"
@@ -29,16 +30,34 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 // While the window is minimised nothing is drawn and frames come this often: the game goes on (its
 // real-time waits, notifications), but nobody watches.
 constexpr int kMinimisedFrameRate = 10;
+// Until the window manager has framed the window its frame is unknown: room for a usual title bar.
+constexpr WindowFrame kAssumedFrame{40, 4, 4, 4};
 
-std::uint32_t KeyBit(SDL_Keycode code) {
+// Keys that a text field being typed in keeps to itself count only when nothing is typed.
+std::uint32_t KeyBit(SDL_Keycode code, bool typing) {
     switch (code) {
         case SDLK_ESCAPE:
             return KeyboardState::Bit(Key::Escape);
         case SDLK_F11:
             return KeyboardState::Bit(Key::F11);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return typing ? 0 : KeyboardState::Bit(Key::Enter);
+        case SDLK_SPACE:
+            return typing ? 0 : KeyboardState::Bit(Key::Space);
+        case SDLK_TAB:
+            return typing ? 0 : KeyboardState::Bit(Key::Tab);
         default:
             return 0;
     }
+}
+
+ScreenArea UsableAreaOf(SDL_Window* window) {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &bounds) != 0 && SDL_GetDisplayBounds(display, &bounds) != 0)
+        return {0, 0, 0, 0};
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 }  // namespace
 
@@ -53,9 +72,12 @@ struct SdlBackend::Impl {
     PointerState pointer;
     std::deque<PointerState> scriptedPointer;
     bool mouseHeld = false;
+    bool mouseInside = false;
+    bool fingerLast = false;  // the last pointer input came from a finger, not the mouse
     bool fingerHeld = false;
     SDL_FingerID finger = 0;
     KeyboardState keyboard;
+    int windowedWidth = SdlWindowOptions::kDefaultWidth, windowedHeight = SdlWindowOptions::kDefaultHeight;
 
     WindowNotices notices;
     std::unique_ptr<X11WindowWatch> windowWatch;  // none: not on X11
@@ -134,16 +156,36 @@ struct SdlBackend::Impl {
                 notices.MinimisedChanged(false, events);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+                if (!IsFullscreen()) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
                 UpdateCanvas();
+                break;
+            case SDL_WINDOWEVENT_ENTER:
+                mouseInside = true;
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                mouseInside = false;
                 break;
             default:
                 break;
         }
     }
 
-    void ToggleFullscreen() {
-        const bool isFullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SetFullscreen(!isFullscreen);
+    bool IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+
+    void Place(int width, int height, const WindowFrame& frame) {
+        const ScreenArea usable = UsableAreaOf(window);
+        if (usable.width <= 0 || usable.height <= 0) {
+            SDL_SetWindowSize(window, width, height);
+        } else {
+            const ScreenArea fitted = FitWindow(width, height, usable, frame, kMinimumWindowSide);
+            if (fitted.width != width || fitted.height != height)
+                LogInfo("window of {}x{} shrunk to {}x{} to fit the screen's {}x{}", width, height, fitted.width,
+                        fitted.height, usable.width, usable.height);
+            SDL_SetWindowSize(window, fitted.width, fitted.height);
+            SDL_SetWindowPosition(window, fitted.x, fitted.y);
+        }
+        SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     }
     void SetFullscreen(bool on) {
         if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
@@ -177,6 +219,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
     auto impl = std::make_unique<Impl>();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.startHidden) flags |= SDL_WINDOW_HIDDEN;
     impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     std::max(options.width, kMinimumWindowSide),
                                     std::max(options.height, kMinimumWindowSide), flags);
@@ -185,6 +228,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, kMinimumWindowSide, kMinimumWindowSide);
+    if (!options.fullscreen) SDL_GetWindowSize(impl->window, &impl->windowedWidth, &impl->windowedHeight);
     impl->renderer =
         SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
@@ -224,7 +268,38 @@ void SdlBackend::SetFullscreen(bool fullscreen) {
 }
 
 bool SdlBackend::fullscreen() const {
-    return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return impl_->IsFullscreen();
+}
+
+void SdlBackend::Show(const WindowPlacement& placement) {
+    Impl& s = *impl_;
+    if (s.IsFullscreen()) s.SetFullscreen(false);
+    s.Place(placement.width, placement.height, kAssumedFrame);
+    SDL_ShowWindow(s.window);
+    // Once shown the window manager may have said how wide its frame really is.
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(s.window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        frame.top > 0)
+        s.Place(placement.width, placement.height, frame);
+    if (placement.fullscreen) s.SetFullscreen(true);
+    s.UpdateCanvas();
+}
+
+WindowPlacement SdlBackend::placement() const {
+    return {impl_->windowedWidth, impl_->windowedHeight, impl_->IsFullscreen()};
+}
+
+void SdlBackend::SetIcon(const Image& icon) {
+    // The image's memory order is R, G, B, A, which SDL calls RGBA32 on any byte order.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.data()), icon.width(),
+                                                              icon.height(), 32, icon.width() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        LogWarning("cannot make the window's icon ({})", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(impl_->window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void SdlBackend::QueuePointer(const PointerState& state) { impl_->scriptedPointer.push_back(state); }
@@ -257,6 +332,7 @@ FrameEvents SdlBackend::PollEvents() {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || s.fingerHeld)
                     break;
                 s.mouseHeld = true;
+                s.fingerLast = false;
                 // Keep the release even when it happens outside the window.
                 SDL_CaptureMouse(SDL_TRUE);
                 s.Press(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
@@ -270,12 +346,15 @@ FrameEvents SdlBackend::PollEvents() {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || s.fingerHeld) break;
+                s.fingerLast = false;
+                s.mouseInside = true;  // moving over the window, whatever came before
                 frame.position = s.ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 break;
             // One finger steers: the first that goes down, until it lifts.
             case SDL_FINGERDOWN:
                 if (s.fingerHeld || s.mouseHeld) break;
                 s.fingerHeld = true;
+                s.fingerLast = true;
                 s.finger = e.tfinger.fingerId;
                 s.Press(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
                 break;
@@ -298,12 +377,12 @@ FrameEvents SdlBackend::PollEvents() {
                     (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
                     ui::TextInput::Submit();
                 if (e.key.repeat) break;
-                s.keyboard.down |= KeyBit(e.key.keysym.sym);
-                s.keyboard.held |= KeyBit(e.key.keysym.sym);
+                s.keyboard.down |= KeyBit(e.key.keysym.sym, SDL_IsTextInputActive() == SDL_TRUE);
+                s.keyboard.held |= KeyBit(e.key.keysym.sym, SDL_IsTextInputActive() == SDL_TRUE);
                 if (e.key.keysym.sym == SDLK_F11) s.ToggleFullscreen();
                 break;
             case SDL_KEYUP:
-                s.keyboard.held &= ~KeyBit(e.key.keysym.sym);
+                s.keyboard.held &= ~KeyBit(e.key.keysym.sym, false);
                 break;
             default:
                 break;
@@ -312,6 +391,7 @@ FrameEvents SdlBackend::PollEvents() {
     if (s.WindowLost()) events.quitRequested = true;
     // A press and release inside one frame show as both, and the pointer as not held.
     frame.held = s.mouseHeld || s.fingerHeld;
+    frame.hovering = s.mouseInside && !s.fingerLast;
     s.pointer = frame;
     Input::SetKeyboardState(s.keyboard);
     events.pointer = frame;

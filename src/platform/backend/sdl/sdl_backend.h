@@ -1,6 +1,8 @@
 #pragma once
 // The window backend: a resizable portrait window drawn with SDL's renderer, the mouse and the first
-// finger as the primary pointer, Escape and F11 as keys (F11 also toggles fullscreen), focus and
+// finger as the primary pointer (a mouse over the window hovers), Escape, Tab, Enter, Space and F11
+// as keys (F11 also toggles fullscreen; Tab, Enter and Space are left to a text field being typed
+// in), focus and
 // minimising as the application's focus and pause notices, the sound output opened beside the first
 // frames, and frames paced to Time::targetFrameRate() (60 when the game asks for none): by the
 // display's refresh where the renderer presents in step with it, by a plain sleep otherwise. While
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/sprite.h"
 
 namespace platform::sdl {
 
@@ -25,6 +28,17 @@ struct SdlWindowOptions {
     int width = kDefaultWidth, height = kDefaultHeight;
     bool fullscreen = false;
     std::string title = "Level Eater";
+    // Opened hidden, for Show() to place once the size to open at is known.
+    bool startHidden = false;
+};
+
+// The window's size when not fullscreen (window coordinates) and whether it is fullscreen: what a
+// later launch opens with.
+struct WindowPlacement {
+    int width = SdlWindowOptions::kDefaultWidth, height = SdlWindowOptions::kDefaultHeight;
+    bool fullscreen = false;
+
+    bool operator==(const WindowPlacement&) const = default;
 };
 
 class SdlBackend final : public Backend {
@@ -43,6 +57,12 @@ public:
     void QueuePointer(const PointerState& state);
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const;
+    // Sizes the window as `placement` says, shrunk to fit the screen it is on (title bar
+    // included) and centred there, and shows it.
+    void Show(const WindowPlacement& placement);
+    WindowPlacement placement() const;
+    // The picture the desktop shows for the window (task bar, title bar).
+    void SetIcon(const Image& icon);
 
     FrameEvents PollEvents() override;
     float FrameSeconds() override;

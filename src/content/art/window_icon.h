@@ -1,0 +1,19 @@
+#pragma once
+// The window's icon: the first look of the creature from its avatar, on a rounded plaque in the
+// logo's purple, made small enough for a task bar. Main thread only.
+#include <memory>
+
+#include "platform/sprite.h"
+
+namespace content::art {
+
+class WindowIcon {
+public:
+    WindowIcon() = delete;
+
+    static constexpr int kSize = 128;
+
+    static std::shared_ptr<platform::Image> Make();
+};
+
+}  // namespace content::art
