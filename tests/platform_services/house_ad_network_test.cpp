@@ -110,20 +110,39 @@ TEST_F(HouseAdNetworkTest, VideoPlaysOnRealTimeWhilePausedSwallowsThePointerAndR
     EXPECT_EQ(notices.back(), "available") << "the next video loads after the close";
 }
 
-TEST_F(HouseAdNetworkTest, TheCloseButtonEndsTheVideoEarlyWithoutAReward) {
-    auto network = Start(AdMode::Video);
-    WaitAvailable(*network);
-    network->ShowRewardedVideo();
-    StepSeconds(1);
-    backend().QueuePointer(
-        {true, true, false, platform::services::RewardedVideoOverlay::CloseButtonRect().Center()});
-    Step(2);
-    EXPECT_EQ(Overlay(), nullptr);
-    network->WaitForNotices();
-    const auto notices = heard.Notices();
-    EXPECT_EQ(std::count(notices.begin(), notices.end(), "rewarded"), 0);
-    EXPECT_EQ(std::count(notices.begin(), notices.end(), "closed"), 1);
-    EXPECT_EQ(std::count(notices.begin(), notices.end(), "impression"), 1);
+// Closed early by its button or by Escape, the video says no reward comes, stops counting down,
+// and goes once the notice has been read.
+TEST_F(HouseAdNetworkTest, TheCloseButtonOrEscapeEndsTheVideoEarlyWithoutAReward) {
+    using platform::services::RewardedVideoOverlay;
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "close button");
+        const auto from = static_cast<std::ptrdiff_t>(heard.Notices().size());
+        auto network = Start(AdMode::Video);
+        WaitAvailable(*network);
+        network->ShowRewardedVideo();
+        StepSeconds(1);
+        if (byKey)
+            backend().QueueKeyPress(platform::Key::Escape);
+        else
+            backend().QueuePointer({true, true, false, RewardedVideoOverlay::CloseButtonRect().Center()});
+        Step(2);
+        ASSERT_NE(Overlay(), nullptr);
+        EXPECT_TRUE(Overlay()->closedEarly());
+        const float countdown = Overlay()->remainingSeconds();
+        StepSeconds(RewardedVideoOverlay::kClosedNoticeSeconds - 0.2f);
+        ASSERT_NE(Overlay(), nullptr) << "the notice is still up";
+        EXPECT_EQ(Overlay()->remainingSeconds(), countdown);
+        EXPECT_TRUE(platform::Input::pointerCaptured());
+        StepSeconds(0.3f);
+        EXPECT_EQ(Overlay(), nullptr);
+        EXPECT_FALSE(platform::Input::pointerCaptured());
+        network->WaitForNotices();
+        const auto all = heard.Notices();
+        const std::vector<std::string> notices(all.begin() + from, all.end());
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), "rewarded"), 0);
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), "closed"), 1);
+        EXPECT_EQ(std::count(notices.begin(), notices.end(), "impression"), 1);
+    }
 }
 
 TEST_F(HouseAdNetworkTest, HeadlessModesReportWithoutShowingAnything) {
