@@ -270,6 +270,60 @@ TEST_F(ProgramTest, AWindowDestroyedFromOutsideEndsTheRunAndSavesIt) {
     }
 }
 
+// On a laptop's 1366 x 768 screen under a window manager: the window opens whole, title bar and
+// all; closed by the window manager it exits 0 and opens again as it was left, fullscreen, and
+// comes back from fullscreen whole.
+TEST_F(ProgramTest, TheWindowFitsALaptopScreenAndOpensAsTheWindowManagerClosedIt) {
+    if (!Installed("Xvfb xdotool xwininfo openbox")) GTEST_SKIP() << "needs Xvfb, xdotool, xwininfo and openbox";
+    const fs::path data = folder / "data";
+    const int exitCode = RunScript(
+        "rm -f display log geometry exits\n"
+        "wm=\n"
+        "Xvfb -displayfd 3 -nolisten tcp -screen 0 1366x768x24 3>display 2>/dev/null & server=$!\n"
+        "trap 'kill $server ${wm:-}' EXIT\n"
+        "for i in $(seq 300); do [ -s display ] && break; sleep 0.1; done\n"
+        "export DISPLAY=:$(cat display)\n"
+        "openbox >/dev/null 2>&1 & wm=$!\n"
+        "for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; "
+        "sleep 0.1; done\n"
+        "launch() {\n"
+        "  rm -f log\n"
+        "  env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \"$PROGRAM\" --data-dir '" +
+            data.string() +
+            "' 2>log & game=$!\n"
+            "  " +
+            kWaitForTheHomeScreen +
+            "  sleep 1\n"
+            "}\n"
+            // The window's own area: left, top, width, height on the screen.
+            "geometry() {\n"
+            "  xwininfo -id $(xdotool search --name '^Level Eater$' | head -1) | awk '/Absolute upper-left X/{x=$4} "
+            "/Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}' >>geometry\n"
+            "}\n"
+            "close() { xdotool key alt+F4; wait $game; echo $? >>exits; }\n"
+            "launch; geometry; xdotool key F11; sleep 1; close\n"
+            "launch; geometry; xdotool key F11; sleep 1; geometry; close\n");
+    ASSERT_EQ(exitCode, 0) << ReadFile(folder / "log");
+    EXPECT_EQ(ReadFile(folder / "exits"), "0\n0\n") << ReadFile(folder / "log");
+    std::ifstream geometry(folder / "geometry");
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::vector<Area> areas;
+    for (Area a; geometry >> a.x >> a.y >> a.width >> a.height;) areas.push_back(a);
+    ASSERT_EQ(areas.size(), 3u) << ReadFile(folder / "geometry");
+    const Area& first = areas[0];
+    EXPECT_GE(first.y, 15) << "room for the title bar above the window";
+    EXPECT_LE(first.y + first.height, 768);
+    EXPECT_GE(first.x, 0);
+    EXPECT_LE(first.x + first.width, 1366);
+    EXPECT_NEAR(static_cast<double>(first.width) / first.height, 540.0 / 960.0, 0.01);
+    EXPECT_EQ(areas[1].width, 1366) << "opened fullscreen, as it was closed";
+    EXPECT_EQ(areas[1].height, 768);
+    EXPECT_EQ(areas[2].y, first.y) << "back from fullscreen, whole";
+    EXPECT_EQ(areas[2].height, first.height);
+}
+
 // Ctrl-C or a SIGTERM ends a headless run after its frame, as the end of the demo does.
 TEST_F(ProgramTest, AStopSignalEndsAHeadlessRunWellAndRemovesItsTemporaryFolder) {
     fs::create_directories(folder / "tmp");

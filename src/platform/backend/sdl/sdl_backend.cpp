@@ -32,6 +32,12 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 constexpr int kMinimisedFrameRate = 10;
 // Until the window manager has framed the window its frame is unknown: room for a usual title bar.
 constexpr WindowFrame kAssumedFrame{40, 4, 4, 4};
+// How long a shown window waits for the window manager to say how wide its frame is, to fit the
+// window again with it; without a window manager no frame ever comes.
+constexpr int kFrameWaitFrames = 120;
+// A window to open fullscreen is first fitted as a window, so that it comes back from fullscreen
+// whole; it goes fullscreen once its frame is known, or after this many frames without one.
+constexpr int kFullscreenWaitFrames = 15;
 
 // Keys that a text field being typed in keeps to itself count only when nothing is typed.
 std::uint32_t KeyBit(SDL_Keycode code, bool typing) {
@@ -78,6 +84,10 @@ struct SdlBackend::Impl {
     SDL_FingerID finger = 0;
     KeyboardState keyboard;
     int windowedWidth = SdlWindowOptions::kDefaultWidth, windowedHeight = SdlWindowOptions::kDefaultHeight;
+    // Set by Show: the size asked for, fitted again once the window manager's frame is known.
+    int shownWidth = 0, shownHeight = 0;
+    int frameWaitLeft = 0;
+    bool fullscreenAfterFit = false;
 
     WindowNotices notices;
     std::unique_ptr<X11WindowWatch> windowWatch;  // none: not on X11
@@ -171,7 +181,11 @@ struct SdlBackend::Impl {
     }
 
     bool IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
-    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+    void ToggleFullscreen() {
+        const bool on = !(IsFullscreen() || fullscreenAfterFit);
+        fullscreenAfterFit = false;
+        SetFullscreen(on);
+    }
 
     void Place(int width, int height, const WindowFrame& frame) {
         const ScreenArea usable = UsableAreaOf(window);
@@ -191,6 +205,25 @@ struct SdlBackend::Impl {
         if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             LogWarning("cannot switch fullscreen ({})", SDL_GetError());
         UpdateCanvas();
+    }
+
+    // Once the window manager says how wide its frame is, the window fits again with it, so that
+    // the title bar stays on the screen.
+    void FitToKnownFrame() {
+        if (frameWaitLeft <= 0) return;
+        --frameWaitLeft;
+        WindowFrame frame;
+        const bool known =
+            SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+            frame.top > 0;
+        if (known) {
+            frameWaitLeft = 0;
+            if (!IsFullscreen()) Place(shownWidth, shownHeight, frame);
+        }
+        if (fullscreenAfterFit && (known || kFrameWaitFrames - frameWaitLeft >= kFullscreenWaitFrames)) {
+            fullscreenAfterFit = false;
+            SetFullscreen(true);
+        }
     }
 
     RgbImage ReadFrame() const {
@@ -276,17 +309,16 @@ void SdlBackend::Show(const WindowPlacement& placement) {
     if (s.IsFullscreen()) s.SetFullscreen(false);
     s.Place(placement.width, placement.height, kAssumedFrame);
     SDL_ShowWindow(s.window);
-    // Once shown the window manager may have said how wide its frame really is.
-    WindowFrame frame;
-    if (SDL_GetWindowBordersSize(s.window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
-        frame.top > 0)
-        s.Place(placement.width, placement.height, frame);
-    if (placement.fullscreen) s.SetFullscreen(true);
+    s.shownWidth = placement.width;
+    s.shownHeight = placement.height;
+    s.frameWaitLeft = kFrameWaitFrames;
+    s.fullscreenAfterFit = placement.fullscreen;
+    s.FitToKnownFrame();
     s.UpdateCanvas();
 }
 
 WindowPlacement SdlBackend::placement() const {
-    return {impl_->windowedWidth, impl_->windowedHeight, impl_->IsFullscreen()};
+    return {impl_->windowedWidth, impl_->windowedHeight, impl_->IsFullscreen() || impl_->fullscreenAfterFit};
 }
 
 void SdlBackend::SetIcon(const Image& icon) {
@@ -389,6 +421,7 @@ FrameEvents SdlBackend::PollEvents() {
         }
     }
     if (s.WindowLost()) events.quitRequested = true;
+    s.FitToKnownFrame();
     // A press and release inside one frame show as both, and the pointer as not held.
     frame.held = s.mouseHeld || s.fingerHeld;
     frame.hovering = s.mouseInside && !s.fingerLast;

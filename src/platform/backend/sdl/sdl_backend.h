@@ -58,7 +58,9 @@ public:
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const;
     // Sizes the window as `placement` says, shrunk to fit the screen it is on (title bar
-    // included) and centred there, and shows it.
+    // included) and centred there, and shows it. It fits again once the window manager says how
+    // wide its frame is (within the first frames); a fullscreen placement goes fullscreen then, so
+    // that the window comes back from fullscreen whole.
     void Show(const WindowPlacement& placement);
     WindowPlacement placement() const;
     // The picture the desktop shows for the window (task bar, title bar).
