@@ -29,8 +29,8 @@ public:
     struct Colors {
         Color normal = Color::White();
         // A multiplied tint can only darken: a light shade, kept well apart from the pressed one.
-        Color highlighted{0.9f, 0.9f, 0.9f, 1};
-        Color pressed{0.78f, 0.78f, 0.78f, 1};
+        Color highlighted{0.84f, 0.84f, 0.84f, 1};
+        Color pressed{0.68f, 0.68f, 0.68f, 1};
         Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
     };
 
