@@ -40,13 +40,20 @@ TEST_F(InGameReviewTest, TheLaunchShowsTheDialogAndCompletesWhenAStarIsTapped) {
     EXPECT_FALSE(platform::Input::pointerCaptured());
 }
 
-TEST_F(InGameReviewTest, NotNowAlsoCompletesWithoutError) {
-    platform::services::InGameReview review(true);
-    auto launch = review.LaunchReviewFlow(RequestToken(review));
-    backend().QueuePointer({true, true, false, platform::services::RatingDialog::NotNowRect().Center()});
-    Step(2);
-    EXPECT_TRUE(launch->isDone());
-    EXPECT_EQ(launch->error(), ReviewErrorCode::NoError);
+TEST_F(InGameReviewTest, NotNowOrEscapeAlsoCompletesWithoutError) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "Not now");
+        platform::services::InGameReview review(true);
+        auto launch = review.LaunchReviewFlow(RequestToken(review));
+        if (byKey)
+            backend().QueueKeyPress(platform::Key::Escape);
+        else
+            backend().QueuePointer({true, true, false, platform::services::RatingDialog::NotNowRect().Center()});
+        Step(2);
+        EXPECT_TRUE(launch->isDone());
+        EXPECT_EQ(launch->error(), ReviewErrorCode::NoError);
+        EXPECT_FALSE(platform::Input::pointerCaptured());
+    }
 }
 
 TEST_F(InGameReviewTest, ATokenServesOneLaunchAndAnUnknownOneFails) {

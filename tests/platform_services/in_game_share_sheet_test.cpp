@@ -108,6 +108,18 @@ TEST_F(InGameShareSheetTest, ACopyThatCannotBeSavedMakesTheShareFail) {
     EXPECT_EQ(outcomes, std::vector<ShareOutcome>{ShareOutcome::Failed});
 }
 
+TEST_F(InGameShareSheetTest, EscapeClosesTheDialogAsItsCloseButtonDoes) {
+    services::InGameShareSheet sheet(true);
+    Share(sheet, picture);
+    Step();
+    ASSERT_NE(FindObjectOfType<services::ShareSheetDialog>(), nullptr);
+    backend().QueueKeyPress(Key::Escape);
+    Step(2);
+    EXPECT_FALSE(sheet.isShowingDialog());
+    EXPECT_EQ(outcomes, std::vector<ShareOutcome>{ShareOutcome::Closed});
+    EXPECT_FALSE(Input::pointerCaptured());
+}
+
 TEST_F(InGameShareSheetTest, WithoutTheDialogAShareCompletesInTheNextFrameUnseenAndABadPictureFails) {
     services::InGameShareSheet sheet(false);
     Share(sheet, picture);

@@ -1,5 +1,6 @@
 #include "platform/services/rating_dialog.h"
 
+#include "platform/input.h"
 #include "platform/object.h"
 
 namespace platform::services {
@@ -28,7 +29,7 @@ void RatingDialog::Update() {
     if (closed_) return;
     for (int star = 1; star <= kStars; ++star)
         if (PressedIn(StarRect(star))) return Close(star);
-    if (PressedIn(NotNowRect())) Close(0);
+    if (PressedIn(NotNowRect()) || Input::GetKeyDown(Key::Escape)) Close(0);
 }
 
 void RatingDialog::Close(int stars) {

@@ -1,6 +1,6 @@
 #pragma once
 // The in-game rating dialog standing in for the store's: five stars and "Not now". A tap on a
-// star or on "Not now" closes it and reports the stars given (0 for "Not now"). Modal while it
+// star or on "Not now" (or Escape) closes it and reports the stars given (0 for "Not now"). Modal while it
 // shows; it runs on real time like every service overlay.
 #include <functional>
 

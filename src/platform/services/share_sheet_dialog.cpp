@@ -1,5 +1,6 @@
 #include "platform/services/share_sheet_dialog.h"
 
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object.h"
 
@@ -28,7 +29,7 @@ Rect ShareSheetDialog::CloseButtonRect() { return ScreenRect(0.6f, 0.105f, 0.3f,
 void ShareSheetDialog::Update() {
     if (closed_) return;
     if (!saved() && PressedIn(SaveButtonRect())) return Save();
-    if (PressedIn(CloseButtonRect())) Close();
+    if (PressedIn(CloseButtonRect()) || Input::GetKeyDown(Key::Escape)) Close();
 }
 
 void ShareSheetDialog::Save() {

@@ -1,7 +1,7 @@
 #pragma once
 // The in-game share sheet: the shared picture under its subject and text, a "Save to Pictures"
 // target that keeps a copy in the player's pictures folder and then says where it went (or why it
-// could not), and "Close". Closing reports whether a chosen target failed. Modal while it shows;
+// could not), and "Close" (Escape too). Closing reports whether a chosen target failed. Modal while it shows;
 // it runs on real time like every service overlay.
 #include <functional>
 #include <memory>
