@@ -30,6 +30,7 @@
 #include "save/key_utils.h"
 #include "screen_fixture.h"
 #include "support/fake_services.h"
+#include "ui/base/escape_key_router.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -144,6 +145,20 @@ TEST_F(SharePopupTest, TheFirstShareOfTheRunPaysTwentyCoinsAndALaterOneOnlyResto
     StepSeconds(kRewardWait);
     EXPECT_EQ(coins->paid, std::vector<int>{20}) << "reopening the card in the same run pays nothing more";
     EXPECT_FALSE(Named("CoinBox").activeSelf());
+}
+
+// Share is the card's main action: Enter presses it, and Escape closes the card.
+TEST_F(SharePopupTest, EnterSharesAndEscapeClosesTheCard) {
+    platform::GameObject::Create("Keys")->AddComponent<game::ui::EscapeKeyRouter>();
+    Open();
+    backend().QueueKeyPress(platform::Key::Enter);
+    Step(3);
+    ASSERT_TRUE(sheet->isOpen());
+    sheet->Close();
+    Step();
+    backend().QueueKeyPress(platform::Key::Escape);
+    Step();
+    EXPECT_FALSE(popup->IsShown());
 }
 
 TEST_F(SharePopupTest, AFailureRestoresTheControlsPaysNothingAndLeavesTheRewardForALaterShare) {

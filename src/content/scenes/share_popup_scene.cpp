@@ -108,9 +108,10 @@ void BuildCard(game::ui::SharePopup& popup, GameObject* content) {
     BuildRewardHints(popup, card);
 
     GameObject* shareGroup = &RectTransform::Create("ShareGroup", card, kStretched)->gameObject();
-    popup.shareButton =
-        MakeQuietButton(SharePopupNames::shareButton, shareGroup, ArtPaths::greenButton, kShareButton, "SHARE")
-            ->RefAs<Button>();
+    Button* share =
+        MakeQuietButton(SharePopupNames::shareButton, shareGroup, ArtPaths::greenButton, kShareButton, "SHARE");
+    share->isDefault = true;
+    popup.shareButton = share->RefAs<Button>();
     popup.shareGroup = shareGroup->ref();
 }
 }  // namespace
