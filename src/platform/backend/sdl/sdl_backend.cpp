@@ -420,8 +420,10 @@ FrameEvents SdlBackend::PollEvents() {
                 break;
         }
     }
-    if (s.WindowLost()) events.quitRequested = true;
-    s.FitToKnownFrame();
+    if (s.WindowLost())
+        events.quitRequested = true;
+    else
+        s.FitToKnownFrame();  // asks the X server, which a lost window's connection may no longer answer
     // A press and release inside one frame show as both, and the pointer as not held.
     frame.held = s.mouseHeld || s.fingerHeld;
     frame.hovering = s.mouseInside && !s.fingerLast;
