@@ -31,7 +31,7 @@ constexpr RectLayout kVersionLayout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {0, 60}}
 
 // A row: a round badge with the switch's icon, its name, and the switch itself.
 constexpr Vector2 kRowSize{800, 170};
-constexpr float kFirstRowY = 170;
+constexpr float kFirstRowY = 185;
 constexpr float kRowSpacing = 210;
 constexpr RectLayout kBadgeLayout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {150, 150}};
 constexpr RectLayout kIconLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {96, 96}};
