@@ -1,7 +1,9 @@
 #pragma once
-// Vibrator: the game's way to shake the phone. Callers check the saved vibration switch themselves
-// each time they would vibrate. Main thread.
+// Vibrator: the game's way to shake the phone. Every request obeys the saved vibration switch, read
+// afresh each time, so that switching it off stops the requests wherever they come from; Stop ends
+// a shake still running. Main thread.
 #include "platform/device.h"
+#include "save/setting_save_load_data.h"
 
 namespace game::audio {
 
@@ -9,7 +11,11 @@ class Vibrator {
 public:
     static constexpr int kDefaultMilliseconds = 250;
 
-    static void Vibrate(int milliseconds = kDefaultMilliseconds) { platform::Device::Vibrate(milliseconds); }
+    // Nothing while the player has vibration off.
+    static void Vibrate(int milliseconds = kDefaultMilliseconds) {
+        if (save::SettingSaveLoadData().GetVibra()) platform::Device::Vibrate(milliseconds);
+    }
+    static void Stop() { platform::Device::StopVibration(); }
 };
 
 }  // namespace game::audio

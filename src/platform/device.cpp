@@ -1,15 +1,26 @@
 #include "platform/device.h"
 
+#include "platform/assert.h"
 #include "platform/engine_reset.h"
 #include "platform/log.h"
 
 namespace platform {
 
 void Device::Vibrate(int milliseconds) {
+    LE_ASSERT_MAIN_THREAD();
     if (milliseconds <= 0) return;
     ++vibrationCount_;
     lastVibrationMilliseconds_ = milliseconds;
+    if (output_ && output_->Vibrate(milliseconds)) {
+        LogDebug("vibrate for {} ms on the gamepad", milliseconds);
+        return;
+    }
     LogInfo("vibrate for {} ms", milliseconds);
+}
+
+void Device::StopVibration() {
+    LE_ASSERT_MAIN_THREAD();
+    if (output_) output_->Stop();
 }
 
 void Device::Reset() {

@@ -4,6 +4,7 @@
 
 #include "platform/device.h"
 #include "platform/engine_reset.h"
+#include "save/setting_save_load_data.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ TEST(VibratorTest, RequestsReachTheDeviceWhereTheyCanBeObserved) {
     EXPECT_EQ(Device::lastVibrationMilliseconds(), 40);
     platform::ResetEngine();
     EXPECT_EQ(Device::vibrationCount(), 0);
+}
+
+TEST(VibratorTest, EveryRequestReadsTheSavedSwitchAfresh) {
+    platform::ResetEngine();
+    game::save::SettingSaveLoadData().SetVibra(false);
+    game::audio::Vibrator::Vibrate();
+    EXPECT_EQ(Device::vibrationCount(), 0);
+    game::save::SettingSaveLoadData().SetVibra(true);
+    game::audio::Vibrator::Vibrate();
+    EXPECT_EQ(Device::vibrationCount(), 1);
+    platform::ResetEngine();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/autoplay/run_recorder.h"
 #include "content/autoplay/steering.h"
 #include "content/scenes/placeholder_scenes.h"
+#include "content/scenes/setting_popup_layout.h"
 #include "framework/custom_scene_manager.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -23,6 +24,17 @@ using game::framework::SceneName;
 
 platform::Vector2 ScreenSize() {
     return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
+}
+
+// The named button on screen that takes clicks now, or none.
+platform::ui::Button* FindInteractable(std::string_view buttonName) {
+    platform::ui::Button* found = nullptr;
+    platform::World::VisitActiveComponents([&](platform::Component& component) {
+        auto* button = dynamic_cast<platform::ui::Button*>(&component);
+        if (button && button->gameObject().name() == buttonName && button->IsInteractable()) found = button;
+        return found != nullptr;
+    });
+    return found;
 }
 
 bool InsideScreen(platform::Vector2 at, float border) {
@@ -94,6 +106,7 @@ void DemoBot::Queue(const platform::PointerState& pointer) {
 }
 
 void DemoBot::Play() {
+    if (ClosingSettings()) return;
     LookAtField(view_);
     // A dead creature does not move, and a video over the game takes the screen: the finger lifts.
     if (!view_.creatureShown || recorder_->creatureDied() || platform::Input::pointerCaptured()) {
@@ -121,13 +134,18 @@ void DemoBot::Play() {
     }
 }
 
+bool DemoBot::ClosingSettings() {
+    if (platform::Time::timeScale() != 0) return closingSettings_ = false;
+    if (closingSettings_) return true;
+    // Paused for another reason: the steering below decides.
+    if (!FindInteractable(scenes::kSettingCloseButtonName)) return false;
+    if (touching_) Queue({false, false, true, finger_});
+    touching_ = false;
+    return closingSettings_ = Click(scenes::kSettingCloseButtonName);
+}
+
 bool DemoBot::Click(std::string_view buttonName) {
-    platform::ui::Button* found = nullptr;
-    platform::World::VisitActiveComponents([&](platform::Component& component) {
-        auto* button = dynamic_cast<platform::ui::Button*>(&component);
-        if (button && button->gameObject().name() == buttonName && button->IsInteractable()) found = button;
-        return found != nullptr;
-    });
+    platform::ui::Button* found = FindInteractable(buttonName);
     const auto* rect = found ? found->gameObject().GetComponent<platform::ui::RectTransform>() : nullptr;
     if (!rect || !options_.queuePointer) return false;
     const platform::Vector2 centre = rect->LocalToScreenPoint(rect->rect().Center());

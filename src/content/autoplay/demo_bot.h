@@ -45,6 +45,9 @@ private:
     // Presses and releases the named interactable button at its rectangle's centre; false when it
     // is not on screen.
     bool Click(std::string_view buttonName);
+    // A lift of the finger over the pause button opens the settings, which pause the run: the bot
+    // closes them and plays on. True while that click is on its way.
+    bool ClosingSettings();
     void Play();
     void Queue(const platform::PointerState& pointer);
     void StartRun();
@@ -61,6 +64,7 @@ private:
     // The finger in a run: where it is on screen, and whether it touches.
     platform::Vector2 finger_;
     bool touching_ = false;
+    bool closingSettings_ = false;  // a click on the settings' close button is on its way
     FieldView view_;
     std::vector<RunReport> reports_;
 };

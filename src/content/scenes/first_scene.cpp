@@ -8,6 +8,7 @@
 #include "content/art/art_paths.h"
 #include "content/autoplay/demo_bot.h"
 #include "content/preparation/preparer.h"
+#include "content/scenes/bottom_notify_popup_layout.h"
 #include "content/scenes/scene_kit.h"
 #include "framework/custom_scene_manager.h"
 #include "framework/game_manager.h"
@@ -37,6 +38,8 @@ constexpr float kCameraDepth = -10;
 constexpr Color kSkyColor = Color::Hex(0x241A4F);
 // Above every screen and popup, so the curtain and the launch background cover everything.
 constexpr int kSceneFlowSortingOrder = 1000;
+// Above the curtain too: a notice raised as a scene changes stays readable through the fade.
+constexpr int kNoticeSortingOrder = 1100;
 constexpr RectLayout kLogoLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 480}, {860, 420}};
 
 constexpr int kSecondsPerHour = 3600;
@@ -100,6 +103,8 @@ void BuildFirstScene(const BootOptions& options,
     GameObject::Create("SoundManager")->AddComponent<game::audio::SoundManager>();
     GameObject::Create("MusicManager")->AddComponent<game::audio::MusicManager>();
     BuildSceneFlow(camera);
+    BuildBottomNotifyPopup(
+        MakeScreenCanvas("NoticeCanvas", nullptr, kNoticeSortingOrder, camera)->gameObject());
     // Before the services: the bot's run report watches the analytics service they start.
     if (options.autoplay) GameObject::Create("DemoBot")->AddComponent<autoplay::DemoBot>(options);
     BuildServices();

@@ -4,7 +4,10 @@
 #include "content/art/level_label_style.h"
 #include "content/scenes/playfield_templates.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/setting_popup_layout.h"
 #include "content/scenes/share_popup_scene.h"
+#include "framework/message_key.h"
+#include "framework/message_system.h"
 #include "framework/scene_name.h"
 #include "playfield/camera_controller.h"
 #include "playfield/director/gameplay_controller.h"
@@ -42,6 +45,7 @@ constexpr int kBackgroundSorting = -100;  // behind every row of the field
 constexpr int kOverlaySorting = 8;        // the booster overlays over the creature's body
 constexpr int kTutorialCanvasSorting = 50;
 constexpr int kPopupCanvasSorting = 100;  // the popups, over the touch hint
+constexpr ui::RectLayout kPauseButtonLayout{{0, 1}, {0, 1}, {0, 1}, {40, -40}, {130, 130}};
 
 // The creature: a vertical capsule inside the drawn body's 1.8-unit box, so that the view's edge
 // stops the body where it is drawn and contacts need real overlap.
@@ -206,6 +210,16 @@ void BuildStandIns() {
     standIns->AddComponent<game::ui::DeathReturnsHomeStandIn>();
 }
 
+void BuildPopups() {
+    GameObject& layer = MakeScreenCanvas("Popup Canvas", nullptr, kPopupCanvasSorting)->gameObject();
+    // Under the popups, which cover it while open.
+    MakeButton(kPauseButtonName, &layer, "", ArtPaths::pauseButton, kPauseButtonLayout, [] {
+        game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::Popup::ShowSettingPopup);
+    });
+    BuildSharePopup(layer);
+    BuildSettingPopup(layer, true);
+}
+
 void BuildGameplay() {
     SpriteRenderer* background = BuildBackground();
     BuildCameraController(background);
@@ -214,7 +228,7 @@ void BuildGameplay() {
     BuildPlayer();
     BuildTutorial();
     BuildStandIns();
-    BuildSharePopup(MakeScreenCanvas("Popup Canvas", nullptr, kPopupCanvasSorting)->gameObject());
+    BuildPopups();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "content/art/art_paths.h"
 #include "content/preparation/preparer.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/setting_popup_layout.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
@@ -39,6 +40,8 @@ constexpr RectLayout kOfferLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 620}, {70
 constexpr RectLayout kCoinPanelLayout{{1, 1}, {1, 1}, {1, 1}, {-40, -60}, {340, 100}};
 constexpr RectLayout kCoinsLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}};
 constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+constexpr RectLayout kSettingsLayout{{0, 1}, {0, 1}, {0, 1}, {40, -40}, {130, 130}};
+constexpr int kPopupSortingOrder = 100;
 
 void ChangeScene(SceneName scene) {
     game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::SceneManager::ChangeScene,
@@ -117,6 +120,10 @@ void BuildMenu() {
     MakeButton(kFreeCoinsButtonName, root, fmt::format("+{} COINS", kFreeCoinsReward),
                art::ArtPaths::purpleButton, kOfferLayout,
                [balance = balance->RefAs<CoinLabel>()] { OfferFreeCoins(balance); });
+    MakeButton(kSettingsButtonName, root, "", art::ArtPaths::settingsButton, kSettingsLayout, [] {
+        game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::Popup::ShowSettingPopup);
+    });
+    BuildSettingPopup(MakeScreenCanvas("Menu Popups", nullptr, kPopupSortingOrder)->gameObject(), false);
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 #include "content/scenes/scene_art.h"
 
 #include "content/art/art_paths.h"
+#include "content/scenes/setting_popup_layout.h"
 
 namespace content::scenes {
 namespace {
 std::vector<std::string> Paths(std::initializer_list<std::string_view> paths) {
     return {paths.begin(), paths.end()};
 }
+
+std::vector<std::string> WithSettingPopup(std::vector<std::string> paths) {
+    for (std::string& path : SettingPopupArt()) paths.push_back(std::move(path));
+    return paths;
+}
 }  // namespace
 
 std::vector<std::string> LaunchArt() {
-    return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo});
+    return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo, art::ArtPaths::noticePanel});
 }
 
 std::vector<std::string> SceneArt(game::framework::SceneName scene) {
@@ -19,10 +25,12 @@ std::vector<std::string> SceneArt(game::framework::SceneName scene) {
             return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo,
                           art::ArtPaths::loadingBarBack, art::ArtPaths::loadingBarFill});
         case game::framework::SceneName::Menu:
-            return Paths({art::ArtPaths::menuBackground, art::ArtPaths::logo, art::ArtPaths::greenButton,
-                          art::ArtPaths::coinPanel, art::ArtPaths::purpleButton});
+            return WithSettingPopup(Paths({art::ArtPaths::menuBackground, art::ArtPaths::logo,
+                                           art::ArtPaths::greenButton, art::ArtPaths::coinPanel,
+                                           art::ArtPaths::purpleButton, art::ArtPaths::settingsButton}));
         case game::framework::SceneName::Gameplay:
-            return Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton});
+            return WithSettingPopup(Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton,
+                                           art::ArtPaths::pauseButton}));
         case game::framework::SceneName::None:
             break;
     }

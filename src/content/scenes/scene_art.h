@@ -9,7 +9,7 @@
 
 namespace content::scenes {
 
-// What the very first frame shows: the launch background of the first scene.
+// What the first scene shows: the launch background, and the notice strip when a notice opens it.
 std::vector<std::string> LaunchArt();
 // What the content scene shows in its first frame (none for SceneName::None).
 std::vector<std::string> SceneArt(game::framework::SceneName scene);

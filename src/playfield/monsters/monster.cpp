@@ -22,7 +22,6 @@
 #include "playfield/pools/effect_pool.h"
 #include "playfield/pools/monster_pool.h"
 #include "rules/game_constant.h"
-#include "save/setting_save_load_data.h"
 #include "services/tracking.h"
 
 namespace game::playfield {
@@ -224,7 +223,7 @@ platform::Routine Monster::BossEffect() {
     ShowAnimation(skeletonAnimation ? skeletonAnimation->skin() : std::string(),
                   GameConstant::GetSkinBoss(skinBoss, attack), false);
     co_await platform::WaitForSeconds{kBossAttackSeconds};
-    if (save::SettingSaveLoadData().GetVibra()) audio::Vibrator::Vibrate(kBossVibrationMilliseconds);
+    audio::Vibrator::Vibrate(kBossVibrationMilliseconds);
     if (CameraController::instance) CameraController::instance->ShakeCamera(kBossShakePower);
     if (bossEffect) {
         bossEffect->SetActive(true);

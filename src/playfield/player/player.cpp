@@ -23,7 +23,6 @@
 #include "rules/game_constant.h"
 #include "rules/game_level_datas.h"
 #include "rules/weighted_pick.h"
-#include "save/setting_save_load_data.h"
 #include "services/tracking.h"
 
 namespace game::playfield {
@@ -191,7 +190,7 @@ void Player::PlayerTakeDamage() {
         services::Tracking::SendLoseGame(services::Tracking::Param::pEleHeart);
         PlayerDie();
     }
-    if (save::SettingSaveLoadData().GetVibra()) audio::Vibrator::Vibrate(audio::Vibrator::kDefaultMilliseconds);
+    audio::Vibrator::Vibrate(audio::Vibrator::kDefaultMilliseconds);
 }
 
 void Player::AddLifeFill(float amount) {

@@ -7,7 +7,9 @@
 #include <deque>
 
 #include "platform/audio_mixer.h"
+#include "platform/device.h"
 #include "platform/backend/sdl/audio_output.h"
+#include "platform/backend/sdl/gamepad_rumble.h"
 #include "platform/backend/sdl/letterbox.h"
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_fit.h"
@@ -99,9 +101,12 @@ struct SdlBackend::Impl {
     // beside the first frames; until it is open the mixer follows the frames' real time. An SDL
     // thread, so that SDL tidies up what it keeps per thread.
     SDL_Thread* soundOpener = nullptr;
+    std::unique_ptr<GamepadRumble> rumble;  // none: vibrations are only logged
 
     ~Impl() {
         if (soundOpener) SDL_WaitThread(soundOpener, nullptr);
+        if (rumble && Device::vibrationOutput() == rumble.get()) Device::SetVibrationOutput(nullptr);
+        rumble.reset();
         painter.reset();
         // Cut off from the X server, SDL would wait for its answers forever (hiding the window
         // waits for the server to say it is hidden): the process's end frees it all instead.
@@ -280,6 +285,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
     impl->soundOpener = SDL_CreateThread(
         [](void*) { return AudioOutput::Open() ? 0 : 1; }, "sound opener", nullptr);
     if (!impl->soundOpener) AudioOutput::Open();
+    impl->rumble = GamepadRumble::Start();
+    if (impl->rumble) Device::SetVibrationOutput(impl->rumble.get());
     PngLoader::Register();
     return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
 }
@@ -398,6 +405,10 @@ FrameEvents SdlBackend::PollEvents() {
                 if (!s.fingerHeld || e.tfinger.fingerId != s.finger) break;
                 s.fingerHeld = false;
                 s.Release(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (s.rumble) s.rumble->Notice(e);
                 break;
             case SDL_TEXTINPUT:
                 ui::TextInput::Push(e.text.text);

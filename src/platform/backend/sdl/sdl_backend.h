@@ -7,6 +7,7 @@
 // frames, and frames paced to Time::targetFrameRate() (60 when the game asks for none): by the
 // display's refresh where the renderer presents in step with it, by a plain sleep otherwise. While
 // the window is minimised nothing is drawn or presented and frames come at most 10 times a second.
+// While the window is open the game's vibrations go to the gamepads plugged in (gamepad_rumble.h).
 //
 // The canvas keeps the portrait aspect of 1080 × 1920: a window of another shape shows it
 // letterboxed, and Screen is the canvas in output pixels. Pointer positions are mapped into the

@@ -1,0 +1,57 @@
+#include "ui/popups/bottom_notify_popup.h"
+
+#include "framework/message_key.h"
+#include "framework/message_system.h"
+#include "platform/object.h"
+#include "platform/tween_sequence.h"
+#include "platform/tween_transform.h"
+#include "platform/ui/ui_text.h"
+
+namespace game::ui {
+namespace {
+using framework::Listener;
+using framework::MessageKey;
+using framework::MessageSystem;
+}  // namespace
+
+void BottomNotifyPopup::OnCreate() {
+    MessageSystem::StartListening(MessageKey::Popup::ShowBottomNotifyPopup,
+                                  Listener::Of(this, &BottomNotifyPopup::Show));
+}
+
+void BottomNotifyPopup::OnDisable() {
+    MessageSystem::StopListening(MessageKey::Popup::ShowBottomNotifyPopup,
+                                 Listener::Of(this, &BottomNotifyPopup::Show));
+}
+
+void BottomNotifyPopup::Show(const std::string& text) {
+    if (!panel) return;
+    if (isShowing && animation_.IsActive()) return;
+    animation_.Kill();
+    if (description) description->SetText(text);
+    isShowing = true;
+    if (parent) parent->SetActive(true);
+    animation_ = platform::Sequence::Create()
+                     .Append(platform::Tweens::ScaleX(panel->transform(), 1, kOpenSeconds))
+                     .AppendInterval(kStaySeconds)
+                     .AppendCallback([this] { Hide(); })
+                     .SetTarget(*this)
+                     .SetUpdate(true);
+}
+
+void BottomNotifyPopup::Hide() {
+    if (!panel) return;
+    animation_.Kill();
+    animation_ = platform::Sequence::Create()
+                     .Append(platform::Tweens::ScaleX(panel->transform(), 0, kCloseSeconds))
+                     .AppendCallback([this] { Close(); })
+                     .SetTarget(*this)
+                     .SetUpdate(true);
+}
+
+void BottomNotifyPopup::Close() {
+    if (parent) parent->SetActive(false);
+    isShowing = false;
+}
+
+}  // namespace game::ui

@@ -1,0 +1,55 @@
+#pragma once
+// BottomNotifyPopup: the short notice strip any part of the game raises with a text through
+// "Popup.ShowBottomNotifyPopup" ("Not enough coin", "Check your internet and try again"). The strip
+// opens by its horizontal scale over kOpenSeconds, stays kStaySeconds and closes over
+// kCloseSeconds, all on real time, so a notice plays out while the game is paused. One notice at a
+// time: a text raised while one shows is dropped, not queued. Without a `panel` every notice is
+// ignored. It lives in the first scene, so a notice raised just before a scene change still plays
+// out over the next screen.
+//
+// If something outside stops the strip's tweens mid-notice (killing every tween of the scene, say),
+// the next notice takes the strip over instead of finding it showing forever. Main thread only.
+#include <string>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/tween.h"
+
+namespace platform {
+class GameObject;
+}  // namespace platform
+
+namespace platform::ui {
+class UIText;
+}  // namespace platform::ui
+
+namespace game::ui {
+
+class BottomNotifyPopup : public platform::Component {
+public:
+    static constexpr float kOpenSeconds = 0.25f;
+    static constexpr float kStaySeconds = 0.75f;
+    static constexpr float kCloseSeconds = 0.25f;
+
+    // ---- Editor values ----
+    platform::Ref<platform::GameObject> parent;  // the notice's content, active while it shows
+    platform::Ref<platform::GameObject> root;    // not read by any behaviour
+    platform::Ref<platform::GameObject> panel;   // the strip, opened and closed by its x scale
+    platform::Ref<platform::ui::UIText> description;
+
+    // True from Show until the closing animation has ended.
+    bool isShowing = false;
+
+    void OnCreate() override;
+    void OnDisable() override;
+
+    void Show(const std::string& text);
+    void Hide();
+
+private:
+    void Close();
+
+    platform::TweenHandle animation_;  // the opening and stay, then the closing
+};
+
+}  // namespace game::ui

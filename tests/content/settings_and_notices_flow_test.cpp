@@ -1,0 +1,126 @@
+// The settings popup and the notice strip in the game's own scenes: the home screen's settings
+// button opens a popup that leaves time alone, the run's pause button one that pauses, and the
+// strip, kept in the first scene, still answers after the scene changes.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "content/boot.h"
+#include "content/scenes/gameplay_scene.h"
+#include "content/scenes/placeholder_scenes.h"
+#include "content/scenes/setting_popup_layout.h"
+#include "framework/custom_scene_manager.h"
+#include "framework/message_key.h"
+#include "framework/message_system.h"
+#include "platform/object.h"
+#include "platform/object_finder.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_text.h"
+#include "support/engine_fixture.h"
+#include "ui/popups/bottom_notify_popup.h"
+#include "ui/popups/setting_popup.h"
+
+namespace {
+
+using game::framework::SceneName;
+
+class SettingsAndNoticesFlowTest : public testing_support::EngineFixture {
+protected:
+    // With `bot`, the demo's bot plays through the scripted pointer.
+    void BootGame(bool bot = false) {
+        content::BootOptions options;
+        options.headless = true;
+        options.autoplay = bot;
+        options.runs = 1;
+        options.adsMode = platform::services::AdMode::Instant;  // nobody watches the bot's videos
+        options.queuePointer = [this](const platform::PointerState& state) { backend().QueuePointer(state); };
+        content::Boot(options);
+    }
+
+    // Frames until `scene` is loaded and the one before it gone.
+    void StepInto(SceneName scene) {
+        const std::string name(ToString(scene));
+        const auto up = [&] {
+            return Scene() == scene && platform::SceneManager::GetSceneByName(name) &&
+                   platform::SceneManager::LoadedScenes().size() == 2;  // with the first scene
+        };
+        for (int frame = 0; frame < 1200 && !up(); ++frame) Step();
+        ASSERT_TRUE(up()) << name;
+        Step(5);
+    }
+    static SceneName Scene() {
+        auto* manager = platform::FindObjectOfType<game::framework::CustomSceneManager>();
+        return manager ? manager->CurrentScene() : SceneName::None;
+    }
+    void Press(std::string_view name) {
+        for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
+            if (button->gameObject().name() == name) {
+                button->onClick.Invoke();
+                Step();
+                return;
+            }
+        FAIL() << "no button " << name;
+    }
+    static game::ui::SettingPopup* Popup() { return platform::FindObjectOfType<game::ui::SettingPopup>(); }
+    static game::ui::BottomNotifyPopup* Notice() {
+        return platform::FindObjectOfType<game::ui::BottomNotifyPopup>();
+    }
+    // The text on the strip now; empty while it is closed.
+    static std::string NoticeShown() {
+        game::ui::BottomNotifyPopup* notice = Notice();
+        return notice && notice->parent->activeInHierarchy() ? notice->description->text() : "";
+    }
+    static void Raise(const char* text) {
+        game::framework::MessageSystem::TriggerEvent(
+            game::framework::MessageKey::Popup::ShowBottomNotifyPopup, text);
+    }
+};
+
+TEST_F(SettingsAndNoticesFlowTest, HomeAndTheRunEachOpenTheirSettingsAndTheStripOutlivesTheScenes) {
+    BootGame();
+    StepInto(SceneName::Menu);
+    Raise("Not enough coin");
+    Step();
+    EXPECT_EQ(NoticeShown(), "Not enough coin");
+
+    Press(content::scenes::kSettingsButtonName);
+    ASSERT_TRUE(Popup());
+    EXPECT_TRUE(Popup()->IsShown());
+    EXPECT_FALSE(Popup()->isPauseGame);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+    Press(content::scenes::kSettingCloseButtonName);
+    EXPECT_FALSE(Popup()->IsShown());
+
+    Press(content::scenes::kPlayButtonName);
+    StepInto(SceneName::Gameplay);
+    StepSeconds(1.25f);
+    EXPECT_EQ(NoticeShown(), "") << "the notice from home played out over the change";
+    Press(content::scenes::kPauseButtonName);
+    ASSERT_TRUE(Popup());
+    EXPECT_TRUE(Popup()->isPauseGame);
+    EXPECT_TRUE(Popup()->IsShown());
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0);
+    Raise("Check your internet and try again");
+    Step();
+    EXPECT_EQ(NoticeShown(), "Check your internet and try again");
+    Press(content::scenes::kSettingCloseButtonName);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+}
+
+// Its finger may lift over the pause button as it steers near the top corner.
+TEST_F(SettingsAndNoticesFlowTest, TheBotClosesTheSettingsItOpenedByAccidentAndPlaysOn) {
+    BootGame(true);
+    StepInto(SceneName::Gameplay);
+    Press(content::scenes::kPauseButtonName);
+    ASSERT_FLOAT_EQ(platform::Time::timeScale(), 0);
+    Step(5);
+    EXPECT_FALSE(Popup()->IsShown());
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+    const float played = platform::Time::time();
+    Step(10);
+    EXPECT_GT(platform::Time::time(), played);
+}
+
+}  // namespace
