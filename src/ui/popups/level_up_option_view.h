@@ -15,15 +15,12 @@
 // since the popup is open while the game is paused. Main thread only.
 #include <string>
 
+#include "platform/component.h"
+#include "platform/object.h"
 #include "platform/ref.h"
 #include "platform/tween_sequence.h"
-#include "platform/component.h"
 #include "rules/booster_type.h"
 #include "ui/popups/level_up_option.h"
-
-namespace platform {
-class GameObject;
-}  // namespace platform
 
 namespace platform::ui {
 class Button;
@@ -49,15 +46,15 @@ public:
     static constexpr const char* kNotEnoughCoinNotice = "Not enough coin";
 
     // ---- Editor values ----
-    platform::GameObject* effect = nullptr;  // turns endlessly behind the card
-    platform::ui::UIText* txtCurrentLevel = nullptr;
-    platform::ui::UIText* txtBreakThroughLevel = nullptr;
-    platform::ui::UIText* txtPrice = nullptr;  // may be none (the advertisement's card)
-    platform::ui::UIImage* boosterIcon = nullptr;
-    platform::ui::RectTransform* boosterRect = nullptr;  // sized to the icon's sprite
-    platform::GameObject* effectItem = nullptr;          // shown with the booster icon
-    platform::ui::SkeletonGraphic* avatarCharacter = nullptr;
-    platform::ui::Button* buyButton = nullptr;
+    platform::Ref<platform::GameObject> effect;  // turns endlessly behind the card
+    platform::Ref<platform::ui::UIText> txtCurrentLevel;
+    platform::Ref<platform::ui::UIText> txtBreakThroughLevel;
+    platform::Ref<platform::ui::UIText> txtPrice;  // may be none (the advertisement's card)
+    platform::Ref<platform::ui::UIImage> boosterIcon;
+    platform::Ref<platform::ui::RectTransform> boosterRect;  // sized to the icon's sprite
+    platform::Ref<platform::GameObject> effectItem;          // shown with the booster icon
+    platform::Ref<platform::ui::SkeletonGraphic> avatarCharacter;
+    platform::Ref<platform::ui::Button> buyButton;
 
     // ---- The offer ----
     LevelUpOption option = LevelUpOption::None;

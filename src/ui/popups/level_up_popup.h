@@ -12,6 +12,7 @@
 // of the pause. Main thread only.
 #include <optional>
 
+#include "platform/ref.h"
 #include "rules/game_level_datas.h"
 #include "ui/base/popup_base.h"
 
@@ -27,8 +28,8 @@ public:
     static constexpr int kRatingFromLevel = 5;
 
     // ---- Editor values ----
-    LevelUpOptionView* optionCoins = nullptr;
-    LevelUpOptionView* optionAds = nullptr;
+    platform::Ref<LevelUpOptionView> optionCoins;
+    platform::Ref<LevelUpOptionView> optionAds;
 
     LevelUpPopup() { pausesGame = true; }
 
