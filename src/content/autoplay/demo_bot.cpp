@@ -5,7 +5,7 @@
 
 #include "content/autoplay/run_recorder.h"
 #include "content/autoplay/steering.h"
-#include "content/scenes/placeholder_scenes.h"
+#include "content/scenes/menu_scene.h"
 #include "framework/custom_scene_manager.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -51,19 +51,7 @@ void DemoBot::Update() {
             Finish();
             return;
         }
-        // Each visit first takes the advertisement offer, then plays once it is over.
-        if (!offerTaken_) {
-            offerTaken_ = Click(scenes::kFreeCoinsButtonName);
-            arrivedAt_ = now;
-            return;
-        }
-        // A watched video ends with its reward; when none could be shown, the bot moves on.
-        const auto* services = game::services::MasterControl::Instance();
-        if (services && services->hasPendingReward() && onScreen < kOfferPatienceSeconds) return;
-        if (Click(scenes::kPlayButtonName)) {
-            offerTaken_ = false;
-            arrivedAt_ = now;
-        }
+        if (Click(scenes::kMenuPlayButton)) arrivedAt_ = now;
     } else if (scene == SceneName::Gameplay) {
         recorder_->Observe();
         Play();

@@ -19,10 +19,14 @@ std::vector<std::string> SceneArt(game::framework::SceneName scene) {
             return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo,
                           art::ArtPaths::loadingBarBack, art::ArtPaths::loadingBarFill});
         case game::framework::SceneName::Menu:
-            return Paths({art::ArtPaths::menuBackground, art::ArtPaths::logo, art::ArtPaths::greenButton,
-                          art::ArtPaths::coinPanel, art::ArtPaths::purpleButton});
+            return Paths({art::ArtPaths::menuBackground, art::ArtPaths::greenButton, art::ArtPaths::coinPanel,
+                          art::ArtPaths::settingsButton, art::ArtPaths::leaderboardButton});
         case game::framework::SceneName::Gameplay:
-            return Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton});
+            return Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton,
+                          // the start options, open from the first frame
+                          art::ArtPaths::dim, art::ArtPaths::popupPanel, art::ArtPaths::headerPanel,
+                          art::ArtPaths::rays, art::ArtPaths::greenButton, art::ArtPaths::ad,
+                          art::ArtPaths::redButton});
         case game::framework::SceneName::None:
             break;
     }
