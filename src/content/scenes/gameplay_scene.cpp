@@ -2,7 +2,12 @@
 
 #include "content/art/art_paths.h"
 #include "content/art/level_label_style.h"
+#include "content/scenes/choose_start_popup_layout.h"
+#include "content/scenes/coin_fly_layout.h"
+#include "content/scenes/gameplay_hud_layout.h"
+#include "content/scenes/lose_popup_layout.h"
 #include "content/scenes/playfield_templates.h"
+#include "content/scenes/result_popup_layout.h"
 #include "content/scenes/scene_kit.h"
 #include "framework/scene_name.h"
 #include "playfield/camera_controller.h"
@@ -27,7 +32,8 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "rules/game_constant.h"
-#include "ui/stand_ins/run_stand_ins.h"
+#include "ui/base/popup_base.h"
+#include "ui/stand_ins/ranking_popup_stand_in.h"
 #include "ui/tutorial/tutorial.h"
 
 namespace content::scenes {
@@ -39,7 +45,12 @@ using namespace platform;
 
 constexpr int kBackgroundSorting = -100;  // behind every row of the field
 constexpr int kOverlaySorting = 8;        // the booster overlays over the creature's body
+// The interface from the bottom up: the HUD, the touch hint, the popups, and the coin fly, whose
+// coins land on the coin panel while a popup shows it.
+constexpr int kHudCanvasSorting = 10;
 constexpr int kTutorialCanvasSorting = 50;
+constexpr int kPopupsCanvasSorting = 100;
+constexpr int kCoinFlyCanvasSorting = 150;
 
 // The creature: a vertical capsule inside the drawn body's 1.8-unit box, so that the view's edge
 // stops the body where it is drawn and contacts need real overlap.
@@ -199,9 +210,28 @@ void BuildTutorial() {
 
 void BuildStandIns() {
     GameObject* standIns = GameObject::Create("StandIns");
-    standIns->AddComponent<game::ui::RunStartStandIn>();
-    standIns->AddComponent<game::ui::WarningPanelStandIn>();
-    standIns->AddComponent<game::ui::DeathReturnsHomeStandIn>();
+    standIns->AddComponent<game::ui::RankingPopupStandIn>();
+}
+
+// The popups freeze the creature's drag while they are open.
+void InstallPlayerMovementSwitch() {
+    game::ui::PopupBase::SetPlayerMovementSwitch([](bool canMove) {
+        if (auto* player = game::playfield::Player::instance.Get()) player->control.isCanMove = canMove;
+    });
+}
+
+void BuildInterface() {
+    ui::Canvas* hud = MakeScreenCanvas("HUD", nullptr, kHudCanvasSorting);
+    const HudFlyTargets flyTargets = BuildGameplayHud(hud->gameObject());
+    BuildTutorial();
+    ui::Canvas* popups = MakeScreenCanvas("Popups", nullptr, kPopupsCanvasSorting);
+    [[maybe_unused]] GameObject& popupLayer = popups->gameObject();  // each popup builds under it
+    BuildChooseStartPopup(popupLayer);
+    BuildLosePopup(popupLayer);
+    BuildResultPopup(popupLayer);
+    ui::Canvas* coinFly = MakeScreenCanvas("CoinFly", nullptr, kCoinFlyCanvasSorting);
+    BuildCoinFly(coinFly->gameObject(), flyTargets);
+    InstallPlayerMovementSwitch();
 }
 
 void BuildGameplay() {
@@ -210,7 +240,7 @@ void BuildGameplay() {
     BuildPools();
     BuildDirector(background);
     BuildPlayer();
-    BuildTutorial();
+    BuildInterface();
     BuildStandIns();
 }
 

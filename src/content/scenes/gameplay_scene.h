@@ -1,8 +1,8 @@
 #pragma once
 // The play field: its background (which the camera fits), the camera controller with its spawn
 // points, the pools, the spawn director with its packages, the creature with its collider, overlays,
-// level label and life bar, the touch hint, and the stand-ins that start a run and end it until the
-// HUD and the popups exist. Needs the play-field templates registered.
+// level label and life bar; over it the HUD, the touch hint, the run's popups and the coin fly.
+// Needs the play-field templates registered.
 namespace content::scenes {
 
 void RegisterGameplayScene();

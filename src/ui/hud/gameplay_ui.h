@@ -20,12 +20,12 @@
 // alive; the gauges, the booster buttons, the warning panel and the flash start hidden. Main thread
 // only.
 #include <cstdint>
-#include <string>
 
 #include "framework/message_listener.h"
 #include "framework/scene_instance.h"
 #include "platform/object.h"
 #include "platform/ref.h"
+#include "platform/tween.h"
 #include "platform/tween_sequence.h"
 #include "rules/booster_type.h"
 #include "ui/base/ui_base.h"
@@ -144,8 +144,9 @@ private:
     platform::Sequence updateComboText;
     platform::Sequence countDownShied;
     platform::Sequence countDownMaxLevel;
+    platform::Tween expCounter_;
+    platform::Tween coinCounter_;
     bool subscribed_ = false;
-    std::string comboText_;
 };
 
 }  // namespace game::ui
