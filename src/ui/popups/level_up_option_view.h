@@ -82,6 +82,8 @@ public:
     void OnDisable() override;
 
 private:
+    // The offered evolution (display level) idling in the portrait.
+    void ShowPreview(int displayLevel);
     void ShowBooster();
     void SetBuyable(bool buyable);
 
