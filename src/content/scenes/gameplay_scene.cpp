@@ -5,6 +5,7 @@
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/coin_fly_layout.h"
 #include "content/scenes/gameplay_hud_layout.h"
+#include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
 #include "content/scenes/playfield_templates.h"
 #include "content/scenes/result_popup_layout.h"
@@ -227,6 +228,7 @@ void BuildInterface() {
     ui::Canvas* popups = MakeScreenCanvas("Popups", nullptr, kPopupsCanvasSorting);
     [[maybe_unused]] GameObject& popupLayer = popups->gameObject();  // each popup builds under it
     BuildChooseStartPopup(popupLayer);
+    BuildLevelUpPopup(popupLayer);
     BuildLosePopup(popupLayer);
     BuildResultPopup(popupLayer);
     ui::Canvas* coinFly = MakeScreenCanvas("CoinFly", nullptr, kCoinFlyCanvasSorting);
