@@ -26,7 +26,7 @@ constexpr RectLayout kContinueCaptionLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 6
 constexpr RectLayout kAdIconLayout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {85, 6}, {100, 100}};
 constexpr RectLayout kNoThanksLayout{.anchoredPosition = {0, -690}, .sizeDelta = {400, 130}};
 
-constexpr float kOfferFontSize = 54;
+constexpr float kOfferFontSize = 60;
 constexpr float kNoThanksFontSize = 54;
 constexpr Color kInk = Color::Hex(0x3B2A63);  // dark violet on the cream panel
 
@@ -38,18 +38,21 @@ void BuildLosePopup(GameObject& popupLayer) {
     const PopupFrame frame = MakePopupFrame(root, kPanelPosition, "YOU DIED");
 
     SkeletonGraphic* portrait = MakePortrait(frame.panel, kPortraitLayout);
-    UIText* offer = MakeLabel("Offer", frame.panel, "Watch a video to keep going!", kOfferFontSize, kOfferLayout);
+    UIText* offer = MakeLabel("Offer", frame.panel, "Continue this run?", kOfferFontSize, kOfferLayout);
     offer->color = kInk;
 
     Button* continueButton =
         MakePopupButton(kLoseContinueButton, frame.panel, "CONTINUE", ArtPaths::greenButton, kContinueLayout);
-    ButtonCaption(*continueButton).gameObject().GetComponent<RectTransform>()->SetLayout(kContinueCaptionLayout);
+    ButtonCaption(*continueButton)
+        .gameObject()
+        .GetComponent<RectTransform>()
+        ->SetLayout(kContinueCaptionLayout);
     UIImage* adIcon = MakeImage("Ad", &continueButton->gameObject(), ArtPaths::ad, kAdIconLayout);
     adIcon->raycastTarget = false;
     adIcon->gameObject().AddComponent<game::ui::AnimationUI>();
 
-    Button* noThanks =
-        MakePopupButton(kLoseNoThanksButton, frame.content, "No thanks", ArtPaths::blueButton, kNoThanksLayout);
+    Button* noThanks = MakePopupButton(kLoseNoThanksButton, frame.content, "No thanks", ArtPaths::blueButton,
+                                       kNoThanksLayout);
     ButtonCaption(*noThanks).fontSize = kNoThanksFontSize;
 
     popup->SetParts(*frame.content, &root, noThanks);

@@ -32,7 +32,8 @@ GameObject& MakePopupRoot(const std::string& name, GameObject& popupLayer) {
 PopupFrame MakePopupFrame(GameObject& root, Vector2 panelPosition, const std::string& title) {
     PopupFrame frame;
     frame.content = &RectTransform::Create("Content", &root, kStretched)->gameObject();
-    MakeFullScreenImage("Dim", frame.content, Color::White())->sprite = Resources::Load<Sprite>(ArtPaths::dim);
+    MakeFullScreenImage("Dim", frame.content, Color::White())->sprite =
+        Resources::Load<Sprite>(ArtPaths::dim);
     frame.panel = &MakeImage("Panel", frame.content, ArtPaths::popupPanel,
                              {.anchoredPosition = panelPosition, .sizeDelta = kPanelSize})
                        ->gameObject();
@@ -43,7 +44,8 @@ PopupFrame MakePopupFrame(GameObject& root, Vector2 panelPosition, const std::st
 }
 
 SkeletonGraphic* MakePortrait(GameObject* parent, const RectLayout& layout) {
-    auto* portrait = RectTransform::Create("Avatar", parent, layout)->gameObject().AddComponent<SkeletonGraphic>();
+    auto* portrait =
+        RectTransform::Create("Avatar", parent, layout)->gameObject().AddComponent<SkeletonGraphic>();
     portrait->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);
     portrait->unscaledTime = true;
     portrait->raycastTarget = false;

@@ -27,9 +27,11 @@ struct PopupFrame {
 // A popup's root object stretched over `popupLayer`, with its content: the dim over the screen and
 // the 900 x 1150 panel at `panelPosition`, its ribbon over the top edge.
 platform::GameObject& MakePopupRoot(const std::string& name, platform::GameObject& popupLayer);
-PopupFrame MakePopupFrame(platform::GameObject& root, platform::Vector2 panelPosition, const std::string& title);
+PopupFrame MakePopupFrame(platform::GameObject& root, platform::Vector2 panelPosition,
+                          const std::string& title);
 // The creature's skeleton in a rectangle, playing on real time (the game is paused under popups).
-platform::ui::SkeletonGraphic* MakePortrait(platform::GameObject* parent, const platform::ui::RectLayout& layout);
+platform::ui::SkeletonGraphic* MakePortrait(platform::GameObject* parent,
+                                            const platform::ui::RectLayout& layout);
 // A button without a click action of its own (the popup wires it), shrinking while pressed.
 platform::ui::Button* MakePopupButton(std::string_view name, platform::GameObject* parent,
                                       const std::string& caption, std::string_view sprite,

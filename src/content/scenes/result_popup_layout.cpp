@@ -30,7 +30,8 @@ constexpr RectLayout kCoinLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-90, 10
 // The bar's zones are drawn for these pixel edges at scale 1, so the pointer's anchored x inside
 // the bar is the x the multiplier reads.
 constexpr RectLayout kBarLayout{.anchoredPosition = {0, -180}, .sizeDelta = {800, 130}};
-constexpr RectLayout kArrowLayout{.anchoredPosition = {-ResultPopup::kArrowReach, 105}, .sizeDelta = {80, 100}};
+constexpr RectLayout kArrowLayout{.anchoredPosition = {-ResultPopup::kArrowReach, 105},
+                                  .sizeDelta = {80, 100}};
 constexpr RectLayout kBonusLayout{.anchoredPosition = {0, -380}, .sizeDelta = {560, 170}};
 constexpr RectLayout kBonusAdLayout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {85, 6}, {100, 100}};
 constexpr RectLayout kBonusLabelLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 6}, {-180, 0}};
@@ -83,13 +84,15 @@ void BuildResultPopup(GameObject& popupLayer) {
 
     Button* bonus = MakePopupButton(kResultBonusButton, panel, "", ArtPaths::greenButton, kBonusLayout);
     GameObject& bonusObject = bonus->gameObject();
-    MakeIcon("Ad", &bonusObject, ArtPaths::ad, kBonusAdLayout)->gameObject().AddComponent<game::ui::AnimationUI>();
+    MakeIcon("Ad", &bonusObject, ArtPaths::ad, kBonusAdLayout)
+        ->gameObject()
+        .AddComponent<game::ui::AnimationUI>();
     UIText* bonusLabel = MakeLabel("Bonus", &bonusObject, "", kBonusFontSize, kBonusLabelLayout);
     bonusLabel->bold = true;
     MakeIcon("Coin", &bonusObject, ArtPaths::coin, kBonusCoinLayout);
 
-    Button* noThanks =
-        MakePopupButton(kResultNoThanksButton, frame.content, "No thanks", ArtPaths::blueButton, kNoThanksLayout);
+    Button* noThanks = MakePopupButton(kResultNoThanksButton, frame.content, "No thanks",
+                                       ArtPaths::blueButton, kNoThanksLayout);
     ButtonCaption(*noThanks).fontSize = kNoThanksFontSize;
 
     popup->SetParts(*frame.content, &root, noThanks);

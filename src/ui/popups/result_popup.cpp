@@ -75,7 +75,8 @@ void ResultPopup::OnStart() {
 }
 
 void ResultPopup::Update() {
-    if (isSpinning && txtCoinRewardAds) txtCoinRewardAds->SetText(std::to_string(BaseReward() * GetXReward()));
+    if (isSpinning && txtCoinRewardAds)
+        txtCoinRewardAds->SetText(std::to_string(BaseReward() * GetXReward()));
 }
 
 void ResultPopup::OnDisable() {
@@ -95,7 +96,8 @@ void ResultPopup::Show() {
     if (txtLevel) txtLevel->SetText("Level " + std::to_string(level + 1));
     if (avatarCharacter) ShowCreaturePortrait(*avatarCharacter, level, "idle", true);
     if (txtCombo)
-        txtCombo->SetText(fmt::format(kComboFormat, GameplayUI::instance ? GameplayUI::instance->BesterHit() : 0));
+        txtCombo->SetText(
+            fmt::format(kComboFormat, GameplayUI::instance ? GameplayUI::instance->BesterHit() : 0));
     if (txtCurrentCoin) txtCurrentCoin->SetText(std::to_string(BaseReward()));
     GetCoins();
 }

@@ -51,7 +51,7 @@ public:
     ResultPopup() { pausesGame = true; }
 
     // ---- Editor values ----
-    platform::Ref<platform::GameObject> effect;  // spins behind the reward
+    platform::Ref<platform::GameObject> effect;                  // spins behind the reward
     platform::Ref<platform::ui::RectTransform> iconRes;          // the coin fly starts here
     platform::Ref<platform::ui::RectTransform> iconCoinDefault;  // read by no behaviour
     platform::Ref<platform::ui::SkeletonGraphic> avatarCharacter;

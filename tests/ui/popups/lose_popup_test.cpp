@@ -19,7 +19,10 @@ using platform::Time;
 
 class LosePopupTest : public RunEndFixture {
 protected:
-    LosePopupTest() { EXPECT_TRUE(StepUntil([] { return game::services::AdMediationManager::Instance()->IsRewardLoaded(); })); }
+    LosePopupTest() {
+        EXPECT_TRUE(
+            StepUntil([] { return game::services::AdMediationManager::Instance()->IsRewardLoaded(); }));
+    }
     // Taps continue and lets the advertisement's reward reach the game.
     void Continue() {
         Tap(*lose, kLoseContinueButton);

@@ -31,10 +31,21 @@ TEST(ResultMultiplierTest, EachZoneHoldsItsLowerEdgeAndEndsJustBelowItsUpperOne)
         int multiplier;
     };
     const Case cases[] = {
-        {-385, 2}, {std::nextafter(-247.0f, -1000.0f), 2}, {-247, 3}, {std::nextafter(-133.0f, -1000.0f), 3},
-        {-133, 4}, {std::nextafter(-40.0f, -1000.0f), 4},  {-40, 5},  {0, 5},
-        {std::nextafter(40.0f, -1000.0f), 5}, {40, 4},     {std::nextafter(133.0f, -1000.0f), 4},
-        {133, 3},  {std::nextafter(247.0f, -1000.0f), 3},  {247, 2},  {385, 2},
+        {-385, 2},
+        {std::nextafter(-247.0f, -1000.0f), 2},
+        {-247, 3},
+        {std::nextafter(-133.0f, -1000.0f), 3},
+        {-133, 4},
+        {std::nextafter(-40.0f, -1000.0f), 4},
+        {-40, 5},
+        {0, 5},
+        {std::nextafter(40.0f, -1000.0f), 5},
+        {40, 4},
+        {std::nextafter(133.0f, -1000.0f), 4},
+        {133, 3},
+        {std::nextafter(247.0f, -1000.0f), 3},
+        {247, 2},
+        {385, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(ResultPopup::MultiplierAt(c.x), c.multiplier) << "x = " << c.x;
 }
@@ -44,7 +55,8 @@ template <MasterControlState kState>
 class ResultPopupTestWith : public RunEndFixture {
 protected:
     ResultPopupTestWith() : RunEndFixture(kState) {
-        EXPECT_TRUE(StepUntil([] { return game::services::AdMediationManager::Instance()->IsRewardLoaded(); }));
+        EXPECT_TRUE(
+            StepUntil([] { return game::services::AdMediationManager::Instance()->IsRewardLoaded(); }));
     }
     void EndRun(int level) {
         player->level = level;
@@ -75,7 +87,8 @@ TEST_F(ResultPopupTest, ItShowsTheRunAndPaysTheBaseRewardOnceAtItsRealTimeMoment
     EXPECT_EQ(result->txtCurrentCoin->text(), "100");
     EXPECT_EQ(result->txtCombo->text(), "<size=65%>x<size=100%>0") << "a run without a HUD combo shows 0";
     EXPECT_EQ(result->avatarCharacter->skin(), "lv10");
-    EXPECT_EQ(result->avatarCharacter->CurrentAnimation(0), game::rules::GameConstant::GetSkinName(9, "idle"));
+    EXPECT_EQ(result->avatarCharacter->CurrentAnimation(0),
+              game::rules::GameConstant::GetSkinName(9, "idle"));
     EXPECT_TRUE(result->avatarCharacter->GetCurrent(0)->loop);
     EXPECT_FALSE(Visible(*result, kResultNoThanksButton));
 
@@ -100,7 +113,8 @@ TEST_F(ResultPopupTest, TheBonusLabelShowsTheBaseTimesTheZoneUnderThePointer) {
         float x;
         const char* label;
     };
-    const Case cases[] = {{0, 0, "50"}, {9, 133, "300"}, {9, 132.9f, "400"}, {9, 247, "200"}, {9, -40, "500"}};
+    const Case cases[] = {
+        {0, 0, "50"}, {9, 133, "300"}, {9, 132.9f, "400"}, {9, 247, "200"}, {9, -40, "500"}};
     EndRun(0);
     for (const Case& c : cases) {
         player->level = c.level;

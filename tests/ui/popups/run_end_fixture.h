@@ -66,7 +66,8 @@ protected:
             result = layer->FindChild("ResultPopup")->GetComponent<game::ui::ResultPopup>();
             player = platform::GameObject::Create("Player")->AddComponent<game::playfield::Player>();
         }
-        game::ui::PopupBase::SetPlayerMovementSwitch([this](bool canMove) { player->control.isCanMove = canMove; });
+        game::ui::PopupBase::SetPlayerMovementSwitch(
+            [this](bool canMove) { player->control.isCanMove = canMove; });
         MessageSystem::StartListening(MessageKey::Player::PlayerUpdateCoin,
                                       game::framework::Listener::Of(this, &RunEndFixture::NotePayment));
         MessageSystem::StartListening(MessageKey::Popup::ShowRankingPopup,
@@ -97,7 +98,8 @@ protected:
     }
     // A press and a release on the button, through the pointer, as a player's tap.
     void Tap(game::ui::PopupBase& popup, std::string_view name) {
-        testing_support::QueueClick(backend(), platform::ui::RectTransform::Of(ButtonOf(popup, name).gameObject()));
+        testing_support::QueueClick(backend(),
+                                    platform::ui::RectTransform::Of(ButtonOf(popup, name).gameObject()));
         Step(2);
     }
     bool Visible(game::ui::PopupBase& popup, std::string_view name) {
