@@ -15,7 +15,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "save/player_save_load_data.h"
-#include "services/master_control.h"
 
 namespace content::autoplay {
 namespace {
@@ -30,6 +29,10 @@ bool InsideScreen(platform::Vector2 at, float border) {
     return at.x >= border && at.y >= border && at.x <= size.x - border && at.y <= size.y - border;
 }
 }  // namespace
+
+DemoBot::DemoBot(BootOptions options)
+    : options_(std::move(options)),
+      popups_(options_.seed, [this](std::string_view buttonName) { return Click(buttonName); }) {}
 
 void DemoBot::OnCreate() { recorder_ = gameObject().AddComponent<RunRecorder>(); }
 
@@ -54,12 +57,19 @@ void DemoBot::Update() {
         if (Click(scenes::kMenuPlayButton)) arrivedAt_ = now;
     } else if (scene == SceneName::Gameplay) {
         recorder_->Observe();
+        if (platform::Time::time() - runStartedAt_ >= kPlaySeconds) popups_.StopPlaying();
+        if (popups_.Update(now) || !popups_.playing()) {
+            LiftFinger();
+            return;
+        }
         Play();
     }
 }
 
 void DemoBot::StartRun() {
     touching_ = false;
+    runStartedAt_ = platform::Time::time();
+    popups_.BeginRun();
     recorder_->BeginRun(options_.seed, runsPlayed_ + 1);
 }
 
@@ -83,8 +93,7 @@ void DemoBot::Play() {
     LookAtField(view_);
     // A dead creature does not move, and a video over the game takes the screen: the finger lifts.
     if (!view_.creatureShown || recorder_->creatureDied() || platform::Input::pointerCaptured()) {
-        if (touching_) Queue({false, false, true, finger_});
-        touching_ = false;
+        LiftFinger();
         return;
     }
     const float pixelsPerUnit = view_.pixelsPerUnit;
@@ -107,7 +116,14 @@ void DemoBot::Play() {
     }
 }
 
+void DemoBot::LiftFinger() {
+    if (touching_) Queue({false, false, true, finger_});
+    touching_ = false;
+}
+
 bool DemoBot::Click(std::string_view buttonName) {
+    // A video over the game takes every touch until it closes.
+    if (platform::Input::pointerCaptured()) return false;
     platform::ui::Button* found = nullptr;
     platform::World::VisitActiveComponents([&](platform::Component& component) {
         auto* button = dynamic_cast<platform::ui::Button*>(&component);
