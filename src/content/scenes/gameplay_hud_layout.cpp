@@ -56,24 +56,25 @@ constexpr RectLayout kAvatarLayout{kCentre, kCentre, kCentre, {0, 0}, kAvatarSiz
 constexpr RectLayout kExpBarLayout{kTop, kTop, kCentre, {0, kExpRowY}, {620, 62}};
 constexpr RectLayout kExpLabelLayout{kStretched.anchorMin, kStretched.anchorMax, kCentre, {0, 2}, {0, 0}};
 constexpr float kExpFontSize = 42;
-constexpr Color kExpTextColor = Color::Hex(0x3A2A10);  // dark on the golden fill
 
 // ---- Gauges: an icon, a bar and its fill ----
 constexpr Vector2 kGaugeSize{330, 46};
 constexpr RectLayout kGaugeIconLayout{kLeft, kLeft, kCentre, {-8, 0}, {84, 84}};
 constexpr RectLayout kGaugeBarLayout{kLeft, kLeft, kLeft, {30, 0}, kGaugeSize};
-constexpr RectLayout kComboGaugeLayout{kTopRight, kTopRight, {1, 0.5f}, {-60, -420}, {380, 84}};
+// The combo's count stands above its gauge, clear of the next look's avatar.
+constexpr RectLayout kComboGaugeLayout{kTopRight, kTopRight, {1, 0.5f}, {-60, -500}, {380, 84}};
 constexpr RectLayout kShieldGaugeLayout{kTopLeft, kTopLeft, kLeft, {60, -420}, {380, 84}};
-constexpr RectLayout kMaxLevelGaugeLayout{kTopLeft, kTopLeft, kLeft, {60, -520}, {380, 84}};
+constexpr RectLayout kMaxLevelGaugeLayout{kTopLeft, kTopLeft, kLeft, {60, -510}, {380, 84}};
 constexpr RectLayout kComboLabelLayout{kTop, kTop, {0.5f, 0}, {20, 4}, {240, 90}};
 constexpr float kComboFontSize = 84;
 constexpr Color kComboColor = Color::Hex(0xFFE36E);
 
 // ---- The warning banner ----
-constexpr RectLayout kWarningLayout{kCentre, kCentre, kCentre, {0, 420}, {1000, 220}};
+// Below the gauges, which go on counting while it shows.
+constexpr RectLayout kWarningLayout{kCentre, kCentre, kCentre, {0, 200}, {1000, 220}};
 constexpr RectLayout kWarningIconLayout{kLeft, kLeft, kCentre, {120, 0}, {150, 150}};
-constexpr RectLayout kWarningTitleLayout{{0, 0}, {1, 1}, kCentre, {90, 0}, {-260, 0}};
-constexpr float kWarningFontSize = 64;
+constexpr RectLayout kWarningTitleLayout{{0, 0}, {1, 1}, kCentre, {100, 0}, {-240, 0}};
+constexpr float kWarningFontSize = 58;
 
 // ---- Missed boosters along the bottom, one slot per kind ----
 constexpr float kBoosterRowY = 150;
@@ -165,7 +166,6 @@ void BuildExpRow(GameplayUI& hud, GameObject* root, HudFlyTargets& targets) {
     UIText* total = MakeLabel("Exp", &bar->gameObject(), "0", kExpFontSize, kExpLabelLayout);
     total->bold = true;
     total->richText = false;
-    total->color = kExpTextColor;
     hud.levelFill = fill->RefAs<UIImage>();
     hud.txtCurrentExp = total->RefAs<UIText>();
     targets.expBar = &bar->gameObject();
