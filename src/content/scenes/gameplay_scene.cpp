@@ -34,6 +34,7 @@
 #include "platform/ui/ui_text.h"
 #include "rules/game_constant.h"
 #include "ui/base/popup_base.h"
+#include "ui/hud/gameplay_ui.h"
 #include "ui/stand_ins/ranking_popup_stand_in.h"
 #include "ui/tutorial/tutorial.h"
 
@@ -180,6 +181,9 @@ void BuildPlayer() {
     player->control.bodyView = body;
     player->control.meshRenderer = view;
     player->control.speed = kDragSpeed;
+    player->showHitEffect = [] {
+        if (auto* hud = game::ui::GameplayUI::instance.Get()) hud->ShowHitEffect();
+    };
 
     player->healBoosterEffect = AddOverlay("Heal", root);
     player->expUpBoosterEffect = AddOverlay("ExpUp", root);
@@ -226,7 +230,7 @@ void BuildInterface() {
     const HudFlyTargets flyTargets = BuildGameplayHud(hud->gameObject());
     BuildTutorial();
     ui::Canvas* popups = MakeScreenCanvas("Popups", nullptr, kPopupsCanvasSorting);
-    [[maybe_unused]] GameObject& popupLayer = popups->gameObject();  // each popup builds under it
+    GameObject& popupLayer = popups->gameObject();  // each popup builds under it
     BuildChooseStartPopup(popupLayer);
     BuildLevelUpPopup(popupLayer);
     BuildLosePopup(popupLayer);
