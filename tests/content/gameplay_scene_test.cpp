@@ -2,6 +2,8 @@
 // left beside it), the coin fly lands on the HUD, and an open popup freezes the creature's drag.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string_view>
 
 #include "content/boot.h"
@@ -14,8 +16,11 @@
 #include "platform/object_finder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
+#include "playfield/boosters/booster.h"
 #include "playfield/player/player.h"
+#include "playfield/pools/booster_pool.h"
 #include "save/player_save_load_data.h"
+#include "services/ad_mediation_manager.h"
 #include "support/engine_fixture.h"
 #include "ui/coin_fly/reward_effect.h"
 #include "ui/hud/gameplay_ui.h"
@@ -27,6 +32,7 @@ using game::framework::MessageKey;
 using game::framework::MessageSystem;
 using game::framework::SceneName;
 using game::playfield::Player;
+using game::rules::BoosterType;
 using game::ui::GameplayUI;
 
 class GameplaySceneTest : public testing_support::EngineFixture {
@@ -61,6 +67,12 @@ protected:
         StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.1f);
         Press(content::scenes::kStartNoThanksButton);
         Step();
+    }
+    // Frames until `done` holds or `seconds` of wall-clock time have passed.
+    bool StepUntil(const std::function<bool()>& done, int seconds = 5) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) Step();
+        return done();
     }
     static bool IsBelow(const platform::GameObject* object, const platform::GameObject* ancestor) {
         for (; object; object = object->parent())
@@ -113,6 +125,46 @@ TEST_F(GameplaySceneTest, TheCoinFlyLandsOnTheHudsCoinPanelAndItsBar) {
     ASSERT_EQ(effect->sprites.size(), 2u);
     EXPECT_TRUE(effect->sprites[0] && effect->sprites[1]);
     EXPECT_GE(effect->listCoinTransform.size(), 10u) << "ten coins fly without the pool growing";
+}
+
+TEST_F(GameplaySceneTest, AClaimedChestOrExperienceFliesItsIconFromTheFieldAndOtherBoostersNone) {
+    StartAtLevelOne();
+    game::ui::RewardEffect* effect = game::ui::RewardEffect::Instance.Get();
+    ASSERT_NE(effect, nullptr);
+    Player& player = *Player::instance.Get();
+    player.isShieldOn = true;  // the field goes on while the rewards come
+    player.canTakeDame = false;
+    struct Case {
+        BoosterType type;
+        bool flies;
+        int sprite;
+    };
+    for (const Case& c : {Case{BoosterType::Chest, true, 0}, Case{BoosterType::ExpBooster, true, 1},
+                          Case{BoosterType::Boom, false, 0}}) {
+        SCOPED_TRACE(ToString(c.type));
+        ASSERT_TRUE(StepUntil([] {
+            auto* mediation = game::services::AdMediationManager::Instance();
+            return mediation && mediation->IsRewardLoaded();
+        }));
+        effect->Clean();
+        const platform::Vector2 at{1, 2};
+        game::playfield::Booster* booster = game::playfield::BoosterPool::instance->GetBoosterPooling(c.type, at);
+        ASSERT_NE(booster, nullptr);
+        booster->Init(at, 0, 0);
+        const platform::Vector3 from = booster->transform().position();
+        booster->DetectCollision(player);
+        // The reward notice comes from the advertising service's thread.
+        StepUntil([effect] { return effect->isActive; }, c.flies ? 5 : 1);
+        EXPECT_EQ(effect->isActive, c.flies);
+        if (!c.flies) continue;
+        Step();
+        const platform::GameObject& icon = *effect->listCoinTransform[0];
+        EXPECT_TRUE(icon.activeSelf());
+        const platform::Vector3 d = icon.transform().position() - from;
+        EXPECT_LE(d.x * d.x + d.y * d.y, 4.01f) << "it pops out round the booster";
+        EXPECT_EQ(effect->listImg[0]->sprite, effect->sprites[c.sprite]);
+        StepSeconds(1);
+    }
 }
 
 }  // namespace
