@@ -33,15 +33,15 @@ constexpr RectLayout kHintLayout = Centered({0, 380}, {780, 110});
 constexpr RectLayout kRaysLayout = Centered({0, 90}, {620, 620});
 constexpr RectLayout kAvatarLayout = Centered({0, 90}, {430, 430});
 constexpr RectLayout kLevelLayout = Centered({0, -200}, {600, 130});
-constexpr RectLayout kTryLayout = Centered({0, -370}, {560, 170});
-constexpr RectLayout kTryCaptionLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 0}, {-140, 0}};
-constexpr RectLayout kTryIconLayout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 0}, {110, 110}};
+constexpr RectLayout kTryLayout = Centered({0, -370}, {600, 170});
+constexpr RectLayout kTryCaptionLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {75, 0}, {-190, 0}};  // right of the icon
+constexpr RectLayout kTryIconLayout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {36, 0}, {104, 104}};
 constexpr RectLayout kNoThanksLayout = Centered({0, -710}, {440, 120});
 
 constexpr float kTitleFontSize = 72;
 constexpr float kHintFontSize = 46;
 constexpr float kLevelFontSize = 104;
-constexpr float kTryFontSize = 60;
+constexpr float kTryFontSize = 54;
 constexpr Color kInkColor = Color::Hex(0x4A2C6E);     // dark purple on the light panel
 constexpr Color kLevelColor = Color::Hex(0xFF8A1E);   // the level in the game's orange
 
