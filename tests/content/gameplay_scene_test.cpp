@@ -14,6 +14,7 @@
 #include "framework/message_system.h"
 #include "platform/object.h"
 #include "platform/object_finder.h"
+#include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "playfield/boosters/booster.h"
@@ -120,8 +121,10 @@ TEST_F(GameplaySceneTest, TheCoinFlyLandsOnTheHudsCoinPanelAndItsBar) {
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(effect, nullptr);
     ASSERT_EQ(effect->targets.size(), 2u);
-    EXPECT_TRUE(IsBelow(effect->targets[0].Get(), hud->coins.Get())) << "the counter, wherever a popup moves it";
-    EXPECT_TRUE(IsBelow(hud->levelFill.Get() ? &hud->levelFill->gameObject() : nullptr, effect->targets[1].Get()));
+    EXPECT_TRUE(IsBelow(effect->targets[0].Get(), hud->coins.Get()))
+        << "the counter, wherever a popup moves it";
+    EXPECT_TRUE(
+        IsBelow(hud->levelFill.Get() ? &hud->levelFill->gameObject() : nullptr, effect->targets[1].Get()));
     ASSERT_EQ(effect->sprites.size(), 2u);
     EXPECT_TRUE(effect->sprites[0] && effect->sprites[1]);
     EXPECT_GE(effect->listCoinTransform.size(), 10u) << "ten coins fly without the pool growing";
@@ -132,8 +135,8 @@ TEST_F(GameplaySceneTest, AClaimedChestOrExperienceFliesItsIconFromTheFieldAndOt
     game::ui::RewardEffect* effect = game::ui::RewardEffect::Instance.Get();
     ASSERT_NE(effect, nullptr);
     Player& player = *Player::instance.Get();
-    player.isShieldOn = true;  // the field goes on while the rewards come
-    player.canTakeDame = false;
+    // The field holds still while the rewards come, however many frames that takes; the fly runs on.
+    platform::Time::SetTimeScale(0);
     struct Case {
         BoosterType type;
         bool flies;
@@ -148,7 +151,8 @@ TEST_F(GameplaySceneTest, AClaimedChestOrExperienceFliesItsIconFromTheFieldAndOt
         }));
         effect->Clean();
         const platform::Vector2 at{1, 2};
-        game::playfield::Booster* booster = game::playfield::BoosterPool::instance->GetBoosterPooling(c.type, at);
+        game::playfield::Booster* booster =
+            game::playfield::BoosterPool::instance->GetBoosterPooling(c.type, at);
         ASSERT_NE(booster, nullptr);
         booster->Init(at, 0, 0);
         const platform::Vector3 from = booster->transform().position();
