@@ -97,14 +97,16 @@ constexpr std::array<BoosterSlot, 6> kBoosterSlots{{
     {BoosterType::Chest, kHudChestButton, &GameplayUI::chestButton},
 }};
 
-UIImage* Decoration(const std::string& name, GameObject* parent, std::string_view path, const RectLayout& layout) {
+UIImage* Decoration(const std::string& name, GameObject* parent, std::string_view path,
+                    const RectLayout& layout) {
     UIImage* image = MakeImage(name, parent, path, layout);
     image->raycastTarget = false;
     return image;
 }
 
 // A button that only presses: GameplayUI plays the click sound with its own action.
-Button* MakeHudButton(std::string_view name, GameObject* parent, std::string_view path, const RectLayout& layout) {
+Button* MakeHudButton(std::string_view name, GameObject* parent, std::string_view path,
+                      const RectLayout& layout) {
     UIImage* image = MakeImage(std::string(name), parent, path, layout);
     GameObject& object = image->gameObject();
     object.AddComponent<game::ui::UIAnimationButtonClick>();
@@ -135,12 +137,14 @@ Gauge MakeGauge(const std::string& name, GameObject* parent, const RectLayout& l
 }
 
 void BuildTopRow(GameplayUI& hud, GameObject* root, HudFlyTargets& targets) {
-    hud.pauseButton = MakeHudButton(kHudPauseButton, root, ArtPaths::pauseButton, kPauseLayout)->RefAs<Button>();
+    hud.pauseButton =
+        MakeHudButton(kHudPauseButton, root, ArtPaths::pauseButton, kPauseLayout)->RefAs<Button>();
 
     GameObject* coinParent = &RectTransform::Create("CoinParent", root, kStretched)->gameObject();
     UIImage* panel = Decoration("Coins", coinParent, ArtPaths::coinPanel, kCoinPanelLayout);
     panel->preserveAspect = false;
-    GameObject* spot = &RectTransform::Create("CoinSpot", &panel->gameObject(), kCoinSpotLayout)->gameObject();
+    GameObject* spot =
+        &RectTransform::Create("CoinSpot", &panel->gameObject(), kCoinSpotLayout)->gameObject();
     UIText* coins = MakeLabel("Text", &panel->gameObject(), "0", kCoinFontSize, kCoinLabelLayout);
     coins->bold = true;
     coins->richText = false;
@@ -186,8 +190,9 @@ void BuildGauges(GameplayUI& hud, GameObject* root) {
     hud.shieldProgress = shield.root->ref();
     hud.shieldFill = shield.fill->RefAs<UIImage>();
 
-    const Gauge maxLevel = MakeGauge("MaxLevel", root, kMaxLevelGaugeLayout,
-                                     ArtPaths::BoosterIcon(BoosterType::MaxLevelBooster), ArtPaths::maxLevelFill);
+    const Gauge maxLevel =
+        MakeGauge("MaxLevel", root, kMaxLevelGaugeLayout, ArtPaths::BoosterIcon(BoosterType::MaxLevelBooster),
+                  ArtPaths::maxLevelFill);
     hud.maxLevelProgress = maxLevel.root->ref();
     hud.maxLevelFill = maxLevel.fill->RefAs<UIImage>();
 }
@@ -196,8 +201,10 @@ void BuildWarning(GameplayUI& hud, GameObject* root) {
     UIImage* banner = Decoration("Warning", root, ArtPaths::warningPanel, kWarningLayout);
     banner->preserveAspect = false;
     GameObject* panel = &banner->gameObject();
-    hud.waveIconWarning = Decoration("WaveIcon", panel, ArtPaths::wave, kWarningIconLayout)->gameObject().ref();
-    hud.bossIconWarning = Decoration("BossIcon", panel, ArtPaths::boss, kWarningIconLayout)->gameObject().ref();
+    hud.waveIconWarning =
+        Decoration("WaveIcon", panel, ArtPaths::wave, kWarningIconLayout)->gameObject().ref();
+    hud.bossIconWarning =
+        Decoration("BossIcon", panel, ArtPaths::boss, kWarningIconLayout)->gameObject().ref();
     UIText* title = MakeLabel("Title", panel, "", kWarningFontSize, kWarningTitleLayout);
     title->bold = true;
     title->richText = false;
@@ -210,8 +217,8 @@ void BuildBoosterButtons(GameplayUI& hud, GameObject* root) {
     const float firstX = -kBoosterSlotStep * (kBoosterSlots.size() - 1) / 2;
     for (std::size_t slot = 0; slot < kBoosterSlots.size(); ++slot) {
         const BoosterSlot& booster = kBoosterSlots[slot];
-        const RectLayout layout{kBottom, kBottom, kCentre, {firstX + kBoosterSlotStep * slot, kBoosterRowY},
-                                kBoosterButtonSize};
+        const RectLayout layout{
+            kBottom, kBottom, kCentre, {firstX + kBoosterSlotStep * slot, kBoosterRowY}, kBoosterButtonSize};
         Button* button = MakeHudButton(booster.name, root, ArtPaths::roundButton, layout);
         GameObject* object = &button->gameObject();
         Decoration("Icon", object, ArtPaths::BoosterIcon(booster.type), kBoosterIconLayout);

@@ -48,12 +48,12 @@ void SetFill(const platform::Ref<platform::ui::UIImage>& image, float amount) {
 
 int GameplayUI::BoosterButtonValue(BoosterType boosterType) {
     switch (boosterType) {
-    case BoosterType::ShieldBooster:
-    case BoosterType::ExpBooster:
-    case BoosterType::Chest:
-        return playfield::Player::kDefaultItemValue;
-    default:
-        return 0;
+        case BoosterType::ShieldBooster:
+        case BoosterType::ExpBooster:
+        case BoosterType::Chest:
+            return playfield::Player::kDefaultItemValue;
+        default:
+            return 0;
     }
 }
 
@@ -61,7 +61,8 @@ void GameplayUI::OnCreate() {
     UIBase::OnCreate();
     instance.Publish(*this);
     if (pauseButton)
-        OnClickWithSound(*pauseButton, [] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowSettingPopup); });
+        OnClickWithSound(*pauseButton,
+                         [] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowSettingPopup); });
 }
 
 void GameplayUI::OnStart() {
@@ -76,7 +77,8 @@ void GameplayUI::OnStart() {
             });
     }
     if (audio::MusicManager::instance) audio::MusicManager::instance->SetVolume(kMusicVolume);
-    if (txtCoin) txtCoin->SetText(platform::TweenText::FormatThousands(save::PlayerSaveLoadData().GetCoins()));
+    if (txtCoin)
+        txtCoin->SetText(platform::TweenText::FormatThousands(save::PlayerSaveLoadData().GetCoins()));
 }
 
 void GameplayUI::OnDisable() {
@@ -151,7 +153,8 @@ void GameplayUI::UpdateCoinText(std::int32_t boostCoin) {
     if (!txtCoin) return;
     // A change during the count of an earlier one counts on from where that one would have ended.
     coinCounter_.Kill();
-    coinCounter_ = UITweens::Counter(*txtCoin, before, balance.GetCoins(), kCoinCounterSeconds).SetUpdate(true);
+    coinCounter_ =
+        UITweens::Counter(*txtCoin, before, balance.GetCoins(), kCoinCounterSeconds).SetUpdate(true);
 }
 
 void GameplayUI::SetNewParentCoinPanel(platform::Transform& newParent) {
@@ -169,8 +172,10 @@ void GameplayUI::ActiveCurrentCointPanel(bool active) {
 // ---- Avatars ----
 
 void GameplayUI::UpdateIconAvatarPlayer(std::int32_t levelPlayer) {
-    if (currentPlayerLevelIcon) currentPlayerLevelIcon->sprite = rules::GameConstant::GetAvatarPlayer(levelPlayer);
-    if (nextPlayerLevelIcon) nextPlayerLevelIcon->sprite = rules::GameConstant::GetAvatarPlayer(levelPlayer + 1);
+    if (currentPlayerLevelIcon)
+        currentPlayerLevelIcon->sprite = rules::GameConstant::GetAvatarPlayer(levelPlayer);
+    if (nextPlayerLevelIcon)
+        nextPlayerLevelIcon->sprite = rules::GameConstant::GetAvatarPlayer(levelPlayer + 1);
 }
 
 // ---- Gauges ----
@@ -231,26 +236,34 @@ void GameplayUI::InitMaxLevel() {
     countDownMaxLevel.Kill();
     SetFill(maxLevelFill, 1);
     if (!maxLevelFill) return;
-    countDownMaxLevel = Sequence::Create()
-                            .Append(UITweens::FillAmount(*maxLevelFill, 0, kMaxLevelSeconds).SetEase(Ease::Linear))
-                            .AppendCallback([this] {
-                                SetActive(maxLevelProgress, false);
-                                SetFill(maxLevelFill, 1);
-                            })
-                            .SetTarget(RefAs<GameplayUI>());
+    countDownMaxLevel =
+        Sequence::Create()
+            .Append(UITweens::FillAmount(*maxLevelFill, 0, kMaxLevelSeconds).SetEase(Ease::Linear))
+            .AppendCallback([this] {
+                SetActive(maxLevelProgress, false);
+                SetFill(maxLevelFill, 1);
+            })
+            .SetTarget(RefAs<GameplayUI>());
 }
 
 // ---- Missed boosters ----
 
 platform::ui::Button* GameplayUI::BoosterButton(BoosterType boosterType) const {
     switch (boosterType) {
-    case BoosterType::LifeBooster: return boostLifeButton.Get();
-    case BoosterType::ShieldBooster: return boostShieldButton.Get();
-    case BoosterType::ExpBooster: return boostExpButton.Get();
-    case BoosterType::Boom: return boomButton.Get();
-    case BoosterType::MaxLevelBooster: return boostLevelMaxButton.Get();
-    case BoosterType::Chest: return chestButton.Get();
-    default: return nullptr;
+        case BoosterType::LifeBooster:
+            return boostLifeButton.Get();
+        case BoosterType::ShieldBooster:
+            return boostShieldButton.Get();
+        case BoosterType::ExpBooster:
+            return boostExpButton.Get();
+        case BoosterType::Boom:
+            return boomButton.Get();
+        case BoosterType::MaxLevelBooster:
+            return boostLevelMaxButton.Get();
+        case BoosterType::Chest:
+            return chestButton.Get();
+        default:
+            return nullptr;
     }
 }
 
@@ -263,7 +276,8 @@ void GameplayUI::InitBoosterButton(BoosterType boosterType) {
     PlayButtonSound();
     auto* services = services::MasterControl::Instance();
     if (!services) {
-        platform::LogWarning("no advertisement service to claim a {} from its button", rules::ToString(boosterType));
+        platform::LogWarning("no advertisement service to claim a {} from its button",
+                             rules::ToString(boosterType));
         return;
     }
     services->ShowRewardedAd([self = RefAs<GameplayUI>(), boosterType](bool rewarded) {
@@ -310,7 +324,8 @@ void GameplayUI::ShowWarning(bool isBoss, framework::Callback callback) {
     const platform::Ref<GameObject> icon = isBoss ? bossIconWarning : waveIconWarning;
     Sequence::Create()
         .AppendCallback([this, icon] {
-            for (GameObject* blinking : {icon.Get(), effectHitAndDanger.Get(), title ? &title->gameObject() : nullptr})
+            for (GameObject* blinking :
+                 {icon.Get(), effectHitAndDanger.Get(), title ? &title->gameObject() : nullptr})
                 if (blinking) LoopEnableImage(*blinking);
         })
         .AppendInterval(kWarningSeconds)
@@ -335,7 +350,8 @@ void GameplayUI::Boss() {
     MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, true, framework::Callback{[] {
                                     auto* player = playfield::Player::instance.Get();
                                     auto* director = playfield::GameplayController::instance.Get();
-                                    if (player && director) director->GeneralBoss(player->Level() + kBossLevelsAbovePlayer);
+                                    if (player && director)
+                                        director->GeneralBoss(player->Level() + kBossLevelsAbovePlayer);
                                 }});
 }
 

@@ -69,8 +69,8 @@ public:
     platform::Ref<platform::ui::UIText> txtCurrentExp;
     platform::Ref<platform::ui::UIImage> levelFill;  // Filled, 0..1
     platform::Ref<platform::ui::UIText> txtCoin;
-    platform::Ref<platform::GameObject> coins;        // the coin panel
-    platform::Ref<platform::GameObject> coinParent;   // the coin panel's own place in the HUD
+    platform::Ref<platform::GameObject> coins;       // the coin panel
+    platform::Ref<platform::GameObject> coinParent;  // the coin panel's own place in the HUD
     platform::Ref<platform::ui::UIImage> currentPlayerLevelIcon;
     platform::Ref<platform::ui::UIImage> nextPlayerLevelIcon;
     platform::Ref<platform::GameObject> comboProgress;

@@ -39,18 +39,28 @@ using platform::Time;
 // What the HUD publishes, as seen on the bus.
 struct BusLog {
     BusLog() {
-        MessageSystem::StartListening(MessageKey::Popup::ShowLevelUpPopup, Listener::Of(this, &BusLog::LevelUp));
-        MessageSystem::StartListening(MessageKey::Popup::ShowLevelStartPopup, Listener::Of(this, &BusLog::Start));
-        MessageSystem::StartListening(MessageKey::Popup::ShowSettingPopup, Listener::Of(this, &BusLog::Settings));
-        MessageSystem::StartListening(MessageKey::Player::PlayerClickUseBooster, Listener::Of(this, &BusLog::Use));
-        MessageSystem::StartListening(MessageKey::Popup::ShowBottomNotifyPopup, Listener::Of(this, &BusLog::Notice));
+        MessageSystem::StartListening(MessageKey::Popup::ShowLevelUpPopup,
+                                      Listener::Of(this, &BusLog::LevelUp));
+        MessageSystem::StartListening(MessageKey::Popup::ShowLevelStartPopup,
+                                      Listener::Of(this, &BusLog::Start));
+        MessageSystem::StartListening(MessageKey::Popup::ShowSettingPopup,
+                                      Listener::Of(this, &BusLog::Settings));
+        MessageSystem::StartListening(MessageKey::Player::PlayerClickUseBooster,
+                                      Listener::Of(this, &BusLog::Use));
+        MessageSystem::StartListening(MessageKey::Popup::ShowBottomNotifyPopup,
+                                      Listener::Of(this, &BusLog::Notice));
     }
     ~BusLog() {
-        MessageSystem::StopListening(MessageKey::Popup::ShowLevelUpPopup, Listener::Of(this, &BusLog::LevelUp));
-        MessageSystem::StopListening(MessageKey::Popup::ShowLevelStartPopup, Listener::Of(this, &BusLog::Start));
-        MessageSystem::StopListening(MessageKey::Popup::ShowSettingPopup, Listener::Of(this, &BusLog::Settings));
-        MessageSystem::StopListening(MessageKey::Player::PlayerClickUseBooster, Listener::Of(this, &BusLog::Use));
-        MessageSystem::StopListening(MessageKey::Popup::ShowBottomNotifyPopup, Listener::Of(this, &BusLog::Notice));
+        MessageSystem::StopListening(MessageKey::Popup::ShowLevelUpPopup,
+                                     Listener::Of(this, &BusLog::LevelUp));
+        MessageSystem::StopListening(MessageKey::Popup::ShowLevelStartPopup,
+                                     Listener::Of(this, &BusLog::Start));
+        MessageSystem::StopListening(MessageKey::Popup::ShowSettingPopup,
+                                     Listener::Of(this, &BusLog::Settings));
+        MessageSystem::StopListening(MessageKey::Player::PlayerClickUseBooster,
+                                     Listener::Of(this, &BusLog::Use));
+        MessageSystem::StopListening(MessageKey::Popup::ShowBottomNotifyPopup,
+                                     Listener::Of(this, &BusLog::Notice));
     }
     void LevelUp() { ++levelUps; }
     void Start() { ++starts; }
@@ -113,8 +123,9 @@ TEST_F(GameplayUITest, OpeningTheRunAsksForTheStartPopupOnceAndShowsTheSavedBala
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(bus.starts, 1);
     EXPECT_EQ(Text(hud->txtCoin), "12,345");
-    for (GameObject* hidden : {hud->comboProgress.Get(), hud->shieldProgress.Get(), hud->maxLevelProgress.Get(),
-                               hud->warningPanel.Get(), hud->effectHitAndDanger.Get()})
+    for (GameObject* hidden :
+         {hud->comboProgress.Get(), hud->shieldProgress.Get(), hud->maxLevelProgress.Get(),
+          hud->warningPanel.Get(), hud->effectHitAndDanger.Get()})
         EXPECT_FALSE(hidden->activeSelf()) << hidden->name();
     for (BoosterType type : {BoosterType::LifeBooster, BoosterType::ShieldBooster, BoosterType::ExpBooster,
                              BoosterType::Boom, BoosterType::MaxLevelBooster, BoosterType::Chest})
@@ -181,7 +192,8 @@ TEST_F(GameplayUITest, TheRunsExperienceTotalCountsOnGameTime) {
     EXPECT_EQ(hud->currentExp, 1500);
     Time::SetTimeScale(0);
     StepSeconds(1);
-    EXPECT_EQ(Text(hud->txtCurrentExp), "1,200") << "the second gain counts on from the first's total; a pause holds it";
+    EXPECT_EQ(Text(hud->txtCurrentExp), "1,200")
+        << "the second gain counts on from the first's total; a pause holds it";
     Time::SetTimeScale(1);
     StepSeconds(GameplayUI::kExpCounterSeconds + 0.05f);
     EXPECT_EQ(Text(hud->txtCurrentExp), "1,500");
@@ -271,7 +283,7 @@ TEST_F(GameplayUITest, EachMissedBoosterShowsOneButtonWhoseAdvertisementClaimsIt
     BuildAds(game::services::MasterControlState::Unlock);
     Step();
     const std::vector<std::pair<BoosterType, std::int32_t>> claims{
-        {BoosterType::LifeBooster, 0}, {BoosterType::ShieldBooster, 10}, {BoosterType::ExpBooster, 10},
+        {BoosterType::LifeBooster, 0}, {BoosterType::ShieldBooster, 10},  {BoosterType::ExpBooster, 10},
         {BoosterType::Boom, 0},        {BoosterType::MaxLevelBooster, 0}, {BoosterType::Chest, 10},
     };
     for (const auto& [type, value] : claims) {
@@ -309,7 +321,8 @@ TEST_F(GameplayUITest, AWarningShowsAtOnceAndCallsBackAfterTwoSecondsOfUnpausedP
         SCOPED_TRACE(c.title);
         int calls = 0;
         Time::SetTimeScale(0);
-        MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, c.isBoss, Callback([&calls] { ++calls; }));
+        MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, c.isBoss,
+                                    Callback([&calls] { ++calls; }));
         EXPECT_TRUE(hud->warningPanel->activeSelf());
         EXPECT_EQ(Text(hud->title), c.title);
         EXPECT_EQ(hud->bossIconWarning->activeSelf(), c.isBoss);
@@ -340,7 +353,8 @@ TEST_F(GameplayUITest, ABorrowedCoinPanelStaysInPlaceOnScreenAndComesBack) {
     GameObject* popup;
     {
         platform::BuildScope build;
-        popup = &Rect("Popup", nullptr, {.anchoredPosition = {-200, 300}, .sizeDelta = {900, 1100}})->gameObject();
+        popup = &Rect("Popup", nullptr, {.anchoredPosition = {-200, 300}, .sizeDelta = {900, 1100}})
+                     ->gameObject();
     }
     Step();
     GameObject& panel = *hud->coins;
