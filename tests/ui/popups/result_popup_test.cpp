@@ -173,11 +173,14 @@ TEST_F(UnlockedResultPopupTest, TheBonusPaysTheZoneWhereTheRewardStopsThePointer
 TEST_F(ResultPopupTest, NoThanksLeavesOnceForTheLeaderboardAndALateBonusPaysNothing) {
     EndRun(3);
     StepSeconds(ResultPopup::kNoThanksDelaySeconds + 0.05f);
-    Tap(*result, kResultBonusButton);  // the reward is on its way from the advertising service
+    ads->mode = FakeAds::Mode::CloseEarly;  // the reward is held back, to come after the player left
+    Tap(*result, kResultBonusButton);
+    Deliver();
     Tap(*result, kResultNoThanksButton);
     EXPECT_FALSE(result->IsShown());
     EXPECT_EQ(State(), GameState::None);
     EXPECT_EQ(rankings, std::vector<bool>{true});
+    ads->ReportRewarded();
     Deliver();
     StepSeconds(3);
     EXPECT_EQ(payments.size(), 1u) << "only the base reward";
