@@ -34,7 +34,7 @@ constexpr Color kInkColor = Color::Hex(0x2B2540);    // dark text on the light p
 constexpr Color kOfferColor = Color::Hex(0xE0457B);  // the offered level stands out
 constexpr Color kTitleColor = Color::White();
 constexpr Color kRaysColor{1, 0.92f, 0.55f, 0.6f};
-constexpr Color kNoThanksColor{1, 1, 1, 0.9f};
+constexpr Color kNoThanksColor = Color::Hex(0x2B2540, 0.7f);
 constexpr Color kHitAreaColor{1, 1, 1, 0};  // a button that is only its caption
 
 // The panel and its ribbon, a little larger than their art's own pixels, kept in proportion.
@@ -48,7 +48,7 @@ constexpr float kSubtitleFontSize = 52;
 // The cards side by side, coins at the left; everything on a card is placed from its centre.
 constexpr Vector2 kCardSize{410, 578};
 constexpr float kCardOffsetX = 220;
-constexpr float kCardY = -70;
+constexpr float kCardY = -40;
 constexpr RectLayout kCurrentLevelLayout = At({-125, 226}, {150, 70});
 constexpr RectLayout kLevelArrowLayout = At({-35, 226}, {64, 64});
 constexpr RectLayout kOfferLevelLayout = At({85, 226}, {200, 90});
@@ -62,13 +62,13 @@ constexpr float kBoosterSlotScale = 0.6f;
 constexpr RectLayout kBoosterGlowLayout = At({0, 0}, {300, 300});
 constexpr RectLayout kBuyButtonLayout = At({0, -206}, {340, 116});
 constexpr RectLayout kBuyIconLayout = At({-104, 4}, {84, 84});
-constexpr RectLayout kAdIconLayout = At({-92, 4}, {120, 120});
-constexpr RectLayout kBuyCaptionLayout = At({36, 4}, {200, 100});
+constexpr RectLayout kAdIconLayout = At({-100, 4}, {116, 116});
+constexpr RectLayout kBuyCaptionLayout = At({50, 4}, {200, 100});
 constexpr float kBuyFontSize = 60;
 constexpr const char* kAdCaption = "FREE";
 
-constexpr RectLayout kNoThanksLayout = At({0, -700}, {460, 120});
-constexpr float kNoThanksFontSize = 56;
+constexpr RectLayout kNoThanksLayout = At({0, -480}, {460, 110});  // at the foot of the panel
+constexpr float kNoThanksFontSize = 52;
 
 UIText* MakeText(const std::string& name, GameObject* parent, const std::string& text, float fontSize,
                  const RectLayout& layout, Color color, bool bold) {

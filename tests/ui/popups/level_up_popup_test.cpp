@@ -31,6 +31,7 @@
 #include "save/player_save_load_data.h"
 #include "services/game_review_controller.h"
 #include "services/master_ads_controller.h"
+#include "services/tracking.h"
 #include "support/log_capture.h"
 #include "support/ui_driver.h"
 #include "ui/popups/level_up_option_view.h"
@@ -271,8 +272,12 @@ TEST_F(LevelUpPopupTest, ARewardPaysTheAdvertisementsOfferOnlyInTheOpeningThatAs
             OpenAt(0);
         }
         const bool stillAsked = before == Before::Nothing;
+        const std::size_t rewardsReported = EventsNamed(game::services::Tracking::EventName::AdsRewardWin).size();
         ads->ReportRewarded();
         Deliver();
+        if (stillAsked)
+            EXPECT_EQ(EventsNamed(game::services::Tracking::EventName::AdsRewardWin).size(), rewardsReported + 1)
+                << "reported as the level-up's reward";
 
         EXPECT_EQ(player->Level(), stillAsked ? 2 : 0);
         const std::vector<BoosterNote> applied =
