@@ -58,7 +58,7 @@ void DemoBot::Update() {
     } else if (scene == SceneName::Gameplay) {
         recorder_->Observe();
         if (platform::Time::time() - runStartedAt_ >= kPlaySeconds) popups_.StopPlaying();
-        if (popups_.Update(now) || !popups_.playing()) {
+        if (popups_.Update(now)) {
             LiftFinger();
             return;
         }
@@ -97,7 +97,8 @@ void DemoBot::Play() {
         return;
     }
     const float pixelsPerUnit = view_.pixelsPerUnit;
-    const platform::Vector2 move = SteerStep(view_, platform::Time::deltaTime());
+    const float seconds = platform::Time::deltaTime();
+    const platform::Vector2 move = popups_.playing() ? SteerStep(view_, seconds) : CarelessStep(view_, seconds);
     const platform::Vector2 next{finger_.x + move.x * pixelsPerUnit, finger_.y + move.y * pixelsPerUnit};
     if (!touching_) {
         // The finger goes down on the creature (or as near it as the screen allows).

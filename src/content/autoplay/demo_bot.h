@@ -31,9 +31,9 @@ class RunRecorder;
 class DemoBot : public platform::Component {
 public:
     static constexpr float kLookSeconds = PopupPlayer::kLookSeconds;  // before pressing anything on a new screen
-    // Game time after which the bot stops playing a run: it lifts its finger, declines the offers
-    // and lets the creature fall. Taking every upgrade and every booster by an instant video, it
-    // would otherwise keep most runs going for hours.
+    // Game time after which the bot stops playing a run: it declines the offers and the continue and
+    // walks the creature into the nearest stronger monster. Taking every upgrade and every booster by
+    // an instant video, it would otherwise keep most runs going for hours.
     static constexpr float kPlaySeconds = 300;
     // How close to the screen's border the finger may come before it is lifted, in pixels.
     static constexpr float kFingerBorderPixels = 40;

@@ -9,12 +9,13 @@ namespace game::ui {
 
 void UIBase::OnCreate() {
     if (!canvas) return;
-    // The camera controller belongs to the play field: the loading and home screens have none, and
-    // take the main camera, which is the one the controller would give.
+    // The camera controller belongs to the play field. The loading and home screens have none: their
+    // scenes give the canvas its camera, and a canvas left without one takes the main camera.
     platform::Camera* camera = nullptr;
     if (auto* controller = playfield::CameraController::instance.Get()) camera = controller->MainCamera.Get();
+    if (!camera) camera = canvas->worldCamera();
     if (!camera) {
-        platform::LogWarning("{}: no camera controller in this scene; the canvas uses the main camera",
+        platform::LogWarning("{}: no camera controller and no camera given; the canvas uses the main camera",
                              gameObject().name());
         camera = platform::Camera::main();
     }

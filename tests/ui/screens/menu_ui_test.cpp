@@ -97,9 +97,28 @@ TEST_F(MenuUITest, OpeningShowsTheSavedBalanceSetsHomeAndTurnsTheMusicUp) {
     EXPECT_FLOAT_EQ(music->audioBG->volume(), MenuUI::kMusicVolume);
     EXPECT_EQ(version->text(), MenuUI::VersionText());
     EXPECT_EQ(MenuUI::VersionText(), std::string("Version ") + LE_VERSION);
-    // The home scene has no camera controller: the canvas takes the main camera, and says so.
+    // Without a camera controller and a camera given, the canvas takes the main camera, and says so.
     EXPECT_EQ(canvasOf->worldCamera(), camera);
     EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
+}
+
+TEST_F(MenuUITest, ACanvasGivenItsCameraByTheSceneKeepsItWithoutAWord) {
+    platform::Camera* own = nullptr;
+    {
+        platform::BuildScope build;
+        own = platform::GameObject::Create("Menu Camera")->AddComponent<platform::Camera>();
+    }
+    testing_support::LogCapture log;
+    {
+        platform::BuildScope build;
+        platform::ui::Canvas* canvas = MakeCanvas();
+        canvas->SetWorldCamera(own);
+        canvas->gameObject().AddComponent<MenuUI>()->SetCanvas(*canvas);
+        canvasOf = canvas;
+    }
+    Step();
+    EXPECT_EQ(canvasOf->worldCamera(), own);
+    EXPECT_TRUE(log.AtLeast(spdlog::level::warn).empty());
 }
 
 TEST_F(MenuUITest, TheLogoPlaysItsEntranceOnceAndThenItsIdleLoop) {
