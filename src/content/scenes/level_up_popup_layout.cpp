@@ -99,7 +99,9 @@ LevelUpOptionView* BuildCard(const std::string& name, GameObject* content, float
     rays->raycastTarget = false;
     view->effect = rays->gameObject().ref();
 
-    auto* portrait = RectTransform::Create("Portrait", card, kPortraitLayout)->gameObject().AddComponent<SkeletonGraphic>();
+    auto* portrait = RectTransform::Create("Portrait", card, kPortraitLayout)
+                         ->gameObject()
+                         .AddComponent<SkeletonGraphic>();
     portrait->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);
     portrait->unscaledTime = true;  // the popup is open while the game is paused
     portrait->raycastTarget = false;
@@ -110,28 +112,29 @@ LevelUpOptionView* BuildCard(const std::string& name, GameObject* content, float
             ->RefAs<UIText>();
     MakeImage("Arrow", card, ArtPaths::arrowRight, kLevelArrowLayout)->color = kInkColor;
     view->txtBreakThroughLevel =
-        MakeText("OfferLevel", card, "lv2", kOfferLevelFontSize, kOfferLevelLayout, kOfferColor, true)->RefAs<UIText>();
+        MakeText("OfferLevel", card, "lv2", kOfferLevelFontSize, kOfferLevelLayout, kOfferColor, true)
+            ->RefAs<UIText>();
 
     GameObject* slot = &RectTransform::Create("Booster", card, kBoosterSlotLayout)->gameObject();
     slot->transform().SetLocalScale({kBoosterSlotScale, kBoosterSlotScale, 1});
     UIImage* glow = MakeImage("Glow", slot, ArtPaths::glow, kBoosterGlowLayout);
     glow->raycastTarget = false;
     view->effectItem = glow->gameObject().ref();
-    UIImage* icon = MakeImage("Icon", slot, ArtPaths::BoosterIcon(game::rules::BoosterType::ShieldBooster),
-                              kStretched);
+    UIImage* icon =
+        MakeImage("Icon", slot, ArtPaths::BoosterIcon(game::rules::BoosterType::ShieldBooster), kStretched);
     icon->raycastTarget = false;
     view->boosterIcon = icon->RefAs<UIImage>();
     view->boosterRect = icon->gameObject().GetComponent<RectTransform>()->RefAs<RectTransform>();
 
     const std::string_view buttonName = paidWithCoins ? kLevelUpBuyCoinsButton : kLevelUpBuyAdsButton;
-    Button* buy = MakePressableButton(buttonName, card, paidWithCoins ? ArtPaths::greenButton : ArtPaths::purpleButton,
-                                      kBuyButtonLayout);
+    Button* buy = MakePressableButton(
+        buttonName, card, paidWithCoins ? ArtPaths::greenButton : ArtPaths::purpleButton, kBuyButtonLayout);
     GameObject* button = &buy->gameObject();
     MakeImage("Icon", button, paidWithCoins ? ArtPaths::coin : ArtPaths::ad,
               paidWithCoins ? kBuyIconLayout : kAdIconLayout)
         ->raycastTarget = false;
-    UIText* caption = MakeText("Price", button, paidWithCoins ? "0" : kAdCaption, kBuyFontSize, kBuyCaptionLayout,
-                               kTitleColor, true);
+    UIText* caption = MakeText("Price", button, paidWithCoins ? "0" : kAdCaption, kBuyFontSize,
+                               kBuyCaptionLayout, kTitleColor, true);
     // The advertisement's card has no price to show.
     if (paidWithCoins) view->txtPrice = caption->RefAs<UIText>();
     view->buyButton = buy->RefAs<Button>();
@@ -153,14 +156,16 @@ void BuildLevelUpPopup(GameObject& popupLayer) {
     header->preserveAspect = false;
     header->gameObject().AddComponent<game::ui::AnimationUI>();
     MakeText("Title", &header->gameObject(), "LEVEL UP!", kTitleFontSize, kTitleLayout, kTitleColor, true);
-    MakeText("Subtitle", content, "Choose your upgrade", kSubtitleFontSize, kSubtitleLayout, kInkColor, false);
+    MakeText("Subtitle", content, "Choose your upgrade", kSubtitleFontSize, kSubtitleLayout, kInkColor,
+             false);
 
     popup->optionCoins = BuildCard("CoinsOffer", content, -kCardOffsetX, true)->RefAs<LevelUpOptionView>();
     popup->optionAds = BuildCard("AdsOffer", content, kCardOffsetX, false)->RefAs<LevelUpOptionView>();
 
     Button* noThanks = MakePressableButton(kLevelUpNoThanksButton, content, "", kNoThanksLayout);
     noThanks->gameObject().GetComponent<UIImage>()->color = kHitAreaColor;
-    MakeText("Caption", &noThanks->gameObject(), "No, thanks", kNoThanksFontSize, kStretched, kNoThanksColor, true);
+    MakeText("Caption", &noThanks->gameObject(), "No, thanks", kNoThanksFontSize, kStretched, kNoThanksColor,
+             true);
 
     popup->SetParts(*content, root, noThanks);
     content->SetActive(false);

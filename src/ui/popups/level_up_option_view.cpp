@@ -80,13 +80,13 @@ void LevelUpOptionView::Buy() {
             auto* facade = services::MasterControl::Instance();
             LE_ASSERT(owner_, "a card is made by its popup, which sets itself as the owner");
             if (!facade || !owner_) {
-                platform::LogWarning("{}: no advertisement facade or popup, the offer is not taken", DebugName());
+                platform::LogWarning("{}: no advertisement facade or popup, the offer is not taken",
+                                     DebugName());
                 return;
             }
-            facade->ShowRewardedAd(
-                [reward = owner_->WhileShown([view = RefAs<LevelUpOptionView>()] {
-                     if (view) view->OnReward();
-                 })](bool) { reward(); });
+            facade->ShowRewardedAd([reward = owner_->WhileShown([view = RefAs<LevelUpOptionView>()] {
+                if (view) view->OnReward();
+            })](bool) { reward(); });
             return;
         }
         case LevelUpOption::Coins: {
@@ -148,7 +148,8 @@ void LevelUpOptionView::OnDisable() {
 }
 
 void LevelUpOptionView::ShowPreview(int displayLevel) {
-    if (avatarCharacter && displayLevel >= 1) ShowCreaturePortrait(*avatarCharacter, displayLevel - 1, "idle", true);
+    if (avatarCharacter && displayLevel >= 1)
+        ShowCreaturePortrait(*avatarCharacter, displayLevel - 1, "idle", true);
 }
 
 void LevelUpOptionView::ShowBooster() {

@@ -23,8 +23,10 @@ using framework::MessageSystem;
 }  // namespace
 
 void LevelUpPopup::OnCreate() {
-    MessageSystem::StartListening(MessageKey::Popup::ShowLevelUpPopup, Listener::Of(this, &LevelUpPopup::Show));
-    MessageSystem::StartListening(MessageKey::Popup::HideLevelUpPopup, Listener::Of(this, &LevelUpPopup::Hide));
+    MessageSystem::StartListening(MessageKey::Popup::ShowLevelUpPopup,
+                                  Listener::Of(this, &LevelUpPopup::Show));
+    MessageSystem::StartListening(MessageKey::Popup::HideLevelUpPopup,
+                                  Listener::Of(this, &LevelUpPopup::Hide));
     if (closeButton)
         closeButton->onClick.AddListener([this] {
             audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_NOTHANKS, kNoThanksVolume);
@@ -36,8 +38,10 @@ void LevelUpPopup::OnCreate() {
 
 void LevelUpPopup::OnDisable() {
     PopupBase::OnDisable();
-    MessageSystem::StopListening(MessageKey::Popup::ShowLevelUpPopup, Listener::Of(this, &LevelUpPopup::Show));
-    MessageSystem::StopListening(MessageKey::Popup::HideLevelUpPopup, Listener::Of(this, &LevelUpPopup::Hide));
+    MessageSystem::StopListening(MessageKey::Popup::ShowLevelUpPopup,
+                                 Listener::Of(this, &LevelUpPopup::Show));
+    MessageSystem::StopListening(MessageKey::Popup::HideLevelUpPopup,
+                                 Listener::Of(this, &LevelUpPopup::Hide));
 }
 
 void LevelUpPopup::Show() {
@@ -88,8 +92,8 @@ void LevelUpPopup::InitOffers(int level) {
         return;
     }
     if (optionCoins)
-        optionCoins->Init(displayLevel, offers->coins.levelUpgrade, offers->coins.price, offers->coins.boosterType,
-                          LevelUpOption::Coins);
+        optionCoins->Init(displayLevel, offers->coins.levelUpgrade, offers->coins.price,
+                          offers->coins.boosterType, LevelUpOption::Coins);
     if (optionAds)
         optionAds->Init(displayLevel, offers->ads.levelUpgrade, offers->ads.price, offers->ads.boosterType,
                         LevelUpOption::Ads);

@@ -48,7 +48,8 @@ protected:
     bool Click(std::string_view name) {
         for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
             if (button->gameObject().name() == name && button->IsInteractable()) {
-                testing_support::QueueClick(backend(), *button->gameObject().GetComponent<platform::ui::RectTransform>());
+                testing_support::QueueClick(
+                    backend(), *button->gameObject().GetComponent<platform::ui::RectTransform>());
                 Step(2);
                 return true;
             }

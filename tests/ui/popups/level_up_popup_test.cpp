@@ -105,19 +105,23 @@ protected:
         }
         director->SetEnabled(false);  // no spawning: only what a test does reaches the creature
         director->SetGameLevelDatas(Table());
-        MessageSystem::StartListening(MessageKey::Player::PlayerUpdateCoin, Listener::Of(this, &LevelUpPopupTest::NoteCoins));
+        MessageSystem::StartListening(MessageKey::Player::PlayerUpdateCoin,
+                                      Listener::Of(this, &LevelUpPopupTest::NoteCoins));
         MessageSystem::StartListening(MessageKey::Player::PlayerClickUseBooster,
                                       Listener::Of(this, &LevelUpPopupTest::NoteBooster));
-        MessageSystem::StartListening(MessageKey::GameUI::UpdateAvatarIcon, Listener::Of(this, &LevelUpPopupTest::NoteLevel));
+        MessageSystem::StartListening(MessageKey::GameUI::UpdateAvatarIcon,
+                                      Listener::Of(this, &LevelUpPopupTest::NoteLevel));
         EXPECT_TRUE(StepUntil([this] { return control->adsController->currentLoadedRewardCtr != nullptr; }));
         Step();
         player->InitPlayer(0);
     }
     ~LevelUpPopupTest() override {
-        MessageSystem::StopListening(MessageKey::Player::PlayerUpdateCoin, Listener::Of(this, &LevelUpPopupTest::NoteCoins));
+        MessageSystem::StopListening(MessageKey::Player::PlayerUpdateCoin,
+                                     Listener::Of(this, &LevelUpPopupTest::NoteCoins));
         MessageSystem::StopListening(MessageKey::Player::PlayerClickUseBooster,
                                      Listener::Of(this, &LevelUpPopupTest::NoteBooster));
-        MessageSystem::StopListening(MessageKey::GameUI::UpdateAvatarIcon, Listener::Of(this, &LevelUpPopupTest::NoteLevel));
+        MessageSystem::StopListening(MessageKey::GameUI::UpdateAvatarIcon,
+                                     Listener::Of(this, &LevelUpPopupTest::NoteLevel));
     }
 
     // Opens the popup at the creature's 0-based `level`, as a filled experience bar does.
@@ -128,7 +132,8 @@ protected:
         Step();
     }
     void Click(platform::ui::Button& button) {
-        testing_support::QueueClick(backend(), *button.gameObject().GetComponent<platform::ui::RectTransform>());
+        testing_support::QueueClick(backend(),
+                                    *button.gameObject().GetComponent<platform::ui::RectTransform>());
         Step(2);
     }
     platform::ui::Button& NoThanks() const {
@@ -176,13 +181,15 @@ TEST_F(LevelUpPopupTest, TheCardsShowTheOwnRowEarlyAndTheTemplateRowWithFormulas
         Card coins, ads;
     };
     // Display level 3 has no row of its own and is served by row 4, like every later level.
-    for (const Case c : {Case{0, {2, 15, BoosterType::None}, {3, 5, BoosterType::ShieldBooster}},
-                         Case{2, {4, 30, BoosterType::ShieldBooster}, {5, 0, BoosterType::MaxLevelBooster}},
-                         Case{10, {12, 110, BoosterType::ShieldBooster}, {13, 0, BoosterType::MaxLevelBooster}}}) {
+    for (const Case c :
+         {Case{0, {2, 15, BoosterType::None}, {3, 5, BoosterType::ShieldBooster}},
+          Case{2, {4, 30, BoosterType::ShieldBooster}, {5, 0, BoosterType::MaxLevelBooster}},
+          Case{10, {12, 110, BoosterType::ShieldBooster}, {13, 0, BoosterType::MaxLevelBooster}}}) {
         OpenAt(c.level);
         ASSERT_TRUE(popup->IsShown());
-        for (const auto& [view, card, option] : {std::tuple{popup->optionCoins.Get(), c.coins, LevelUpOption::Coins},
-                                                 std::tuple{popup->optionAds.Get(), c.ads, LevelUpOption::Ads}}) {
+        for (const auto& [view, card, option] :
+             {std::tuple{popup->optionCoins.Get(), c.coins, LevelUpOption::Coins},
+              std::tuple{popup->optionAds.Get(), c.ads, LevelUpOption::Ads}}) {
             SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << game::ui::ToString(option));
             EXPECT_EQ(view->option, option);
             EXPECT_EQ(view->levelBreakThrough, card.level);
@@ -220,7 +227,8 @@ TEST_F(LevelUpPopupTest, OneDrawChoosesThePairSoBothCardsComeFromTheSameEntry) {
     for (int opening = 0; opening < 24; ++opening) {
         OpenAt(1);
         const int coins = popup->optionCoins->levelBreakThrough;
-        EXPECT_EQ(popup->optionAds->levelBreakThrough, coins + 1) << "entry " << coins - 3 << " of both lists";
+        EXPECT_EQ(popup->optionAds->levelBreakThrough, coins + 1)
+            << "entry " << coins - 3 << " of both lists";
         seen.push_back(coins);
         popup->Hide();
     }
@@ -272,16 +280,19 @@ TEST_F(LevelUpPopupTest, ARewardPaysTheAdvertisementsOfferOnlyInTheOpeningThatAs
             OpenAt(0);
         }
         const bool stillAsked = before == Before::Nothing;
-        const std::size_t rewardsReported = EventsNamed(game::services::Tracking::EventName::AdsRewardWin).size();
+        const std::size_t rewardsReported =
+            EventsNamed(game::services::Tracking::EventName::AdsRewardWin).size();
         ads->ReportRewarded();
         Deliver();
         if (stillAsked)
-            EXPECT_EQ(EventsNamed(game::services::Tracking::EventName::AdsRewardWin).size(), rewardsReported + 1)
+            EXPECT_EQ(EventsNamed(game::services::Tracking::EventName::AdsRewardWin).size(),
+                      rewardsReported + 1)
                 << "reported as the level-up's reward";
 
         EXPECT_EQ(player->Level(), stillAsked ? 2 : 0);
         const std::vector<BoosterNote> applied =
-            stillAsked ? std::vector<BoosterNote>{{BoosterType::ShieldBooster, 10}} : std::vector<BoosterNote>{};
+            stillAsked ? std::vector<BoosterNote>{{BoosterType::ShieldBooster, 10}}
+                       : std::vector<BoosterNote>{};
         EXPECT_EQ(boosters, applied);
         EXPECT_EQ(popup->IsShown(), before == Before::Reopened) << "a late reward neither hides nor shows it";
         EXPECT_FLOAT_EQ(Time::timeScale(), before == Before::Reopened ? 0 : 1);
