@@ -19,8 +19,8 @@ std::vector<std::string> SceneArt(game::framework::SceneName scene) {
             return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo,
                           art::ArtPaths::loadingBarBack, art::ArtPaths::loadingBarFill});
         case game::framework::SceneName::Menu:
-            return Paths({art::ArtPaths::menuBackground, art::ArtPaths::greenButton, art::ArtPaths::coinPanel,
-                          art::ArtPaths::settingsButton, art::ArtPaths::leaderboardButton});
+            return Paths({art::ArtPaths::menuBackground, art::ArtPaths::logoSkeleton, art::ArtPaths::greenButton,
+                          art::ArtPaths::coinPanel, art::ArtPaths::settingsButton, art::ArtPaths::leaderboardButton});
         case game::framework::SceneName::Gameplay:
             return Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton,
                           // the start options, open from the first frame
