@@ -61,6 +61,7 @@ Popup PopupPlayer::ShownPopup() {
 }
 
 bool PopupPlayer::Update(float now) {
+    now_ = now;
     const Popup shown = ShownPopup();
     if (shown != popup_) {
         popup_ = shown;
@@ -81,11 +82,17 @@ bool PopupPlayer::Update(float now) {
 
 void PopupPlayer::Decline(std::string_view noThanks, float onScreen) {
     if (asked_ && onScreen - askedAt_ < kPatienceSeconds) return;
-    click_(noThanks);
+    Press(noThanks);
+}
+
+bool PopupPlayer::Press(std::string_view buttonName) {
+    if (now_ - lastPressAt_ < kPressGapSeconds || !click_(buttonName)) return false;
+    lastPressAt_ = now_;
+    return true;
 }
 
 void PopupPlayer::AnswerStart(float onScreen) {
-    if (takeHeadStart_ && !asked_ && click_(scenes::kStartHeadStartButton)) {
+    if (takeHeadStart_ && !asked_ && Press(scenes::kStartHeadStartButton)) {
         asked_ = true;
         askedAt_ = onScreen;
         return;
@@ -98,7 +105,7 @@ void PopupPlayer::AnswerLevelUp(float onScreen) {
         const auto* popup = platform::FindObjectOfType<game::ui::LevelUpPopup>();
         const game::ui::LevelUpOptionView* coinsCard = popup ? popup->optionCoins.Get() : nullptr;
         const bool affordable = coinsCard && game::save::PlayerSaveLoadData().GetCoins() >= coinsCard->price;
-        if ((affordable && click_(scenes::kLevelUpBuyCoinsButton)) || click_(scenes::kLevelUpBuyAdsButton)) {
+        if ((affordable && Press(scenes::kLevelUpBuyCoinsButton)) || Press(scenes::kLevelUpBuyAdsButton)) {
             asked_ = true;
             askedAt_ = onScreen;
             return;
@@ -109,7 +116,7 @@ void PopupPlayer::AnswerLevelUp(float onScreen) {
 }
 
 void PopupPlayer::AnswerLose(float onScreen) {
-    if (!asked_ && playing_ && continuesAsked_ == 0 && click_(scenes::kLoseContinueButton)) {
+    if (!asked_ && playing_ && continuesAsked_ == 0 && Press(scenes::kLoseContinueButton)) {
         asked_ = true;
         askedAt_ = onScreen;
         ++continuesAsked_;
@@ -121,7 +128,7 @@ void PopupPlayer::AnswerLose(float onScreen) {
 void PopupPlayer::AnswerResult(float onScreen) {
     if (takeMultiplier_ && !asked_) {
         if (onScreen < multiplierPressSeconds_) return;
-        if (click_(scenes::kResultBonusButton)) {
+        if (Press(scenes::kResultBonusButton)) {
             asked_ = true;
             askedAt_ = onScreen;
             return;

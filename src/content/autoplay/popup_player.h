@@ -30,6 +30,9 @@ public:
     static constexpr int kHeadStartOneIn = 3;
     static constexpr int kMultiplierOneIn = 2;
     static constexpr float kLongestSweepWaitSeconds = 2.0f;
+    // Between two presses: a press takes effect a frame or two later, and pressing again before the
+    // popup has gone would land on whatever shows there next.
+    static constexpr float kPressGapSeconds = 0.5f;
 
     enum class Popup { None, Start, LevelUp, Lose, Result };
 
@@ -54,6 +57,8 @@ private:
     void AnswerResult(float onScreen);
     // The popup's "no thanks" once it shows; also when a video asked for has not paid in time.
     void Decline(std::string_view noThanks, float onScreen);
+    // Presses the button unless the last press is too recent.
+    bool Press(std::string_view buttonName);
 
     std::mt19937_64 random_;
     Click click_;
@@ -67,6 +72,8 @@ private:
     float shownAt_ = 0;
     bool asked_ = false;  // the popup's offer has been pressed
     float askedAt_ = 0;
+    float now_ = 0;
+    float lastPressAt_ = -kPressGapSeconds;
 };
 
 }  // namespace content::autoplay
