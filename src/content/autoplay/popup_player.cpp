@@ -37,7 +37,8 @@ void PopupPlayer::BeginRun() {
     takeHeadStart_ = OneIn(random_, kHeadStartOneIn);
     takeMultiplier_ = OneIn(random_, kMultiplierOneIn);
     constexpr std::uint64_t kSteps = 1000;
-    multiplierPressSeconds_ = kLookSeconds + kLongestSweepWaitSeconds * static_cast<float>(random_() % kSteps) / kSteps;
+    multiplierPressSeconds_ =
+        kLookSeconds + kLongestSweepWaitSeconds * static_cast<float>(random_() % kSteps) / kSteps;
     continuesAsked_ = 0;
     playing_ = true;
     popup_ = Popup::None;
@@ -71,11 +72,20 @@ bool PopupPlayer::Update(float now) {
     const float onScreen = now - shownAt_;
     if (onScreen < kLookSeconds) return shown != Popup::None;
     switch (shown) {
-        case Popup::Start: AnswerStart(onScreen); break;
-        case Popup::LevelUp: AnswerLevelUp(onScreen); break;
-        case Popup::Lose: AnswerLose(onScreen); break;
-        case Popup::Result: AnswerResult(onScreen); break;
-        case Popup::None: break;
+        case Popup::Start:
+            AnswerStart(onScreen);
+            break;
+        case Popup::LevelUp:
+            AnswerLevelUp(onScreen);
+            break;
+        case Popup::Lose:
+            AnswerLose(onScreen);
+            break;
+        case Popup::Result:
+            AnswerResult(onScreen);
+            break;
+        case Popup::None:
+            break;
     }
     return shown != Popup::None;
 }

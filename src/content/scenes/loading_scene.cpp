@@ -54,7 +54,8 @@ void BuildLoading() {
 }  // namespace
 
 void RegisterLoadingScene() {
-    SceneManager::Register(std::string(ToString(game::framework::SceneName::Loading)), [](Scene&) { BuildLoading(); });
+    SceneManager::Register(std::string(ToString(game::framework::SceneName::Loading)),
+                           [](Scene&) { BuildLoading(); });
 }
 
 }  // namespace content::scenes

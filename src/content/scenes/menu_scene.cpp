@@ -42,8 +42,8 @@ constexpr float kVersionFontSize = 36;
 constexpr Color kVersionColor = Color::Hex(0x5A3E8E);  // on the clouds at the bottom
 
 // A button that the home screen wires; it shrinks while pressed.
-Button* ScreenButton(std::string_view name, GameObject* parent, const std::string& caption, std::string_view sprite,
-                     const RectLayout& layout) {
+Button* ScreenButton(std::string_view name, GameObject* parent, const std::string& caption,
+                     std::string_view sprite, const RectLayout& layout) {
     Button* button = MakeButton(std::string(name), parent, caption, sprite, layout, nullptr);
     button->gameObject().AddComponent<game::ui::UIAnimationButtonClick>();
     return button;
@@ -56,12 +56,14 @@ void BuildScreen() {
     background->sprite = Resources::Load<Sprite>(ArtPaths::menuBackground);
     background->raycastTarget = false;
 
-    auto* logo = RectTransform::Create("Logo", root, kLogoLayout)->gameObject().AddComponent<SkeletonGraphic>();
+    auto* logo =
+        RectTransform::Create("Logo", root, kLogoLayout)->gameObject().AddComponent<SkeletonGraphic>();
     logo->skeletonData = Resources::Load<SkeletonData>(ArtPaths::logoSkeleton);
     logo->raycastTarget = false;
 
     UIImage* panel = MakeImage("CoinPanel", root, ArtPaths::coinPanel, kCoinPanelLayout);
-    UIText* coins = MakeLabel(std::string(kMenuCoinLabel), &panel->gameObject(), "", kCoinsFontSize, kCoinsLayout);
+    UIText* coins =
+        MakeLabel(std::string(kMenuCoinLabel), &panel->gameObject(), "", kCoinsFontSize, kCoinsLayout);
     coins->bold = true;
 
     Button* play = ScreenButton(kMenuPlayButton, root, "PLAY", ArtPaths::greenButton, kPlayLayout);
@@ -96,7 +98,8 @@ void BuildMenu() {
 }  // namespace
 
 void RegisterMenuScene() {
-    SceneManager::Register(std::string(ToString(game::framework::SceneName::Menu)), [](Scene&) { BuildMenu(); });
+    SceneManager::Register(std::string(ToString(game::framework::SceneName::Menu)),
+                           [](Scene&) { BuildMenu(); });
 }
 
 }  // namespace content::scenes

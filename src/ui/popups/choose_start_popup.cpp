@@ -30,7 +30,8 @@ void ChooseStartPopup::OnCreate() {
     PopupBase::OnCreate();
     if (closeButton) closeButton->onClick.AddListener([this] { OnClickHide(); });
     if (tryButton) tryButton->onClick.AddListener([this] { OnClickTry(); });
-    MessageSystem::StartListening(MessageKey::Popup::ShowLevelStartPopup, Listener::Of(this, &ChooseStartPopup::Show));
+    MessageSystem::StartListening(MessageKey::Popup::ShowLevelStartPopup,
+                                  Listener::Of(this, &ChooseStartPopup::Show));
 }
 
 void ChooseStartPopup::OnStart() {
@@ -41,7 +42,8 @@ void ChooseStartPopup::OnStart() {
 
 void ChooseStartPopup::OnDisable() {
     PopupBase::OnDisable();
-    MessageSystem::StopListening(MessageKey::Popup::ShowLevelStartPopup, Listener::Of(this, &ChooseStartPopup::Show));
+    MessageSystem::StopListening(MessageKey::Popup::ShowLevelStartPopup,
+                                 Listener::Of(this, &ChooseStartPopup::Show));
 }
 
 void ChooseStartPopup::DrawOffer() {

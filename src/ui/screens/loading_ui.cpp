@@ -17,13 +17,18 @@ void LoadingUI::OnStart() {
     UIBase::OnStart();
     if (auto* manager = framework::GameManager::Instance()) manager->state = framework::GameState::Loading;
     platform::Sequence bar = platform::Sequence::Create();
-    if (progress) bar.Append(platform::ui::Tweens::FillAmount(*progress, 1, kFillSeconds).SetEase(platform::Ease::Linear));
-    else bar.AppendInterval(kFillSeconds);
-    sequenceProgress_ = bar.AppendInterval(kHoldSeconds).AppendCallback([this] { LoadingComplete(); }).SetTarget(*this);
+    if (progress)
+        bar.Append(
+            platform::ui::Tweens::FillAmount(*progress, 1, kFillSeconds).SetEase(platform::Ease::Linear));
+    else
+        bar.AppendInterval(kFillSeconds);
+    sequenceProgress_ =
+        bar.AppendInterval(kHoldSeconds).AppendCallback([this] { LoadingComplete(); }).SetTarget(*this);
     if (txtLoading)
-        sequenceLoadingText = platform::Sequence::Create()
-                                  .Append(platform::ui::Tweens::Typing(*txtLoading, kLoadingText, kTypingSeconds))
-                                  .SetLoops(-1, platform::LoopType::Restart);
+        sequenceLoadingText =
+            platform::Sequence::Create()
+                .Append(platform::ui::Tweens::Typing(*txtLoading, kLoadingText, kTypingSeconds))
+                .SetLoops(-1, platform::LoopType::Restart);
 }
 
 void LoadingUI::OnDisable() {
@@ -37,8 +42,10 @@ void LoadingUI::LoadingComplete() {
     auto startMusic = [] {
         if (audio::MusicManager::instance) audio::MusicManager::instance->OnPlayMusic(true);
     };
-    if (whenMusicReady) whenMusicReady(startMusic);
-    else startMusic();
+    if (whenMusicReady)
+        whenMusicReady(startMusic);
+    else
+        startMusic();
     if (auto* manager = framework::GameManager::Instance()) manager->isLoadingComplete = true;
 }
 

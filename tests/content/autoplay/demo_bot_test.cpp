@@ -23,10 +23,9 @@ int Sum(const nlohmann::json& byKind) {
 TEST(DemoBotTest, EveryRunGoesThroughThePopupsAndEndsOnTheResultsReward) {
     const testing_support::TempFolder folder;
     const auto report = folder.Path() / "runs.jsonl";
-    const std::string command = std::string("'") + LE_TEST_PROGRAM +
-                                "' --headless --autoplay --runs 8 --seed 7 --data-dir '" +
-                                (folder.Path() / "data").string() + "' --report '" + report.string() +
-                                "' >/dev/null 2>&1";
+    const std::string command =
+        std::string("'") + LE_TEST_PROGRAM + "' --headless --autoplay --runs 8 --seed 7 --data-dir '" +
+        (folder.Path() / "data").string() + "' --report '" + report.string() + "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     std::ifstream lines(report);

@@ -43,19 +43,23 @@ protected:
         platform::BuildScope build;
         platform::GameObject* popup = platform::GameObject::Create("Popup");
         for (std::string_view name : buttons) {
-            platform::ui::RectTransform::Create(std::string(name), popup, {})->gameObject().AddComponent<platform::ui::Button>();
+            platform::ui::RectTransform::Create(std::string(name), popup, {})
+                ->gameObject()
+                .AddComponent<platform::ui::Button>();
             pressable.insert(std::string(name));
         }
         return popup;
     }
     // The level-up choice with a coins offer at `price`.
     void ShowLevelUp(int price) {
-        platform::GameObject* popup =
-            ShowPopup({scenes::kLevelUpBuyCoinsButton, scenes::kLevelUpBuyAdsButton, scenes::kLevelUpNoThanksButton});
+        platform::GameObject* popup = ShowPopup(
+            {scenes::kLevelUpBuyCoinsButton, scenes::kLevelUpBuyAdsButton, scenes::kLevelUpNoThanksButton});
         platform::BuildScope build;
-        auto* card = platform::GameObject::Create("CoinsCard", popup)->AddComponent<game::ui::LevelUpOptionView>();
+        auto* card =
+            platform::GameObject::Create("CoinsCard", popup)->AddComponent<game::ui::LevelUpOptionView>();
         card->price = price;
-        popup->AddComponent<game::ui::LevelUpPopup>()->optionCoins = card->RefAs<game::ui::LevelUpOptionView>();
+        popup->AddComponent<game::ui::LevelUpPopup>()->optionCoins =
+            card->RefAs<game::ui::LevelUpOptionView>();
     }
     void Close(platform::GameObject* popup) {
         platform::GameObject::Destroy(popup);
@@ -92,10 +96,11 @@ TEST_P(PopupPlayerLevelUpTest, TakesTheCoinsOfferWhenTheBalancePaysItAndTheVideo
     EXPECT_EQ(pressed.size(), 1u) << "one press while the offer is on its way";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PopupPlayerLevelUpTest,
-                         testing::Values(LevelUpCase{"AtThePrice", 40, 40, scenes::kLevelUpBuyCoinsButton.data()},
-                                         LevelUpCase{"OneCoinShort", 39, 40, scenes::kLevelUpBuyAdsButton.data()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PopupPlayerLevelUpTest,
+    testing::Values(LevelUpCase{"AtThePrice", 40, 40, scenes::kLevelUpBuyCoinsButton.data()},
+                    LevelUpCase{"OneCoinShort", 39, 40, scenes::kLevelUpBuyAdsButton.data()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupPlayerTest, DeclinesTheLevelUpWithoutOffersAndAfterAVideoThatNeverPays) {
     ShowLevelUp(10);
@@ -130,8 +135,8 @@ TEST_F(PopupPlayerTest, ContinuesOncePerRunAndDeclinesTheSecondDeath) {
 
 TEST_F(PopupPlayerTest, OnceItStopsPlayingItDeclinesEveryOfferAndTheContinue) {
     bot.StopPlaying();
-    platform::GameObject* levelUp = ShowPopup({scenes::kLevelUpBuyCoinsButton, scenes::kLevelUpBuyAdsButton,
-                                               scenes::kLevelUpNoThanksButton});
+    platform::GameObject* levelUp = ShowPopup(
+        {scenes::kLevelUpBuyCoinsButton, scenes::kLevelUpBuyAdsButton, scenes::kLevelUpNoThanksButton});
     float t = Watch(0, kLook + 0.1f);
     Close(levelUp);
     t = Watch(t, 1);
@@ -146,7 +151,8 @@ TEST_F(PopupPlayerTest, TakesTheHeadStartOnSomeRunsOnly) {
     for (int run = 0; run < 12; ++run) {
         bot.BeginRun();
         pressed.clear();
-        platform::GameObject* start = ShowPopup({scenes::kStartHeadStartButton, scenes::kStartNoThanksButton});
+        platform::GameObject* start =
+            ShowPopup({scenes::kStartHeadStartButton, scenes::kStartNoThanksButton});
         Watch(100.0f * run, kLook + 0.1f);
         ASSERT_EQ(pressed.size(), 1u);
         answers.insert(pressed.front());

@@ -69,7 +69,8 @@ TEST_F(RunRecorderTest, UpgradesAreCountedByKindAndByHowTheyWerePaid) {
     TakeOffer(/*withCoins=*/false, BoosterType::LifeBooster);
     recorder->Observe();
     Step();
-    MessageSystem::TriggerEvent(MessageKey::Player::PlayerClickUseBooster, BoosterType::Chest, std::int32_t{1});
+    MessageSystem::TriggerEvent(MessageKey::Player::PlayerClickUseBooster, BoosterType::Chest,
+                                std::int32_t{1});
     // The last upgrade is counted even when the run ends in its frame.
     TakeOffer(/*withCoins=*/true, BoosterType::Boom);
 
@@ -80,7 +81,8 @@ TEST_F(RunRecorderTest, UpgradesAreCountedByKindAndByHowTheyWerePaid) {
     EXPECT_EQ(Of(report.upgrades.ads, BoosterType::None), 1);
     EXPECT_EQ(Of(report.upgrades.ads, BoosterType::LifeBooster), 1);
     int total = 0;
-    for (std::size_t i = 0; i < kUpgradeKinds; ++i) total += report.upgrades.coins[i] + report.upgrades.ads[i];
+    for (std::size_t i = 0; i < kUpgradeKinds; ++i)
+        total += report.upgrades.coins[i] + report.upgrades.ads[i];
     EXPECT_EQ(total, 4);
 }
 

@@ -49,14 +49,16 @@ protected:
         {
             platform::BuildScope build;
             camera = GameObject::Create("Main Camera")->AddComponent<platform::Camera>();
-            GameObject::Create("CameraController")->AddComponent<game::playfield::CameraController>()->MainCamera =
-                camera->RefAs<platform::Camera>();
+            GameObject::Create("CameraController")
+                ->AddComponent<game::playfield::CameraController>()
+                ->MainCamera = camera->RefAs<platform::Camera>();
             layer = GameObject::Create("Popups");
             platform::ui::RectTransform::Of(*layer);
             layer->AddComponent<platform::ui::Canvas>()->SetWorldCamera(camera);
             player = GameObject::Create("Player")->AddComponent<game::playfield::Player>();
         }
-        game::ui::PopupBase::SetPlayerMovementSwitch([this](bool canMove) { player->control.isCanMove = canMove; });
+        game::ui::PopupBase::SetPlayerMovementSwitch(
+            [this](bool canMove) { player->control.isCanMove = canMove; });
         Step();
     }
 

@@ -33,7 +33,9 @@ protected:
         screen->SetCanvas(*canvas);
         screen->progress = bar->RefAs<platform::ui::UIImage>();
         screen->txtLoading = caption->RefAs<platform::ui::UIText>();
-        screen->whenMusicReady = [this](std::function<void()>) { musicAskedWithScenes.push_back(scenesAsked.size()); };
+        screen->whenMusicReady = [this](std::function<void()>) {
+            musicAskedWithScenes.push_back(scenesAsked.size());
+        };
         return screen;
     }
 
@@ -73,7 +75,8 @@ TEST_F(LoadingUITest, TheCaptionTypesLoadingOverAndOverUntilTheScreenGoes) {
     EXPECT_EQ(std::string(LoadingUI::kLoadingText).substr(0, halfway.size()), halfway);
     StepSeconds(LoadingUI::kTypingSeconds / 2);
     StepSeconds(LoadingUI::kTypingSeconds / 4);
-    EXPECT_LT(caption->text().size(), std::string(LoadingUI::kLoadingText).size()) << "typed again from the start";
+    EXPECT_LT(caption->text().size(), std::string(LoadingUI::kLoadingText).size())
+        << "typed again from the start";
 
     screen->gameObject().SetActive(false);
     const std::string left = caption->text();

@@ -36,12 +36,16 @@ using platform::ui::Button;
 class MenuUITest : public FirstScreensFixture {
 protected:
     MenuUITest() {
-        MessageSystem::StartListening(MessageKey::Popup::ShowSettingPopup, Listener::Of(this, &MenuUITest::NoteSettings));
-        MessageSystem::StartListening(MessageKey::Popup::ShowRankingPopup, Listener::Of(this, &MenuUITest::NoteRanking));
+        MessageSystem::StartListening(MessageKey::Popup::ShowSettingPopup,
+                                      Listener::Of(this, &MenuUITest::NoteSettings));
+        MessageSystem::StartListening(MessageKey::Popup::ShowRankingPopup,
+                                      Listener::Of(this, &MenuUITest::NoteRanking));
     }
     ~MenuUITest() override {
-        MessageSystem::StopListening(MessageKey::Popup::ShowSettingPopup, Listener::Of(this, &MenuUITest::NoteSettings));
-        MessageSystem::StopListening(MessageKey::Popup::ShowRankingPopup, Listener::Of(this, &MenuUITest::NoteRanking));
+        MessageSystem::StopListening(MessageKey::Popup::ShowSettingPopup,
+                                     Listener::Of(this, &MenuUITest::NoteSettings));
+        MessageSystem::StopListening(MessageKey::Popup::ShowRankingPopup,
+                                     Listener::Of(this, &MenuUITest::NoteRanking));
     }
 
     MenuUI* Open() {
@@ -59,7 +63,8 @@ protected:
         screen->logo = logo->RefAs<platform::ui::SkeletonGraphic>();
         screen->coinText = coins->RefAs<platform::ui::UIText>();
         screen->txtVersion = version->RefAs<platform::ui::UIText>();
-        for (const char* name : {"Play", "Settings", "Rank"}) buttons[name] = Rect(name, root)->gameObject().AddComponent<Button>();
+        for (const char* name : {"Play", "Settings", "Rank"})
+            buttons[name] = Rect(name, root)->gameObject().AddComponent<Button>();
         screen->startButton = buttons["Play"]->RefAs<Button>();
         screen->settingButton = buttons["Settings"]->RefAs<Button>();
         screen->rankButton = buttons["Rank"]->RefAs<Button>();
