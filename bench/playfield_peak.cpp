@@ -27,6 +27,7 @@
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/engine.h"
 #include "platform/engine_reset.h"
+#include "platform/object_finder.h"
 #include "platform/paths.h"
 #include "platform/player_prefs.h"
 #include "platform/renderer.h"
@@ -43,6 +44,7 @@
 #include "playfield/pools/booster_pool.h"
 #include "playfield/pools/effect_pool.h"
 #include "playfield/pools/monster_pool.h"
+#include "ui/popups/choose_start_popup.h"
 #include "support/allocation_counter.h"
 #include "support/temp_folder.h"
 
@@ -96,6 +98,9 @@ public:
                                                      game::framework::SceneName::Gameplay);
         for (int i = 0; i < kMaxStartFrames; ++i) {
             engine_->RunFrame();
+            // The run starts at level 1, as the start popup's "no thanks" starts it.
+            if (auto* start = FindObjectOfType<game::ui::ChooseStartPopup>(); start && start->IsShown())
+                start->OnClickHide();
             if (Player::instance && Player::instance->currentState && game::playfield::GameplayController::instance) {
                 // The art made ahead replaces its stand-ins as it comes: measure once all of it is in.
                 if (auto* preparer = content::preparation::Preparer::instance.Get()) preparer->queue().WaitUntilIdle();

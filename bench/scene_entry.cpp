@@ -21,7 +21,7 @@
 #include <string>
 
 #include "content/boot.h"
-#include "content/scenes/placeholder_scenes.h"
+#include "content/scenes/menu_scene.h"
 #include "content/sounds/register_sounds.h"
 #include "framework/custom_scene_manager.h"
 #include "platform/backend/headless/headless_backend.h"
@@ -128,7 +128,7 @@ void RunTheFlow(benchmark::State& state, bool window) {
             // A scene is built as it loads: its first frame is the one after it became current.
             if (++shownFor == 2) firstFrameOf[shown] = ms;
             if (shown == SceneName::Menu && shownFor == kFramesOnTheHomeScreen)
-                Press(content::scenes::kPlayButtonName);
+                Press(content::scenes::kMenuPlayButton);
             if (shown == SceneName::Gameplay) ++onThePlayField;
             if (frames == 0) {
                 first = ms;

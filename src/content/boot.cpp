@@ -11,7 +11,8 @@
 #include "content/rank_datas.h"
 #include "content/scenes/first_scene.h"
 #include "content/scenes/gameplay_scene.h"
-#include "content/scenes/placeholder_scenes.h"
+#include "content/scenes/loading_scene.h"
+#include "content/scenes/menu_scene.h"
 #include "content/scenes/playfield_templates.h"
 #include "content/scenes/scene_art.h"
 #include "content/sounds/register_sounds.h"
@@ -69,7 +70,8 @@ void Boot(const BootOptions& options) {
     RegisterGameLevelDatas();
     RegisterRankViewDatas();
     scenes::RegisterPlayfieldTemplates();
-    scenes::RegisterPlaceholderScenes();
+    scenes::RegisterLoadingScene();
+    scenes::RegisterMenuScene();
     scenes::RegisterGameplayScene();
     scenes::RegisterFirstScene(options, std::move(preparations));
     platform::SceneManager::LoadFirstScene(scenes::kFirstSceneName);

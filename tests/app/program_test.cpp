@@ -125,7 +125,10 @@ TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
     EXPECT_NE(run.log.find("autoplay demo finished: 2 run(s)"), std::string::npos) << run.log;
     // Headless, the house ads reward at once, on the run's own clock however fast the frames go.
     EXPECT_NE(run.log.find("mode instant"), std::string::npos) << run.log;
-    EXPECT_NE(run.log.find("100 coins"), std::string::npos) << run.log;
+    // Each run ends on the result popup, which pays the run's coins into the saved balance.
+    std::smatch saved;
+    ASSERT_TRUE(std::regex_search(run.log, saved, std::regex(R"((\d+) coins saved)"))) << run.log;
+    EXPECT_GT(std::stoi(saved[1]), 0) << run.log;
     std::ifstream analytics(folder / "data" / "analytics.jsonl");
     const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
     EXPECT_NE(events.find("\"Ads_reward\""), std::string::npos) << events;

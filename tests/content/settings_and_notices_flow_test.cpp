@@ -7,7 +7,8 @@
 
 #include "content/boot.h"
 #include "content/scenes/gameplay_scene.h"
-#include "content/scenes/placeholder_scenes.h"
+#include "content/scenes/gameplay_hud_layout.h"
+#include "content/scenes/menu_scene.h"
 #include "content/scenes/setting_popup_layout.h"
 #include "framework/custom_scene_manager.h"
 #include "framework/message_key.h"
@@ -85,7 +86,7 @@ TEST_F(SettingsAndNoticesFlowTest, HomeAndTheRunEachOpenTheirSettingsAndTheStrip
     Step();
     EXPECT_EQ(NoticeShown(), "Not enough coin");
 
-    Press(content::scenes::kSettingsButtonName);
+    Press(content::scenes::kMenuSettingsButton);
     ASSERT_TRUE(Popup());
     EXPECT_TRUE(Popup()->IsShown());
     EXPECT_FALSE(Popup()->isPauseGame);
@@ -93,11 +94,11 @@ TEST_F(SettingsAndNoticesFlowTest, HomeAndTheRunEachOpenTheirSettingsAndTheStrip
     Press(content::scenes::kSettingCloseButtonName);
     EXPECT_FALSE(Popup()->IsShown());
 
-    Press(content::scenes::kPlayButtonName);
+    Press(content::scenes::kMenuPlayButton);
     StepInto(SceneName::Gameplay);
     StepSeconds(1.25f);
     EXPECT_EQ(NoticeShown(), "") << "the notice from home played out over the change";
-    Press(content::scenes::kPauseButtonName);
+    Press(content::scenes::kHudPauseButton);
     ASSERT_TRUE(Popup());
     EXPECT_TRUE(Popup()->isPauseGame);
     EXPECT_TRUE(Popup()->IsShown());
@@ -113,7 +114,7 @@ TEST_F(SettingsAndNoticesFlowTest, HomeAndTheRunEachOpenTheirSettingsAndTheStrip
 TEST_F(SettingsAndNoticesFlowTest, TheBotClosesTheSettingsItOpenedByAccidentAndPlaysOn) {
     BootGame(true);
     StepInto(SceneName::Gameplay);
-    Press(content::scenes::kPauseButtonName);
+    Press(content::scenes::kHudPauseButton);
     ASSERT_FLOAT_EQ(platform::Time::timeScale(), 0);
     Step(5);
     EXPECT_FALSE(Popup()->IsShown());

@@ -18,7 +18,7 @@
 #include "content/art/register_art.h"
 #include "content/boot.h"
 #include "content/preparation/preparer.h"
-#include "content/scenes/placeholder_scenes.h"
+#include "content/scenes/menu_scene.h"
 #include "framework/custom_scene_manager.h"
 #include "framework/load_resource_controller.h"
 #include "platform/audio.h"
@@ -80,7 +80,7 @@ TEST_F(StartupTest, EveryScreenFindsItsArtMadeBeforeItOpens) {
         madeAhead[path] = content::art::IsArtMade(path);
 
     StepInto(SceneName::Menu);
-    Press(content::scenes::kPlayButtonName);
+    Press(content::scenes::kMenuPlayButton);
     StepInto(SceneName::Gameplay);
     for (const auto& [path, ahead] : madeAhead)
         EXPECT_EQ(content::art::IsArtMade(path), ahead) << path << " made late";

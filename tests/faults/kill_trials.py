@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Kill -9 trials: the bot plays on one data folder, and each trial kills the game at a random moment
-of its run. After every kill the settings file must pass SQLite's integrity check, keep every key a
-reader had seen committed before the kill, and never hold fewer coins than before; the next start
-must be clean (exit 0, no warning, nothing moved aside) and find the same balance.
+of its run. After every kill the settings file must pass SQLite's integrity check and keep every key
+a reader had seen committed before the kill; the next start must be clean (exit 0, no warning,
+nothing moved aside) and find the same balance. (The balance itself may go down between two looks:
+the bot buys upgrades with coins.)
 
 Usage: kill_trials.py [--trials N] [--seed S]. Prints "kill -9: N trials, L lost" and exits non-zero
 on any failure."""
@@ -76,8 +77,8 @@ def trial(data_dir, rng, duration, before):
         failures.append(f"lost keys {lost}")
     coins_after = faultlib.coins(after)
     for seen, what in ((faultlib.coins(committed), "committed before the kill"), (before, "after the last trial")):
-        if seen is not None and (coins_after is None or coins_after < seen):
-            failures.append(f"coins went back from {seen} ({what}) to {coins_after}")
+        if seen is not None and coins_after is None:
+            failures.append(f"the balance {seen} ({what}) is gone")
 
     code, log = faultlib.run(data_dir, "--runs", 1, "--seed", 1)
     if code != 0:

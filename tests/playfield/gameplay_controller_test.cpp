@@ -138,21 +138,20 @@ protected:
 };
 
 TEST_F(GameplayControllerTest, PausedFromTheFirstFramePlacesOneMonsterOnly) {
-    platform::Time::SetTimeScale(0);
-    LoadField();
+    LoadField();  // the start options hold the game paused from the first frame
     Park();
     EXPECT_EQ(Listed(), 1u);
     Step(600);
     EXPECT_EQ(Listed(), 1u);
     EXPECT_TRUE(ActiveBoosters().empty());
 
-    platform::Time::SetTimeScale(1);
+    platform::FindObjectOfType<game::ui::ChooseStartPopup>()->OnClickHide();
     StepSeconds(GameplayController::kMonsterPeriod + 2 * platform::headless::HeadlessBackend::kFrameSeconds);
     EXPECT_EQ(Listed(), 2u);
 }
 
 TEST_F(GameplayControllerTest, SpecialMonsterAndBoosterComeAfterFiveSeconds) {
-    LoadField();
+    LoadRun();
     Park();
     StepSeconds(4.9f);
     EXPECT_TRUE(ActiveBoosters().empty());
@@ -172,7 +171,7 @@ TEST_F(GameplayControllerTest, AWaveBringsTwentyMonstersAndNothingElseMeanwhile)
         int playerLevel, sideLowest, sideHighest;
     };
     for (const Case c : {Case{2, 2, 6}, Case{5, 3, 9}}) {
-        LoadField();
+        LoadRun();
         Park();
         const std::size_t before = Listed();
         director->GeneralWaveEnemy(c.playerLevel);
@@ -200,7 +199,7 @@ TEST_F(GameplayControllerTest, AWaveBringsTwentyMonstersAndNothingElseMeanwhile)
 }
 
 TEST_F(GameplayControllerTest, KillAllGrantsTheSumAndSparesTheBoss) {
-    LoadField();
+    LoadRun();
     Park();
     player->InitPlayer(20);
     director->GeneralWaveEnemy(20);
@@ -227,7 +226,7 @@ TEST_F(GameplayControllerTest, KillAllGrantsTheSumAndSparesTheBoss) {
 }
 
 TEST_F(GameplayControllerTest, KillAllThatLevelsUpLandsATenthIntoTheNextLevel) {
-    LoadField();
+    LoadRun();
     Park();
     player->InitPlayer(1);
     player->currentExp = 80;  // of 83
@@ -239,7 +238,7 @@ TEST_F(GameplayControllerTest, KillAllThatLevelsUpLandsATenthIntoTheNextLevel) {
 }
 
 TEST_F(GameplayControllerTest, LowLifeTakesTheSavePackageOverAReservedFightingBooster) {
-    LoadField();
+    LoadRun();
     Park();
     director->savePackage = {{BoosterType::Chest, 100, 0}};
     director->fightingPackage = {{BoosterType::Boom, 100, 0}};
@@ -263,7 +262,7 @@ TEST_F(GameplayControllerTest, LowLifeTakesTheSavePackageOverAReservedFightingBo
 }
 
 TEST_F(GameplayControllerTest, ADrawOfNothingPlacesNothingAndLogsOnce) {
-    LoadField();
+    LoadRun();
     Park();
     testing_support::LogCapture log;
     director->savePackage = {{BoosterType::Chest, 0, 0}};  // no draw is below 0
@@ -277,7 +276,7 @@ TEST_F(GameplayControllerTest, ADrawOfNothingPlacesNothingAndLogsOnce) {
 }
 
 TEST_F(GameplayControllerTest, NothingSpawnsWhileTheCreatureIsDead) {
-    LoadField();
+    LoadRun();
     Park();
     player->PlayerDie();
     const std::size_t before = Listed();

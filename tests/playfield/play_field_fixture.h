@@ -1,7 +1,9 @@
 #pragma once
 // The real play field: the "Gameplay" scene description loaded over a main camera and the service
 // controller (over fake services, so analytics can be watched), with the art, the level table and
-// the templates at their paths. Loading it starts a run at level 1, as the scene's stand-in does.
+// the templates at their paths. Loading it opens the start options over the paused field; LoadRun
+// also takes level 1 there, so that the run plays from its first frames, and puts the run's popups
+// away, so that the field's rules play on without the pauses a level-up or a death would bring.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "playfield/monsters/monster.h"
 #include "playfield/player/player.h"
 #include "services/service_scene.h"
+#include "ui/popups/choose_start_popup.h"
 
 namespace playfield_test {
 
@@ -49,6 +52,15 @@ protected:
         director = game::playfield::GameplayController::instance.Get();
         ASSERT_NE(player, nullptr);
         ASSERT_NE(director, nullptr);
+    }
+
+    // Loads the field and starts the run at level 1, as a player declining the head start does.
+    void LoadRun() {
+        LoadField();
+        auto* start = platform::FindObjectOfType<game::ui::ChooseStartPopup>();
+        ASSERT_TRUE(start && start->IsShown()) << "the run's scene opens with the start options";
+        start->OnClickHide();
+        for (auto* popup : platform::FindObjectsOfType<game::ui::PopupBase>()) popup->gameObject().SetActive(false);
     }
 
     // The active monsters on the field, the boss included.

@@ -23,7 +23,7 @@ constexpr float kPixelsPerUnit = 100;
 class PlayerStateControlTest : public PlayFieldFixture {
 protected:
     void SetUp() override {
-        LoadField();
+        LoadRun();
         director->SetEnabled(false);
     }
     // Presses at `from`, moves to `to` in one held frame, and keeps holding.

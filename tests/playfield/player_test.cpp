@@ -46,7 +46,7 @@ struct ExpNotes {
 class PlayerTest : public PlayFieldFixture {
 protected:
     void SetUp() override {
-        LoadField();
+        LoadRun();
         director->SetEnabled(false);
         player->transform().SetPosition({0, 9.0f, 0});
     }

@@ -5,8 +5,7 @@
 
 #include "content/autoplay/run_recorder.h"
 #include "content/autoplay/steering.h"
-#include "content/scenes/placeholder_scenes.h"
-#include "content/scenes/setting_popup_layout.h"
+#include "content/scenes/menu_scene.h"
 #include "framework/custom_scene_manager.h"
 #include "platform/log.h"
 #include "platform/object.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "save/player_save_load_data.h"
-#include "services/master_control.h"
 
 namespace content::autoplay {
 namespace {
@@ -26,22 +24,15 @@ platform::Vector2 ScreenSize() {
     return {static_cast<float>(platform::Screen::width()), static_cast<float>(platform::Screen::height())};
 }
 
-// The named button on screen that takes clicks now, or none.
-platform::ui::Button* FindInteractable(std::string_view buttonName) {
-    platform::ui::Button* found = nullptr;
-    platform::World::VisitActiveComponents([&](platform::Component& component) {
-        auto* button = dynamic_cast<platform::ui::Button*>(&component);
-        if (button && button->gameObject().name() == buttonName && button->IsInteractable()) found = button;
-        return found != nullptr;
-    });
-    return found;
-}
-
 bool InsideScreen(platform::Vector2 at, float border) {
     const platform::Vector2 size = ScreenSize();
     return at.x >= border && at.y >= border && at.x <= size.x - border && at.y <= size.y - border;
 }
 }  // namespace
+
+DemoBot::DemoBot(BootOptions options)
+    : options_(std::move(options)),
+      popups_(options_.seed, [this](std::string_view buttonName) { return Click(buttonName); }) {}
 
 void DemoBot::OnCreate() { recorder_ = gameObject().AddComponent<RunRecorder>(); }
 
@@ -65,27 +56,22 @@ void DemoBot::Update() {
             Finish();
             return;
         }
-        // Each visit first takes the advertisement offer, then plays once it is over.
-        if (!offerTaken_) {
-            offerTaken_ = Click(scenes::kFreeCoinsButtonName);
-            arrivedAt_ = now;
-            return;
-        }
-        // A watched video ends with its reward; when none could be shown, the bot moves on.
-        const auto* services = game::services::MasterControl::Instance();
-        if (services && services->hasPendingReward() && onScreen < kOfferPatienceSeconds) return;
-        if (Click(scenes::kPlayButtonName)) {
-            offerTaken_ = false;
-            arrivedAt_ = now;
-        }
+        if (Click(scenes::kMenuPlayButton)) arrivedAt_ = now;
     } else if (scene == SceneName::Gameplay) {
         recorder_->Observe();
+        if (platform::Time::time() - runStartedAt_ >= kPlaySeconds) popups_.StopPlaying();
+        if (popups_.Update(now)) {
+            LiftFinger();
+            return;
+        }
         Play();
     }
 }
 
 void DemoBot::StartRun() {
     touching_ = false;
+    runStartedAt_ = platform::Time::time();
+    popups_.BeginRun();
     recorder_->BeginRun(options_.seed, runsPlayed_ + 1);
 }
 
@@ -106,16 +92,15 @@ void DemoBot::Queue(const platform::PointerState& pointer) {
 }
 
 void DemoBot::Play() {
-    if (ClosingSettings()) return;
     LookAtField(view_);
     // A dead creature does not move, and a video over the game takes the screen: the finger lifts.
     if (!view_.creatureShown || recorder_->creatureDied() || platform::Input::pointerCaptured()) {
-        if (touching_) Queue({false, false, true, finger_});
-        touching_ = false;
+        LiftFinger();
         return;
     }
     const float pixelsPerUnit = view_.pixelsPerUnit;
-    const platform::Vector2 move = SteerStep(view_, platform::Time::deltaTime());
+    const float seconds = platform::Time::deltaTime();
+    const platform::Vector2 move = popups_.playing() ? SteerStep(view_, seconds) : CarelessStep(view_, seconds);
     const platform::Vector2 next{finger_.x + move.x * pixelsPerUnit, finger_.y + move.y * pixelsPerUnit};
     if (!touching_) {
         // The finger goes down on the creature (or as near it as the screen allows).
@@ -134,18 +119,20 @@ void DemoBot::Play() {
     }
 }
 
-bool DemoBot::ClosingSettings() {
-    if (platform::Time::timeScale() != 0) return closingSettings_ = false;
-    if (closingSettings_) return true;
-    // Paused for another reason: the steering below decides.
-    if (!FindInteractable(scenes::kSettingCloseButtonName)) return false;
+void DemoBot::LiftFinger() {
     if (touching_) Queue({false, false, true, finger_});
     touching_ = false;
-    return closingSettings_ = Click(scenes::kSettingCloseButtonName);
 }
 
 bool DemoBot::Click(std::string_view buttonName) {
-    platform::ui::Button* found = FindInteractable(buttonName);
+    // A video over the game takes every touch until it closes.
+    if (platform::Input::pointerCaptured()) return false;
+    platform::ui::Button* found = nullptr;
+    platform::World::VisitActiveComponents([&](platform::Component& component) {
+        auto* button = dynamic_cast<platform::ui::Button*>(&component);
+        if (button && button->gameObject().name() == buttonName && button->IsInteractable()) found = button;
+        return found != nullptr;
+    });
     const auto* rect = found ? found->gameObject().GetComponent<platform::ui::RectTransform>() : nullptr;
     if (!rect || !options_.queuePointer) return false;
     const platform::Vector2 centre = rect->LocalToScreenPoint(rect->rect().Center());

@@ -2,8 +2,9 @@
 // The autoplay demo's player. It walks the flow from the home screen into a run and back, as many
 // runs as asked, then ends the program with a summary line. It plays as a person does, through the
 // pointer alone: a button is a press and a release on its rectangle on screen, after a short look at
-// each screen (real time, so it works while the game is paused); on every visit of the home screen
-// it first takes the advertisement offer. In a run it keeps a finger on the screen and moves it by
+// each screen (real time, so it works while the game is paused). The run's popups (start options,
+// level-up choice, lose and result) it answers through a PopupPlayer, its finger off the play field
+// while one is open. In a run it keeps a finger on the screen and moves it by
 // the travel it wants the creature to make (the drag moves the creature by the finger's travel),
 // steering by what the screen shows (see FieldView and SteerStep); when the finger would leave the
 // screen it lifts it and puts it down again on the creature; while a video covers the game it keeps
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "content/autoplay/field_view.h"
+#include "content/autoplay/popup_player.h"
 #include "content/autoplay/run_report.h"
 #include "content/boot.h"
 #include "framework/scene_name.h"
@@ -28,13 +30,15 @@ class RunRecorder;
 
 class DemoBot : public platform::Component {
 public:
-    static constexpr float kLookSeconds = 1.0f;  // before pressing anything on a new screen
-    // Longer than a whole rewarded video, so an offer that can be shown is always watched through.
-    static constexpr float kOfferPatienceSeconds = 8.0f;
+    static constexpr float kLookSeconds = PopupPlayer::kLookSeconds;  // before pressing anything on a new screen
+    // Game time after which the bot stops playing a run: it declines the offers and the continue and
+    // walks the creature into the nearest stronger monster. Taking every upgrade and every booster by
+    // an instant video, it would otherwise keep most runs going for hours.
+    static constexpr float kPlaySeconds = 300;
     // How close to the screen's border the finger may come before it is lifted, in pixels.
     static constexpr float kFingerBorderPixels = 40;
 
-    explicit DemoBot(BootOptions options) : options_(std::move(options)) {}
+    explicit DemoBot(BootOptions options);
     void OnCreate() override;
     void Update() override;
 
@@ -45,26 +49,24 @@ private:
     // Presses and releases the named interactable button at its rectangle's centre; false when it
     // is not on screen.
     bool Click(std::string_view buttonName);
-    // A lift of the finger over the pause button opens the settings, which pause the run: the bot
-    // closes them and plays on. True while that click is on its way.
-    bool ClosingSettings();
     void Play();
+    void LiftFinger();
     void Queue(const platform::PointerState& pointer);
     void StartRun();
     void EndRun();
     void Finish();
 
     BootOptions options_;
+    PopupPlayer popups_;
     RunRecorder* recorder_ = nullptr;
     game::framework::SceneName seenScene_ = game::framework::SceneName::None;
     float arrivedAt_ = 0;
+    float runStartedAt_ = 0;  // game time
     int runsPlayed_ = 0;
-    bool offerTaken_ = false;
     bool finished_ = false;
     // The finger in a run: where it is on screen, and whether it touches.
     platform::Vector2 finger_;
     bool touching_ = false;
-    bool closingSettings_ = false;  // a click on the settings' close button is on its way
     FieldView view_;
     std::vector<RunReport> reports_;
 };

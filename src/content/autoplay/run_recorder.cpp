@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "content/autoplay/analytics_tap.h"
+#include "framework/game_manager.h"
+#include "framework/game_state.h"
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
@@ -12,12 +14,14 @@
 #include "playfield/monsters/monster.h"
 #include "playfield/player/player.h"
 #include "platform/object.h"
+#include "platform/object_finder.h"
 #include "platform/paths.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/services.h"
 #include "platform/time.h"
 #include "platform/world.h"
 #include "services/tracking.h"
+#include "ui/popups/result_popup.h"
 
 namespace content::autoplay {
 namespace {
@@ -46,10 +50,20 @@ void RunRecorder::OnCreate() {
 
 void RunRecorder::OnEnable() {
     MessageSystem::StartListening(MessageKey::Player::PlayerUpdateCoin, Listener::Of(this, &RunRecorder::NoteCoins));
+    MessageSystem::StartListening(MessageKey::Popup::ShowLevelUpPopup, Listener::Of(this, &RunRecorder::NoteLevelUp));
+    MessageSystem::StartListening(MessageKey::Popup::HideLevelUpPopup,
+                                  Listener::Of(this, &RunRecorder::NoteUpgradeTaken));
+    MessageSystem::StartListening(MessageKey::Player::PlayerClickUseBooster,
+                                  Listener::Of(this, &RunRecorder::NoteBoosterUsed));
 }
 
 void RunRecorder::OnDisable() {
     MessageSystem::StopListening(MessageKey::Player::PlayerUpdateCoin, Listener::Of(this, &RunRecorder::NoteCoins));
+    MessageSystem::StopListening(MessageKey::Popup::ShowLevelUpPopup, Listener::Of(this, &RunRecorder::NoteLevelUp));
+    MessageSystem::StopListening(MessageKey::Popup::HideLevelUpPopup,
+                                 Listener::Of(this, &RunRecorder::NoteUpgradeTaken));
+    MessageSystem::StopListening(MessageKey::Player::PlayerClickUseBooster,
+                                 Listener::Of(this, &RunRecorder::NoteBoosterUsed));
 }
 
 void RunRecorder::BeginRun(std::uint64_t seed, int run) {
@@ -65,19 +79,28 @@ void RunRecorder::BeginRun(std::uint64_t seed, int run) {
     waveOn_ = false;
     bossesOnField_.clear();
     lastFrame_.reset();
+    startNoted_ = false;
+    startOptionsSeen_ = false;
+    coinsSpentFrame_ = -1;
+    pendingUpgrade_.reset();
+    result_ = {};
 }
 
 void RunRecorder::Observe() {
     if (!running_) return;
     TimeFrame();
-    if (died_) return;
+    CommitUpgrade(/*evenThisFrame=*/false);
+    WatchStart();
+    WatchResult();
     WatchCreature();
+    if (died_) return;
     WatchWaves();
     WatchBosses();
 }
 
 RunReport RunRecorder::EndRun() {
     running_ = false;
+    CommitUpgrade(/*evenThisFrame=*/true);
     if (!died_) {
         report_.seconds = platform::Time::time() - startedAt_;
         report_.causeOfDeath = "none";
@@ -96,19 +119,51 @@ void RunRecorder::TimeFrame() {
     lastFrame_ = now;
 }
 
+// The start options hold the game in their state from the run's first frames until a start level is
+// chosen; leaving them puts the creature at that level at once.
+void RunRecorder::WatchStart() {
+    if (startNoted_) return;
+    const auto* manager = game::framework::GameManager::Instance();
+    const game::playfield::Player* player = game::playfield::Player::instance.Get();
+    if (!manager || !player) return;
+    if (manager->state == game::framework::GameState::Start) {
+        startOptionsSeen_ = true;
+    } else if (startOptionsSeen_) {
+        startNoted_ = true;
+        report_.startLevel = player->Level() + 1;
+    }
+}
+
+void RunRecorder::WatchResult() {
+    if (!result_) {
+        auto* popup = platform::FindObjectOfType<game::ui::ResultPopup>();
+        if (!popup) return;
+        result_ = popup->RefAs<game::ui::ResultPopup>();
+    }
+    report_.coinsPaid = result_->CoinsPaid();
+    report_.multiplier = result_->MultiplierWon();
+}
+
 void RunRecorder::WatchCreature() {
     const game::playfield::Player* player = game::playfield::Player::instance.Get();
     if (!player) return;
+    if (player->IsDead()) {
+        if (!died_) report_.seconds = platform::Time::time() - startedAt_;
+        died_ = true;
+        return;
+    }
+    if (died_) {
+        // Revived by a continue: the next death has a cause of its own.
+        died_ = false;
+        report_.continues += 1;
+        lossCause_.reset();
+    }
     report_.highestLevel = std::max(report_.highestLevel, player->Level() + 1);
     report_.kills = player->Kill();
     // A hit takes a life, or the backup life in its place (the life comes straight back then).
     if (player->Life() < lastLife_ || player->LifeBackup() < lastBackup_) report_.hitsTaken += 1;
     lastLife_ = player->Life();
     lastBackup_ = player->LifeBackup();
-    if (player->IsDead()) {
-        died_ = true;
-        report_.seconds = platform::Time::time() - startedAt_;
-    }
 }
 
 void RunRecorder::WatchWaves() {
@@ -142,7 +197,35 @@ void RunRecorder::WatchBosses() {
 }
 
 void RunRecorder::NoteCoins(std::int32_t coins) {
-    if (running_ && !died_) report_.coinsEarned += coins;
+    if (!running_) return;
+    if (coins < 0) coinsSpentFrame_ = platform::Time::frameCount();
+    else if (!died_) report_.coinsEarned += coins;
+}
+
+void RunRecorder::NoteLevelUp() {
+    if (running_) report_.levelUps += 1;
+}
+
+// A card taking its offer hides the popup through the bus, right after taking the price in coins
+// (when it costs coins) and right before applying the offer's booster, all in one call.
+void RunRecorder::NoteUpgradeTaken() {
+    if (!running_) return;
+    CommitUpgrade(/*evenThisFrame=*/true);
+    const int frame = platform::Time::frameCount();
+    pendingUpgrade_ = PendingUpgrade{frame, coinsSpentFrame_ == frame};
+}
+
+void RunRecorder::NoteBoosterUsed(game::rules::BoosterType boosterType, std::int32_t /*value*/) {
+    if (pendingUpgrade_ && pendingUpgrade_->frame == platform::Time::frameCount()) pendingUpgrade_->kind = boosterType;
+}
+
+void RunRecorder::CommitUpgrade(bool evenThisFrame) {
+    if (!pendingUpgrade_) return;
+    if (!evenThisFrame && pendingUpgrade_->frame == platform::Time::frameCount()) return;
+    auto& byHow = pendingUpgrade_->paidWithCoins ? report_.upgrades.coins : report_.upgrades.ads;
+    const auto kind = static_cast<std::size_t>(pendingUpgrade_->kind);
+    if (kind < kUpgradeKinds) byHow[kind] += 1;
+    pendingUpgrade_.reset();
 }
 
 void RunRecorder::NoteAnalyticsEvent(std::string_view name,

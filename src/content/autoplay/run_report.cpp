@@ -23,6 +23,19 @@ nlohmann::ordered_json Boosters(const std::array<int, kBoosterKinds>& claimed) {
     return kinds;
 }
 
+nlohmann::ordered_json UpgradeKinds(const std::array<int, kUpgradeKinds>& taken) {
+    nlohmann::ordered_json kinds = nlohmann::ordered_json::object();
+    for (std::size_t i = 0; i < kUpgradeKinds; ++i)
+        kinds[std::string(ToString(static_cast<BoosterType>(i)))] = taken[i];
+    return kinds;
+}
+
+int Total(const std::array<int, kUpgradeKinds>& taken) {
+    int total = 0;
+    for (int count : taken) total += count;
+    return total;
+}
+
 template <class Figure>
 double Median(const std::vector<RunReport>& runs, Figure figure) {
     std::vector<double> values;
@@ -47,6 +60,12 @@ std::string ToJsonLine(const RunReport& r) {
     line["bossesBeaten"] = r.bossesBeaten;
     line["boostersClaimed"] = Boosters(r.boostersClaimed);
     line["coinsEarned"] = r.coinsEarned;
+    line["startLevel"] = r.startLevel;
+    line["levelUps"] = r.levelUps;
+    line["upgrades"] = {{"coins", UpgradeKinds(r.upgrades.coins)}, {"ads", UpgradeKinds(r.upgrades.ads)}};
+    line["continues"] = r.continues;
+    line["multiplier"] = r.multiplier;
+    line["coinsPaid"] = r.coinsPaid;
     line["causeOfDeath"] = r.causeOfDeath;
     line["longestFrameMs"] = Rounded(r.longestFrameMs, 100);
     return line.dump();
@@ -54,6 +73,7 @@ std::string ToJsonLine(const RunReport& r) {
 
 std::string SummaryLine(const std::vector<RunReport>& runs) {
     RunReport total;
+    int headStarts = 0, upgradesByCoins = 0, upgradesByAds = 0, multipliersWon = 0;
     std::map<std::string, int> causes;
     for (const RunReport& r : runs) {
         total.highestLevel = std::max(total.highestLevel, r.highestLevel);
@@ -65,6 +85,13 @@ std::string SummaryLine(const std::vector<RunReport>& runs) {
         total.bossesBeaten += r.bossesBeaten;
         for (std::size_t i = 0; i < kBoosterKinds; ++i) total.boostersClaimed[i] += r.boostersClaimed[i];
         total.coinsEarned += r.coinsEarned;
+        if (r.startLevel > 1) ++headStarts;
+        total.levelUps += r.levelUps;
+        upgradesByCoins += Total(r.upgrades.coins);
+        upgradesByAds += Total(r.upgrades.ads);
+        total.continues += r.continues;
+        if (r.multiplier > 0) ++multipliersWon;
+        total.coinsPaid += r.coinsPaid;
         causes[r.causeOfDeath] += 1;
         total.longestFrameMs = std::max(total.longestFrameMs, r.longestFrameMs);
     }
@@ -76,11 +103,13 @@ std::string SummaryLine(const std::vector<RunReport>& runs) {
         fmt::format_to(std::back_inserter(deaths), "{}{} {}", deaths.empty() ? "" : ", ", cause, count);
     return fmt::format(
         "{} run(s): median level {}, median {:.1f} s (best level {}, {:.1f} s in all); kills {}, hits taken {}, "
-        "waves {}, bosses met {} and beaten {}, boosters claimed ({}), coins earned {}, deaths ({}), "
-        "longest frame {:.2f} ms",
+        "waves {}, bosses met {} and beaten {}, boosters claimed ({}), coins earned {}, head starts {}, "
+        "level-ups {}, upgrades by coins {} and by video {}, continues {}, multipliers won {}, coins paid {}, "
+        "deaths ({}), longest frame {:.2f} ms",
         runs.size(), Median(runs, [](const RunReport& r) { return r.highestLevel; }),
         Median(runs, [](const RunReport& r) { return r.seconds; }), total.highestLevel, total.seconds, total.kills,
-        total.hitsTaken, total.waves, total.bossesMet, total.bossesBeaten, boosters, total.coinsEarned, deaths,
+        total.hitsTaken, total.waves, total.bossesMet, total.bossesBeaten, boosters, total.coinsEarned, headStarts,
+        total.levelUps, upgradesByCoins, upgradesByAds, total.continues, multipliersWon, total.coinsPaid, deaths,
         total.longestFrameMs);
 }
 

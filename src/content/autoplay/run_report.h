@@ -13,6 +13,14 @@
 namespace content::autoplay {
 
 inline constexpr std::size_t kBoosterKinds = static_cast<std::size_t>(game::rules::BoosterType::None);
+// The kinds of upgrade: the booster that came with it, BoosterType::None for a bare level jump.
+inline constexpr std::size_t kUpgradeKinds = kBoosterKinds + 1;
+
+// Upgrades taken at the level-up choice, by kind (BoosterType), paid with coins or by a video.
+struct UpgradesTaken {
+    std::array<int, kUpgradeKinds> coins{};
+    std::array<int, kUpgradeKinds> ads{};
+};
 
 struct RunReport {
     std::uint64_t seed = 0;
@@ -25,8 +33,14 @@ struct RunReport {
     int bossesMet = 0;
     int bossesBeaten = 0;  // bosses that left the field while the creature lived
     std::array<int, kBoosterKinds> boostersClaimed{};  // by BoosterType
-    int coinsEarned = 0;
-    std::string causeOfDeath;  // "hearts", "boss", "boss attack", or "none" for a run cut short
+    int coinsEarned = 0;   // during play (the chests), before the creature's last death
+    int startLevel = 0;    // display level the run started at: 1, or the head start taken
+    int levelUps = 0;      // times the experience bar filled (each opens the level-up choice)
+    UpgradesTaken upgrades;
+    int continues = 0;     // deaths after which the run went on
+    int multiplier = 0;    // the result's bonus multiplier won, 0 for none
+    int coinsPaid = 0;     // by the result popup: its base reward and the bonus
+    std::string causeOfDeath;  // of the last death: "hearts", "boss", "boss attack", or "none" for a run cut short
     double longestFrameMs = 0;
 };
 

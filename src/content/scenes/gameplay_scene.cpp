@@ -2,12 +2,16 @@
 
 #include "content/art/art_paths.h"
 #include "content/art/level_label_style.h"
+#include "content/scenes/choose_start_popup_layout.h"
+#include "content/scenes/coin_fly_layout.h"
+#include "content/scenes/gameplay_hud_layout.h"
+#include "content/scenes/level_up_popup_layout.h"
+#include "content/scenes/lose_popup_layout.h"
 #include "content/scenes/playfield_templates.h"
+#include "content/scenes/result_popup_layout.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/setting_popup_layout.h"
 #include "content/scenes/share_popup_scene.h"
-#include "framework/message_key.h"
-#include "framework/message_system.h"
 #include "framework/scene_name.h"
 #include "playfield/camera_controller.h"
 #include "playfield/director/gameplay_controller.h"
@@ -31,7 +35,9 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "rules/game_constant.h"
-#include "ui/stand_ins/run_stand_ins.h"
+#include "ui/base/popup_base.h"
+#include "ui/hud/gameplay_ui.h"
+#include "ui/stand_ins/ranking_popup_stand_in.h"
 #include "ui/tutorial/tutorial.h"
 
 namespace content::scenes {
@@ -43,9 +49,12 @@ using namespace platform;
 
 constexpr int kBackgroundSorting = -100;  // behind every row of the field
 constexpr int kOverlaySorting = 8;        // the booster overlays over the creature's body
+// The interface from the bottom up: the HUD, the touch hint, the popups, and the coin fly, whose
+// coins land on the coin panel while a popup shows it.
+constexpr int kHudCanvasSorting = 10;
 constexpr int kTutorialCanvasSorting = 50;
-constexpr int kPopupCanvasSorting = 100;  // the popups, over the touch hint
-constexpr ui::RectLayout kPauseButtonLayout{{0, 1}, {0, 1}, {0, 1}, {40, -40}, {130, 130}};
+constexpr int kPopupsCanvasSorting = 100;
+constexpr int kCoinFlyCanvasSorting = 150;
 
 // The creature: a vertical capsule inside the drawn body's 1.8-unit box, so that the view's edge
 // stops the body where it is drawn and contacts need real overlap.
@@ -174,6 +183,9 @@ void BuildPlayer() {
     player->control.bodyView = body;
     player->control.meshRenderer = view;
     player->control.speed = kDragSpeed;
+    player->showHitEffect = [] {
+        if (auto* hud = game::ui::GameplayUI::instance.Get()) hud->ShowHitEffect();
+    };
 
     player->healBoosterEffect = AddOverlay("Heal", root);
     player->expUpBoosterEffect = AddOverlay("ExpUp", root);
@@ -205,19 +217,31 @@ void BuildTutorial() {
 
 void BuildStandIns() {
     GameObject* standIns = GameObject::Create("StandIns");
-    standIns->AddComponent<game::ui::RunStartStandIn>();
-    standIns->AddComponent<game::ui::WarningPanelStandIn>();
-    standIns->AddComponent<game::ui::DeathReturnsHomeStandIn>();
+    standIns->AddComponent<game::ui::RankingPopupStandIn>();
 }
 
-void BuildPopups() {
-    GameObject& layer = MakeScreenCanvas("Popup Canvas", nullptr, kPopupCanvasSorting)->gameObject();
-    // Under the popups, which cover it while open.
-    MakeButton(kPauseButtonName, &layer, "", ArtPaths::pauseButton, kPauseButtonLayout, [] {
-        game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::Popup::ShowSettingPopup);
+// The popups freeze the creature's drag while they are open.
+void InstallPlayerMovementSwitch() {
+    game::ui::PopupBase::SetPlayerMovementSwitch([](bool canMove) {
+        if (auto* player = game::playfield::Player::instance.Get()) player->control.isCanMove = canMove;
     });
-    BuildSharePopup(layer);
-    BuildSettingPopup(layer, true);
+}
+
+void BuildInterface() {
+    ui::Canvas* hud = MakeScreenCanvas("HUD", nullptr, kHudCanvasSorting);
+    const HudFlyTargets flyTargets = BuildGameplayHud(hud->gameObject());
+    BuildTutorial();
+    ui::Canvas* popups = MakeScreenCanvas("Popups", nullptr, kPopupsCanvasSorting);
+    GameObject& popupLayer = popups->gameObject();  // each popup builds under it
+    BuildChooseStartPopup(popupLayer);
+    BuildLevelUpPopup(popupLayer);
+    BuildLosePopup(popupLayer);
+    BuildResultPopup(popupLayer);
+    BuildSharePopup(popupLayer);
+    BuildSettingPopup(popupLayer, true);
+    ui::Canvas* coinFly = MakeScreenCanvas("CoinFly", nullptr, kCoinFlyCanvasSorting);
+    BuildCoinFly(coinFly->gameObject(), flyTargets);
+    InstallPlayerMovementSwitch();
 }
 
 void BuildGameplay() {
@@ -226,9 +250,8 @@ void BuildGameplay() {
     BuildPools();
     BuildDirector(background);
     BuildPlayer();
-    BuildTutorial();
+    BuildInterface();
     BuildStandIns();
-    BuildPopups();
 }
 
 }  // namespace

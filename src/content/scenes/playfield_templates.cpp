@@ -19,6 +19,7 @@
 #include "playfield/monsters/boss_skill.h"
 #include "playfield/monsters/monster.h"
 #include "playfield/pools/effect_type.h"
+#include "ui/coin_fly/reward_effect.h"
 
 namespace content::scenes {
 namespace {
@@ -109,6 +110,9 @@ GameObject* BuildBooster(BoosterType type, GameObject* parent) {
     AddSprite(adsRight, ArtPaths::ad, kBoosterSorting + 3);
     booster->adsLeft = adsLeft;
     booster->adsRight = adsRight;
+    booster->rewardFly = [](const GameObject& from, int target, int sprite) {
+        if (auto* fly = game::ui::RewardEffect::Instance.Get()) fly->SetUp(1, from, true, target, 0, sprite);
+    };
     return root;
 }
 

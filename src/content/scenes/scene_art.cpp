@@ -25,12 +25,15 @@ std::vector<std::string> SceneArt(game::framework::SceneName scene) {
             return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo,
                           art::ArtPaths::loadingBarBack, art::ArtPaths::loadingBarFill});
         case game::framework::SceneName::Menu:
-            return WithSettingPopup(Paths({art::ArtPaths::menuBackground, art::ArtPaths::logo,
+            return WithSettingPopup(Paths({art::ArtPaths::menuBackground, art::ArtPaths::logoSkeleton,
                                            art::ArtPaths::greenButton, art::ArtPaths::coinPanel,
-                                           art::ArtPaths::purpleButton, art::ArtPaths::settingsButton}));
+                                           art::ArtPaths::settingsButton, art::ArtPaths::leaderboardButton}));
         case game::framework::SceneName::Gameplay:
             return WithSettingPopup(Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton,
-                                           art::ArtPaths::pauseButton}));
+                                           // the start options, open from the first frame
+                                           art::ArtPaths::dim, art::ArtPaths::popupPanel, art::ArtPaths::headerPanel,
+                                           art::ArtPaths::rays, art::ArtPaths::greenButton, art::ArtPaths::ad,
+                                           art::ArtPaths::redButton}));
         case game::framework::SceneName::None:
             break;
     }

@@ -58,9 +58,11 @@ Button* MakeButton(const std::string& name, GameObject* parent, const std::strin
     image->preserveAspect = false;
     GameObject& object = image->gameObject();
     auto* button = object.AddComponent<Button>();
-    button->onClick.AddListener(
-        [] { game::audio::SoundManager::PlaySoundUI(game::audio::SoundUI::SFX_UI_BUTTON); });
-    button->onClick.AddListener(std::move(onClick));
+    if (onClick) {
+        button->onClick.AddListener(
+            [] { game::audio::SoundManager::PlaySoundUI(game::audio::SoundUI::SFX_UI_BUTTON); });
+        button->onClick.AddListener(std::move(onClick));
+    }
     UIText* label = MakeLabel("Caption", &object, caption, kCaptionFontSize, kStretched);
     label->bold = true;
     return button;

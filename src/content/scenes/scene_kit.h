@@ -34,7 +34,9 @@ platform::ui::UIImage* MakeImage(const std::string& name, platform::GameObject* 
 platform::ui::UIText* MakeLabel(const std::string& name, platform::GameObject* parent,
                                 const std::string& text, float fontSize,
                                 const platform::ui::RectLayout& layout);
-// A button drawn with the sprite at a resource path, with a centred caption.
+// A button drawn with the sprite at a resource path, with a centred caption. Given an action, the
+// button plays the click sound and runs it; without one (a screen's own class wires the button and
+// plays its own sounds) it plays nothing, so that no click sounds twice.
 platform::ui::Button* MakeButton(const std::string& name, platform::GameObject* parent,
                                  const std::string& caption, std::string_view spritePath,
                                  const platform::ui::RectLayout& layout, std::function<void()> onClick);

@@ -38,6 +38,12 @@ void Booster::DeActive() {
     framework::MessageSystem::TriggerEvent(framework::MessageKey::ProgressBooster::ShowButtonBooster, boosterType);
 }
 
+void Booster::FlyReward() const {
+    if (!rewardFly) return;
+    if (boosterType == rules::BoosterType::Chest) rewardFly(gameObject(), kCoinFlyTarget, kCoinFlyTarget);
+    if (boosterType == rules::BoosterType::ExpBooster) rewardFly(gameObject(), kExpFlyTarget, kExpFlyTarget);
+}
+
 Booster::Claim Booster::MakeClaim(Player& player) {
     return {RefAs<Booster>(), spawnSerial_, boosterType, player.RefAs<Player>()};
 }
@@ -51,7 +57,10 @@ void Booster::DetectCollision(Player& player) {
 
 void Booster::Claim::OnReward() const {
     // The pool may have handed this object out again since the touch: that newer spawn stays.
-    if (Booster* touched = booster.Get(); touched && touched->SpawnSerial() == serial) touched->GiveBack();
+    if (Booster* touched = booster.Get(); touched && touched->SpawnSerial() == serial) {
+        touched->GiveBack();
+        touched->FlyReward();
+    }
     Player* claimer = player.Get();
     if (!claimer) return;
     services::Tracking::SendRewardAdsBooster(boosterType, false);

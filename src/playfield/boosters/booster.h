@@ -9,6 +9,7 @@
 // creature if it still exists, and the object goes back to the pool only if it is still the same
 // spawn. The drift runs on scaled time and holds while the creature is dead. Main thread only.
 #include <cstdint>
+#include <functional>
 
 #include "playfield/monsters/i_detect_collison.h"
 #include "platform/component.h"
@@ -40,6 +41,8 @@ public:
     static constexpr float kDefaultSpeed = 0.8f;      // world units per second
     static constexpr float kEntryAboveTopPoint = 1;   // how far above its top point it enters
     static constexpr int kPickUpValue = 10;           // what a claimed booster hands the creature
+    static constexpr int kCoinFlyTarget = 0;          // the coin fly's counter and picture of a coin
+    static constexpr int kExpFlyTarget = 1;           // and of experience
 
     // ---- Editor values (one template per kind) ----
     rules::BoosterType boosterType = rules::BoosterType::None;
@@ -47,6 +50,10 @@ public:
     platform::GameObject* adsLeft = nullptr;
     platform::GameObject* adsRight = nullptr;
     float speedMovement = kDefaultSpeed;
+    // Shows a claimed reward flying from the field to its counter on the HUD: `target` and `sprite`
+    // index the coin fly's targets and pictures (0 the coin counter and the coin, 1 the experience
+    // bar and its icon). Content wires it, the HUD being a layer above the play field.
+    std::function<void(const platform::GameObject& from, int target, int sprite)> rewardFly;
 
     // ---- State ----
     int value = 0;  // from the level table; the pick-up always hands over kPickUpValue
@@ -68,6 +75,8 @@ public:
 
 private:
     void GiveBack();
+    // The fly of a Chest's coin or an ExpBooster's experience; the other kinds show none.
+    void FlyReward() const;
 
     std::uint64_t spawnSerial_ = 0;
     // Given back and waiting for the pool: it no longer drifts, so it leaves (and is announced) once.

@@ -174,6 +174,7 @@ void Player::UpdateViewPlayer() {
 void Player::PlayerTakeDamage() {
     if (isDead || !canTakeDame) return;
     SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_COLLISION, kSoftVolume);
+    if (showHitEffect) showHitEffect();
     if (CameraController::instance) CameraController::instance->ShakeCamera(kHitShakePower);
     countDownTakeDame = StartRoutine(CountDownTakeDame(kHitInvulnerableSeconds, nullptr));
 

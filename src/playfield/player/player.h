@@ -66,6 +66,8 @@ public:
     platform::TextRenderer* txtLevel = nullptr;
     LifeBar* fill = nullptr;                     // full at the start of a run
     platform::GameObject* lifeBackupIcon = nullptr;  // hidden at the start of a run
+    // The HUD's hit flash, run when a hit lands; the scene wires it, the HUD being a layer above.
+    std::function<void()> showHitEffect;
 
     // ---- State ----
     int currentExp = 0;

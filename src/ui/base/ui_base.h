@@ -1,8 +1,8 @@
 #pragma once
 // UIBase: the base of every full screen (loading, home, the in-run HUD). When created it binds its
 // canvas to the play field's camera, so that interface objects and world objects at the same world
-// point meet on screen. A screen is made in a scene whose camera controller already exists; without
-// one the canvas stays on screen pixels (a debug assertion says so).
+// point meet on screen. The first screens (loading, home) have no camera controller: their canvas
+// keeps the camera its scene gave it, or, given none, falls back to the main camera with a warning.
 //
 // Subclasses that override OnCreate or OnStart call the base version first.
 #include "platform/component.h"

@@ -18,6 +18,13 @@ RunReport MadeRun(int run, int level, double seconds, std::string cause) {
     r.bossesMet = 1;
     r.boostersClaimed[static_cast<std::size_t>(game::rules::BoosterType::ShieldBooster)] = 2;
     r.coinsEarned = 40;
+    r.startLevel = run % 2 ? 1 : 4;
+    r.levelUps = level - 1;
+    r.upgrades.coins[static_cast<std::size_t>(game::rules::BoosterType::None)] = 1;
+    r.upgrades.ads[static_cast<std::size_t>(game::rules::BoosterType::ExpBooster)] = 2;
+    r.continues = 1;
+    r.multiplier = run % 2 ? 0 : 3;
+    r.coinsPaid = 10 * level;
     r.causeOfDeath = std::move(cause);
     r.longestFrameMs = 3.14159;
     return r;
@@ -27,7 +34,10 @@ TEST(RunReportTest, OneLineWithEveryFigureInAFixedOrderAndShortDecimals) {
     EXPECT_EQ(ToJsonLine(MadeRun(2, 6, 61.23349, "boss attack")),
               R"({"seed":7,"run":2,"highestLevel":6,"kills":60,"seconds":61.233,"hitsTaken":3,"waves":1,)"
               R"("bossesMet":1,"bossesBeaten":0,"boostersClaimed":{"LifeBooster":0,"ShieldBooster":2,)"
-              R"("ExpBooster":0,"Boom":0,"MaxLevelBooster":0,"Chest":0},"coinsEarned":40,)"
+              R"("ExpBooster":0,"Boom":0,"MaxLevelBooster":0,"Chest":0},"coinsEarned":40,"startLevel":4,)"
+              R"("levelUps":5,"upgrades":{"coins":{"LifeBooster":0,"ShieldBooster":0,"ExpBooster":0,"Boom":0,)"
+              R"("MaxLevelBooster":0,"Chest":0,"None":1},"ads":{"LifeBooster":0,"ShieldBooster":0,"ExpBooster":2,)"
+              R"("Boom":0,"MaxLevelBooster":0,"Chest":0,"None":0}},"continues":1,"multiplier":3,"coinsPaid":60,)"
               R"("causeOfDeath":"boss attack","longestFrameMs":3.14})");
 }
 
@@ -40,7 +50,10 @@ TEST(RunReportTest, TheSummaryGivesMediansAndTotals) {
     EXPECT_NE(summary.find("kills 220, hits taken 12, waves 4, bosses met 4 and beaten 0"), std::string::npos)
         << summary;
     EXPECT_NE(summary.find("ShieldBooster 8"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("coins earned 160, deaths (boss 1, hearts 3)"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("coins earned 160, head starts 2, level-ups 18, upgrades by coins 4 and by video 8, "
+                           "continues 4, multipliers won 2, coins paid 220, deaths (boss 1, hearts 3)"),
+              std::string::npos)
+        << summary;
 }
 
 }  // namespace

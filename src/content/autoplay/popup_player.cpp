@@ -1,0 +1,155 @@
+#include "content/autoplay/popup_player.h"
+
+#include <utility>
+
+#include "content/scenes/choose_start_popup_layout.h"
+#include "content/scenes/level_up_popup_layout.h"
+#include "content/scenes/lose_popup_layout.h"
+#include "content/scenes/result_popup_layout.h"
+#include "content/scenes/setting_popup_layout.h"
+#include "platform/object.h"
+#include "platform/object_finder.h"
+#include "platform/ui/button.h"
+#include "platform/world.h"
+#include "save/player_save_load_data.h"
+#include "ui/popups/level_up_option_view.h"
+#include "ui/popups/level_up_popup.h"
+
+namespace content::autoplay {
+namespace {
+using Popup = PopupPlayer::Popup;
+
+// Each popup by a button that shows as long as its content does, topmost first.
+constexpr std::pair<std::string_view, Popup> kPopupButtons[] = {
+    {scenes::kSettingCloseButtonName, Popup::Settings},
+    {scenes::kLoseContinueButton, Popup::Lose},
+    {scenes::kResultBonusButton, Popup::Result},
+    {scenes::kLevelUpBuyAdsButton, Popup::LevelUp},
+    {scenes::kStartHeadStartButton, Popup::Start},
+};
+
+bool OneIn(std::mt19937_64& random, int n) {
+    return random() % static_cast<std::uint64_t>(n) == 0;
+}
+}  // namespace
+
+PopupPlayer::PopupPlayer(std::uint64_t seed, Click click) : random_(seed), click_(std::move(click)) {}
+
+void PopupPlayer::BeginRun() {
+    takeHeadStart_ = OneIn(random_, kHeadStartOneIn);
+    takeMultiplier_ = OneIn(random_, kMultiplierOneIn);
+    constexpr std::uint64_t kSteps = 1000;
+    multiplierPressSeconds_ =
+        kLookSeconds + kLongestSweepWaitSeconds * static_cast<float>(random_() % kSteps) / kSteps;
+    continuesAsked_ = 0;
+    playing_ = true;
+    popup_ = Popup::None;
+}
+
+Popup PopupPlayer::ShownPopup() {
+    Popup shown = Popup::None;
+    std::size_t rank = std::size(kPopupButtons);
+    platform::World::VisitActiveComponents([&](platform::Component& component) {
+        auto* button = dynamic_cast<platform::ui::Button*>(&component);
+        if (!button) return false;
+        const std::string& name = button->gameObject().name();
+        for (std::size_t i = 0; i < rank; ++i)
+            if (name == kPopupButtons[i].first) {
+                shown = kPopupButtons[i].second;
+                rank = i;
+            }
+        return rank == 0;
+    });
+    return shown;
+}
+
+bool PopupPlayer::Update(float now) {
+    now_ = now;
+    const Popup shown = ShownPopup();
+    if (shown != popup_) {
+        popup_ = shown;
+        shownAt_ = now;
+        asked_ = false;
+    }
+    const float onScreen = now - shownAt_;
+    if (onScreen < kLookSeconds) return shown != Popup::None;
+    switch (shown) {
+        case Popup::Start:
+            AnswerStart(onScreen);
+            break;
+        case Popup::LevelUp:
+            AnswerLevelUp(onScreen);
+            break;
+        case Popup::Lose:
+            AnswerLose(onScreen);
+            break;
+        case Popup::Result:
+            AnswerResult(onScreen);
+            break;
+        case Popup::Settings:
+            Press(scenes::kSettingCloseButtonName);
+            break;
+        case Popup::None:
+            break;
+    }
+    return shown != Popup::None;
+}
+
+void PopupPlayer::Decline(std::string_view noThanks, float onScreen) {
+    if (asked_ && onScreen - askedAt_ < kPatienceSeconds) return;
+    Press(noThanks);
+}
+
+bool PopupPlayer::Press(std::string_view buttonName) {
+    if (now_ - lastPressAt_ < kPressGapSeconds || !click_(buttonName)) return false;
+    lastPressAt_ = now_;
+    return true;
+}
+
+void PopupPlayer::AnswerStart(float onScreen) {
+    if (takeHeadStart_ && !asked_ && Press(scenes::kStartHeadStartButton)) {
+        asked_ = true;
+        askedAt_ = onScreen;
+        return;
+    }
+    if (!takeHeadStart_ || asked_) Decline(scenes::kStartNoThanksButton, onScreen);
+}
+
+void PopupPlayer::AnswerLevelUp(float onScreen) {
+    if (!asked_ && playing_) {
+        const auto* popup = platform::FindObjectOfType<game::ui::LevelUpPopup>();
+        const game::ui::LevelUpOptionView* coinsCard = popup ? popup->optionCoins.Get() : nullptr;
+        const bool affordable = coinsCard && game::save::PlayerSaveLoadData().GetCoins() >= coinsCard->price;
+        if ((affordable && Press(scenes::kLevelUpBuyCoinsButton)) || Press(scenes::kLevelUpBuyAdsButton)) {
+            asked_ = true;
+            askedAt_ = onScreen;
+            return;
+        }
+    }
+    // Neither card has an offer, or the video never paid.
+    Decline(scenes::kLevelUpNoThanksButton, onScreen);
+}
+
+void PopupPlayer::AnswerLose(float onScreen) {
+    if (!asked_ && playing_ && continuesAsked_ == 0 && Press(scenes::kLoseContinueButton)) {
+        asked_ = true;
+        askedAt_ = onScreen;
+        ++continuesAsked_;
+        return;
+    }
+    Decline(scenes::kLoseNoThanksButton, onScreen);
+}
+
+void PopupPlayer::AnswerResult(float onScreen) {
+    if (takeMultiplier_ && !asked_) {
+        if (onScreen < multiplierPressSeconds_) return;
+        if (Press(scenes::kResultBonusButton)) {
+            asked_ = true;
+            askedAt_ = onScreen;
+            return;
+        }
+    }
+    Decline(scenes::kResultNoThanksButton, onScreen);
+}
+
+}  // namespace content::autoplay

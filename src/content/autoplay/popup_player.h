@@ -1,0 +1,80 @@
+#pragma once
+// How the bot answers the run's popups, pressing their buttons as a person does (through the
+// pointer, after a short look; real time, since the game is paused under them):
+// - the start options: the head start on about one run in three (no thanks when no video can be
+//   shown), level 1 otherwise;
+// - the level-up choice: the coins offer when the balance pays its price, the video otherwise, and
+//   no thanks when neither card has an offer or the video never comes;
+// - the lose popup: one continue per run; at the second death, or when the video never comes, no
+//   thanks;
+// - the result popup: the multiplier on about one run in two, pressed at a moment of the sweep drawn
+//   for the run; no thanks otherwise.
+// - the settings, which a lift of the finger over the pause button opens: closed at once.
+// Once told to stop playing a run, it declines the level-up offers and the continue.
+// Its choices come from a generator of its own, seeded with the run's seed, so the same seed makes
+// the same choices without touching the game's random draws. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string_view>
+
+namespace content::autoplay {
+
+class PopupPlayer {
+public:
+    // Presses the named interactable button; false when it is not on screen (or not interactable).
+    using Click = std::function<bool(std::string_view buttonName)>;
+
+    static constexpr float kLookSeconds = 1.0f;
+    // Longer than a whole rewarded video: a popup still open after this never got its reward.
+    static constexpr float kPatienceSeconds = 8.0f;
+    static constexpr int kHeadStartOneIn = 3;
+    static constexpr int kMultiplierOneIn = 2;
+    static constexpr float kLongestSweepWaitSeconds = 2.0f;
+    // Between two presses: a press takes effect a frame or two later, and pressing again before the
+    // popup has gone would land on whatever shows there next.
+    static constexpr float kPressGapSeconds = 0.5f;
+
+    enum class Popup { None, Start, LevelUp, Lose, Result, Settings };
+
+    PopupPlayer(std::uint64_t seed, Click click);
+
+    // Draws this run's choices.
+    void BeginRun();
+    // Until the run ends: every offer declined, no continue.
+    void StopPlaying() { playing_ = false; }
+    bool playing() const { return playing_; }
+    // Answers the popup on screen, if any; `now` is real time. True while a popup is open (the
+    // finger stays off the play field).
+    bool Update(float now);
+
+    // The popup on screen now, by its buttons.
+    static Popup ShownPopup();
+
+private:
+    void AnswerStart(float onScreen);
+    void AnswerLevelUp(float onScreen);
+    void AnswerLose(float onScreen);
+    void AnswerResult(float onScreen);
+    // The popup's "no thanks" once it shows; also when a video asked for has not paid in time.
+    void Decline(std::string_view noThanks, float onScreen);
+    // Presses the button unless the last press is too recent.
+    bool Press(std::string_view buttonName);
+
+    std::mt19937_64 random_;
+    Click click_;
+    bool takeHeadStart_ = false;
+    bool takeMultiplier_ = false;
+    float multiplierPressSeconds_ = 0;
+    int continuesAsked_ = 0;
+    bool playing_ = true;
+    // This visit of the popup on screen.
+    Popup popup_ = Popup::None;
+    float shownAt_ = 0;
+    bool asked_ = false;  // the popup's offer has been pressed
+    float askedAt_ = 0;
+    float now_ = 0;
+    float lastPressAt_ = -kPressGapSeconds;
+};
+
+}  // namespace content::autoplay

@@ -1,0 +1,111 @@
+#include "content/scenes/choose_start_popup_layout.h"
+
+#include <string>
+
+#include "content/art/art_paths.h"
+#include "content/scenes/scene_kit.h"
+#include "platform/object.h"
+#include "platform/resources.h"
+#include "platform/skeleton.h"
+#include "platform/sprite.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/skeleton_graphic.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "ui/base/animation_ui.h"
+#include "ui/base/ui_animation_button_click.h"
+#include "ui/popups/choose_start_popup.h"
+
+namespace content::scenes {
+namespace {
+using art::ArtPaths;
+using namespace platform;
+using namespace platform::ui;
+
+constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+constexpr RectLayout Centered(Vector2 at, Vector2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size};
+}
+
+constexpr RectLayout kPanelLayout = Centered({0, 40}, {900, 1150});
+constexpr RectLayout kHeaderLayout = Centered({0, 560}, {800, 180});
+constexpr RectLayout kTitleLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 16}, {-80, 0}};
+constexpr RectLayout kHintLayout = Centered({0, 380}, {780, 110});
+constexpr RectLayout kRaysLayout = Centered({0, 90}, {620, 620});
+constexpr RectLayout kAvatarLayout = Centered({0, 90}, {430, 430});
+constexpr RectLayout kLevelLayout = Centered({0, -200}, {600, 130});
+constexpr RectLayout kTryLayout = Centered({0, -370}, {600, 170});
+constexpr RectLayout kTryCaptionLayout{
+    {0, 0}, {1, 1}, {0.5f, 0.5f}, {75, 0}, {-190, 0}};  // right of the icon
+constexpr RectLayout kTryIconLayout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {36, 0}, {104, 104}};
+constexpr RectLayout kNoThanksLayout = Centered({0, -710}, {440, 120});
+
+constexpr float kTitleFontSize = 72;
+constexpr float kHintFontSize = 46;
+constexpr float kLevelFontSize = 104;
+constexpr float kTryFontSize = 54;
+constexpr Color kInkColor = Color::Hex(0x4A2C6E);    // dark purple on the light panel
+constexpr Color kLevelColor = Color::Hex(0xFF8A1E);  // the level in the game's orange
+
+UIText* Caption(const std::string& name, GameObject* parent, const std::string& text, float size,
+                const RectLayout& layout, Color color) {
+    UIText* label = MakeLabel(name, parent, text, size, layout);
+    label->bold = true;
+    label->color = color;
+    return label;
+}
+
+// A button whose popup wires its action and sound; it shrinks while pressed.
+Button* PressableButton(std::string_view name, GameObject* parent, const std::string& caption,
+                        std::string_view sprite, const RectLayout& layout) {
+    Button* button = MakeButton(std::string(name), parent, caption, sprite, layout, nullptr);
+    button->gameObject().AddComponent<game::ui::UIAnimationButtonClick>();
+    return button;
+}
+
+}  // namespace
+
+void BuildChooseStartPopup(GameObject& popupLayer) {
+    GameObject& root = RectTransform::Create("ChooseStartPopup", &popupLayer, kStretched)->gameObject();
+    auto* popup = root.AddComponent<game::ui::ChooseStartPopup>();
+    GameObject& content = RectTransform::Create("Content", &root, kStretched)->gameObject();
+
+    UIImage* dim = MakeFullScreenImage("Dim", &content, Color::White());  // also catches the touches behind
+    dim->sprite = Resources::Load<Sprite>(ArtPaths::dim);
+    MakeImage("Panel", &content, ArtPaths::popupPanel, kPanelLayout);
+    UIImage* header = MakeImage("Header", &content, ArtPaths::headerPanel, kHeaderLayout);
+    Caption("Title", &header->gameObject(), "HEAD START", kTitleFontSize, kTitleLayout, Color::White());
+    Caption("Hint", &content, "Watch a video to start at a higher level!", kHintFontSize, kHintLayout,
+            kInkColor);
+
+    UIImage* rays = MakeImage("Rays", &content, ArtPaths::rays, kRaysLayout);
+    rays->raycastTarget = false;
+    auto* avatar = RectTransform::Create("Avatar", &content, kAvatarLayout)
+                       ->gameObject()
+                       .AddComponent<SkeletonGraphic>();
+    avatar->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);
+    avatar->unscaledTime = true;  // the game is paused while the popup is open
+    avatar->raycastTarget = false;
+    UIText* level =
+        Caption(std::string(kStartLevelLabel), &content, "", kLevelFontSize, kLevelLayout, kLevelColor);
+    level->gameObject().AddComponent<game::ui::AnimationUI>();
+
+    Button* tryButton =
+        PressableButton(kStartHeadStartButton, &content, "", ArtPaths::greenButton, kTryLayout);
+    tryButton->gameObject().AddComponent<game::ui::AnimationUI>();
+    MakeImage("AdIcon", &tryButton->gameObject(), ArtPaths::ad, kTryIconLayout)->raycastTarget = false;
+    Caption("Label", &tryButton->gameObject(), "START HERE", kTryFontSize, kTryCaptionLayout, Color::White());
+
+    Button* noThanks =
+        PressableButton(kStartNoThanksButton, &content, "No thanks", ArtPaths::redButton, kNoThanksLayout);
+
+    popup->SetParts(content, &root, noThanks);
+    popup->tryButton = tryButton->RefAs<Button>();
+    popup->effect = rays->gameObject().ref();
+    popup->txtlevel = level->RefAs<UIText>();
+    popup->avatarCharacter = avatar->RefAs<SkeletonGraphic>();
+    content.SetActive(false);
+}
+
+}  // namespace content::scenes

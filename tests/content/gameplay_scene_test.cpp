@@ -1,0 +1,174 @@
+// The run's scene as the game opens it: what the play field raises reaches the HUD once (no stand-in
+// left beside it), the coin fly lands on the HUD, and an open popup freezes the creature's drag.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string_view>
+
+#include "content/boot.h"
+#include "content/scenes/choose_start_popup_layout.h"
+#include "content/scenes/menu_scene.h"
+#include "framework/custom_scene_manager.h"
+#include "framework/message_key.h"
+#include "framework/message_system.h"
+#include "platform/object.h"
+#include "platform/object_finder.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/ui_image.h"
+#include "playfield/boosters/booster.h"
+#include "playfield/player/player.h"
+#include "playfield/pools/booster_pool.h"
+#include "save/player_save_load_data.h"
+#include "services/ad_mediation_manager.h"
+#include "support/engine_fixture.h"
+#include "ui/coin_fly/reward_effect.h"
+#include "ui/hud/gameplay_ui.h"
+#include "ui/popups/choose_start_popup.h"
+
+namespace {
+
+using game::framework::MessageKey;
+using game::framework::MessageSystem;
+using game::framework::SceneName;
+using game::playfield::Player;
+using game::rules::BoosterType;
+using game::ui::GameplayUI;
+
+class GameplaySceneTest : public testing_support::EngineFixture {
+protected:
+    GameplaySceneTest() {
+        content::BootOptions options;
+        options.headless = true;
+        content::Boot(options);
+        StepInto(SceneName::Menu);
+        Press(content::scenes::kMenuPlayButton);
+        StepInto(SceneName::Gameplay);
+        for (int frame = 0; frame < 600 && !GameplayUI::instance; ++frame) Step();
+        Step(2);
+    }
+
+    static SceneName Scene() {
+        auto* manager = platform::FindObjectOfType<game::framework::CustomSceneManager>();
+        return manager ? manager->CurrentScene() : SceneName::None;
+    }
+    void StepInto(SceneName scene) {
+        for (int frame = 0; frame < 600 && Scene() != scene; ++frame) Step();
+        ASSERT_EQ(Scene(), scene);
+        Step(5);
+    }
+    static void Press(std::string_view name) {
+        for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
+            if (button->gameObject().name() == name) return button->onClick.Invoke();
+        FAIL() << "no button " << name;
+    }
+    // Declines the head start, once its "no thanks" shows.
+    void StartAtLevelOne() {
+        StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.1f);
+        Press(content::scenes::kStartNoThanksButton);
+        Step();
+    }
+    // Frames until `done` holds or `seconds` of wall-clock time have passed.
+    bool StepUntil(const std::function<bool()>& done, int seconds = 5) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) Step();
+        return done();
+    }
+    static bool IsBelow(const platform::GameObject* object, const platform::GameObject* ancestor) {
+        for (; object; object = object->parent())
+            if (object == ancestor) return true;
+        return false;
+    }
+};
+
+TEST_F(GameplaySceneTest, TheStartPopupFreezesTheDragUntilTheRunStarts) {
+    Player* player = Player::instance.Get();
+    ASSERT_NE(player, nullptr);
+    auto* start = platform::FindObjectOfType<game::ui::ChooseStartPopup>();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->IsShown());
+    EXPECT_FALSE(player->control.isCanMove);
+    StartAtLevelOne();
+    EXPECT_FALSE(start->IsShown());
+    EXPECT_TRUE(player->control.isCanMove);
+}
+
+TEST_F(GameplaySceneTest, WhatThePlayFieldRaisesReachesTheHudOnce) {
+    StartAtLevelOne();
+    GameplayUI* hud = GameplayUI::instance.Get();
+    Player* player = Player::instance.Get();
+    ASSERT_NE(hud, nullptr);
+
+    player->PlayerTakeDamage();
+    Step();
+    EXPECT_TRUE(hud->effectHitAndDanger->activeSelf()) << "a hit flashes";
+
+    int calls = 0;
+    MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, false,
+                                game::framework::Callback([&calls] { ++calls; }));
+    StepSeconds(GameplayUI::kWarningSeconds + 0.1f);
+    EXPECT_EQ(calls, 1) << "one wave per warning";
+
+    const std::int32_t before = game::save::PlayerSaveLoadData().GetCoins();
+    MessageSystem::TriggerEvent(MessageKey::Player::PlayerUpdateCoin, std::int32_t{5});
+    EXPECT_EQ(game::save::PlayerSaveLoadData().GetCoins(), before + 5) << "one writer of the balance";
+}
+
+TEST_F(GameplaySceneTest, TheCoinFlyLandsOnTheHudsCoinPanelAndItsBar) {
+    GameplayUI* hud = GameplayUI::instance.Get();
+    game::ui::RewardEffect* effect = game::ui::RewardEffect::Instance.Get();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->targets.size(), 2u);
+    EXPECT_TRUE(IsBelow(effect->targets[0].Get(), hud->coins.Get()))
+        << "the counter, wherever a popup moves it";
+    EXPECT_TRUE(
+        IsBelow(hud->levelFill.Get() ? &hud->levelFill->gameObject() : nullptr, effect->targets[1].Get()));
+    ASSERT_EQ(effect->sprites.size(), 2u);
+    EXPECT_TRUE(effect->sprites[0] && effect->sprites[1]);
+    EXPECT_GE(effect->listCoinTransform.size(), 10u) << "ten coins fly without the pool growing";
+}
+
+TEST_F(GameplaySceneTest, AClaimedChestOrExperienceFliesItsIconFromTheFieldAndOtherBoostersNone) {
+    StartAtLevelOne();
+    game::ui::RewardEffect* effect = game::ui::RewardEffect::Instance.Get();
+    ASSERT_NE(effect, nullptr);
+    Player& player = *Player::instance.Get();
+    // The field holds still while the rewards come, however many frames that takes; the fly runs on.
+    platform::Time::SetTimeScale(0);
+    struct Case {
+        BoosterType type;
+        bool flies;
+        int sprite;
+    };
+    for (const Case& c : {Case{BoosterType::Chest, true, 0}, Case{BoosterType::ExpBooster, true, 1},
+                          Case{BoosterType::Boom, false, 0}}) {
+        SCOPED_TRACE(ToString(c.type));
+        ASSERT_TRUE(StepUntil([] {
+            auto* mediation = game::services::AdMediationManager::Instance();
+            return mediation && mediation->IsRewardLoaded();
+        }));
+        effect->Clean();
+        const platform::Vector2 at{1, 2};
+        game::playfield::Booster* booster =
+            game::playfield::BoosterPool::instance->GetBoosterPooling(c.type, at);
+        ASSERT_NE(booster, nullptr);
+        booster->Init(at, 0, 0);
+        const platform::Vector3 from = booster->transform().position();
+        booster->DetectCollision(player);
+        // The reward notice comes from the advertising service's thread.
+        StepUntil([effect] { return effect->isActive; }, c.flies ? 5 : 1);
+        EXPECT_EQ(effect->isActive, c.flies);
+        if (!c.flies) continue;
+        Step();
+        const platform::GameObject& icon = *effect->listCoinTransform[0];
+        EXPECT_TRUE(icon.activeSelf());
+        const platform::Vector3 d = icon.transform().position() - from;
+        EXPECT_LE(d.x * d.x + d.y * d.y, 4.01f) << "it pops out round the booster";
+        EXPECT_EQ(effect->listImg[0]->sprite, effect->sprites[c.sprite]);
+        StepSeconds(1);
+    }
+}
+
+}  // namespace
