@@ -23,6 +23,8 @@ bool Engine::RunFrame() {
     MainThread::Drain();
     FrameEvents events = backend_->PollEvents();
     Input::SetPointerState(events.pointer);
+    Input::SetKeyboardState(events.keyboard);
+    for (const ui::TextInput::Entry& entry : events.typed) ui::TextInput::Enter(entry);
     for (bool focused : events.focusChanges) World::SendApplicationFocus(focused);
     for (bool paused : events.pauseChanges) ApplicationPause::Set(ApplicationPause::Source::Window, paused);
     if (events.quitRequested) quitRequested_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // The frame loop, the same for both backends:
 //   0. the main-thread queue drains (notices posted by other threads, see main_thread.h)
-//   1. backend events: the pointer for this frame, focus and pause notices
+//   1. backend events: the pointer and keys for this frame, typed text, focus and pause notices
 //   2. time: real delta (measured, or a fixed 1/60 s headless) and scaled delta
 //   3. scene loads and unloads advance
 //   4. fixed steps of scaled time: FixedUpdate, the physics step, its trigger-enter notices
@@ -18,12 +18,15 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/ui/text_input.h"
 
 namespace platform {
 
 // What the backend reports for one frame.
 struct FrameEvents {
     PointerState pointer;
+    KeyboardState keyboard;
+    std::vector<ui::TextInput::Entry> typed;  // in order, for the focused input field
     std::vector<bool> focusChanges;  // in order: true = gained focus
     // In order: true = the window went to the background (platform/application_pause.h tells the
     // components, with the other things that can hold the application there).

@@ -156,19 +156,17 @@ TEST_F(SdlBackendTest, FocusKeysAndQuit) {
     EXPECT_EQ(events.focusChanges, std::vector<bool>{true});
     EXPECT_EQ(events.pauseChanges, std::vector<bool>{false});
 
+    const auto escape = platform::KeyboardState::Bit(Key::Escape);
     PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
-    backend->PollEvents();
-    EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
-    backend->PollEvents();
-    EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
-    EXPECT_TRUE(Input::GetKey(Key::Escape));
+    EXPECT_EQ(backend->PollEvents().keyboard.down, escape);
+    events = backend->PollEvents();
+    EXPECT_EQ(events.keyboard.down, 0u);
+    EXPECT_EQ(events.keyboard.held, escape);
     PushKey(SDL_KEYUP, SDLK_ESCAPE);
-    backend->PollEvents();
-    EXPECT_FALSE(Input::GetKey(Key::Escape));
+    EXPECT_EQ(backend->PollEvents().keyboard.held, 0u);
 
     PushKey(SDL_KEYDOWN, SDLK_F11);
-    backend->PollEvents();
-    EXPECT_TRUE(Input::GetKeyDown(Key::F11));
+    EXPECT_EQ(backend->PollEvents().keyboard.down, platform::KeyboardState::Bit(Key::F11));
     EXPECT_TRUE(backend->fullscreen());
 
     SDL_Event quit{};

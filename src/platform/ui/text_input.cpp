@@ -16,6 +16,13 @@ void TextInput::Submit() {
     Add({Kind::Submit, {}});
 }
 
+void TextInput::Enter(const Entry& entry) {
+    if (entry.kind == Kind::Text)
+        Push(entry.text);
+    else
+        Add({entry.kind, {}});
+}
+
 std::vector<TextInput::Entry> TextInput::Take() {
     return std::exchange(pending_, {});
 }

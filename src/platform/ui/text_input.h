@@ -26,6 +26,8 @@ public:
     static void Push(std::string_view utf8);
     static void Backspace();
     static void Submit();
+    // Any of the three above, as the entry says.
+    static void Enter(const Entry& entry);
 
     // Everything waiting, oldest first; the queue is empty afterwards.
     static std::vector<Entry> Take();

@@ -48,7 +48,7 @@ FrameEvents HeadlessBackend::PollEvents() {
         keyboard_.down = keyboard_.held = keyQueue_.front();
         keyQueue_.pop_front();
     }
-    Input::SetKeyboardState(keyboard_);
+    events.keyboard = keyboard_;
     drawnThisFrame_ = false;
     return events;
 }

@@ -411,14 +411,15 @@ FrameEvents SdlBackend::PollEvents() {
                 if (s.rumble) s.rumble->Notice(e);
                 break;
             case SDL_TEXTINPUT:
-                ui::TextInput::Push(e.text.text);
+                events.typed.push_back({ui::TextInput::Kind::Text, e.text.text});
                 break;
             case SDL_KEYDOWN:
                 // Editing keys repeat while held, like a text field's should.
-                if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE) ui::TextInput::Backspace();
+                if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE)
+                    events.typed.push_back({ui::TextInput::Kind::Backspace, {}});
                 if (SDL_IsTextInputActive() &&
                     (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
-                    ui::TextInput::Submit();
+                    events.typed.push_back({ui::TextInput::Kind::Submit, {}});
                 if (e.key.repeat) break;
                 s.keyboard.down |= KeyBit(e.key.keysym.sym, SDL_IsTextInputActive() == SDL_TRUE);
                 s.keyboard.held |= KeyBit(e.key.keysym.sym, SDL_IsTextInputActive() == SDL_TRUE);
@@ -439,7 +440,7 @@ FrameEvents SdlBackend::PollEvents() {
     frame.held = s.mouseHeld || s.fingerHeld;
     frame.hovering = s.mouseInside && !s.fingerLast;
     s.pointer = frame;
-    Input::SetKeyboardState(s.keyboard);
+    events.keyboard = s.keyboard;
     events.pointer = frame;
     if (!s.scriptedPointer.empty()) {
         events.pointer = s.scriptedPointer.front();
