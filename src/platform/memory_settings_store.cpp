@@ -11,4 +11,11 @@ void MemorySettingsStore::Write(std::string_view key, Value value) {
     values_.insert_or_assign(std::string(key), std::move(value));
 }
 
+std::vector<std::string> MemorySettingsStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
 }  // namespace platform

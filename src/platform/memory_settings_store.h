@@ -8,6 +8,9 @@
 namespace platform {
 
 class MemorySettingsStore final : public SettingsStore {
+public:
+    std::vector<std::string> Keys() const override;
+
 private:
     const Value* Find(std::string_view key) const override;
     void Write(std::string_view key, Value value) override;

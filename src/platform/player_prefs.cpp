@@ -52,6 +52,10 @@ void PlayerPrefs::SetValue(std::string_view key, SettingsStore::Value value) {
     Current()->SetValue(key, std::move(value));
 }
 
+std::vector<std::string> PlayerPrefs::Keys() {
+    return Current()->Keys();
+}
+
 void PlayerPrefs::Install(std::unique_ptr<SettingsStore> store) {
     Current() = store ? std::move(store) : std::make_unique<MemorySettingsStore>();
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/settings_store.h"
 
@@ -25,6 +26,8 @@ public:
     // copy of whatever a key holds.
     static std::optional<SettingsStore::Value> GetValue(std::string_view key);
     static void SetValue(std::string_view key, SettingsStore::Value value);
+    // Every stored key, in byte order.
+    static std::vector<std::string> Keys();
 
     // Routes every later call to `store` (a fresh in-memory store when null).
     static void Install(std::unique_ptr<SettingsStore> store);

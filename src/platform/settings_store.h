@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,8 @@ public:
         return value ? std::optional<Value>(*value) : std::nullopt;
     }
     void SetValue(std::string_view key, Value value) { Write(key, std::move(value)); }
+    // Every key that holds a value, in byte order.
+    virtual std::vector<std::string> Keys() const = 0;
 
 protected:
     // The value under `key`, or null when absent; valid until the next write.

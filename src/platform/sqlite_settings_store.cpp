@@ -193,6 +193,13 @@ public:
     }
     ~SqliteSettingsStore() override;
 
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        keys.reserve(cache_.size());
+        for (const auto& [key, value] : cache_) keys.push_back(key);
+        return keys;
+    }
+
 private:
     const Value* Find(std::string_view key) const override;
     void Write(std::string_view key, Value value) override;
