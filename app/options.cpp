@@ -72,7 +72,15 @@ const char* const kPicturesDirHelp =
     "$XDG_PICTURES_DIR, else the desktop's user-dirs, else ~/Pictures)";
 const char* const kReportHelp =
     "Append one JSON line per run the bot finishes to this file\n"
-    "(its figures, as the summary at the end gives them)";
+    "(its figures, as the summary at the end gives them); with --replay,\n"
+    "one per run the replay goes through";
+const char* const kRecordHelp =
+    "Record the run into this file (JSON lines: the seed, the run's options\n"
+    "and every frame's input), for --replay";
+const char* const kReplayHelp =
+    "Play a recorded run back headless, frame for frame, and check that it\n"
+    "ends with the saved records it ended with (exit code 2: the file is\n"
+    "refused, 1: the replay ended otherwise)";
 const char* const kAdsHelp =
     "How the house ads behave (default: video in a window, instant headless)\n"
     "  video        a rewarded video plays for a few seconds;\n"
@@ -93,7 +101,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
     const CLI::Validator folderName = PathName("folder", "FOLDER");
 
     cli.add_flag("--headless", o.headless, "Run without a window (the same frames, as fast as possible)");
-    auto* autoplay = cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
+    cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
     cli.add_option("--runs", o.runs, "Runs the bot plays before the program ends")
         ->check(WholeNumber(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
@@ -101,7 +109,9 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
     cli.add_option("--frames", o.frames, "Stop after this many frames (0: until the game ends)")
         ->check(WholeNumber(0, std::numeric_limits<int>::max()))
         ->capture_default_str();
-    cli.add_option("--report", o.reportFile, kReportHelp)->check(PathName("file", "FILE"))->needs(autoplay);
+    auto* report = cli.add_option("--report", o.reportFile, kReportHelp)->check(PathName("file", "FILE"));
+    cli.add_option("--record", o.recordFile, kRecordHelp)->check(PathName("file", "FILE"));
+    auto* replay = cli.add_option("--replay", o.replayFile, kReplayHelp)->check(PathName("file", "FILE"));
     cli.add_option("--data-dir", o.dataDir, kDataDirHelp)->check(folderName);
     cli.add_option("--pictures-dir", o.picturesDir, kPicturesDirHelp)->check(folderName);
     cli.add_option("--ads", ads, kAdsHelp)
@@ -119,12 +129,18 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
         ->check(CLI::Validator(CheckWindowSize, "WxH"));
     cli.add_flag("--fullscreen", o.fullscreen,
                  "Start fullscreen (F11 toggles; default: as when last closed)");
+    // The recording decides how a replay runs.
+    for (const char* decided : {"--record", "--autoplay", "--runs", "--seed", "--frames", "--ads", "--window",
+                                "--fullscreen", "--headless"})
+        replay->excludes(cli.get_option(decided));
     cli.add_option("--log-level", o.logLevel, "How much the log (on stderr) says")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}))
         ->capture_default_str();
 
     try {
         cli.parse(argc, argv);
+        if (report->count() > 0 && !o.autoplay && o.replayFile.empty())
+            throw CLI::RequiresError("--report", "--autoplay or --replay");
     } catch (const CLI::ParseError& e) {
         return {std::nullopt, cli.exit(e, out, err)};
     }

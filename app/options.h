@@ -22,6 +22,8 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: a fresh seed, logged so the run can be replayed
     int frames = 0;                     // 0: until the game ends
     std::filesystem::path reportFile;   // empty: no run report
+    std::filesystem::path recordFile;   // empty: nothing recorded
+    std::filesystem::path replayFile;   // empty: a run of its own, not a recorded one played back
     // Empty: the player's own folder for a window run, a fresh temporary one (removed at exit) for
     // a headless or bot run, which must not spend the player's coins or answer their dialogs.
     std::filesystem::path dataDir;

@@ -5,14 +5,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <random>
 
+#include "app/record_replay.h"
 #include "app/run_data_folder.h"
 #include "app/stop_signals.h"
 #include "app/window_settings.h"
 #include "content/art/window_icon.h"
 #include "content/boot.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/backend/headless/replay_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/data_folder_lock.h"
 #include "platform/engine.h"
@@ -22,7 +25,9 @@
 #include "platform/pictures_folder.h"
 #include "platform/player_prefs.h"
 #include "platform/random.h"
+#include "platform/recording_backend.h"
 #include "platform/screen_capture.h"
+#include "platform/services/network.h"
 #include "platform/services/service_clock.h"
 #include "platform/services/services.h"
 #include "platform/time.h"
@@ -97,6 +102,13 @@ int RunProgram(Options options) {
     platform::LogToStandardError();
     platform::SetLogLevel(options.logLevel);
     StopSignals::Catch();
+    // A replay file is read whole and judged before anything plays.
+    std::optional<platform::Replay> replay;
+    if (!options.replayFile.empty()) {
+        replay = LoadReplay(options.replayFile);
+        if (!replay) return kReplayRefusedExitCode;
+        PlayAsRecorded(options, replay->header);
+    }
     const std::uint64_t seed = options.seed.value_or(FreshSeed());
     platform::Random::Seed(seed);
     platform::LogInfo("level-eater {} (seed {})", LE_VERSION, seed);
@@ -106,21 +118,43 @@ int RunProgram(Options options) {
     // Set once the engine exists; the end of each frame asks it to quit after a stop signal.
     std::function<void()> requestQuit;
     const auto screenshots = ScreenshotTaker(options);
-    auto backend = ChooseBackend(options, [&screenshots, &requestQuit] {
+    const auto endOfFrame = [&screenshots, &requestQuit] {
         if (screenshots) screenshots();
         if (StopSignals::received() && requestQuit) requestQuit();
-    });
-    // ChooseBackend gives the headless backend exactly when the run is headless.
-    auto* headlessBackend =
-        options.headless ? static_cast<platform::headless::HeadlessBackend*>(backend.get()) : nullptr;
-    auto* windowBackend = options.headless ? nullptr : static_cast<platform::sdl::SdlBackend*>(backend.get());
+    };
+    std::unique_ptr<platform::Backend> backend;
+    platform::headless::HeadlessBackend* headlessBackend = nullptr;
+    platform::sdl::SdlBackend* windowBackend = nullptr;
+    platform::headless::ReplayBackend* replaying = nullptr;
+    if (replay) {
+        auto played = std::make_unique<platform::headless::ReplayBackend>(std::move(*replay));
+        played->SetEndOfFrameHandler(endOfFrame);
+        replaying = played.get();
+        backend = std::move(played);
+    } else {
+        backend = ChooseBackend(options, endOfFrame);
+        // ChooseBackend gives the headless backend exactly when the run is headless.
+        if (options.headless)
+            headlessBackend = static_cast<platform::headless::HeadlessBackend*>(backend.get());
+        else
+            windowBackend = static_cast<platform::sdl::SdlBackend*>(backend.get());
+    }
+    platform::RecordingBackend* recording = nullptr;
+    if (!options.recordFile.empty()) {
+        auto recorder = std::make_unique<platform::RecordingBackend>(std::move(backend));
+        recording = recorder.get();
+        backend = std::move(recorder);
+    }
 
     // Declared before the engine, so that a temporary folder goes only once nothing writes to it.
     const RunDataFolder dataFolder =
         RunDataFolder::Choose(options.dataDir, options.headless || options.autoplay);
     if (!dataFolder.path().empty()) platform::Paths::SetDataDirOverride(dataFolder.path());
     LogDataFolder(dataFolder.kind());
-    if (!options.picturesDir.empty()) platform::PicturesFolder::SetPath(options.picturesDir);
+    if (!options.picturesDir.empty())
+        platform::PicturesFolder::SetPath(options.picturesDir);
+    else if (replaying)  // a replayed share sheet keeps its copies with the replay's data
+        platform::PicturesFolder::SetPath(platform::Paths::DataFolder() / "pictures");
     // Held to the end, past the last save; a second copy stops here before touching anything.
     const auto dataFolderLock = platform::DataFolderLock::Acquire(platform::Paths::DataFolder());
     if (!dataFolderLock) return EXIT_FAILURE;
@@ -129,22 +163,32 @@ int RunProgram(Options options) {
         windowBackend->SetIcon(*content::art::WindowIcon::Make());
         windowBackend->Show(WindowSettings::Load(options));
     }
+    if (replaying && !SetUpAsRecorded(replaying->replay().header)) return kReplayRefusedExitCode;
 
-    if (options.headless && options.frames == 0 && !options.autoplay) {
+    if (options.headless && options.frames == 0 && !options.autoplay && !replaying) {
         options.frames =
             static_cast<int>(kUnattendedHeadlessSeconds / platform::headless::HeadlessBackend::kFrameSeconds);
         platform::LogInfo("headless without the bot: stopping after {} frames (--frames sets another count)",
                           options.frames);
     }
 
-    platform::services::ServiceClock::FollowFrames(options.headless);
+    // A recorded window session runs its services on frame time too, so that their answers land
+    // on the frames its recorded times decide, and a replay meets them there.
+    platform::services::ServiceClock::FollowFrames(options.headless || recording);
     platform::Engine engine(std::move(backend));
     requestQuit = [&engine] { engine.RequestQuit(); };
     // The rating dialog and the share sheet wait for an answer that neither the bot nor a headless
     // run gives.
     const platform::services::AdMode ads = options.ads.value_or(
         options.headless ? platform::services::AdMode::Instant : platform::services::AdMode::Video);
-    const bool playerAnswers = !options.headless && !options.autoplay;
+    const bool playerAnswers =
+        replaying ? replaying->replay().header.playerAnswers : !options.headless && !options.autoplay;
+    // The settings as the run finds them, before the services or the game write any.
+    if (recording &&
+        !recording->Begin(options.recordFile, RecordingHeader(options, seed, ads, playerAnswers))) {
+        platform::ResetEngine();
+        return EXIT_FAILURE;
+    }
     platform::services::InstallLocalServices({ads, playerAnswers, playerAnswers});
     content::BootOptions boot;
     boot.seed = seed;
@@ -161,7 +205,7 @@ int RunProgram(Options options) {
         boot.queuePointer = [headlessBackend](const platform::PointerState& state) {
             headlessBackend->QueuePointer(state);
         };
-    else if (options.autoplay)
+    else if (windowBackend && options.autoplay)
         boot.queuePointer = [windowBackend](const platform::PointerState& state) {
             windowBackend->QueuePointer(state);
         };
@@ -171,10 +215,15 @@ int RunProgram(Options options) {
     engine.Run(options.frames);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     platform::LogInfo("{} frames in {:.3f} s", platform::Time::frameCount(), took.count());
+    int exitCode = EXIT_SUCCESS;
+    // The recording ends with the game's settings. The window's placement, saved after them, is the
+    // desktop's own: a replay has no window to place.
+    if (recording && !recording->Close()) exitCode = EXIT_FAILURE;
     if (windowBackend) WindowSettings::Save(windowBackend->placement());
+    if (replaying) exitCode = JudgeReplay(replaying->replay(), replaying->framesPlayed());
     // Everything in the scenes goes while the backend is still there.
     platform::ResetEngine();
-    return EXIT_SUCCESS;
+    return exitCode;
 }
 
 }  // namespace app

@@ -122,11 +122,14 @@ float FloatNumber(const Json& value, std::string_view name) {
     return static_cast<float>(number);
 }
 
-Json SizeArray(int width, int height) { return Json::array({width, height}); }
+Json SizeArray(int width, int height) {
+    return Json::array({width, height});
+}
 
 std::pair<int, int> Size(const Json& j, std::string_view name, int smallest) {
     const Json& value = Member(j, name);
-    if (!value.is_array() || value.size() != 2) throw Damaged(fmt::format("\"{}\" is not [width, height]", name));
+    if (!value.is_array() || value.size() != 2)
+        throw Damaged(fmt::format("\"{}\" is not [width, height]", name));
     return {WholeValue<int>(value[0], name, smallest, kLargestScreenSide),
             WholeValue<int>(value[1], name, smallest, kLargestScreenSide)};
 }
@@ -191,8 +194,8 @@ ReplayHeader HeaderFrom(const Json& j) {
     if (format == j.end() || *format != std::string(kFormatName)) throw Damaged("it is not a replay file");
     const int version = Whole<int>(j, "version");
     if (version != ReplayHeader::kFormatVersion)
-        throw Damaged(fmt::format("it is a replay of format version {}; this program plays version {}", version,
-                                  ReplayHeader::kFormatVersion));
+        throw Damaged(fmt::format("it is a replay of format version {}; this program plays version {}",
+                                  version, ReplayHeader::kFormatVersion));
     ReplayHeader h;
     h.programVersion = Text(j, "program");
     h.seed = Whole<std::uint64_t>(j, "seed");
@@ -279,7 +282,8 @@ Json FrameLine(const ReplayFrame& frame, const ReplayFrame& quiet) {
     if (frame.seconds != quiet.seconds) j["seconds"] = frame.seconds;
     const PointerState& p = frame.events.pointer;
     if (!SamePointer(p, quiet.events.pointer))
-        j["pointer"] = {{"down", p.down}, {"held", p.held}, {"up", p.up}, {"x", p.position.x}, {"y", p.position.y}};
+        j["pointer"] = {
+            {"down", p.down}, {"held", p.held}, {"up", p.up}, {"x", p.position.x}, {"y", p.position.y}};
     const KeyboardState& k = frame.events.keyboard;
     if (k.down != quiet.events.keyboard.down || k.held != quiet.events.keyboard.held)
         j["keys"] = {{"down", k.down}, {"held", k.held}};
@@ -297,7 +301,8 @@ ReplayFrame FrameFrom(const Json& j, int frameCount) {
     frame.frame = Whole<int>(j, "frame", 0, frameCount);
     if (const auto seconds = j.find("seconds"); seconds != j.end()) {
         frame.seconds = FloatNumber(*seconds, "seconds");
-        if (frame.seconds < 0 || frame.seconds > kLongestFrameSeconds) throw Damaged("\"seconds\" is out of range");
+        if (frame.seconds < 0 || frame.seconds > kLongestFrameSeconds)
+            throw Damaged("\"seconds\" is out of range");
     }
     if (const auto pointer = j.find("pointer"); pointer != j.end()) {
         if (!pointer->is_object()) throw Damaged("\"pointer\" is not an object");
@@ -404,8 +409,8 @@ ReplayReadOutcome ReadReplay(std::istream& in) {
             if (j.contains("end")) {
                 replay.frameCount = Whole<int>(j, "end", 0);
                 if (replay.frameCount <= previous.frame)
-                    throw Damaged(fmt::format("it closes at {} frames, but frame {} was recorded", replay.frameCount,
-                                              previous.frame));
+                    throw Damaged(fmt::format("it closes at {} frames, but frame {} was recorded",
+                                              replay.frameCount, previous.frame));
                 replay.settingsAtEnd = SettingsFrom(j, "settings");
                 closed = true;
                 continue;
@@ -426,8 +431,9 @@ ReplayReadOutcome ReadReplay(std::istream& in) {
     }
     if (number == 0) return {std::nullopt, "the file is empty"};
     if (!closed)
-        return {std::nullopt, fmt::format("it ends after line {} without its closing line: the recording was cut short",
-                                          number)};
+        return {std::nullopt,
+                fmt::format("it ends after line {} without its closing line: the recording was cut short",
+                            number)};
     return {std::move(replay), {}};
 }
 
@@ -449,7 +455,9 @@ ReplayWriter::ReplayWriter(const std::filesystem::path& file, const ReplayHeader
 
 ReplayWriter::~ReplayWriter() = default;
 
-bool ReplayWriter::ok() const { return static_cast<bool>(impl_->out); }
+bool ReplayWriter::ok() const {
+    return static_cast<bool>(impl_->out);
+}
 
 void ReplayWriter::WriteFrame(const ReplayFrame& frame, const ReplayFrame& previous) {
     const ReplayFrame quiet = QuietFrameAfter(previous, fixedFrameSeconds_);

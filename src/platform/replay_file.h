@@ -39,15 +39,15 @@ struct ReplayHeader {
 
     std::string programVersion;
     std::uint64_t seed = 0;
-    std::string adsMode;          // as the --ads option names it
-    bool autoplay = false;        // the bot played
-    int runs = 1;                 // the runs the bot was asked for
-    bool headless = false;        // no window (a window session replays headless too)
-    bool playerAnswers = false;   // the rating dialog and share sheet waited for the player
-    std::string reachability;     // the network as the run saw it: none, carrier or local
+    std::string adsMode;                    // as the --ads option names it
+    bool autoplay = false;                  // the bot played
+    int runs = 1;                           // the runs the bot was asked for
+    bool headless = false;                  // no window (a window session replays headless too)
+    bool playerAnswers = false;             // the rating dialog and share sheet waited for the player
+    std::string reachability;               // the network as the run saw it: none, carrier or local
     int windowWidth = 0, windowHeight = 0;  // as asked for
     int screenWidth = 0, screenHeight = 0;  // the screen at the first frame
-    float fixedFrameSeconds = 0;  // a frame's real seconds unless its line says otherwise
+    float fixedFrameSeconds = 0;            // a frame's real seconds unless its line says otherwise
     StoredSettings settingsAtStart;
 
     bool operator==(const ReplayHeader&) const = default;

@@ -70,7 +70,9 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
                                  "--log-level",
                                  "debug",
                                  "--report",
-                                 "/tmp/runs.jsonl"});
+                                 "/tmp/runs.jsonl",
+                                 "--record",
+                                 "/tmp/run.replay"});
     ASSERT_TRUE(parsed.outcome.options) << parsed.err;
     const Options& o = *parsed.outcome.options;
     EXPECT_TRUE(o.headless);
@@ -88,6 +90,27 @@ TEST(OptionsTest, EveryOptionReachesTheRecord) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_EQ(o.logLevel, "debug");
     EXPECT_EQ(o.reportFile, "/tmp/runs.jsonl");
+    EXPECT_EQ(o.recordFile, "/tmp/run.replay");
+}
+
+// A replay runs as its recording ran: only where it keeps its data, its report and its log are
+// its own to choose.
+TEST(OptionsTest, AReplayTakesOnlyTheOptionsTheRecordingLeavesOpen) {
+    const Parsed parsed =
+        Parse({"--replay", "run.replay", "--report", "runs.jsonl", "--data-dir", "/tmp/le"});
+    ASSERT_TRUE(parsed.outcome.options) << parsed.err;
+    EXPECT_EQ(parsed.outcome.options->replayFile, "run.replay");
+    EXPECT_EQ(parsed.outcome.options->reportFile, "runs.jsonl");
+    for (const char* decided : {"--seed 3", "--autoplay", "--runs 2", "--ads never", "--headless",
+                                "--frames 9", "--window 720x1280", "--fullscreen", "--record other.replay"}) {
+        SCOPED_TRACE(decided);
+        std::vector<std::string> args{"--replay", "run.replay"};
+        std::istringstream words(decided);
+        for (std::string word; words >> word;) args.push_back(word);
+        const Parsed refused = Parse(args);
+        EXPECT_FALSE(refused.outcome.options);
+        EXPECT_NE(refused.err.find("excludes"), std::string::npos) << refused.err;
+    }
 }
 
 TEST(OptionsTest, EachAdModeByName) {

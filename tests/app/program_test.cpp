@@ -15,6 +15,7 @@
 
 #include "platform/data_folder_lock.h"
 #include "platform/png_loader.h"
+#include "platform/replay_file.h"
 #include "platform/sqlite_settings_store.h"
 #include "save/key_utils.h"
 
@@ -383,6 +384,135 @@ TEST_F(ProgramTest, ASecondCopyOnTheSameDataFolderSaysSoAndTouchesNothing) {
 
     firstCopy.reset();
     EXPECT_EQ(RunProgram("--headless --frames 30 " + DataDir()).exitCode, 0);
+}
+
+// --record and --replay. The stored settings of a data folder, each key with its typed value.
+platform::StoredSettings StoredIn(const fs::path& dataFolder) {
+    const auto store = platform::OpenSqliteSettingsStore(dataFolder / platform::kSettingsFileName);
+    platform::StoredSettings settings;
+    for (const std::string& key : store->Keys()) settings.emplace(key, *store->GetValue(key));
+    return settings;
+}
+
+// The report's lines without the longest frame, which the wall clock measures.
+std::vector<std::string> ReportLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        nlohmann::ordered_json report = nlohmann::ordered_json::parse(line);
+        report.erase("longestFrameMs");
+        lines.push_back(report.dump());
+    }
+    return lines;
+}
+
+TEST_F(ProgramTest, ARecordedBotRunReplaysToTheSameReportAndTheSameSavedRecords) {
+    const fs::path recording = folder / "bot.replay";
+    const ProgramRun recorded = RunProgram(
+        "--headless --autoplay --runs 2 --seed 3 --report '" + (folder / "recorded.jsonl").string() +
+        "' --record '" + recording.string() + "' --data-dir '" + (folder / "recorded").string() + "'");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.log;
+    const ProgramRun replayed =
+        RunProgram("--replay '" + recording.string() + "' --report '" + (folder / "replayed.jsonl").string() +
+                   "' --data-dir '" + (folder / "replayed").string() + "'");
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.log;
+    EXPECT_NE(replayed.log.find("replay done"), std::string::npos) << replayed.log;
+
+    const std::vector<std::string> report = ReportLines(folder / "recorded.jsonl");
+    ASSERT_EQ(report.size(), 2u);
+    EXPECT_EQ(ReportLines(folder / "replayed.jsonl"), report);
+    const platform::StoredSettings records = StoredIn(folder / "recorded");
+    EXPECT_TRUE(records.contains(game::save::KeyUtils::PlayerData));
+    EXPECT_EQ(StoredIn(folder / "replayed"), records);
+}
+
+// A window's frames come as the machine gives them; played back headless, they lead to the same
+// records, from the player's own saved game the window started on.
+TEST_F(ProgramTest, ARecordedWindowSessionReplaysHeadlessFromTheSavedGameItStartedOn) {
+    {
+        auto store = platform::OpenSqliteSettingsStore(folder / "window" / platform::kSettingsFileName);
+        store->SetString(game::save::KeyUtils::PlayerData, R"({"0":4321})");
+    }
+    const fs::path recording = folder / "window.replay";
+    const ProgramRun recorded = RunProgram("--frames 200 --record '" + recording.string() + "' --data-dir '" +
+                                               (folder / "window").string() + "'",
+                                           "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.log;
+    ASSERT_EQ(recorded.log.find("running headless"), std::string::npos) << recorded.log;
+    std::ifstream in(recording);
+    std::string header, frame;
+    ASSERT_TRUE(std::getline(in, header) && std::getline(in, frame));
+    EXPECT_EQ(nlohmann::json::parse(header)["headless"], false);
+    EXPECT_TRUE(nlohmann::json::parse(frame).contains("seconds"))
+        << "a window's frame of its own length: " << frame;
+
+    const ProgramRun replayed = RunProgram("--replay '" + recording.string() + "' --data-dir '" +
+                                           (folder / "replayed").string() + "'");
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.log;
+    const platform::StoredSettings records = StoredIn(folder / "window");
+    EXPECT_EQ(std::get<std::string>(records.at(game::save::KeyUtils::PlayerData)), R"({"0":4321})");
+    EXPECT_EQ(StoredIn(folder / "replayed"), records);
+}
+
+// A file refused is refused before anything plays: no report line, no saved setting.
+TEST_F(ProgramTest, AReplayThatCannotBePlayedAsRecordedIsRefusedBeforeAnythingPlays) {
+    const fs::path recording = folder / "short.replay";
+    ASSERT_EQ(
+        RunProgram("--headless --frames 120 --seed 9 --record '" + recording.string() + "' " + DataDir())
+            .exitCode,
+        0);
+    const std::string text = ReadFile(recording);
+    const fs::path damaged = folder / "damaged.replay";
+    std::ofstream(damaged) << text.substr(0, text.size() / 2);
+    const fs::path foreign = folder / "foreign.replay";
+    std::ofstream(foreign) << std::regex_replace(text, std::regex("\"ads\":\"instant\""),
+                                                 "\"ads\":\"sometimes\"");
+    const fs::path used = folder / "used";
+    platform::OpenSqliteSettingsStore(used / platform::kSettingsFileName)->SetInt("TutorialEnable", 1);
+    const struct {
+        fs::path file;
+        fs::path dataFolder;
+        const char* message;
+    } cases[] = {
+        {damaged, folder / "fresh", "the file was truncated; nothing was played"},
+        {foreign, folder / "fresh", "the ads mode \"sometimes\" is none this program knows"},
+        {recording, used, "it holds saved settings already"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.filename().string() + " into " + c.dataFolder.filename().string());
+        const fs::path report = folder / "report.jsonl";
+        const ProgramRun run = RunProgram("--replay '" + c.file.string() + "' --report '" + report.string() +
+                                          "' --data-dir '" + c.dataFolder.string() + "'");
+        EXPECT_EQ(run.exitCode, 2) << run.log;
+        EXPECT_NE(run.log.find(c.message), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("frames in"), std::string::npos) << "no frame ran: " << run.log;
+        EXPECT_FALSE(fs::exists(report));
+        EXPECT_FALSE(fs::exists(folder / "fresh" / platform::kSettingsFileName));
+    }
+    EXPECT_EQ(StoredIn(used).size(), 1u);
+}
+
+TEST_F(ProgramTest, AReplayThatEndsOtherwiseThanItsRecordingSaysHow) {
+    const fs::path recording = folder / "run.replay";
+    ASSERT_EQ(
+        RunProgram("--headless --frames 300 --seed 9 --record '" + recording.string() + "' " + DataDir())
+            .exitCode,
+        0);
+    const std::string text = ReadFile(recording);
+    const std::string recordedCoins = R"({"key":"KeyUtils.PlayerData","text":"{\"0\":0}"})";
+    ASSERT_NE(text.rfind(recordedCoins), std::string::npos) << text.substr(text.rfind('\n', text.size() - 2));
+    std::string tampered = text;
+    tampered.replace(text.rfind(recordedCoins), recordedCoins.size(),
+                     R"({"key":"KeyUtils.PlayerData","text":"{\"0\":999}"})");
+    std::ofstream(recording) << tampered;
+    const ProgramRun run =
+        RunProgram("--replay '" + recording.string() + "' --data-dir '" + (folder / "again").string() + "'");
+    EXPECT_EQ(run.exitCode, 1) << run.log;
+    EXPECT_NE(
+        run.log.find(
+            R"(the replay ended otherwise than the recording: KeyUtils.PlayerData is "{"0":0}" (recorded "{"0":999}"))"),
+        std::string::npos)
+        << run.log;
 }
 
 }  // namespace

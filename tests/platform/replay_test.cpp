@@ -85,7 +85,9 @@ constexpr float kStep = 1.0f / 60;
 
 std::deque<ScriptedFrame> WindowSession() {
     std::deque<ScriptedFrame> frames;
-    auto frame = [&](float seconds) -> ScriptedFrame& { return frames.emplace_back(ScriptedFrame{seconds, {}}); };
+    auto frame = [&](float seconds) -> ScriptedFrame& {
+        return frames.emplace_back(ScriptedFrame{seconds, {}});
+    };
     frame(kStep);
     frame(0.021f).events.pointer = {true, true, false, {100, 200}};
     frame(kStep).events.pointer = {false, true, false, {130, 260}};
@@ -98,10 +100,13 @@ std::deque<ScriptedFrame> WindowSession() {
     ScriptedFrame& back = frame(kStep);
     back.events.focusChanges = {true};
     back.events.pauseChanges = {false};
-    frame(kStep).events.keyboard = {KeyboardState::Bit(platform::Key::Escape), KeyboardState::Bit(platform::Key::Escape)};
+    frame(kStep).events.keyboard = {KeyboardState::Bit(platform::Key::Escape),
+                                    KeyboardState::Bit(platform::Key::Escape)};
     frame(kStep).events.keyboard = {0, KeyboardState::Bit(platform::Key::Escape)};  // held: quiet
-    frame(kStep).events.typed = {{TextInput::Kind::Text, "Ann\xC3\xA9"}, {TextInput::Kind::Backspace, {}},
-                                 {TextInput::Kind::Text, "\xFF"}, {TextInput::Kind::Submit, {}}};
+    frame(kStep).events.typed = {{TextInput::Kind::Text, "Ann\xC3\xA9"},
+                                 {TextInput::Kind::Backspace, {}},
+                                 {TextInput::Kind::Text, "\xFF"},
+                                 {TextInput::Kind::Submit, {}}};
     ScriptedFrame& resized = frame(kStep);
     resized.screenWidth = 720;
     resized.screenHeight = 1280;
@@ -131,7 +136,8 @@ TEST_F(ReplayTest, ARecordedWindowSessionPlaysBackFrameForFrame) {
     platform::Screen::SetSize(540, 960);
     platform::PlayerPrefs::SetString("KeyUtils.PlayerData", "{\"0\":120}");
     platform::PlayerPrefs::SetFloat("volume", 0.3f);
-    auto owned = std::make_unique<platform::RecordingBackend>(std::make_unique<ScriptedBackend>(WindowSession()));
+    auto owned =
+        std::make_unique<platform::RecordingBackend>(std::make_unique<ScriptedBackend>(WindowSession()));
     platform::RecordingBackend* recording = owned.get();
     platform::Engine recorded(std::move(owned));
     platform::ReplayHeader header;
@@ -165,9 +171,12 @@ const char* const kHeader =
     R"("autoplay":true,"runs":2,"headless":true,"playerAnswers":false,"reachability":"local",)"
     R"("window":[540,960],"screen":[1080,1920],"step":0.01666666753590107,"settings":[]})";
 const std::string kValid = std::string(kHeader) + "\n" +
-                           R"({"frame":3,"pointer":{"down":true,"held":true,"up":false,"x":540.0,"y":700.0}})" "\n"
-                           R"({"frame":4,"seconds":0.02,"pause":[true],"keys":{"down":1,"held":1}})" "\n"
-                           R"({"end":10,"settings":[{"key":"coins","int":5},{"keyHex":"ff","text":"x"}]})" "\n";
+                           R"({"frame":3,"pointer":{"down":true,"held":true,"up":false,"x":540.0,"y":700.0}})"
+                           "\n"
+                           R"({"frame":4,"seconds":0.02,"pause":[true],"keys":{"down":1,"held":1}})"
+                           "\n"
+                           R"({"end":10,"settings":[{"key":"coins","int":5},{"keyHex":"ff","text":"x"}]})"
+                           "\n";
 
 platform::ReplayReadOutcome Read(const std::string& text) {
     std::istringstream in(text);
@@ -208,9 +217,9 @@ TEST(ReplayFileTest, AValidFileReadsWholeAndFillsTheQuietFrames) {
 }
 
 TEST(ReplayFileTest, AFileThatIsNotWhatItSaysIsRefusedWholeSayingWhy) {
-    const std::string lines[] = {kHeader,
-                                 R"({"frame":3,"pointer":{"down":true,"held":true,"up":false,"x":540.0,"y":700.0}})",
-                                 R"({"frame":4,"seconds":0.02,"pause":[true],"keys":{"down":1,"held":1}})"};
+    const std::string lines[] = {
+        kHeader, R"({"frame":3,"pointer":{"down":true,"held":true,"up":false,"x":540.0,"y":700.0}})",
+        R"({"frame":4,"seconds":0.02,"pause":[true],"keys":{"down":1,"held":1}})"};
     const struct {
         const char* name;
         std::string text;
@@ -219,20 +228,27 @@ TEST(ReplayFileTest, AFileThatIsNotWhatItSaysIsRefusedWholeSayingWhy) {
         {"empty", "", "the file is empty"},
         {"another version", Replaced(kValid, "\"version\":1", "\"version\":2"),
          "line 1: it is a replay of format version 2; this program plays version 1"},
-        {"not a replay", Replaced(kValid, "level-eater replay", "something else"), "line 1: it is not a replay file"},
+        {"not a replay", Replaced(kValid, "level-eater replay", "something else"),
+         "line 1: it is not a replay file"},
         {"a header without its seed", Replaced(kValid, "\"seed\":7,", ""), "line 1: \"seed\" is missing"},
         {"bad JSON", Replaced(kValid, "\"frame\":4,", "\"frame\":4"), "line 3: it is not JSON"},
         {"truncated in a line", kValid.substr(0, kValid.size() - 20), "line 4: it is cut short"},
         {"truncated at a line's end", lines[0] + "\n" + lines[1] + "\n",
          "it ends after line 2 without its closing line: the recording was cut short"},
-        {"out of order", lines[0] + "\n" + lines[2] + "\n" + lines[1] + "\n" + R"({"end":10,"settings":[]})" "\n",
+        {"out of order",
+         lines[0] + "\n" + lines[2] + "\n" + lines[1] + "\n" +
+             R"({"end":10,"settings":[]})"
+             "\n",
          "line 3: frame 3 comes after frame 4: the frames are out of order"},
-        {"a frame twice", Replaced(kValid, "\"frame\":4", "\"frame\":3"), "line 3: frame 3 comes after frame 3"},
+        {"a frame twice", Replaced(kValid, "\"frame\":4", "\"frame\":3"),
+         "line 3: frame 3 comes after frame 3"},
         {"a frame past the end", Replaced(kValid, "\"end\":10", "\"end\":4"),
          "line 4: it closes at 4 frames, but frame 4 was recorded"},
         {"more after the end", kValid + lines[2] + "\n", "line 5: there is more after the closing line"},
-        {"a wrong type", Replaced(kValid, "\"down\":true", "\"down\":1"), "line 2: \"down\" is not true or false"},
-        {"a negative frame", Replaced(kValid, "\"frame\":3", "\"frame\":-3"), "line 2: \"frame\" is out of range"},
+        {"a wrong type", Replaced(kValid, "\"down\":true", "\"down\":1"),
+         "line 2: \"down\" is not true or false"},
+        {"a negative frame", Replaced(kValid, "\"frame\":3", "\"frame\":-3"),
+         "line 2: \"frame\" is out of range"},
         {"a frame of no time", Replaced(kValid, "\"seconds\":0.02", "\"seconds\":-1"),
          "line 3: \"seconds\" is out of range"},
         {"a broken byte", Replaced(kValid, "\"ff\"", "\"fg\""), "line 4: \"fg\" is no hexadecimal byte"},

@@ -18,7 +18,9 @@ public:
 
     const Replay& replay() const { return replay_; }
     int framesPlayed() const { return next_; }
-    void SetEndOfFrameHandler(std::function<void()> handler) { inner_.SetEndOfFrameHandler(std::move(handler)); }
+    void SetEndOfFrameHandler(std::function<void()> handler) {
+        inner_.SetEndOfFrameHandler(std::move(handler));
+    }
 
     FrameEvents PollEvents() override;
     float FrameSeconds() override { return current_.seconds; }
