@@ -216,7 +216,7 @@ ReplayHeader HeaderFrom(const Json& j) {
 
 bool SamePointer(const PointerState& a, const PointerState& b) {
     return a.down == b.down && a.held == b.held && a.up == b.up && a.position.x == b.position.x &&
-           a.position.y == b.position.y;
+           a.position.y == b.position.y && a.hovering == b.hovering;
 }
 
 Json FlagList(const std::vector<bool>& flags) {
@@ -282,8 +282,8 @@ Json FrameLine(const ReplayFrame& frame, const ReplayFrame& quiet) {
     if (frame.seconds != quiet.seconds) j["seconds"] = frame.seconds;
     const PointerState& p = frame.events.pointer;
     if (!SamePointer(p, quiet.events.pointer))
-        j["pointer"] = {
-            {"down", p.down}, {"held", p.held}, {"up", p.up}, {"x", p.position.x}, {"y", p.position.y}};
+        j["pointer"] = {{"down", p.down},    {"held", p.held},    {"up", p.up},
+                        {"x", p.position.x}, {"y", p.position.y}, {"hover", p.hovering}};
     const KeyboardState& k = frame.events.keyboard;
     if (k.down != quiet.events.keyboard.down || k.held != quiet.events.keyboard.held)
         j["keys"] = {{"down", k.down}, {"held", k.held}};
@@ -311,6 +311,7 @@ ReplayFrame FrameFrom(const Json& j, int frameCount) {
         p.held = Flag(*pointer, "held");
         p.up = Flag(*pointer, "up");
         p.position = {FloatNumber(Member(*pointer, "x"), "x"), FloatNumber(Member(*pointer, "y"), "y")};
+        p.hovering = pointer->contains("hover") && Flag(*pointer, "hover");
     }
     if (const auto keys = j.find("keys"); keys != j.end()) {
         if (!keys->is_object()) throw Damaged("\"keys\" is not an object");
@@ -366,7 +367,7 @@ ReplayFrame QuietFrameAfter(const ReplayFrame& previous, float fixedFrameSeconds
     quiet.frame = previous.frame + 1;
     quiet.seconds = fixedFrameSeconds;
     const PointerState& p = previous.events.pointer;
-    quiet.events.pointer = {false, p.held, false, p.position};
+    quiet.events.pointer = {false, p.held, false, p.position, p.hovering};
     quiet.events.keyboard = {0, previous.events.keyboard.held};
     quiet.screenWidth = previous.screenWidth;
     quiet.screenHeight = previous.screenHeight;

@@ -7,7 +7,7 @@
 //      the run found it;
 //   2. one line per frame that differs from a quiet frame, in frame order: its real seconds where
 //      they are not the fixed step, the pointer where it is not the last one carried on (released
-//      edges cleared, held kept), the keys likewise, typed text, focus and pause notices, a quit
+//      edges cleared, held and hovering kept), the keys likewise, typed text, focus and pause notices, a quit
 //      request, and the screen size where it changed;
 //   3. the closing line: how many frames the run had and every stored setting as it left them.
 // A file without its closing line (cut short) is refused, as is any line that is not the JSON it

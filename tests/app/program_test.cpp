@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_settings.h"
 #include "platform/data_folder_lock.h"
 #include "platform/png_loader.h"
 #include "platform/replay_file.h"
@@ -449,8 +450,12 @@ TEST_F(ProgramTest, ARecordedWindowSessionReplaysHeadlessFromTheSavedGameItStart
     const ProgramRun replayed = RunProgram("--replay '" + recording.string() + "' --data-dir '" +
                                            (folder / "replayed").string() + "'");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.log;
-    const platform::StoredSettings records = StoredIn(folder / "window");
+    platform::StoredSettings records = StoredIn(folder / "window");
     EXPECT_EQ(std::get<std::string>(records.at(game::save::KeyUtils::PlayerData)), R"({"0":4321})");
+    // The window's placement is saved once the run is over, by the window alone.
+    for (std::string_view key : {app::WindowSettings::kWidthKey, app::WindowSettings::kHeightKey,
+                                 app::WindowSettings::kFullscreenKey})
+        EXPECT_EQ(records.erase(std::string(key)), 1u) << key;
     EXPECT_EQ(StoredIn(folder / "replayed"), records);
 }
 

@@ -62,7 +62,8 @@ public:
         std::string line = std::to_string(platform::Time::frameCount()) + " dt " +
                            std::to_string(platform::Time::unscaledDeltaTime()) + " pointer " +
                            std::to_string(p.down) + std::to_string(p.held) + std::to_string(p.up) + " " +
-                           std::to_string(p.position.x) + "," + std::to_string(p.position.y) + " esc " +
+                           std::to_string(p.position.x) + "," + std::to_string(p.position.y) + " hover " +
+                           std::to_string(p.hovering) + " esc " +
                            std::to_string(platform::Input::GetKeyDown(platform::Key::Escape)) +
                            std::to_string(platform::Input::GetKey(platform::Key::Escape)) + " screen " +
                            std::to_string(platform::Screen::width()) + "x" +
@@ -92,7 +93,8 @@ std::deque<ScriptedFrame> WindowSession() {
     frame(0.021f).events.pointer = {true, true, false, {100, 200}};
     frame(kStep).events.pointer = {false, true, false, {130, 260}};
     frame(kStep).events.pointer = {false, true, false, {130, 260}};  // held still: a quiet frame
-    frame(0.0331f).events.pointer = {false, false, true, {150, 300}};
+    frame(0.0331f).events.pointer = {false, false, true, {150, 300}, true};
+    frame(kStep).events.pointer = {false, false, false, {150, 300}, true};  // hovering on: quiet
     ScriptedFrame& away = frame(kStep);
     away.events.focusChanges = {false};
     away.events.pauseChanges = {true};

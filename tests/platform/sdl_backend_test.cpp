@@ -181,18 +181,16 @@ TEST_F(SdlBackendTest, EnterSpaceAndTabAreKeysUnlessTextIsBeingTyped) {
         {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space}, {SDLK_TAB, Key::Tab}};
     for (const auto& [code, key] : keys) {
         SCOPED_TRACE(SDL_GetKeyName(code));
+        const auto bit = platform::KeyboardState::Bit(key);
         PushKey(SDL_KEYDOWN, code);
-        backend->PollEvents();
-        EXPECT_TRUE(Input::GetKeyDown(key));
+        EXPECT_EQ(backend->PollEvents().keyboard.down & bit, bit);
         PushKey(SDL_KEYUP, code);
-        backend->PollEvents();
-        EXPECT_FALSE(Input::GetKey(key));
+        EXPECT_EQ(backend->PollEvents().keyboard.held & bit, 0u);
 
         platform::ui::TextInput::SetRequested(true);  // as a focused text field asks
         backend->PollEvents();
         PushKey(SDL_KEYDOWN, code);
-        backend->PollEvents();
-        EXPECT_FALSE(Input::GetKeyDown(key)) << "the text field's";
+        EXPECT_EQ(backend->PollEvents().keyboard.down & bit, 0u) << "the text field's";
         platform::ui::TextInput::SetRequested(false);
         PushKey(SDL_KEYUP, code);
         backend->PollEvents();
