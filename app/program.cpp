@@ -163,7 +163,10 @@ int RunProgram(Options options) {
         windowBackend->SetIcon(*content::art::WindowIcon::Make());
         windowBackend->Show(WindowSettings::Load(options));
     }
-    if (replaying && !SetUpAsRecorded(replaying->replay().header)) return kReplayRefusedExitCode;
+    if (replaying && !SetUpAsRecorded(replaying->replay().header)) {
+        platform::ResetEngine();  // the art workers stop before the program ends
+        return kReplayRefusedExitCode;
+    }
 
     if (options.headless && options.frames == 0 && !options.autoplay && !replaying) {
         options.frames =
