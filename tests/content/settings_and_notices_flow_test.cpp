@@ -5,7 +5,9 @@
 
 #include <string_view>
 
+#include "content/autoplay/popup_player.h"
 #include "content/boot.h"
+#include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/gameplay_hud_layout.h"
 #include "content/scenes/menu_scene.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_text.h"
 #include "support/engine_fixture.h"
+#include "ui/base/popup_base.h"
 #include "ui/popups/bottom_notify_popup.h"
 #include "ui/popups/setting_popup.h"
 
@@ -98,6 +101,9 @@ TEST_F(SettingsAndNoticesFlowTest, HomeAndTheRunEachOpenTheirSettingsAndTheStrip
     StepInto(SceneName::Gameplay);
     StepSeconds(1.25f);
     EXPECT_EQ(NoticeShown(), "") << "the notice from home played out over the change";
+    // The run starts once the start options are answered; until then they hold the pause.
+    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds);
+    Press(content::scenes::kStartNoThanksButton);
     Press(content::scenes::kHudPauseButton);
     ASSERT_TRUE(Popup());
     EXPECT_TRUE(Popup()->isPauseGame);
@@ -114,9 +120,12 @@ TEST_F(SettingsAndNoticesFlowTest, HomeAndTheRunEachOpenTheirSettingsAndTheStrip
 TEST_F(SettingsAndNoticesFlowTest, TheBotClosesTheSettingsItOpenedByAccidentAndPlaysOn) {
     BootGame(true);
     StepInto(SceneName::Gameplay);
+    // The bot answers the start options first.
+    for (int frame = 0; frame < 600 && platform::Time::timeScale() == 0; ++frame) Step();
+    ASSERT_FLOAT_EQ(platform::Time::timeScale(), 1);
     Press(content::scenes::kHudPauseButton);
     ASSERT_FLOAT_EQ(platform::Time::timeScale(), 0);
-    Step(5);
+    StepSeconds(2 * content::autoplay::PopupPlayer::kLookSeconds);
     EXPECT_FALSE(Popup()->IsShown());
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
     const float played = platform::Time::time();

@@ -236,8 +236,8 @@ void BuildInterface() {
     BuildChooseStartPopup(popupLayer);
     BuildLevelUpPopup(popupLayer);
     BuildLosePopup(popupLayer);
-    BuildResultPopup(popupLayer);
-    BuildSharePopup(popupLayer);
+    GameObject& result = BuildResultPopup(popupLayer);
+    BuildSharePopup(popupLayer, &result);
     BuildSettingPopup(popupLayer, true);
     ui::Canvas* coinFly = MakeScreenCanvas("CoinFly", nullptr, kCoinFlyCanvasSorting);
     BuildCoinFly(coinFly->gameObject(), flyTargets);

@@ -63,7 +63,7 @@ Ref<RectTransform> RectOf(const Component& widget) {
 
 }  // namespace
 
-void BuildResultPopup(GameObject& popupLayer) {
+GameObject& BuildResultPopup(GameObject& popupLayer) {
     GameObject& root = MakePopupRoot("ResultPopup", popupLayer);
     auto* popup = root.AddComponent<ResultPopup>();
     const PopupFrame frame = MakePopupFrame(root, kPanelPosition, "Level 1");
@@ -108,6 +108,7 @@ void BuildResultPopup(GameObject& popupLayer) {
     popup->arrow = RectOf(*arrow);
     popup->shareButton = share->RefAs<Button>();
     frame.content->SetActive(false);
+    return *frame.content;
 }
 
 }  // namespace content::scenes

@@ -16,6 +16,7 @@ inline constexpr std::string_view kResultNoThanksButton = "ResultNoThanksButton"
 inline constexpr std::string_view kResultShareButton = "ResultShareButton";
 
 // Builds the popup, hidden, under `popupLayer` (an object of the run's popup canvas).
-void BuildResultPopup(platform::GameObject& popupLayer);
+// Returns the popup's content (the share card hands the coin panel back to it).
+platform::GameObject& BuildResultPopup(platform::GameObject& popupLayer);
 
 }  // namespace content::scenes

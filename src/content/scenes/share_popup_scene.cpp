@@ -39,6 +39,7 @@ constexpr RectLayout kLight = Centred({0, 320}, {480, 480});
 constexpr RectLayout kAvatar = Centred({0, 320}, {340, 340});
 constexpr RectLayout kLevel = Centred({0, 115}, {800, 100});
 constexpr RectLayout kRarity = Centred({0, 35}, {840, 70});
+constexpr RectLayout kCombo = Centred({300, 230}, {220, 90});
 constexpr RectLayout kNameField = Centred({0, -85}, {620, 110});
 constexpr RectLayout kNameText = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
 constexpr RectLayout kHint = Centred({0, -190}, {800, 60});
@@ -46,7 +47,7 @@ constexpr RectLayout kCoinBox = Centred({0, -270}, {340, 100});
 constexpr RectLayout kCoinBoxText = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {45, 0}, {-110, 0}};
 constexpr RectLayout kShareButton = Centred({0, -435}, {440, 150});
 constexpr float kTitleSize = 72, kLevelSize = 84, kRaritySize = 46, kNameSize = 42, kHintSize = 44;
-constexpr float kCoinBoxSize = 56, kCaptionSize = 64;
+constexpr float kCoinBoxSize = 56, kCaptionSize = 64, kComboSize = 64;
 
 // A button whose sound the popup plays itself.
 Button* MakeQuietButton(std::string_view name, GameObject* parent, std::string_view sprite, const RectLayout& layout,
@@ -104,6 +105,10 @@ void BuildCard(game::ui::SharePopup& popup, GameObject* content) {
     UIText* rarity = MakeLabel("Rarity", card, "", kRaritySize, kRarity);
     rarity->color = kRarityInk;
     popup.txtContent = rarity->RefAs<UIText>();
+    UIText* combo = MakeLabel("Combo", card, "x0", kComboSize, kCombo);
+    combo->bold = true;
+    combo->color = kRarityInk;
+    popup.txtCombo = combo->RefAs<UIText>();
     popup.inputName = BuildNameField(card)->RefAs<InputField>();
     BuildRewardHints(popup, card);
 
@@ -116,7 +121,7 @@ void BuildCard(game::ui::SharePopup& popup, GameObject* content) {
 }
 }  // namespace
 
-void BuildSharePopup(GameObject& popupLayer) {
+void BuildSharePopup(GameObject& popupLayer, GameObject* resultContent) {
     GameObject* root = &RectTransform::Create(std::string(SharePopupNames::root), &popupLayer, kStretched)->gameObject();
     auto* popup = root->AddComponent<game::ui::SharePopup>();
     GameObject* content = &RectTransform::Create("Content", root, kStretched)->gameObject();
@@ -124,6 +129,7 @@ void BuildSharePopup(GameObject& popupLayer) {
     BuildCard(*popup, content);
     Button* close = MakeQuietButton(SharePopupNames::closeButton, content, ArtPaths::closeButton, kClose, "");
     popup->SetParts(*content, root, close);
+    if (resultContent) popup->resultParent = resultContent->ref();
     content->SetActive(false);
 }
 

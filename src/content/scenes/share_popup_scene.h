@@ -1,6 +1,6 @@
 #pragma once
 // The share card's layout: a dimmed screen, the card with the creature of the reached level over a
-// turning light, the level, the rarity line and the name field, the reward hint and coin box, the
+// turning light, the level, the run's best combo, the rarity line and the name field, the reward hint and coin box, the
 // share button and the close button. Built hidden under `popupLayer`, it opens on
 // "Popup.ShowSharePopup". The names are those of the objects a bot or a test presses.
 #include <string_view>
@@ -18,6 +18,7 @@ struct SharePopupNames {
     static constexpr std::string_view nameField = "SharePopup/Name";
 };
 
-void BuildSharePopup(platform::GameObject& popupLayer);
+// `resultContent`: the result popup's content, where the HUD's coin panel goes back when it closes.
+void BuildSharePopup(platform::GameObject& popupLayer, platform::GameObject* resultContent = nullptr);
 
 }  // namespace content::scenes

@@ -22,6 +22,7 @@
 #include "rules/game_constant.h"
 #include "save/key_utils.h"
 #include "ui/coin_fly/reward_effect.h"
+#include "ui/hud/gameplay_ui.h"
 
 namespace game::ui {
 namespace {
@@ -64,6 +65,7 @@ void SharePopup::OnDisable() {
 
 void SharePopup::Show() {
     PopupBase::Show();
+    if (GameplayUI::instance && parent) GameplayUI::instance->SetNewParentCoinPanel(parent->transform());
     ShowRewardHints(!isTakeCoin_);
     SetupView();
 }
@@ -89,6 +91,7 @@ void SharePopup::SetupView() {
         avatar->SetAnimation(0, rules::GameConstant::GetSkinName(level, "idle"), true);
     }
     if (txtContent) txtContent->SetText(RarityText(level));
+    if (txtCombo) txtCombo->SetText(fmt::format("x{}", GameplayUI::instance ? GameplayUI::instance->BesterHit() : 0));
     if (inputName) inputName->SetTextWithoutNotify(platform::PlayerPrefs::GetString(save::KeyUtils::PlayerName));
 }
 
@@ -101,6 +104,7 @@ void SharePopup::OnClickShare() {
     audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_BUTTON, kSoundVolume);
     if (closeButton) closeButton->gameObject().SetActive(false);
     SetActive(shareGroup, false);
+    if (GameplayUI::instance) GameplayUI::instance->ActiveCurrentCointPanel(false);
     isClickShare_ = true;
     StartRoutine(TakeScreenShotAndShare());
 }
@@ -133,6 +137,7 @@ void SharePopup::BackFromShare(bool shared) {
     isClickShare_ = false;
     if (closeButton) closeButton->gameObject().SetActive(true);
     SetActive(shareGroup, true);
+    if (GameplayUI::instance) GameplayUI::instance->ActiveCurrentCointPanel(true);
     if (!shared) {
         ShowRewardHints(!isTakeCoin_);
         return;
@@ -151,6 +156,7 @@ platform::Routine SharePopup::PayShareReward() {
 
 void SharePopup::Close() {
     audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_BUTTON, kSoundVolume);
+    if (GameplayUI::instance && resultParent) GameplayUI::instance->SetNewParentCoinPanel(resultParent->transform());
     Hide();
 }
 

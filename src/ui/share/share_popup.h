@@ -47,6 +47,9 @@ public:
     platform::Ref<platform::GameObject> effect;
     platform::Ref<platform::ui::UIText> txtLevel;
     platform::Ref<platform::ui::UIText> txtContent;
+    platform::Ref<platform::ui::UIText> txtCombo;
+    // Where the HUD's coin panel goes back to when the card closes: the result popup's content.
+    platform::Ref<platform::GameObject> resultParent;
     platform::Ref<platform::GameObject> boxGetCointOpenShare;
     platform::Ref<platform::GameObject> boxGetCoin;
     platform::Ref<platform::GameObject> shareGroup;
