@@ -59,7 +59,6 @@ void DemoBot::Update() {
         if (Click(scenes::kMenuPlayButton)) arrivedAt_ = now;
     } else if (scene == SceneName::Gameplay) {
         recorder_->Observe();
-        if (platform::Time::time() - runStartedAt_ >= kPlaySeconds) popups_.StopPlaying();
         if (popups_.Update(now)) {
             LiftFinger();
             return;
@@ -70,7 +69,6 @@ void DemoBot::Update() {
 
 void DemoBot::StartRun() {
     touching_ = false;
-    runStartedAt_ = platform::Time::time();
     popups_.BeginRun();
     recorder_->BeginRun(options_.seed, runsPlayed_ + 1);
 }
@@ -100,7 +98,7 @@ void DemoBot::Play() {
     }
     const float pixelsPerUnit = view_.pixelsPerUnit;
     const float seconds = platform::Time::deltaTime();
-    const platform::Vector2 move = popups_.playing() ? SteerStep(view_, seconds) : CarelessStep(view_, seconds);
+    const platform::Vector2 move = SteerStep(view_, seconds);
     const platform::Vector2 next{finger_.x + move.x * pixelsPerUnit, finger_.y + move.y * pixelsPerUnit};
     if (!touching_) {
         // The finger goes down on the creature (or as near it as the screen allows).

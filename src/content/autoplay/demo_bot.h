@@ -31,10 +31,6 @@ class RunRecorder;
 class DemoBot : public platform::Component {
 public:
     static constexpr float kLookSeconds = PopupPlayer::kLookSeconds;  // before pressing anything on a new screen
-    // Game time after which the bot stops playing a run: it declines the offers and the continue and
-    // walks the creature into the nearest stronger monster. Taking every upgrade and every booster by
-    // an instant video, it would otherwise keep most runs going for hours.
-    static constexpr float kPlaySeconds = 300;
     // How close to the screen's border the finger may come before it is lifted, in pixels.
     static constexpr float kFingerBorderPixels = 40;
 
@@ -61,7 +57,6 @@ private:
     RunRecorder* recorder_ = nullptr;
     game::framework::SceneName seenScene_ = game::framework::SceneName::None;
     float arrivedAt_ = 0;
-    float runStartedAt_ = 0;  // game time
     int runsPlayed_ = 0;
     bool finished_ = false;
     // The finger in a run: where it is on screen, and whether it touches.

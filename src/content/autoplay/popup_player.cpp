@@ -42,7 +42,6 @@ void PopupPlayer::BeginRun() {
     multiplierPressSeconds_ =
         kLookSeconds + kLongestSweepWaitSeconds * static_cast<float>(random_() % kSteps) / kSteps;
     continuesAsked_ = 0;
-    playing_ = true;
     popup_ = Popup::None;
 }
 
@@ -116,7 +115,7 @@ void PopupPlayer::AnswerStart(float onScreen) {
 }
 
 void PopupPlayer::AnswerLevelUp(float onScreen) {
-    if (!asked_ && playing_) {
+    if (!asked_) {
         const auto* popup = platform::FindObjectOfType<game::ui::LevelUpPopup>();
         const game::ui::LevelUpOptionView* coinsCard = popup ? popup->optionCoins.Get() : nullptr;
         const bool affordable = coinsCard && game::save::PlayerSaveLoadData().GetCoins() >= coinsCard->price;
@@ -131,7 +130,7 @@ void PopupPlayer::AnswerLevelUp(float onScreen) {
 }
 
 void PopupPlayer::AnswerLose(float onScreen) {
-    if (!asked_ && playing_ && continuesAsked_ == 0 && Press(scenes::kLoseContinueButton)) {
+    if (!asked_ && continuesAsked_ == 0 && Press(scenes::kLoseContinueButton)) {
         asked_ = true;
         askedAt_ = onScreen;
         ++continuesAsked_;

@@ -10,7 +10,6 @@
 // - the result popup: the multiplier on about one run in two, pressed at a moment of the sweep drawn
 //   for the run; no thanks otherwise.
 // - the settings, which a lift of the finger over the pause button opens: closed at once.
-// Once told to stop playing a run, it declines the level-up offers and the continue.
 // Its choices come from a generator of its own, seeded with the run's seed, so the same seed makes
 // the same choices without touching the game's random draws. Main thread only.
 #include <cstdint>
@@ -41,9 +40,6 @@ public:
 
     // Draws this run's choices.
     void BeginRun();
-    // Until the run ends: every offer declined, no continue.
-    void StopPlaying() { playing_ = false; }
-    bool playing() const { return playing_; }
     // Answers the popup on screen, if any; `now` is real time. True while a popup is open (the
     // finger stays off the play field).
     bool Update(float now);
@@ -67,7 +63,6 @@ private:
     bool takeMultiplier_ = false;
     float multiplierPressSeconds_ = 0;
     int continuesAsked_ = 0;
-    bool playing_ = true;
     // This visit of the popup on screen.
     Popup popup_ = Popup::None;
     float shownAt_ = 0;

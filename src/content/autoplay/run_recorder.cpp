@@ -13,6 +13,9 @@
 #include "playfield/director/gameplay_controller.h"
 #include "playfield/monsters/monster.h"
 #include "playfield/player/player.h"
+#include "playfield/pools/booster_pool.h"
+#include "playfield/pools/effect_pool.h"
+#include "playfield/pools/monster_pool.h"
 #include "platform/object.h"
 #include "platform/object_finder.h"
 #include "platform/paths.h"
@@ -93,6 +96,7 @@ void RunRecorder::Observe() {
     WatchStart();
     WatchResult();
     WatchCreature();
+    WatchPools();
     if (died_) return;
     WatchWaves();
     WatchBosses();
@@ -147,6 +151,9 @@ void RunRecorder::WatchResult() {
 void RunRecorder::WatchCreature() {
     const game::playfield::Player* player = game::playfield::Player::instance.Get();
     if (!player) return;
+    const int level = player->Level() + 1;
+    if (report_.levelTimeline.empty() || report_.levelTimeline.back().level != level)
+        report_.levelTimeline.push_back({platform::Time::time() - startedAt_, level});
     if (player->IsDead()) {
         if (!died_) report_.seconds = platform::Time::time() - startedAt_;
         died_ = true;
@@ -164,6 +171,20 @@ void RunRecorder::WatchCreature() {
     if (player->Life() < lastLife_ || player->LifeBackup() < lastBackup_) report_.hitsTaken += 1;
     lastLife_ = player->Life();
     lastBackup_ = player->LifeBackup();
+}
+
+// The pools never let a copy go, so what they hold by the run's end is the most the run needed.
+void RunRecorder::WatchPools() {
+    using namespace game::playfield;
+    std::size_t copies = 0;
+    const GameplayController* director = GameplayController::instance.Get();
+    if (const MonsterPool* monsters = MonsterPool::instance.Get(); monsters && director && director->monster)
+        copies += monsters->CountOf(*director->monster);
+    if (const BoosterPool* boosters = BoosterPool::instance.Get())
+        for (std::size_t kind = 0; kind < kBoosterKinds; ++kind)
+            copies += boosters->CountOf(static_cast<game::rules::BoosterType>(kind));
+    if (const EffectPool* effects = EffectPool::instance.Get()) copies += effects->CountOf(EffectType::KillEffect);
+    report_.pooledCopies = std::max(report_.pooledCopies, static_cast<int>(copies));
 }
 
 void RunRecorder::WatchWaves() {

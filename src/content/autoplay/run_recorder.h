@@ -5,7 +5,8 @@
 // coins), the level-up choice on the bus (each opening, and "Popup.HideLevelUpPopup" with the
 // booster applied right after it when an offer is taken), what the result popup says it paid, and
 // the analytics calls for claimed boosters and the loss's cause (through an AnalyticsTap that it
-// installs). The bot starts and ends each run and calls Observe once a frame in between. The longest frame is measured by the wall clock between two observed frames,
+// installs), and the copies the pools hold. The bot starts and ends each run and calls Observe once a
+// frame in between. The longest frame is measured by the wall clock between two observed frames,
 // from the run's second frame on (the first one also builds the play field). Main thread only.
 #include <chrono>
 #include <optional>
@@ -62,6 +63,7 @@ private:
     void WatchStart();
     void WatchResult();
     void WatchCreature();
+    void WatchPools();
     void WatchWaves();
     void WatchBosses();
     void TimeFrame();

@@ -67,7 +67,11 @@ std::string ToJsonLine(const RunReport& r) {
     line["multiplier"] = r.multiplier;
     line["coinsPaid"] = r.coinsPaid;
     line["causeOfDeath"] = r.causeOfDeath;
+    line["pooledCopies"] = r.pooledCopies;
     line["longestFrameMs"] = Rounded(r.longestFrameMs, 100);
+    nlohmann::ordered_json timeline = nlohmann::ordered_json::array();
+    for (const LevelAt& at : r.levelTimeline) timeline.push_back({Rounded(at.seconds, 1000), at.level});
+    line["levelTimeline"] = std::move(timeline);
     return line.dump();
 }
 

@@ -22,6 +22,12 @@ struct UpgradesTaken {
     std::array<int, kUpgradeKinds> ads{};
 };
 
+// The display level reached at a moment of the run's game time.
+struct LevelAt {
+    double seconds = 0;
+    int level = 0;
+};
+
 struct RunReport {
     std::uint64_t seed = 0;
     int run = 0;           // 1 for the first run of the program
@@ -41,7 +47,10 @@ struct RunReport {
     int multiplier = 0;    // the result's bonus multiplier won, 0 for none
     int coinsPaid = 0;     // by the result popup: its base reward and the bonus
     std::string causeOfDeath;  // of the last death: "hearts", "boss", "boss attack", or "none" for a run cut short
+    int pooledCopies = 0;      // monsters, boosters and effects the pools hold at the run's end, idle or in use
     double longestFrameMs = 0;
+    // The display level at the run's start and at every change of it (head start and upgrades included).
+    std::vector<LevelAt> levelTimeline;
 };
 
 // One line of JSON, without the line break, with the keys in a fixed order.

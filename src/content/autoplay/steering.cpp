@@ -103,21 +103,4 @@ platform::Vector2 SteerStep(const FieldView& view, float seconds, const Steering
     return Scaled(Unit(heading), stride * std::min(1.0f, Length(heading)));
 }
 
-platform::Vector2 CarelessStep(const FieldView& view, float seconds, const SteeringSettings& s) {
-    if (!view.creatureShown || seconds <= 0) return {};
-    const SeenThing* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (const SeenThing& thing : view.things) {
-        const float distance = Length(Between(view.creature, thing.position));
-        if (IsDanger(thing.kind) && distance < nearestDistance) {
-            nearest = &thing;
-            nearestDistance = distance;
-        }
-    }
-    if (!nearest) return {};
-    const Vector2 way = Between(view.creature, nearest->position);
-    const float stride = s.topSpeed * seconds;
-    return Length(way) <= stride ? way : Scaled(Unit(way), stride);
-}
-
 }  // namespace content::autoplay

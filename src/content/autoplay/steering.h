@@ -20,8 +20,5 @@ struct SteeringSettings {
 
 // The creature's move for a frame of `seconds`, in world units; zero when it is not shown.
 platform::Vector2 SteerStep(const FieldView& view, float seconds, const SteeringSettings& settings = {});
-// The move of a player who has stopped caring: straight at the nearest stronger monster or the boss
-// (zero when none is seen), so that the run comes to its end.
-platform::Vector2 CarelessStep(const FieldView& view, float seconds, const SteeringSettings& settings = {});
 
 }  // namespace content::autoplay

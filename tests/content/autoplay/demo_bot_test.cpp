@@ -1,9 +1,11 @@
 // The bot's whole runs, read from the report it writes: it takes the head start on some runs and
 // not on others, takes an upgrade at every level-up while it plays (never more upgrades than
 // level-ups), continues at most once per run, takes the multiplier on some runs, and each run's end
-// pays exactly the result's reward for the level reached, its bonus included.
+// pays exactly the result's reward for the level reached, its bonus included. Each report's level
+// timeline starts at level 1, holds the head start, and climbs to the highest level within the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -48,6 +50,25 @@ TEST(DemoBotTest, EveryRunGoesThroughThePopupsAndEndsOnTheResultsReward) {
         // much again times the multiplier when the bonus was won.
         EXPECT_EQ(run["coinsPaid"].get<int>(), 10 * level * (1 + multiplier));
         EXPECT_NE(run["causeOfDeath"], "none");
+        EXPECT_GT(run["pooledCopies"].get<int>(), 0);
+
+        const auto& timeline = run["levelTimeline"];
+        ASSERT_FALSE(timeline.empty());
+        EXPECT_EQ(timeline.front()[1], 1);
+        if (start > 1) {
+            ASSERT_GE(timeline.size(), 2u);
+            EXPECT_EQ(timeline[1][1], start);
+        }
+        int highest = 0;
+        double before = 0;
+        for (const auto& step : timeline) {
+            const double at = step[0];
+            EXPECT_GE(at, before);
+            EXPECT_LE(at, run["seconds"].get<double>());
+            before = at;
+            highest = std::max(highest, step[1].get<int>());
+        }
+        EXPECT_EQ(highest, level);
     }
     EXPECT_GT(headStarts, 0);
     EXPECT_LT(headStarts, 8);

@@ -1,7 +1,7 @@
 // How the bot answers each popup, on popups stood in by their named buttons: after its look, the
 // coins offer when the balance pays it and the video otherwise, "no thanks" when neither card has an
-// offer or the video never pays; one continue per run; every offer declined once it stops playing;
-// the head start taken on some runs only; and one press at a time, never a burst while a popup goes.
+// offer or the video never pays; one continue per run; the head start taken on some runs only;
+// and one press at a time, never a burst while a popup goes.
 #include "content/autoplay/popup_player.h"
 
 #include <gtest/gtest.h>
@@ -131,19 +131,6 @@ TEST_F(PopupPlayerTest, ContinuesOncePerRunAndDeclinesTheSecondDeath) {
     ShowPopup({scenes::kLoseContinueButton, scenes::kLoseNoThanksButton});
     Watch(t, kLook + 0.1f);
     EXPECT_EQ(pressed, std::vector<std::string>{std::string(scenes::kLoseNoThanksButton)});
-}
-
-TEST_F(PopupPlayerTest, OnceItStopsPlayingItDeclinesEveryOfferAndTheContinue) {
-    bot.StopPlaying();
-    platform::GameObject* levelUp = ShowPopup(
-        {scenes::kLevelUpBuyCoinsButton, scenes::kLevelUpBuyAdsButton, scenes::kLevelUpNoThanksButton});
-    float t = Watch(0, kLook + 0.1f);
-    Close(levelUp);
-    t = Watch(t, 1);
-    ShowPopup({scenes::kLoseContinueButton, scenes::kLoseNoThanksButton});
-    Watch(t, kLook + 0.1f);
-    EXPECT_EQ(pressed, (std::vector<std::string>{std::string(scenes::kLevelUpNoThanksButton),
-                                                 std::string(scenes::kLoseNoThanksButton)}));
 }
 
 TEST_F(PopupPlayerTest, TakesTheHeadStartOnSomeRunsOnly) {

@@ -1,6 +1,7 @@
 // What the run report reads off the bus and the creature: the upgrades taken at the level-up choice,
 // by kind and by how they were paid, told apart from boosters claimed elsewhere; and the continues,
-// with the run's time and its figures running on after a revival.
+// with the run's time and its figures running on after a revival; and the display level over the
+// run's time, jumps included.
 #include "content/autoplay/run_recorder.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,37 @@ TEST_F(RunRecorderTest, AContinueIsCountedAndTheRunGoesOnUntilTheLastDeath) {
     EXPECT_EQ(report.continues, 1);
     EXPECT_EQ(report.highestLevel, 5) << "the level reached after the continue counts";
     EXPECT_FLOAT_EQ(static_cast<float>(report.seconds), lastDeath - start);
+}
+
+TEST_F(RunRecorderTest, TheTimelineHoldsTheStartAndEachChangeOfLevelOnce) {
+    game::playfield::Player* player = nullptr;
+    {
+        platform::BuildScope build;
+        player = platform::GameObject::Create("Player")->AddComponent<game::playfield::Player>();
+    }
+    Step();
+    player->InitPlayer(0);
+    recorder->BeginRun(7, 1);
+    const float start = platform::Time::time();
+    const auto observe = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame, Step()) recorder->Observe();
+    };
+    observe(3);
+    player->InitPlayer(3);  // a head start
+    const float headStart = platform::Time::time();
+    observe(5);
+    player->InitPlayer(5);  // an upgrade's jump
+    const float jump = platform::Time::time();
+    observe(5);
+
+    const RunReport report = recorder->EndRun();
+    ASSERT_EQ(report.levelTimeline.size(), 3u);
+    const int levels[] = {1, 4, 6};
+    const float moments[] = {start, headStart, jump};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(report.levelTimeline[i].level, levels[i]) << i;
+        EXPECT_FLOAT_EQ(static_cast<float>(report.levelTimeline[i].seconds), moments[i] - start) << i;
+    }
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ RunReport MadeRun(int run, int level, double seconds, std::string cause) {
     r.multiplier = run % 2 ? 0 : 3;
     r.coinsPaid = 10 * level;
     r.causeOfDeath = std::move(cause);
+    r.pooledCopies = 42;
     r.longestFrameMs = 3.14159;
+    r.levelTimeline = {{0, 1}, {12.34567, 4}, {seconds, level}};
     return r;
 }
 
@@ -38,7 +40,8 @@ TEST(RunReportTest, OneLineWithEveryFigureInAFixedOrderAndShortDecimals) {
               R"("levelUps":5,"upgrades":{"coins":{"LifeBooster":0,"ShieldBooster":0,"ExpBooster":0,"Boom":0,)"
               R"("MaxLevelBooster":0,"Chest":0,"None":1},"ads":{"LifeBooster":0,"ShieldBooster":0,"ExpBooster":2,)"
               R"("Boom":0,"MaxLevelBooster":0,"Chest":0,"None":0}},"continues":1,"multiplier":3,"coinsPaid":60,)"
-              R"("causeOfDeath":"boss attack","longestFrameMs":3.14})");
+              R"("causeOfDeath":"boss attack","pooledCopies":42,"longestFrameMs":3.14,)"
+              R"("levelTimeline":[[0.0,1],[12.346,4],[61.233,6]]})");
 }
 
 TEST(RunReportTest, TheSummaryGivesMediansAndTotals) {

@@ -91,16 +91,5 @@ TEST(FieldViewTest, ALabelReadsStrongerOnlyInRed) {
     EXPECT_FALSE(LabelShowsStronger("Lv 3"));
 }
 
-TEST(SteeringTest, CarelessPlayWalksIntoTheNearestStrongerMonsterPastEverythingElse) {
-    const FieldView view = Field({{Kind::Edible, {1, 0}, 0.5f},
-                                  {Kind::Booster, {0, 1}, 0.5f},
-                                  {Kind::Stronger, {0, -4}, 0.5f},
-                                  {Kind::Boss, {6, 6}, 1.5f}});
-    const Vector2 step = CarelessStep(view, kFrame);
-    EXPECT_NEAR(step.x, 0, 1e-4f);
-    EXPECT_NEAR(step.y, -SteeringSettings{}.topSpeed * kFrame, 1e-4f);
-    EXPECT_EQ(Length(CarelessStep(Field({{Kind::Edible, {1, 0}, 0.5f}}), kFrame)), 0) << "nothing to run into";
-}
-
 }  // namespace
 }  // namespace content::autoplay
