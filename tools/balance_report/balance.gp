@@ -1,9 +1,11 @@
-# The balance chart: six panels over the data files balance_report writes into the current folder.
-set terminal pngcairo size 1800,1500 font "DejaVu Sans,12"
+# The balance chart: six panels over the data files balance_report writes into the current folder,
+# headed by the summary and with the goal marked (goal.gp sets both).
+load "goal.gp"
+set terminal pngcairo size 1800,1600 font "DejaVu Sans,12"
 set output "balance.png"
 set style fill solid 0.7 border -1
 set grid ytics lc rgb "#dddddd"
-set multiplot layout 3,2 title "Bot runs on the shipped level table" font ",16"
+set multiplot layout 3,2 title "Bot runs on the shipped level table\n".summary font ",14" margins 0.05, 0.96, 0.08, 0.88 spacing 0.12, 0.10
 
 set title "Display level over game time, while a tenth of the runs still plays"
 set xlabel "game time (s)"
@@ -12,12 +14,19 @@ set y2label "runs still playing"
 set y2tics
 set ytics nomirror
 set yrange [0:*]
-set y2range [0:*]
-set key top left
-plot "level_over_time.dat" using 1:6:7 with filledcurves lc rgb "#d8e6f5" title "10–90 %", \
+set y2range [0:runs]
+set key bottom right opaque box
+# The goal: a median run ends between these times, having reached this level.
+set object 1 rect from goal_min_seconds, graph 0 to goal_max_seconds, graph 1 behind fc rgb "#e3f2dc" fs solid 1.0 noborder
+set arrow 1 from graph 0, first goal_level to graph 1, first goal_level nohead dt 3 lw 2 lc rgb "#2e7d32" front
+set label 1 "goal: a median run ends in here, at level ≥ ".goal_level at goal_min_seconds, graph 0.97 offset 0.5, 0 tc rgb "#2e7d32" front
+plot "level_over_time.dat" using 1:6:7 with filledcurves lc rgb "#d8e6f5" title "10–90 % of the runs playing", \
      "" using 1:4:5 with filledcurves lc rgb "#9ec2e6" title "25–75 %", \
      "" using 1:3 with lines lw 3 lc rgb "#1f4e8c" title "median", \
-     "" using 1:2 axes x1y2 with lines dt 2 lw 2 lc rgb "#888888" title "runs playing"
+     "" using 1:2 axes x1y2 with lines dt 2 lw 2 lc rgb "#888888" title "runs still playing (right axis)"
+unset object 1
+unset arrow 1
+unset label 1
 unset y2label
 unset y2tics
 set ytics mirror
@@ -50,7 +59,7 @@ set title "Upgrades taken at the level-up choice, by the booster that came with 
 set xlabel ""
 set ylabel "upgrades"
 set style histogram rowstacked
-set key top right
+set key top left opaque box
 plot "upgrades.dat" using 2:xtic(1) lc rgb "#f2c314" title "paid with coins", \
      "" using 3 lc rgb "#8064a2" title "paid with a video"
 

@@ -93,6 +93,19 @@ void WritePanels(const std::vector<Run>& runs, const fs::path& folder) {
     }
 }
 
+// The goal and the summary, as gnuplot variables: the chart marks the goal and heads itself with
+// where the runs stand.
+void WriteGoal(const std::vector<Run>& runs, const fs::path& folder) {
+    std::string summary;
+    for (char c : Summarise(runs).Text()) summary += c == '"' || c == '\\' ? std::string{'\\', c} : std::string(1, c);
+    // One clause a line, so that the heading fits the chart's width.
+    for (std::size_t at = summary.find("; "); at != std::string::npos; at = summary.find("; ", at))
+        summary.replace(at, 2, "\\n");
+    std::ofstream out(folder / "goal.gp");
+    out << fmt::format("goal_level = {}\ngoal_min_seconds = {}\ngoal_max_seconds = {}\nruns = {}\nsummary = \"{}\"\n",
+                       kGoalLevel, kGoalMinSeconds, kGoalMaxSeconds, runs.size(), summary);
+}
+
 // Runs gnuplot on the chart's script inside `folder`, so that no path is ever spelled in its commands.
 bool RunGnuplot(const fs::path& folder, std::string& error) {
     std::string program = "gnuplot", script = LE_BALANCE_SCRIPT;
@@ -184,6 +197,7 @@ Summary Summarise(const std::vector<Run>& runs) {
 
 bool DrawChart(const std::vector<Run>& runs, const fs::path& folder, std::string& error) {
     WritePanels(runs, folder);
+    WriteGoal(runs, folder);
     return RunGnuplot(folder, error);
 }
 
