@@ -50,10 +50,12 @@ TEST(ShippedLevelTable, UpgradePairsShareTheirRatesAndAlwaysGoUp) {
         }
 }
 
-// Most monsters of every level can be eaten, and the rest still come as threats.
-TEST(ShippedLevelTable, MostMonstersAreEdibleAtEveryLevel) {
+// The first levels are the gentlest: most monsters of level 1 can be eaten, the edible share never
+// rises as the player climbs, a third or so stays edible at every level, and threats always come.
+TEST(ShippedLevelTable, TheEdibleShareStartsHighAndNeverRises) {
     const auto table = ShippedTable();
     ASSERT_NE(table, nullptr);
+    int previous = game::rules::kRateTotal;
     for (int levelPlayer = 0; levelPlayer < 40; ++levelPlayer) {
         int edible = 0;
         for (int draw = 0; draw < game::rules::kRateTotal; ++draw) {
@@ -61,8 +63,11 @@ TEST(ShippedLevelTable, MostMonstersAreEdibleAtEveryLevel) {
             ASSERT_GE(monster, 0);
             if (monster <= levelPlayer) ++edible;
         }
-        EXPECT_GE(edible, 60) << levelPlayer;
-        EXPECT_LE(edible, 75) << levelPlayer;
+        if (levelPlayer == 0) EXPECT_GE(edible, 70);
+        EXPECT_GE(edible, 30) << levelPlayer;
+        EXPECT_LE(edible, 80) << levelPlayer;
+        EXPECT_LE(edible, previous) << levelPlayer;
+        previous = edible;
     }
 }
 
