@@ -39,12 +39,13 @@ using game::rules::GameConstant;
 using game::ui::ChooseStartPopup;
 using platform::GameObject;
 using platform::Time;
+using testing_support::FakeAds;
 
 class ChooseStartPopupTest : public services_test::ServiceScene {
 protected:
     ChooseStartPopupTest() {
         content::art::RegisterArt();
-        Build();
+        control = Build();
         analytics->WaitForCheck();
         {
             platform::BuildScope build;
@@ -60,6 +61,8 @@ protected:
         game::ui::PopupBase::SetPlayerMovementSwitch(
             [this](bool canMove) { player->control.isCanMove = canMove; });
         Step();
+        EXPECT_TRUE(
+            StepUntil([] { return game::services::AdMediationManager::Instance()->IsRewardLoaded(); }));
     }
 
     // Builds the popup as the run's scene does and lets it draw its offer.
@@ -97,6 +100,7 @@ protected:
     }
     static GameState State() { return GameManager::Instance()->state; }
 
+    game::services::MasterControl* control = nullptr;
     platform::Camera* camera = nullptr;
     GameObject* layer = nullptr;
     game::playfield::Player* player = nullptr;
@@ -158,12 +162,17 @@ TEST_F(ChooseStartPopupTest, TheVideosRewardStartsTheRunAtTheOfferedLevel) {
 TEST_F(ChooseStartPopupTest, ARewardThatArrivesAfterNoThanksStartsNothing) {
     ChooseStartPopup* popup = Open();
     popup->level = 4;
-    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds);
-    Tap(*popup, kStartHeadStartButton);  // the reward is on its way
+    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.05f);
+    ads->mode = FakeAds::Mode::CloseEarly;  // the reward is held back, to come after the player left
+    Tap(*popup, kStartHeadStartButton);
+    Deliver();
+    ASSERT_TRUE(control->hasPendingReward()) << "the video closed before its reward";
     Tap(*popup, kStartNoThanksButton);
+    EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(player->Level(), 0);
     // Opened again before the old reward comes: that reward does not close the new opening.
     popup->Show();
+    ads->ReportRewarded();
     Deliver();
     EXPECT_TRUE(popup->IsShown());
     EXPECT_EQ(player->Level(), 0);

@@ -117,9 +117,12 @@ INSTANTIATE_TEST_SUITE_P(ByButtonOrEvent, LoseDeclineTest, testing::Bool());
 
 TEST_F(LosePopupTest, AContinueThatArrivesAfterTheDeclineNeverRevivesTheCreatureUnderTheResult) {
     Die();
-    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds);
-    Tap(*lose, kLoseContinueButton);  // the reward is on its way from the advertising service
+    ads->mode = FakeAds::Mode::CloseEarly;  // the reward is held back, to come after the decline
+    Tap(*lose, kLoseContinueButton);
+    Deliver();
+    ASSERT_TRUE(control->hasPendingReward()) << "the video closed before its reward";
     MessageSystem::TriggerEvent(MessageKey::Popup::HideLosePopup);
+    ads->ReportRewarded();
     Deliver();
     EXPECT_TRUE(player->IsDead());
     EXPECT_TRUE(result->IsShown());
