@@ -12,6 +12,7 @@
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -25,6 +26,7 @@
 #include "rules/game_constant.h"
 #include "services/service_scene.h"
 #include "support/ui_driver.h"
+#include "ui/base/escape_key_router.h"
 
 namespace ui_popups_test {
 namespace {
@@ -178,6 +180,31 @@ TEST_F(ChooseStartPopupTest, ARewardThatArrivesAfterNoThanksStartsNothing) {
     EXPECT_EQ(player->Level(), 0);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0);
 }
+
+// Enter and Space press "no thanks" once it shows, and Escape closes the popup the same way: the run
+// starts at level 1 and no video is asked for.
+class ChooseStartKeysTest : public ChooseStartPopupTest, public testing::WithParamInterface<platform::Key> {};
+
+TEST_P(ChooseStartKeysTest, TheKeyStartsAtLevelOneOnlyOnceNoThanksShows) {
+    {
+        platform::BuildScope build;
+        GameObject::Create("Keys")->AddComponent<game::ui::EscapeKeyRouter>();
+    }
+    ChooseStartPopup* popup = Open();
+    popup->level = 6;
+    backend().QueueKeyPress(GetParam());
+    Step();
+    EXPECT_TRUE(popup->IsShown());
+    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.05f);
+    backend().QueueKeyPress(GetParam());
+    Step();
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(player->Level(), 0);
+    EXPECT_EQ(ads->showCalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChooseStartKeysTest,
+                         testing::Values(platform::Key::Enter, platform::Key::Space, platform::Key::Escape));
 
 }  // namespace
 }  // namespace ui_popups_test
