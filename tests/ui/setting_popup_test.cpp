@@ -13,15 +13,18 @@
 #include "audio/vibrator.h"
 #include "content/art/art_paths.h"
 #include "content/art/register_art.h"
+#include "content/scenes/scene_kit.h"
 #include "content/scenes/setting_popup_layout.h"
 #include "framework/game_manager.h"
 #include "framework/game_state.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "platform/device.h"
+#include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/sprite.h"
 #include "platform/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "save/setting_save_load_data.h"
@@ -194,6 +197,30 @@ TEST_F(SettingPopupTest, TheRunsPopupHoldsThePauseWhileOpenAndTheHomeScreensLeav
         GameObject::Destroy(&popup->gameObject());
         Step();
     }
+}
+
+// Over the home screen, whose PLAY is its default: Enter or Space close the settings, leaving the
+// switches and the screen beneath alone.
+TEST_F(SettingPopupTest, EnterOrSpaceCloseTheSettingsAndReachNothingBeneath) {
+    int playPressed = 0;
+    {
+        platform::BuildScope build;
+        platform::ui::Button* play = content::scenes::MakeButton(
+            "Play", &canvas->gameObject(), "PLAY", ArtPaths::greenButton,
+            {.anchoredPosition = {0, 0}, .sizeDelta = {440, 150}}, [&playPressed] { ++playPressed; });
+        play->isDefault = true;
+    }
+    SettingPopup* popup = Build(false);
+    for (const platform::Key key : {platform::Key::Enter, platform::Key::Space}) {
+        Open();
+        backend().QueueKeyPress(key);
+        Step();
+        EXPECT_FALSE(popup->IsShown());
+        EXPECT_TRUE(SettingSaveLoadData().GetMusic());
+        EXPECT_TRUE(SettingSaveLoadData().GetSound());
+        EXPECT_TRUE(SettingSaveLoadData().GetVibra());
+    }
+    EXPECT_EQ(playPressed, 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/art_paths.h"
+#include "content/scenes/popup_kit.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/object.h"
 #include "platform/resources.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "ui/base/animation_ui.h"
-#include "ui/base/ui_animation_button_click.h"
 #include "ui/popups/choose_start_popup.h"
 
 namespace content::scenes {
@@ -39,7 +39,7 @@ constexpr RectLayout kTryLayout = Centered({0, -370}, {600, 170});
 constexpr RectLayout kTryCaptionLayout{
     {0, 0}, {1, 1}, {0.5f, 0.5f}, {75, 0}, {-190, 0}};  // right of the icon
 constexpr RectLayout kTryIconLayout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {36, 0}, {104, 104}};
-constexpr RectLayout kNoThanksLayout = Centered({0, -710}, {440, 120});
+constexpr Vector2 kNoThanksPosition{0, -710};
 
 constexpr float kTitleFontSize = 72;
 constexpr float kHintFontSize = 46;
@@ -54,14 +54,6 @@ UIText* Caption(const std::string& name, GameObject* parent, const std::string& 
     label->bold = true;
     label->color = color;
     return label;
-}
-
-// A button whose popup wires its action and sound; it shrinks while pressed.
-Button* PressableButton(std::string_view name, GameObject* parent, const std::string& caption,
-                        std::string_view sprite, const RectLayout& layout) {
-    Button* button = MakeButton(std::string(name), parent, caption, sprite, layout, nullptr);
-    button->gameObject().AddComponent<game::ui::UIAnimationButtonClick>();
-    return button;
 }
 
 }  // namespace
@@ -92,13 +84,12 @@ void BuildChooseStartPopup(GameObject& popupLayer) {
     level->gameObject().AddComponent<game::ui::AnimationUI>();
 
     Button* tryButton =
-        PressableButton(kStartHeadStartButton, &content, "", ArtPaths::greenButton, kTryLayout);
+        MakePopupButton(kStartHeadStartButton, &content, "", ArtPaths::greenButton, kTryLayout);
     tryButton->gameObject().AddComponent<game::ui::AnimationUI>();
     MakeImage("AdIcon", &tryButton->gameObject(), ArtPaths::ad, kTryIconLayout)->raycastTarget = false;
     Caption("Label", &tryButton->gameObject(), "START HERE", kTryFontSize, kTryCaptionLayout, Color::White());
 
-    Button* noThanks =
-        PressableButton(kStartNoThanksButton, &content, "No thanks", ArtPaths::redButton, kNoThanksLayout);
+    Button* noThanks = MakeNoThanksButton(kStartNoThanksButton, &content, kNoThanksPosition);
 
     popup->SetParts(content, &root, noThanks);
     popup->tryButton = tryButton->RefAs<Button>();

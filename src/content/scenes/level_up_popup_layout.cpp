@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/art_paths.h"
+#include "content/scenes/popup_kit.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/object.h"
 #include "platform/resources.h"
@@ -34,8 +35,6 @@ constexpr Color kInkColor = Color::Hex(0x2B2540);    // dark text on the light p
 constexpr Color kOfferColor = Color::Hex(0xE0457B);  // the offered level stands out
 constexpr Color kTitleColor = Color::White();
 constexpr Color kRaysColor{1, 0.92f, 0.55f, 0.6f};
-constexpr Color kNoThanksColor = Color::Hex(0x2B2540, 0.7f);
-constexpr Color kHitAreaColor{1, 1, 1, 0};  // a button that is only its caption
 
 // The panel and its ribbon, a little larger than their art's own pixels, kept in proportion.
 constexpr RectLayout kPanelLayout = At({0, 10}, {940, 1201});
@@ -67,8 +66,7 @@ constexpr RectLayout kBuyCaptionLayout = At({50, 4}, {200, 100});
 constexpr float kBuyFontSize = 60;
 constexpr const char* kAdCaption = "FREE";
 
-constexpr RectLayout kNoThanksLayout = At({0, -480}, {460, 110});  // at the foot of the panel
-constexpr float kNoThanksFontSize = 52;
+constexpr Vector2 kNoThanksPosition{0, -480};  // at the foot of the panel
 
 UIText* MakeText(const std::string& name, GameObject* parent, const std::string& text, float fontSize,
                  const RectLayout& layout, Color color, bool bold) {
@@ -162,10 +160,7 @@ void BuildLevelUpPopup(GameObject& popupLayer) {
     popup->optionCoins = BuildCard("CoinsOffer", content, -kCardOffsetX, true)->RefAs<LevelUpOptionView>();
     popup->optionAds = BuildCard("AdsOffer", content, kCardOffsetX, false)->RefAs<LevelUpOptionView>();
 
-    Button* noThanks = MakePressableButton(kLevelUpNoThanksButton, content, "", kNoThanksLayout);
-    noThanks->gameObject().GetComponent<UIImage>()->color = kHitAreaColor;
-    MakeText("Caption", &noThanks->gameObject(), "No, thanks", kNoThanksFontSize, kStretched, kNoThanksColor,
-             true);
+    Button* noThanks = MakeNoThanksButton(kLevelUpNoThanksButton, content, kNoThanksPosition);
 
     popup->SetParts(*content, root, noThanks);
     content->SetActive(false);

@@ -24,10 +24,9 @@ constexpr RectLayout kOfferLayout{.anchoredPosition = {0, -200}, .sizeDelta = {7
 constexpr RectLayout kContinueLayout{.anchoredPosition = {0, -370}, .sizeDelta = {560, 170}};
 constexpr RectLayout kContinueCaptionLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {50, 6}, {-100, 0}};
 constexpr RectLayout kAdIconLayout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {85, 6}, {100, 100}};
-constexpr RectLayout kNoThanksLayout{.anchoredPosition = {0, -690}, .sizeDelta = {400, 130}};
+constexpr Vector2 kNoThanksPosition{0, -690};
 
 constexpr float kOfferFontSize = 60;
-constexpr float kNoThanksFontSize = 54;
 constexpr Color kInk = Color::Hex(0x3B2A63);  // dark violet on the cream panel
 
 }  // namespace
@@ -51,9 +50,7 @@ void BuildLosePopup(GameObject& popupLayer) {
     adIcon->raycastTarget = false;
     adIcon->gameObject().AddComponent<game::ui::AnimationUI>();
 
-    Button* noThanks = MakePopupButton(kLoseNoThanksButton, frame.content, "No thanks", ArtPaths::blueButton,
-                                       kNoThanksLayout);
-    ButtonCaption(*noThanks).fontSize = kNoThanksFontSize;
+    Button* noThanks = MakeNoThanksButton(kLoseNoThanksButton, frame.content, kNoThanksPosition);
 
     popup->SetParts(*frame.content, &root, noThanks);
     popup->continueButton = continueButton->RefAs<Button>();

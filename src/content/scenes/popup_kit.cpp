@@ -23,6 +23,8 @@ constexpr Vector2 kPanelSize{900, 1150};
 constexpr RectLayout kRibbonLayout{.anchoredPosition = {0, 560}, .sizeDelta = {800, 180}};
 constexpr RectLayout kTitleLayout{.anchoredPosition = {0, 14}, .sizeDelta = {640, 100}};
 constexpr float kTitleFontSize = 76;
+constexpr Vector2 kNoThanksSize{440, 130};
+constexpr float kNoThanksFontSize = 54;
 }  // namespace
 
 GameObject& MakePopupRoot(const std::string& name, GameObject& popupLayer) {
@@ -61,6 +63,14 @@ Button* MakePopupButton(std::string_view name, GameObject* parent, const std::st
 
 UIText& ButtonCaption(Button& button) {
     return *button.gameObject().FindChild("Caption")->GetComponent<UIText>();
+}
+
+Button* MakeNoThanksButton(std::string_view name, GameObject* parent, Vector2 position) {
+    Button* button = MakePopupButton(name, parent, "No thanks", ArtPaths::blueButton,
+                                     {.anchoredPosition = position, .sizeDelta = kNoThanksSize});
+    ButtonCaption(*button).fontSize = kNoThanksFontSize;
+    button->isDefault = true;
+    return button;
 }
 
 }  // namespace content::scenes

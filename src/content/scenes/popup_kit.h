@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the run's end popups share in their layouts: the dimmed screen with the framed panel and
-// its title ribbon, the creature's portrait, and buttons with press feedback.
+// Pieces the run's popups share in their layouts: the dimmed screen with the framed panel and its
+// title ribbon, the creature's portrait, buttons with press feedback, and the "no thanks" button.
 #include <string>
 #include <string_view>
 
@@ -37,5 +37,9 @@ platform::ui::Button* MakePopupButton(std::string_view name, platform::GameObjec
                                       const std::string& caption, std::string_view sprite,
                                       const platform::ui::RectLayout& layout);
 platform::ui::UIText& ButtonCaption(platform::ui::Button& button);
+// The way out that costs nothing, looking the same on every popup. It is the popup's default
+// button: Enter or Space press it once the popup shows it (never the video or the purchase beside it).
+platform::ui::Button* MakeNoThanksButton(std::string_view name, platform::GameObject* parent,
+                                         platform::Vector2 position);
 
 }  // namespace content::scenes

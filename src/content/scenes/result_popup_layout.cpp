@@ -36,11 +36,10 @@ constexpr RectLayout kBonusLayout{.anchoredPosition = {0, -380}, .sizeDelta = {5
 constexpr RectLayout kBonusAdLayout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {85, 6}, {100, 100}};
 constexpr RectLayout kBonusLabelLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 6}, {-180, 0}};
 constexpr RectLayout kBonusCoinLayout{{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-85, 6}, {90, 90}};
-constexpr RectLayout kNoThanksLayout{.anchoredPosition = {0, -690}, .sizeDelta = {400, 130}};
+constexpr Vector2 kNoThanksPosition{0, -690};
 
 constexpr float kRowFontSize = 72;
 constexpr float kBonusFontSize = 72;
-constexpr float kNoThanksFontSize = 54;
 constexpr Color kInk = Color::Hex(0x3B2A63);  // dark violet on the cream panel
 
 UIText* MakeRowLabel(const char* name, GameObject* panel, const RectLayout& layout) {
@@ -91,9 +90,7 @@ GameObject& BuildResultPopup(GameObject& popupLayer) {
     bonusLabel->bold = true;
     MakeIcon("Coin", &bonusObject, ArtPaths::coin, kBonusCoinLayout);
 
-    Button* noThanks = MakePopupButton(kResultNoThanksButton, frame.content, "No thanks",
-                                       ArtPaths::blueButton, kNoThanksLayout);
-    ButtonCaption(*noThanks).fontSize = kNoThanksFontSize;
+    Button* noThanks = MakeNoThanksButton(kResultNoThanksButton, frame.content, kNoThanksPosition);
 
     popup->SetParts(*frame.content, &root, noThanks);
     popup->effect = rays->gameObject().ref();

@@ -101,7 +101,9 @@ game::ui::ButtonChangeSprite* BuildSwitch(GameObject& panel, const SwitchArt& ar
 Button* BuildCloseButton(GameObject& panel) {
     UIImage* image = MakeImage(kSettingCloseButtonName, &panel, ArtPaths::closeButton, kCloseLayout);
     image->gameObject().AddComponent<game::ui::UIAnimationButtonClick>();
-    return image->gameObject().AddComponent<Button>();
+    auto* button = image->gameObject().AddComponent<Button>();
+    button->isDefault = true;  // Enter or Space close the settings, never flip a switch
+    return button;
 }
 
 }  // namespace

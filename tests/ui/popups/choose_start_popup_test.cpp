@@ -12,6 +12,7 @@
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/object.h"
 #include "platform/random.h"
 #include "platform/time.h"
@@ -25,6 +26,7 @@
 #include "rules/game_constant.h"
 #include "services/service_scene.h"
 #include "support/ui_driver.h"
+#include "ui/base/escape_key_router.h"
 
 namespace ui_popups_test {
 namespace {
@@ -39,12 +41,13 @@ using game::rules::GameConstant;
 using game::ui::ChooseStartPopup;
 using platform::GameObject;
 using platform::Time;
+using testing_support::FakeAds;
 
 class ChooseStartPopupTest : public services_test::ServiceScene {
 protected:
     ChooseStartPopupTest() {
         content::art::RegisterArt();
-        Build();
+        control = Build();
         analytics->WaitForCheck();
         {
             platform::BuildScope build;
@@ -60,6 +63,8 @@ protected:
         game::ui::PopupBase::SetPlayerMovementSwitch(
             [this](bool canMove) { player->control.isCanMove = canMove; });
         Step();
+        EXPECT_TRUE(
+            StepUntil([] { return game::services::AdMediationManager::Instance()->IsRewardLoaded(); }));
     }
 
     // Builds the popup as the run's scene does and lets it draw its offer.
@@ -97,6 +102,7 @@ protected:
     }
     static GameState State() { return GameManager::Instance()->state; }
 
+    game::services::MasterControl* control = nullptr;
     platform::Camera* camera = nullptr;
     GameObject* layer = nullptr;
     game::playfield::Player* player = nullptr;
@@ -158,17 +164,47 @@ TEST_F(ChooseStartPopupTest, TheVideosRewardStartsTheRunAtTheOfferedLevel) {
 TEST_F(ChooseStartPopupTest, ARewardThatArrivesAfterNoThanksStartsNothing) {
     ChooseStartPopup* popup = Open();
     popup->level = 4;
-    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds);
-    Tap(*popup, kStartHeadStartButton);  // the reward is on its way
+    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.05f);
+    ads->mode = FakeAds::Mode::CloseEarly;  // the reward is held back, to come after the player left
+    Tap(*popup, kStartHeadStartButton);
+    Deliver();
+    ASSERT_TRUE(control->hasPendingReward()) << "the video closed before its reward";
     Tap(*popup, kStartNoThanksButton);
+    EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(player->Level(), 0);
     // Opened again before the old reward comes: that reward does not close the new opening.
     popup->Show();
+    ads->ReportRewarded();
     Deliver();
     EXPECT_TRUE(popup->IsShown());
     EXPECT_EQ(player->Level(), 0);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0);
 }
+
+// Enter and Space press "no thanks" once it shows, and Escape closes the popup the same way: the run
+// starts at level 1 and no video is asked for.
+class ChooseStartKeysTest : public ChooseStartPopupTest, public testing::WithParamInterface<platform::Key> {};
+
+TEST_P(ChooseStartKeysTest, TheKeyStartsAtLevelOneOnlyOnceNoThanksShows) {
+    {
+        platform::BuildScope build;
+        GameObject::Create("Keys")->AddComponent<game::ui::EscapeKeyRouter>();
+    }
+    ChooseStartPopup* popup = Open();
+    popup->level = 6;
+    backend().QueueKeyPress(GetParam());
+    Step();
+    EXPECT_TRUE(popup->IsShown());
+    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.05f);
+    backend().QueueKeyPress(GetParam());
+    Step();
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_EQ(player->Level(), 0);
+    EXPECT_EQ(ads->showCalls, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChooseStartKeysTest,
+                         testing::Values(platform::Key::Enter, platform::Key::Space, platform::Key::Escape));
 
 }  // namespace
 }  // namespace ui_popups_test

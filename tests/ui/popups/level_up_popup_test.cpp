@@ -17,6 +17,7 @@
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
 #include "platform/camera.h"
+#include "platform/input.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -34,6 +35,7 @@
 #include "services/tracking.h"
 #include "support/log_capture.h"
 #include "support/ui_driver.h"
+#include "ui/base/escape_key_router.h"
 #include "ui/popups/level_up_option_view.h"
 
 namespace ui_screens_test {
@@ -299,6 +301,34 @@ TEST_F(LevelUpPopupTest, ARewardPaysTheAdvertisementsOfferOnlyInTheOpeningThatAs
         popup->Hide();
     }
 }
+
+// Enter and Space press "no thanks" once it shows, and Escape closes the popup the same way: never
+// the coins' card, even with the coins to pay, nor the video's.
+class LevelUpKeysTest : public LevelUpPopupTest, public testing::WithParamInterface<platform::Key> {};
+
+TEST_P(LevelUpKeysTest, TheKeyDeclinesOnlyOnceNoThanksShows) {
+    {
+        platform::BuildScope build;
+        platform::GameObject::Create("Keys")->AddComponent<game::ui::EscapeKeyRouter>();
+    }
+    OpenAt(0);
+    SetCoins(1000);
+    const int videosBefore = ads->showCalls;
+    backend().QueueKeyPress(GetParam());
+    Step();
+    EXPECT_TRUE(popup->IsShown());
+    StepSeconds(LevelUpPopup::kNoThanksDelaySeconds + 0.05f);
+    backend().QueueKeyPress(GetParam());
+    Step();
+    EXPECT_FALSE(popup->IsShown());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(player->Level(), 0);
+    EXPECT_TRUE(coinChanges.empty());
+    EXPECT_EQ(ads->showCalls, videosBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LevelUpKeysTest,
+                         testing::Values(platform::Key::Enter, platform::Key::Space, platform::Key::Escape));
 
 TEST_F(LevelUpPopupTest, ADrawWithoutAnOfferLeavesOnlyNoThanks) {
     OpenAt(0);

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
+#include "platform/input.h"
 #include "platform/ui/skeleton_graphic.h"
 #include "rules/game_constant.h"
 #include "run_end_fixture.h"
+#include "ui/base/escape_key_router.h"
 
 namespace ui_popups_test {
 namespace {
@@ -117,9 +121,12 @@ INSTANTIATE_TEST_SUITE_P(ByButtonOrEvent, LoseDeclineTest, testing::Bool());
 
 TEST_F(LosePopupTest, AContinueThatArrivesAfterTheDeclineNeverRevivesTheCreatureUnderTheResult) {
     Die();
-    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds);
-    Tap(*lose, kLoseContinueButton);  // the reward is on its way from the advertising service
+    ads->mode = FakeAds::Mode::CloseEarly;  // the reward is held back, to come after the decline
+    Tap(*lose, kLoseContinueButton);
+    Deliver();
+    ASSERT_TRUE(control->hasPendingReward()) << "the video closed before its reward";
     MessageSystem::TriggerEvent(MessageKey::Popup::HideLosePopup);
+    ads->ReportRewarded();
     Deliver();
     EXPECT_TRUE(player->IsDead());
     EXPECT_TRUE(result->IsShown());
@@ -130,6 +137,41 @@ TEST_F(LosePopupTest, AContinueThatArrivesAfterTheDeclineNeverRevivesTheCreature
     EXPECT_TRUE(result->IsShown());
     EXPECT_EQ(State(), GameState::Coin);
 }
+
+// The run's end by the keyboard alone: Enter, Space or Escape each decline the lose popup and then
+// the result, every time only once that popup shows its "no thanks", and never start a video.
+class RunEndKeysTest : public LosePopupTest, public testing::WithParamInterface<platform::Key> {
+protected:
+    RunEndKeysTest() {
+        platform::BuildScope build;
+        platform::GameObject::Create("Keys")->AddComponent<game::ui::EscapeKeyRouter>();
+    }
+    void Press() {
+        backend().QueueKeyPress(GetParam());
+        Step();
+    }
+};
+
+TEST_P(RunEndKeysTest, TheKeyDeclinesEachPopupOnceItsNoThanksShows) {
+    Die();
+    for (game::ui::PopupBase* popup : std::initializer_list<game::ui::PopupBase*>{lose, result}) {
+        SCOPED_TRACE(popup->gameObject().name());
+        ASSERT_TRUE(popup->IsShown());
+        Press();
+        EXPECT_TRUE(popup->IsShown()) << "its no thanks is still waiting out its delay";
+        StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.05f);
+        Press();
+        EXPECT_FALSE(popup->IsShown());
+    }
+    StepSeconds(3);
+    EXPECT_EQ(ads->showCalls, 0);
+    EXPECT_TRUE(player->IsDead());
+    EXPECT_EQ(payments.size(), 1u) << "the result's own reward, no bonus";
+    EXPECT_EQ(rankings, std::vector<bool>{true});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, RunEndKeysTest,
+                         testing::Values(platform::Key::Enter, platform::Key::Space, platform::Key::Escape));
 
 class NoAdLosePopupTest : public RunEndFixture {
 protected:
