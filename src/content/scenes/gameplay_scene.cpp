@@ -8,6 +8,7 @@
 #include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
 #include "content/scenes/playfield_templates.h"
+#include "content/scenes/ranking_popup_layout.h"
 #include "content/scenes/result_popup_layout.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/setting_popup_layout.h"
@@ -238,6 +239,7 @@ void BuildInterface() {
     BuildLosePopup(popupLayer);
     GameObject& result = BuildResultPopup(popupLayer);
     BuildSharePopup(popupLayer, &result);
+    BuildRankingPopup(popupLayer);
     BuildSettingPopup(popupLayer, true);
     ui::Canvas* coinFly = MakeScreenCanvas("CoinFly", nullptr, kCoinFlyCanvasSorting);
     BuildCoinFly(coinFly->gameObject(), flyTargets);
