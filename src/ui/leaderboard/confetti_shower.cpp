@@ -9,12 +9,16 @@
 namespace game::ui {
 namespace {
 
-// Fractional parts of multiples of the golden ratio: spread evenly, never in a row.
-float Spread(std::size_t index, float offset) {
-    constexpr float kGolden = 0.618034f;
-    const float value = offset + kGolden * static_cast<float>(index + 1);
+// Fractional parts of multiples of an irrational step: spread evenly over 0..1. Each quantity of a
+// piece takes its own step, so that where a piece starts says nothing of how fast it falls.
+float Spread(std::size_t index, float step) {
+    const float value = step * static_cast<float>(index + 1);
     return value - std::floor(value);
 }
+constexpr float kAcrossStep = 0.618034f;  // the golden ratio's fraction
+constexpr float kHeightStep = 0.414214f;  // the square root of 2's
+constexpr float kSpeedStep = 0.732051f;   // the square root of 3's
+constexpr float kPhaseStep = 0.236068f;   // the square root of 5's
 
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kFullTurnRadians = 6.283185f;
@@ -35,10 +39,10 @@ void ConfettiShower::OnEnable() {
         if (!rect) continue;
         const float top = bounds.y + bounds.height;
         pieces_.push_back({rect->RefAs<platform::ui::RectTransform>(),
-                           bounds.x + Spread(i, 0.1f) * bounds.width,
-                           top + Spread(i, 0.5f) * bounds.height * kStartHeightShare,
-                           kMinFallSpeed + Spread(i, 0.3f) * (kMaxFallSpeed - kMinFallSpeed),
-                           Spread(i, 0.7f) * kFullTurnRadians});
+                           bounds.x + Spread(i, kAcrossStep) * bounds.width,
+                           top + Spread(i, kHeightStep) * bounds.height * kStartHeightShare,
+                           kMinFallSpeed + Spread(i, kSpeedStep) * (kMaxFallSpeed - kMinFallSpeed),
+                           Spread(i, kPhaseStep) * kFullTurnRadians});
         rect->gameObject().SetActive(true);
     }
     Update();
