@@ -212,6 +212,21 @@ void BuildConfetti(GameObject* content, RankingPopup& popup) {
 
 }  // namespace
 
+std::vector<std::string> RankingPopupArt() {
+    std::vector<std::string> paths;
+    for (std::string_view path :
+         {ArtPaths::popupPanel, ArtPaths::headerPanel, ArtPaths::closeButton, ArtPaths::leftButton,
+          ArtPaths::rightButton, ArtPaths::rankTop1Panel, ArtPaths::rankTop2Panel, ArtPaths::rankTop3Panel,
+          ArtPaths::rankYouPanel, ArtPaths::rankDefaultPanel})
+        paths.emplace_back(path);
+    for (const auto& [country, name] : game::save::kCountryNames) paths.push_back(ArtPaths::Flag(country));
+    for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin)
+        paths.push_back(ArtPaths::Avatar(skin));
+    for (int piece = 0; piece < ArtPaths::kConfettiPieces; ++piece)
+        paths.push_back(ArtPaths::ConfettiPiece(piece));
+    return paths;
+}
+
 void BuildRankingPopup(GameObject& popupLayer) {
     GameObject* root =
         &RectTransform::Create(std::string(kRankingPopupName), &popupLayer, kStretched)->gameObject();
