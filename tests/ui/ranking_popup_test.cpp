@@ -179,7 +179,9 @@ TEST_P(RankingClimb, EndsWithThePlayersRowAtItsNewRankAndTheCloseButtonBack) {
 
     AskForBoard(true);
     const int newIndex = popup->playerIndex();
-    if (GetParam().expectedIndex >= 0) EXPECT_EQ(newIndex, GetParam().expectedIndex);
+    if (GetParam().expectedIndex >= 0) {
+        EXPECT_EQ(newIndex, GetParam().expectedIndex);
+    }
     EXPECT_EQ(game::framework::GameManager::Instance()->state, game::framework::GameState::Rank);
     EXPECT_EQ(BoardWrites(), 1);
     EXPECT_FALSE(Close()->interactable);
@@ -193,9 +195,10 @@ TEST_P(RankingClimb, EndsWithThePlayersRowAtItsNewRankAndTheCloseButtonBack) {
     RankView* row = ListRow(newIndex);
     ASSERT_NE(row, nullptr) << "the list has arrived at the new place";
     EXPECT_FALSE(Drawn(*row)) << "the list's own row stays blank while the floating row shows";
-    if (newIndex <= RankingPopup::kLastIndexWithFullOffset)
+    if (newIndex <= RankingPopup::kLastIndexWithFullOffset) {
         EXPECT_NEAR(Centre(*Floating()).y, Centre(*row).y, 12)
             << "the floating row already stands on the row";
+    }
 
     StepSeconds(kWholeClimbSeconds);
     row = ListRow(newIndex);

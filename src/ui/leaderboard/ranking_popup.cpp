@@ -27,7 +27,6 @@ namespace {
 using framework::Listener;
 using framework::MessageKey;
 using framework::MessageSystem;
-using platform::ui::ListJump;
 using platform::ui::ListJumpDirection;
 using platform::ui::ListMovement;
 
@@ -146,7 +145,6 @@ void RankingPopup::UpdateNewRank(int lastIndex, int newIndex) {
 }
 
 void RankingPopup::UpdateRankComplete() {
-    updateNewRank = true;
     auto finish = platform::Sequence::Create();
     if (userRankView) {
         platform::Transform& floating = userRankView->transform();
@@ -157,16 +155,7 @@ void RankingPopup::UpdateRankComplete() {
                 floating, floating.position() + (WorldCentre(*row) - WorldCentre(*userRankView)),
                 kShrinkSeconds));
     }
-    climb = finish
-                .AppendCallback([this] {
-                    if (userRankView) {
-                        userRankView->transform().SetLocalScale(
-                            {kFloatingRowRestScale, kFloatingRowRestScale, 0});
-                        userRankView->gameObject().SetActive(false);
-                    }
-                    if (RankView* row = PlayerRow()) row->EnableView(true);
-                    updateNewRank = false;
-                })
+    climb = finish.AppendCallback([this] { SettleClimb(); })
                 .AppendInterval(kCloseDelaySeconds)
                 .AppendCallback([this] { SetCloseInteractable(true); })
                 .SetTarget(*this)
@@ -235,18 +224,21 @@ void RankingPopup::SetCloseInteractable(bool interactable) {
     if (closeButton) closeButton->interactable = interactable;
 }
 
-// Leaves the popup at rest: no climb pending, the floating row hidden, the list's rows all drawn and
-// the close button usable.
-void RankingPopup::StopClimb() {
-    climb.Kill();
+// The floating row hidden at its resting scale for the next climb, and the list's row for the
+// player drawn again.
+void RankingPopup::SettleClimb() {
     if (userRankView) {
-        userRankView->transform().SetLocalScale({kFloatingRowRestScale, kFloatingRowRestScale, 0});
+        userRankView->transform().SetLocalScale({kFloatingRowRestScale, kFloatingRowRestScale, 1});
         userRankView->gameObject().SetActive(false);
     }
-    if (updateNewRank) {
-        updateNewRank = false;
-        if (RankView* row = PlayerRow()) row->EnableView(true);
-    }
+    if (RankView* row = PlayerRow()) row->EnableView(true);
+    updateNewRank = false;
+}
+
+// Leaves the popup at rest, whatever part of the climb was playing.
+void RankingPopup::StopClimb() {
+    climb.Kill();
+    SettleClimb();
     SetCloseInteractable(true);
 }
 

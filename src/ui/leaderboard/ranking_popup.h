@@ -109,6 +109,7 @@ private:
     RankView* PlayerRow() const;
     void FillAsPlayer(RankView& row, int index) const;
     void SetCloseInteractable(bool interactable);
+    void SettleClimb();
     void StopClimb();
 
     std::optional<leaderboard::RankingSaveLoadData> rankingSaveLoadData;
