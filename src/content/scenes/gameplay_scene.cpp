@@ -38,7 +38,6 @@
 #include "rules/game_constant.h"
 #include "ui/base/popup_base.h"
 #include "ui/hud/gameplay_ui.h"
-#include "ui/stand_ins/ranking_popup_stand_in.h"
 #include "ui/tutorial/tutorial.h"
 
 namespace content::scenes {
@@ -216,11 +215,6 @@ void BuildTutorial() {
     tutorial->tutorial = hint;
 }
 
-void BuildStandIns() {
-    GameObject* standIns = GameObject::Create("StandIns");
-    standIns->AddComponent<game::ui::RankingPopupStandIn>();
-}
-
 // The popups freeze the creature's drag while they are open.
 void InstallPlayerMovementSwitch() {
     game::ui::PopupBase::SetPlayerMovementSwitch([](bool canMove) {
@@ -253,7 +247,6 @@ void BuildGameplay() {
     BuildDirector(background);
     BuildPlayer();
     BuildInterface();
-    BuildStandIns();
 }
 
 }  // namespace
