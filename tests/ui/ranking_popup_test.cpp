@@ -55,6 +55,12 @@ class CountingStore final : public platform::SettingsStore {
 public:
     explicit CountingStore(std::map<std::string, int, std::less<>>& writes) : writes_(writes) {}
 
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : values_) keys.push_back(key);
+        return keys;
+    }
+
 private:
     const Value* Find(std::string_view key) const override {
         const auto it = values_.find(key);
