@@ -22,9 +22,17 @@ using tween_detail::ValueNode;
 // ---- targets -------------------------------------------------------------------------------
 
 TweenTarget::TweenTarget(const Transform& transform)
-    : identity_(&transform), alive_(transform.gameObject().ref().token()), bound_(true) {}
+    : identity_(&transform),
+      object_(&transform.gameObject()),
+      alive_(transform.gameObject().ref().token()),
+      bound_(true) {}
 TweenTarget::TweenTarget(const GameObject& object) : TweenTarget(object.ref()) {}
 TweenTarget::TweenTarget(const Component& component) : TweenTarget(component.ref()) {}
+
+Scene* TweenTarget::scene() const {
+    if (!bound_ || alive_.expired() || !object_) return nullptr;
+    return object_->scene();
+}
 
 bool TweenTarget::operator==(const TweenTarget& other) const {
     if (bound_ != other.bound_ || identity_ != other.identity_) return false;
@@ -362,6 +370,18 @@ int TweenManager::Kill(const TweenTarget& target, bool complete) {
     for (std::uint64_t id : ActiveRoots()) {
         Node* n = tween_detail::Find(id);
         if (n && n->IsActive() && n->Animates(target)) {
+            platform::Kill(*n, complete);
+            ++count;
+        }
+    }
+    return count;
+}
+
+int TweenManager::KillInScene(const Scene& scene, bool complete) {
+    int count = 0;
+    for (std::uint64_t id : ActiveRoots()) {
+        Node* n = tween_detail::Find(id);
+        if (n && n->IsActive() && n->AnimatesIn(scene)) {
             platform::Kill(*n, complete);
             ++count;
         }

@@ -29,6 +29,7 @@
 namespace platform {
 
 class GameObject;
+class Scene;
 class Transform;
 
 // What a tween animates, for kill-by-target and to end it when that object is destroyed. A
@@ -41,11 +42,14 @@ public:
     TweenTarget(const Component& component);  // NOLINT
     template <class T>
     TweenTarget(const Ref<T>& ref)  // NOLINT
-        : identity_(Identity(ref.Get())), alive_(ref.token()), bound_(true) {}
+        : identity_(Identity(ref.Get())), object_(ObjectOf(ref.Get())), alive_(ref.token()), bound_(true) {}
 
     bool isBound() const { return bound_; }
     // An unbound target never dies.
     bool isAlive() const { return !bound_ || !alive_.expired(); }
+    // The scene of the object animated (the object of a transform or component): none while
+    // unbound, once the target is gone, or for a target that is no scene object.
+    Scene* scene() const;
     bool operator==(const TweenTarget& other) const;
 
 private:
@@ -56,7 +60,17 @@ private:
         else
             return p;
     }
+    template <class T>
+    static const GameObject* ObjectOf(const T* p) {
+        if constexpr (std::is_same_v<T, GameObject>)
+            return p;
+        else if constexpr (std::is_base_of_v<Component, T>)
+            return p ? &p->gameObject() : nullptr;
+        else
+            return nullptr;
+    }
     const void* identity_ = nullptr;
+    const GameObject* object_ = nullptr;  // read only while alive_ holds
     std::weak_ptr<AliveToken> alive_;
     bool bound_ = false;
 };
@@ -143,6 +157,10 @@ public:
     // does); with `complete`, each jumps to its end first. Returns how many were ended.
     static int Kill(const TweenTarget& target, bool complete = false);
     static int KillAll(bool complete = false);
+    // Ends every tween and sequence that animates an object of `scene` (a sequence when any tween
+    // inside it does), leaving those of other scenes, such as the permanent first scene's, running.
+    // Tweens without a target belong to no scene and are left alone.
+    static int KillInScene(const Scene& scene, bool complete = false);
     // Tweens and sequences running or waiting to start, not counting tweens inside sequences.
     static int ActiveCount();
 

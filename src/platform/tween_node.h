@@ -28,6 +28,7 @@ public:
     virtual bool RunToEnd() = 0;
     virtual bool TargetsAlive() const { return target.isAlive(); }
     virtual bool Animates(const TweenTarget& other) const { return target.isBound() && target == other; }
+    virtual bool AnimatesIn(const Scene& scene) const { return target.scene() == &scene; }
     // Marks this node and what it drives as ended.
     virtual void MarkFinished() { finished = true; }
 
@@ -98,6 +99,7 @@ public:
     bool RunToEnd() override;
     bool TargetsAlive() const override;
     bool Animates(const TweenTarget& other) const override;
+    bool AnimatesIn(const Scene& scene) const override;
     void MarkFinished() override;
 
     std::vector<Element> elements;  // in the order added; sorted by time when it starts

@@ -105,6 +105,12 @@ bool SequenceNode::Animates(const TweenTarget& other) const {
                        [&](const Element& e) { return e.tween && e.tween->Animates(other); });
 }
 
+bool SequenceNode::AnimatesIn(const Scene& scene) const {
+    if (Node::AnimatesIn(scene)) return true;
+    return std::any_of(elements.begin(), elements.end(),
+                       [&](const Element& e) { return e.tween && e.tween->AnimatesIn(scene); });
+}
+
 void SequenceNode::MarkFinished() {
     finished = true;
     for (Element& e : elements)

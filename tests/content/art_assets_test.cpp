@@ -124,6 +124,23 @@ TEST_F(ArtAssets, FlagsCoverEveryCountryAndThePlayFieldIsTheReferenceCanvas) {
     EXPECT_FLOAT_EQ(field->worldSize().y, 19.2f);
 }
 
+TEST_F(ArtAssets, BrazilsWhiteBandStaysOnTheGlobe) {
+    const auto flag = content::art::Flags::Make(game::save::Country::BRASIL);
+    // The globe is centred on the cloth, a quarter of the cloth's height in radius.
+    const float centreX = content::art::Flags::kWidth / 2.0f, centreY = content::art::Flags::kHeight / 2.0f;
+    const float globeRadius = 0.25f * (content::art::Flags::kHeight - 10);
+    int onGlobe = 0;
+    for (int y = 0; y < flag->height(); ++y)
+        for (int x = 0; x < flag->width(); ++x) {
+            const Color c = Image::Unpack(flag->At(x, y));
+            if (c.a < 0.9f || c.r < 0.9f || c.g < 0.9f || c.b < 0.9f) continue;  // not the band's white
+            const float distance = std::hypot(x + 0.5f - centreX, y + 0.5f - centreY);
+            EXPECT_LE(distance, globeRadius + 1) << "white at " << x << "," << y;
+            ++onGlobe;
+        }
+    EXPECT_GT(onGlobe, 20) << "the band is drawn";
+}
+
 TEST_F(ArtAssets, TheThirtyAvatarsAreDistinct) {
     std::vector<std::shared_ptr<Image>> avatars;
     for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin)

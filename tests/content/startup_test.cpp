@@ -1,6 +1,6 @@
 // The flow from launch with the work made ahead: the music starts where the loading screen ends,
-// every screen finds its art made before it opens, and a headless run comes out the same every time
-// whatever the workers' timing.
+// every screen finds its art made before it opens, the leaderboard opens over home and over the
+// run's end, and a headless run comes out the same every time whatever the workers' timing.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,14 +19,22 @@
 #include "content/boot.h"
 #include "content/preparation/preparer.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/ranking_popup_layout.h"
 #include "framework/custom_scene_manager.h"
 #include "framework/load_resource_controller.h"
+#include "framework/message_key.h"
+#include "framework/message_system.h"
+#include "leaderboard/ranking_save_load_data.h"
 #include "platform/audio.h"
 #include "platform/object.h"
-#include "platform/ui/button.h"
 #include "platform/object_finder.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "playfield/player/player.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
+#include "support/ui_driver.h"
+#include "ui/leaderboard/ranking_popup.h"
 
 namespace {
 
@@ -84,6 +92,43 @@ TEST_F(StartupTest, EveryScreenFindsItsArtMadeBeforeItOpens) {
     StepInto(SceneName::Gameplay);
     for (const auto& [path, ahead] : madeAhead)
         EXPECT_EQ(content::art::IsArtMade(path), ahead) << path << " made late";
+}
+
+TEST_F(StartupTest, TheLeaderboardOpensOverHomeAndOverTheRunsEndWhoseCloseGoesHome) {
+    const auto clickButton = [this](std::string_view name) {
+        for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
+            if (button->gameObject().name() == name)
+                return testing_support::QueueClick(backend(),
+                                                   platform::ui::RectTransform::Of(button->gameObject()));
+        FAIL() << "no button " << name;
+    };
+    const auto popup = [] { return platform::FindObjectOfType<game::ui::RankingPopup>(); };
+
+    StepInto(SceneName::Menu);
+    StepSeconds(game::framework::CustomSceneManager::kFadeSeconds);  // the curtain lifts
+    clickButton(content::scenes::kMenuRankButton);
+    Step(3);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(popup()->IsShown());
+    clickButton(content::scenes::kRankingCloseButton);
+    Step(3);
+    EXPECT_FALSE(popup()->IsShown());
+    EXPECT_EQ(Scene(), SceneName::Menu);
+
+    Press(content::scenes::kMenuPlayButton);
+    StepInto(SceneName::Gameplay);
+    for (int frame = 0; frame < 120 && !game::playfield::Player::instance; ++frame)
+        Step();  // behind the fade
+    ASSERT_TRUE(game::playfield::Player::instance);
+    game::playfield::Player::instance->kill = 12;
+    game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::Popup::ShowRankingPopup, true);
+    StepSeconds(2);
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_TRUE(popup()->IsShown());
+    EXPECT_FALSE(popup()->isClimbing());
+    clickButton(content::scenes::kRankingCloseButton);
+    StepInto(SceneName::Menu);
+    EXPECT_EQ(game::leaderboard::RankingSaveLoadData().GetPlayerScore(), 12);
 }
 
 TEST(StartupRunTest, TheSameSeedGivesTheSameFramesHowEverTheWorkersKeepUp) {

@@ -8,6 +8,7 @@
 #include "platform/easing.h"
 #include "platform/engine_reset.h"
 #include "platform/object.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "platform/tween_sequence.h"
@@ -259,6 +260,38 @@ TEST_F(TweenTest, KillByTargetEndsTheTweensOfThatTargetOnly) {
 
     EXPECT_EQ(TweenManager::KillAll(), 2);
     EXPECT_EQ(TweenManager::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, KillInSceneEndsOnlyTheTweensOfThatScenesObjects) {
+    // `object` is a root of the first scene, which stays; the level's objects go with it.
+    platform::SceneManager::Register("First", [](platform::Scene&) {});
+    platform::SceneManager::Register("Level", [](platform::Scene&) {
+        GameObject* root = GameObject::Create("LevelRoot");
+        GameObject::Create("Deep", GameObject::Create("Child", root));
+    });
+    platform::SceneManager::LoadFirstScene("First");
+    platform::SceneManager::LoadSceneAsync("Level");
+    Step();
+    platform::Scene* level = platform::SceneManager::GetSceneByName("Level");
+    ASSERT_NE(level, nullptr);
+    GameObject* root = level->rootObjects().front().get();
+    GameObject* deep = root->GetChild(0)->GetChild(0);
+    ASSERT_NE(object->scene(), level);
+
+    Tween ofRoot = Tweens::Move(root->transform(), {5, 0, 0}, 1);
+    Tween ofDeepChild = Tweens::Scale(deep->transform(), 2.0f, 1);
+    auto mixed = platform::Sequence::Create()
+                     .Append(Tweens::Move(transform, {1, 0, 0}, 1))
+                     .Append(Tweens::Move(deep->transform(), {1, 0, 0}, 1));
+    Tween firstScenes = Tweens::Move(transform, {5, 0, 0}, 1);
+    Tween untargeted = Tweens::Progress({}, [](float) {}, 1);
+
+    EXPECT_EQ(TweenManager::KillInScene(*level), 3);
+    EXPECT_FALSE(ofRoot.IsActive());
+    EXPECT_FALSE(ofDeepChild.IsActive());
+    EXPECT_FALSE(mixed.IsActive()) << "a sequence touching the scene goes too";
+    EXPECT_TRUE(firstScenes.IsActive());
+    EXPECT_TRUE(untargeted.IsActive());
 }
 
 TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedEndsSilently) {

@@ -1,8 +1,9 @@
 #include "content/art/flags.h"
 
-#include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "content/art/cartoon.h"
 
@@ -34,6 +35,10 @@ public:
 
     // A part of the cloth, trimmed to the flag's rounded corners.
     void Fill(const Shape& shape, Color color) { canvas_.FillClipped(shape, cloth_, color); }
+    // A part trimmed to another part of the cloth that lies inside it.
+    void FillWithin(const Shape& shape, const Shape& within, Color color) {
+        canvas_.FillClipped(shape, within, color);
+    }
     void Area(float x, float y, float w, float h, Color color) {
         Fill(Shape::Polygon({{X(x), Y(y)}, {X(x + w), Y(y)}, {X(x + w), Y(y + h)}, {X(x), Y(y + h)}}), color);
     }
@@ -73,6 +78,24 @@ void Star(FlagPainter& f, Vector2 centre, float radius, Color color, float turn 
 void Crescent(FlagPainter& f, Vector2 centre, float radius, float bite, Color color, Color background) {
     f.Fill(Shape::Circle(centre, radius), color);
     f.Fill(Shape::Circle({centre.x + bite, centre.y}, radius * 0.8f), background);
+}
+
+// The maple leaf, `height` from the stem's foot to the top point. Its outline, right half from the top
+// point down to the stem, in units of half the leaf's height about its middle (y up); the left half
+// mirrors it: the central lobe with its two side teeth, the upper side lobe, the wide lower lobe
+// pointing out and up, the small bottom lobe, and the stem.
+void MapleLeaf(FlagPainter& f, Vector2 centre, float height, Color color) {
+    static constexpr Vector2 kRightHalf[] = {
+        {0.00f, 1.00f},  {0.11f, 0.76f},  {0.24f, 0.84f},  {0.18f, 0.36f}, {0.44f, 0.62f},
+        {0.50f, 0.50f},  {0.82f, 0.62f},  {0.73f, 0.32f},  {0.92f, 0.24f}, {0.56f, -0.04f},
+        {0.63f, -0.20f}, {0.06f, -0.12f}, {0.06f, -0.62f},
+    };
+    const float unit = height / 2;
+    std::vector<Vector2> outline;
+    for (const Vector2& p : kRightHalf) outline.push_back({centre.x + p.x * unit, centre.y - p.y * unit});
+    for (auto it = std::rbegin(kRightHalf); it != std::rend(kRightHalf); ++it)
+        if (it->x != 0) outline.push_back({centre.x - it->x * unit, centre.y - it->y * unit});
+    f.Fill(Shape::Polygon(std::move(outline)), color);
 }
 
 void DrawCloth(FlagPainter& f, Country country) {
@@ -138,31 +161,23 @@ void DrawCloth(FlagPainter& f, Country country) {
         case Country::FRANCE:
             f.Columns({{kFlagBlue, 1}, {kFlagWhite, 1}, {kFlagRed, 1}});
             break;
-        case Country::CANADA: {
+        case Country::CANADA:
             f.Columns({{kFlagRed, 1}, {kFlagWhite, 2}, {kFlagRed, 1}});
-            // A maple leaf: a star of eleven points, wider at the top, on a short stem.
-            const Vector2 c = FlagPainter::At(0.5f, 0.47f);
-            std::vector<Vector2> leaf;
-            constexpr int kTips = 11;
-            for (int i = 0; i < 2 * kTips; ++i) {
-                const float a = (90 + 180.0f * i / kTips) * 3.14159265f / 180;
-                const float r = (i % 2 == 0 ? FlagPainter::H(0.34f) : FlagPainter::H(0.17f)) *
-                                (std::sin(a) < -0.2f ? 0.7f : 1.0f);
-                leaf.push_back({c.x + r * std::cos(a), c.y - r * std::sin(a)});
-            }
-            f.Fill(Shape::Polygon(leaf), kFlagRed);
-            f.Fill(Shape::Line(c, {c.x, c.y + FlagPainter::H(0.38f)}, 3), kFlagRed);
+            MapleLeaf(f, FlagPainter::At(0.5f, 0.52f), FlagPainter::H(0.64f), kFlagRed);
             break;
-        }
         case Country::BRASIL: {
             f.Rows({{kFlagGreen, 1}});
             f.Fill(Shape::Polygon({FlagPainter::At(0.5f, 0.08f), FlagPainter::At(0.93f, 0.5f),
                                    FlagPainter::At(0.5f, 0.92f), FlagPainter::At(0.07f, 0.5f)}),
                    kFlagYellow);
             const Vector2 c = FlagPainter::At(0.5f, 0.5f);
-            f.Fill(Shape::Circle(c, FlagPainter::H(0.25f)), kFlagNavy);
-            const float band = FlagPainter::H(0.3f);
-            f.Fill(Shape::Polygon(Turned(Corners({-band, -2, 2 * band, 4}), {}, -12, c)), kFlagWhite);
+            const float r = FlagPainter::H(0.25f);
+            const Shape globe = Shape::Circle(c, r);
+            f.Fill(globe, kFlagNavy);
+            // The band is an arc of a wider circle centred below the globe, and stops at its rim.
+            const Vector2 bandCentre{c.x - 0.4f * r, c.y + 2 * r};
+            f.FillWithin(Shape::Polyline(ArcPoints(bandCentre, 2.05f * r, 30, 140, 24), 0.24f * r), globe,
+                         kFlagWhite);
             break;
         }
         case Country::CHINA:

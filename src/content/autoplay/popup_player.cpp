@@ -5,6 +5,7 @@
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
+#include "content/scenes/ranking_popup_layout.h"
 #include "content/scenes/result_popup_layout.h"
 #include "content/scenes/setting_popup_layout.h"
 #include "platform/object.h"
@@ -21,11 +22,9 @@ using Popup = PopupPlayer::Popup;
 
 // Each popup by a button that shows as long as its content does, topmost first.
 constexpr std::pair<std::string_view, Popup> kPopupButtons[] = {
-    {scenes::kSettingCloseButtonName, Popup::Settings},
-    {scenes::kLoseContinueButton, Popup::Lose},
-    {scenes::kResultBonusButton, Popup::Result},
-    {scenes::kLevelUpBuyAdsButton, Popup::LevelUp},
-    {scenes::kStartHeadStartButton, Popup::Start},
+    {scenes::kSettingCloseButtonName, Popup::Settings}, {scenes::kRankingCloseButton, Popup::Leaderboard},
+    {scenes::kLoseContinueButton, Popup::Lose},         {scenes::kResultBonusButton, Popup::Result},
+    {scenes::kLevelUpBuyAdsButton, Popup::LevelUp},     {scenes::kStartHeadStartButton, Popup::Start},
 };
 
 bool OneIn(std::mt19937_64& random, int n) {
@@ -87,6 +86,9 @@ bool PopupPlayer::Update(float now) {
             break;
         case Popup::Settings:
             Press(scenes::kSettingCloseButtonName);
+            break;
+        case Popup::Leaderboard:
+            Press(scenes::kRankingCloseButton);  // once the climb has played and the button is back
             break;
         case Popup::None:
             break;

@@ -9,7 +9,8 @@
 //   thanks;
 // - the result popup: the multiplier on about one run in two, pressed at a moment of the sweep drawn
 //   for the run; no thanks otherwise.
-// - the settings, which a lift of the finger over the pause button opens: closed at once.
+// - the settings, which a lift of the finger over the pause button opens: closed at once;
+// - the leaderboard at the run's end: closed, which goes home, once its close button is back.
 // Its choices come from a generator of its own, seeded with the run's seed, so the same seed makes
 // the same choices without touching the game's random draws. Main thread only.
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
     // popup has gone would land on whatever shows there next.
     static constexpr float kPressGapSeconds = 0.5f;
 
-    enum class Popup { None, Start, LevelUp, Lose, Result, Settings };
+    enum class Popup { None, Start, LevelUp, Lose, Result, Settings, Leaderboard };
 
     PopupPlayer(std::uint64_t seed, Click click);
 

@@ -8,6 +8,7 @@
 #include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
 #include "content/scenes/playfield_templates.h"
+#include "content/scenes/ranking_popup_layout.h"
 #include "content/scenes/result_popup_layout.h"
 #include "content/scenes/scene_kit.h"
 #include "content/scenes/setting_popup_layout.h"
@@ -37,7 +38,6 @@
 #include "rules/game_constant.h"
 #include "ui/base/popup_base.h"
 #include "ui/hud/gameplay_ui.h"
-#include "ui/stand_ins/ranking_popup_stand_in.h"
 #include "ui/tutorial/tutorial.h"
 
 namespace content::scenes {
@@ -215,11 +215,6 @@ void BuildTutorial() {
     tutorial->tutorial = hint;
 }
 
-void BuildStandIns() {
-    GameObject* standIns = GameObject::Create("StandIns");
-    standIns->AddComponent<game::ui::RankingPopupStandIn>();
-}
-
 // The popups freeze the creature's drag while they are open.
 void InstallPlayerMovementSwitch() {
     game::ui::PopupBase::SetPlayerMovementSwitch([](bool canMove) {
@@ -238,6 +233,7 @@ void BuildInterface() {
     BuildLosePopup(popupLayer);
     GameObject& result = BuildResultPopup(popupLayer);
     BuildSharePopup(popupLayer, &result);
+    BuildRankingPopup(popupLayer);
     BuildSettingPopup(popupLayer, true);
     ui::Canvas* coinFly = MakeScreenCanvas("CoinFly", nullptr, kCoinFlyCanvasSorting);
     BuildCoinFly(coinFly->gameObject(), flyTargets);
@@ -251,7 +247,6 @@ void BuildGameplay() {
     BuildDirector(background);
     BuildPlayer();
     BuildInterface();
-    BuildStandIns();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/art/art_paths.h"
 #include "content/scenes/scene_kit.h"
+#include "content/scenes/ranking_popup_layout.h"
 #include "content/scenes/setting_popup_layout.h"
 #include "framework/scene_name.h"
 #include "platform/object.h"
@@ -96,6 +97,7 @@ void BuildMenu() {
     BuildScreen();
     GameObject& popups = BuildPopupLayer();
     BuildSettingPopup(popups, false);
+    BuildRankingPopup(popups);
 }
 
 }  // namespace

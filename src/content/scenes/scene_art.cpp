@@ -1,6 +1,7 @@
 #include "content/scenes/scene_art.h"
 
 #include "content/art/art_paths.h"
+#include "content/scenes/ranking_popup_layout.h"
 #include "content/scenes/setting_popup_layout.h"
 
 namespace content::scenes {
@@ -9,8 +10,10 @@ std::vector<std::string> Paths(std::initializer_list<std::string_view> paths) {
     return {paths.begin(), paths.end()};
 }
 
-std::vector<std::string> WithSettingPopup(std::vector<std::string> paths) {
+// The home screen and the run hold the same popups.
+std::vector<std::string> WithPopups(std::vector<std::string> paths) {
     for (std::string& path : SettingPopupArt()) paths.push_back(std::move(path));
+    for (std::string& path : RankingPopupArt()) paths.push_back(std::move(path));
     return paths;
 }
 }  // namespace
@@ -25,15 +28,16 @@ std::vector<std::string> SceneArt(game::framework::SceneName scene) {
             return Paths({art::ArtPaths::loadingBackground, art::ArtPaths::logo,
                           art::ArtPaths::loadingBarBack, art::ArtPaths::loadingBarFill});
         case game::framework::SceneName::Menu:
-            return WithSettingPopup(Paths({art::ArtPaths::menuBackground, art::ArtPaths::logoSkeleton,
-                                           art::ArtPaths::greenButton, art::ArtPaths::coinPanel,
-                                           art::ArtPaths::settingsButton, art::ArtPaths::leaderboardButton}));
+            return WithPopups(Paths({art::ArtPaths::menuBackground, art::ArtPaths::logoSkeleton,
+                                     art::ArtPaths::greenButton, art::ArtPaths::coinPanel,
+                                     art::ArtPaths::settingsButton, art::ArtPaths::leaderboardButton}));
         case game::framework::SceneName::Gameplay:
-            return WithSettingPopup(Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton,
-                                           // the start options, open from the first frame
-                                           art::ArtPaths::dim, art::ArtPaths::popupPanel, art::ArtPaths::headerPanel,
-                                           art::ArtPaths::rays, art::ArtPaths::greenButton, art::ArtPaths::ad,
-                                           art::ArtPaths::redButton}));
+            return WithPopups(
+                Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton,
+                       // the start options, open from the first frame
+                       art::ArtPaths::dim, art::ArtPaths::popupPanel, art::ArtPaths::headerPanel,
+                       art::ArtPaths::rays, art::ArtPaths::greenButton, art::ArtPaths::ad,
+                       art::ArtPaths::redButton}));
         case game::framework::SceneName::None:
             break;
     }
