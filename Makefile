@@ -10,7 +10,7 @@ RUNS ?= 200
 SOAK_MINUTES ?= 60
 BALANCE_OUT ?= $(BUILD)/balance
 
-.PHONY: play test test-sanitize fuzz bench lint setup build format faults balance soak
+.PHONY: play test test-sanitize fuzz bench lint setup build format faults balance soak e2e
 
 setup:
 	@bash scripts/setup-deps
@@ -39,6 +39,12 @@ test-sanitize: setup
 faults: build
 	BUILD=$(BUILD) python3 tests/faults/kill_trials.py --trials 100
 	BUILD=$(BUILD) python3 tests/faults/garbage_starts.py --jobs $(JOBS)
+
+# The whole flow in a real window under a virtual X display, played with the mouse through xdotool;
+# screenshots of every screen in E2E_SHOTS. Skipped, and says so, where Xvfb or xdotool is missing.
+E2E_SHOTS ?= $(BUILD)/e2e
+e2e: build
+	BUILD=$(BUILD) python3 tests/e2e/window_flow.py --shots $(E2E_SHOTS)
 
 # The bot back to back at full speed for SOAK_MINUTES: memory flat, pools bounded, frames in budget.
 soak: build

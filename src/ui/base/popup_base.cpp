@@ -7,6 +7,7 @@
 #include "framework/game_manager.h"
 #include "framework/game_state.h"
 #include "platform/engine_reset.h"
+#include "platform/log.h"
 #include "platform/tween_sequence.h"
 #include "platform/tween_transform.h"
 #include "platform/ui/button.h"
@@ -74,6 +75,8 @@ void PopupBase::Show() {
     ShownOrder().push_back(RefAs<PopupBase>());
     if (pausesGame) HoldPause();
     SetPlayerCanMove(false);
+    // What a player saw, for whoever reads a debug log (the window test follows the flow by it).
+    platform::LogDebug("popup '{}' shown", gameObject().name());
 }
 
 void PopupBase::Hide() {
@@ -82,6 +85,7 @@ void PopupBase::Hide() {
     LeaveShownOrder();
     ReleasePause();
     SetPlayerCanMove(true);
+    platform::LogDebug("popup '{}' hidden", gameObject().name());
 }
 
 bool PopupBase::IsShown() const {
