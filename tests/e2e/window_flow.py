@@ -32,7 +32,7 @@ BUTTONS = {
     "level-up no thanks": (0, -480),   # level_up_popup_layout.cpp kNoThanksLayout
     "lose no thanks": (0, -690),       # lose_popup_layout.cpp kNoThanksLayout
     "result no thanks": (0, -690),     # result_popup_layout.cpp kNoThanksLayout
-    "leaderboard close": (0, -780),    # ranking_popup_layout.cpp close button
+    "leaderboard close": (480, 610),   # ranking_popup_layout.cpp kCloseLayout, at the panel's corner
 }
 LEADERBOARD = "RankingPopup"
 NO_THANKS_DELAY = 2.0  # seconds of real time before a popup's no-thanks shows
