@@ -8,6 +8,7 @@
 #include "content/scenes/ranking_popup_layout.h"
 #include "content/scenes/result_popup_layout.h"
 #include "content/scenes/setting_popup_layout.h"
+#include "content/scenes/share_popup_scene.h"
 #include "platform/object.h"
 #include "platform/object_finder.h"
 #include "platform/ui/button.h"
@@ -15,6 +16,7 @@
 #include "save/player_save_load_data.h"
 #include "ui/popups/level_up_option_view.h"
 #include "ui/popups/level_up_popup.h"
+#include "ui/share/share_popup.h"
 
 namespace content::autoplay {
 namespace {
@@ -42,9 +44,15 @@ void PopupPlayer::BeginRun() {
         kLookSeconds + kLongestSweepWaitSeconds * static_cast<float>(random_() % kSteps) / kSteps;
     continuesAsked_ = 0;
     popup_ = Popup::None;
+    takeShare_ = OneIn(random_, kShareOneIn);
+    shareAsked_ = false;
 }
 
 Popup PopupPlayer::ShownPopup() {
+    // The share card hides its buttons while its picture is taken and shared: it counts as shown
+    // all the same, over the result beneath it.
+    const auto* share = platform::FindObjectOfType<game::ui::SharePopup>();
+    if (share && share->IsShown()) return Popup::Share;
     Popup shown = Popup::None;
     std::size_t rank = std::size(kPopupButtons);
     platform::World::VisitActiveComponents([&](platform::Component& component) {
@@ -86,6 +94,9 @@ bool PopupPlayer::Update(float now) {
             break;
         case Popup::Settings:
             Press(scenes::kSettingCloseButtonName);
+            break;
+        case Popup::Share:
+            AnswerShare(onScreen);
             break;
         case Popup::Leaderboard:
             Press(scenes::kRankingCloseButton);  // once the climb has played and the button is back
@@ -142,6 +153,10 @@ void PopupPlayer::AnswerLose(float onScreen) {
 }
 
 void PopupPlayer::AnswerResult(float onScreen) {
+    if (takeShare_ && !shareAsked_) {
+        shareAsked_ = Press(scenes::kResultShareButton);
+        return;
+    }
     if (takeMultiplier_ && !asked_) {
         if (onScreen < multiplierPressSeconds_) return;
         if (Press(scenes::kResultBonusButton)) {
@@ -151,6 +166,18 @@ void PopupPlayer::AnswerResult(float onScreen) {
         }
     }
     Decline(scenes::kResultNoThanksButton, onScreen);
+}
+
+void PopupPlayer::AnswerShare(float onScreen) {
+    if (!asked_) {
+        if (Press(scenes::SharePopupNames::shareButton)) {
+            asked_ = true;
+            askedAt_ = onScreen;
+        }
+        return;
+    }
+    // Back from the share sheet, its buttons shown again.
+    Press(scenes::SharePopupNames::closeButton);
 }
 
 }  // namespace content::autoplay

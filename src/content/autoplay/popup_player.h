@@ -8,7 +8,8 @@
 // - the lose popup: one continue per run; at the second death, or when the video never comes, no
 //   thanks;
 // - the result popup: the multiplier on about one run in two, pressed at a moment of the sweep drawn
-//   for the run; no thanks otherwise.
+//   for the run; no thanks otherwise; first, on about one run in three, the share card: shared,
+//   then closed once its buttons are back;
 // - the settings, which a lift of the finger over the pause button opens: closed at once;
 // - the leaderboard at the run's end: closed, which goes home, once its close button is back.
 // Its choices come from a generator of its own, seeded with the run's seed, so the same seed makes
@@ -30,12 +31,13 @@ public:
     static constexpr float kPatienceSeconds = 8.0f;
     static constexpr int kHeadStartOneIn = 3;
     static constexpr int kMultiplierOneIn = 2;
+    static constexpr int kShareOneIn = 3;
     static constexpr float kLongestSweepWaitSeconds = 2.0f;
     // Between two presses: a press takes effect a frame or two later, and pressing again before the
     // popup has gone would land on whatever shows there next.
     static constexpr float kPressGapSeconds = 0.5f;
 
-    enum class Popup { None, Start, LevelUp, Lose, Result, Settings, Leaderboard };
+    enum class Popup { None, Start, LevelUp, Lose, Result, Share, Settings, Leaderboard };
 
     PopupPlayer(std::uint64_t seed, Click click);
 
@@ -53,6 +55,7 @@ private:
     void AnswerLevelUp(float onScreen);
     void AnswerLose(float onScreen);
     void AnswerResult(float onScreen);
+    void AnswerShare(float onScreen);
     // The popup's "no thanks" once it shows; also when a video asked for has not paid in time.
     void Decline(std::string_view noThanks, float onScreen);
     // Presses the button unless the last press is too recent.
@@ -62,6 +65,8 @@ private:
     Click click_;
     bool takeHeadStart_ = false;
     bool takeMultiplier_ = false;
+    bool takeShare_ = false;
+    bool shareAsked_ = false;  // the result's share button was pressed this run
     float multiplierPressSeconds_ = 0;
     int continuesAsked_ = 0;
     // This visit of the popup on screen.

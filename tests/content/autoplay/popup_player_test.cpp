@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
+#include "content/scenes/result_popup_layout.h"
 #include "platform/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -148,6 +150,29 @@ TEST_F(PopupPlayerTest, TakesTheHeadStartOnSomeRunsOnly) {
     }
     EXPECT_EQ(answers, (std::set<std::string>{std::string(scenes::kStartHeadStartButton),
                                               std::string(scenes::kStartNoThanksButton)}));
+}
+
+// The share card opens over the result first on some runs, never twice in a run.
+TEST_F(PopupPlayerTest, SharesTheResultOnSomeRunsOnly) {
+    int shared = 0;
+    constexpr int kRuns = 12;
+    for (int run = 0; run < kRuns; ++run) {
+        bot.BeginRun();
+        pressed.clear();
+        platform::GameObject* result = ShowPopup(
+            {scenes::kResultShareButton, scenes::kResultBonusButton, scenes::kResultNoThanksButton});
+        Watch(100.0f * run, kLook + 3 * PopupPlayer::kPressGapSeconds);
+        const auto shares = std::count(pressed.begin(), pressed.end(), std::string(scenes::kResultShareButton));
+        EXPECT_LE(shares, 1);
+        if (shares == 1) {
+            EXPECT_EQ(pressed.front(), scenes::kResultShareButton);
+            ++shared;
+        }
+        Close(result);
+        Watch(100.0f * run + 50, 0.1f);
+    }
+    EXPECT_GT(shared, 0);
+    EXPECT_LT(shared, kRuns);
 }
 
 }  // namespace
