@@ -23,6 +23,7 @@
 #include "save/player_save_load_data.h"
 #include "services/ad_mediation_manager.h"
 #include "support/engine_fixture.h"
+#include "support/scene_flow.h"
 #include "ui/coin_fly/reward_effect.h"
 #include "ui/hud/gameplay_ui.h"
 #include "ui/popups/choose_start_popup.h"
@@ -49,20 +50,13 @@ protected:
         Step(2);
     }
 
-    static SceneName Scene() {
-        auto* manager = platform::FindObjectOfType<game::framework::CustomSceneManager>();
-        return manager ? manager->CurrentScene() : SceneName::None;
-    }
+    static SceneName Scene() { return testing_support::CurrentScene(); }
     void StepInto(SceneName scene) {
         for (int frame = 0; frame < 600 && Scene() != scene; ++frame) Step();
         ASSERT_EQ(Scene(), scene);
         Step(5);
     }
-    static void Press(std::string_view name) {
-        for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
-            if (button->gameObject().name() == name) return button->onClick.Invoke();
-        FAIL() << "no button " << name;
-    }
+    static void Press(std::string_view name) { testing_support::InvokeButton(name); }
     // Declines the head start, once its "no thanks" shows.
     void StartAtLevelOne() {
         StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.1f);

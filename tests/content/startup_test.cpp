@@ -32,6 +32,7 @@
 #include "platform/ui/rect_transform.h"
 #include "playfield/player/player.h"
 #include "support/engine_fixture.h"
+#include "support/scene_flow.h"
 #include "support/temp_folder.h"
 #include "support/ui_driver.h"
 #include "ui/leaderboard/ranking_popup.h"
@@ -49,21 +50,14 @@ protected:
         content::Boot(options);
     }
 
-    static SceneName Scene() {
-        auto* manager = platform::FindObjectOfType<game::framework::CustomSceneManager>();
-        return manager ? manager->CurrentScene() : SceneName::None;
-    }
+    static SceneName Scene() { return testing_support::CurrentScene(); }
     // Frames until `scene` is the content scene and has been up for a few frames.
     void StepInto(SceneName scene) {
         for (int frame = 0; frame < 600 && Scene() != scene; ++frame) Step();
         ASSERT_EQ(Scene(), scene);
         Step(5);
     }
-    static void Press(std::string_view name) {
-        for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
-            if (button->gameObject().name() == name) return button->onClick.Invoke();
-        FAIL() << "no button " << name;
-    }
+    static void Press(std::string_view name) { testing_support::InvokeButton(name); }
 };
 
 TEST_F(StartupTest, TheMusicStartsWhereTheLoadingScreenEnds) {
