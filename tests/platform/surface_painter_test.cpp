@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/font.h"
@@ -191,6 +193,39 @@ TEST(SurfacePainterTextTest, AnOutlineRingsTheLettersEvenlyUnderThem) {
     painter.Clear(grey);
     painter.DrawTextOutline("I", {100, 50}, style);
     for (int x = 0; x < 200; ++x) ASSERT_GT(surface.PixelAt(x, 50).r, 0.45f) << "no ring at width 0";
+}
+
+// Text that changes (a score counting up) leaves a new line at every value: the cache must stay
+// within its texture budget, keep what was drawn lately and make again only what it let go.
+TEST(SurfacePainterTextTest, ChangingTextStaysWithinTheLineBudget) {
+    using platform::sdl::SdlPainter;
+    SurfacePainter surface(400, 100);
+    auto& painter = static_cast<SdlPainter&>(surface.painter());
+    painter.Clear(kBlack);
+    platform::TextStyle style;
+    style.pixelSize = 90;
+    style.outlineWidth = 8;
+    style.outlineColor = kBlack;
+    const auto draw = [&](int value) {
+        const std::string text = "Score " + std::to_string(value);
+        painter.DrawTextOutline(text, {200, 50}, style);
+        painter.DrawText(text, {200, 50}, style);
+    };
+    std::size_t largest = 0, lines = 0;
+    for (int value = 0; value < 400; ++value) {
+        draw(value);
+        largest = std::max(largest, painter.cachedLineTextureBytes());
+        lines = std::max(lines, painter.cachedLineCount());
+    }
+    ASSERT_GT(painter.texturesCreated(), 400u) << "the lines are big enough to overflow the budget";
+    EXPECT_LE(largest, SdlPainter::kLineTextureBudget);
+    EXPECT_LT(lines, 400u);
+
+    const std::uint64_t made = painter.texturesCreated();
+    for (int value = 395; value < 400; ++value) draw(value);
+    EXPECT_EQ(painter.texturesCreated(), made) << "the latest values are still cached";
+    draw(0);
+    EXPECT_EQ(painter.texturesCreated(), made + 2) << "the first value, long gone, is made again";
 }
 
 }  // namespace

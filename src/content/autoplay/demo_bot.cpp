@@ -76,7 +76,7 @@ void DemoBot::StartRun() {
 void DemoBot::EndRun() {
     ++runsPlayed_;
     const RunReport report = recorder_->EndRun();
-    reports_.push_back(report);
+    totals_.Add(report);
     const std::string line = ToJsonLine(report);
     platform::LogInfo("autoplay: run {} of {} finished: {}", runsPlayed_, options_.runs, line);
     if (options_.reportFile.empty()) return;
@@ -142,7 +142,7 @@ bool DemoBot::Click(std::string_view buttonName) {
 void DemoBot::Finish() {
     finished_ = true;
     platform::LogInfo("autoplay demo finished: {}; {} frames, {:.1f} s of play, {} coins saved, seed {}",
-                      SummaryLine(reports_), platform::Time::frameCount(), platform::Time::unscaledTime(),
+                      totals_.SummaryLine(), platform::Time::frameCount(), platform::Time::unscaledTime(),
                       game::save::PlayerSaveLoadData().GetCoins(), options_.seed);
     if (options_.requestQuit) options_.requestQuit();
 }

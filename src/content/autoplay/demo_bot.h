@@ -39,7 +39,6 @@ public:
     void Update() override;
 
     int runsPlayed() const { return runsPlayed_; }
-    const std::vector<RunReport>& reports() const { return reports_; }
 
 private:
     // Presses and releases the named interactable button at its rectangle's centre; false when it
@@ -63,7 +62,7 @@ private:
     platform::Vector2 finger_;
     bool touching_ = false;
     FieldView view_;
-    std::vector<RunReport> reports_;
+    RunTotals totals_;
 };
 
 }  // namespace content::autoplay

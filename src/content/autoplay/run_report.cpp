@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace content::autoplay {
 namespace {
@@ -36,10 +35,7 @@ int Total(const std::array<int, kUpgradeKinds>& taken) {
     return total;
 }
 
-template <class Figure>
-double Median(const std::vector<RunReport>& runs, Figure figure) {
-    std::vector<double> values;
-    for (const RunReport& run : runs) values.push_back(static_cast<double>(figure(run)));
+double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     if (n == 0) return 0;
@@ -75,46 +71,46 @@ std::string ToJsonLine(const RunReport& r) {
     return line.dump();
 }
 
-std::string SummaryLine(const std::vector<RunReport>& runs) {
-    RunReport total;
-    int headStarts = 0, upgradesByCoins = 0, upgradesByAds = 0, multipliersWon = 0;
-    std::map<std::string, int> causes;
-    for (const RunReport& r : runs) {
-        total.highestLevel = std::max(total.highestLevel, r.highestLevel);
-        total.kills += r.kills;
-        total.seconds += r.seconds;
-        total.hitsTaken += r.hitsTaken;
-        total.waves += r.waves;
-        total.bossesMet += r.bossesMet;
-        total.bossesBeaten += r.bossesBeaten;
-        for (std::size_t i = 0; i < kBoosterKinds; ++i) total.boostersClaimed[i] += r.boostersClaimed[i];
-        total.coinsEarned += r.coinsEarned;
-        if (r.startLevel > 1) ++headStarts;
-        total.levelUps += r.levelUps;
-        upgradesByCoins += Total(r.upgrades.coins);
-        upgradesByAds += Total(r.upgrades.ads);
-        total.continues += r.continues;
-        if (r.multiplier > 0) ++multipliersWon;
-        total.coinsPaid += r.coinsPaid;
-        causes[r.causeOfDeath] += 1;
-        total.longestFrameMs = std::max(total.longestFrameMs, r.longestFrameMs);
-    }
+void RunTotals::Add(const RunReport& r) {
+    ++runs_;
+    levels_.push_back(r.highestLevel);
+    seconds_.push_back(r.seconds);
+    total_.highestLevel = std::max(total_.highestLevel, r.highestLevel);
+    total_.kills += r.kills;
+    total_.seconds += r.seconds;
+    total_.hitsTaken += r.hitsTaken;
+    total_.waves += r.waves;
+    total_.bossesMet += r.bossesMet;
+    total_.bossesBeaten += r.bossesBeaten;
+    for (std::size_t i = 0; i < kBoosterKinds; ++i) total_.boostersClaimed[i] += r.boostersClaimed[i];
+    total_.coinsEarned += r.coinsEarned;
+    if (r.startLevel > 1) ++headStarts_;
+    total_.levelUps += r.levelUps;
+    upgradesByCoins_ += Total(r.upgrades.coins);
+    upgradesByAds_ += Total(r.upgrades.ads);
+    total_.continues += r.continues;
+    if (r.multiplier > 0) ++multipliersWon_;
+    total_.coinsPaid += r.coinsPaid;
+    causes_[r.causeOfDeath] += 1;
+    total_.longestFrameMs = std::max(total_.longestFrameMs, r.longestFrameMs);
+}
+
+std::string RunTotals::SummaryLine() const {
     std::string boosters, deaths;
     for (std::size_t i = 0; i < kBoosterKinds; ++i)
         fmt::format_to(std::back_inserter(boosters), "{}{} {}", i ? ", " : "",
-                       ToString(static_cast<BoosterType>(i)), total.boostersClaimed[i]);
-    for (const auto& [cause, count] : causes)
+                       ToString(static_cast<BoosterType>(i)), total_.boostersClaimed[i]);
+    for (const auto& [cause, count] : causes_)
         fmt::format_to(std::back_inserter(deaths), "{}{} {}", deaths.empty() ? "" : ", ", cause, count);
     return fmt::format(
         "{} run(s): median level {}, median {:.1f} s (best level {}, {:.1f} s in all); kills {}, hits taken {}, "
         "waves {}, bosses met {} and beaten {}, boosters claimed ({}), coins earned {}, head starts {}, "
         "level-ups {}, upgrades by coins {} and by video {}, continues {}, multipliers won {}, coins paid {}, "
         "deaths ({}), longest frame {:.2f} ms",
-        runs.size(), Median(runs, [](const RunReport& r) { return r.highestLevel; }),
-        Median(runs, [](const RunReport& r) { return r.seconds; }), total.highestLevel, total.seconds, total.kills,
-        total.hitsTaken, total.waves, total.bossesMet, total.bossesBeaten, boosters, total.coinsEarned, headStarts,
-        total.levelUps, upgradesByCoins, upgradesByAds, total.continues, multipliersWon, total.coinsPaid, deaths,
-        total.longestFrameMs);
+        runs_, Median(levels_), Median(seconds_), total_.highestLevel, total_.seconds, total_.kills,
+        total_.hitsTaken, total_.waves, total_.bossesMet, total_.bossesBeaten, boosters, total_.coinsEarned,
+        headStarts_, total_.levelUps, upgradesByCoins_, upgradesByAds_, total_.continues, multipliersWon_,
+        total_.coinsPaid, deaths, total_.longestFrameMs);
 }
 
 }  // namespace content::autoplay

@@ -5,6 +5,7 @@
 // clock's, and so differs between runs of the same seed.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,19 @@ struct RunReport {
 // One line of JSON, without the line break, with the keys in a fixed order.
 std::string ToJsonLine(const RunReport& report);
 
-// The demo's last line: the runs' medians of level and seconds, then the totals of the rest.
-std::string SummaryLine(const std::vector<RunReport>& runs);
+// What the demo's last line says of every run played: the runs' medians of level and seconds,
+// then the totals of the rest. It keeps only those, so a demo of thousands of runs stays small.
+class RunTotals {
+public:
+    void Add(const RunReport& run);
+    std::string SummaryLine() const;
+
+private:
+    RunReport total_;
+    int runs_ = 0;
+    int headStarts_ = 0, upgradesByCoins_ = 0, upgradesByAds_ = 0, multipliersWon_ = 0;
+    std::map<std::string, int> causes_;
+    std::vector<double> levels_, seconds_;
+};
 
 }  // namespace content::autoplay

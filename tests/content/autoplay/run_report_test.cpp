@@ -45,8 +45,11 @@ TEST(RunReportTest, OneLineWithEveryFigureInAFixedOrderAndShortDecimals) {
 }
 
 TEST(RunReportTest, TheSummaryGivesMediansAndTotals) {
-    const std::string summary =
-        SummaryLine({MadeRun(1, 3, 30, "hearts"), MadeRun(2, 8, 90, "boss"), MadeRun(3, 5, 70, "hearts"), MadeRun(4, 6, 80, "hearts")});
+    RunTotals totals;
+    for (const RunReport& run : {MadeRun(1, 3, 30, "hearts"), MadeRun(2, 8, 90, "boss"), MadeRun(3, 5, 70, "hearts"),
+                                 MadeRun(4, 6, 80, "hearts")})
+        totals.Add(run);
+    const std::string summary = totals.SummaryLine();
     EXPECT_NE(summary.find("4 run(s): median level 5.5, median 75.0 s (best level 8, 270.0 s in all)"),
               std::string::npos)
         << summary;

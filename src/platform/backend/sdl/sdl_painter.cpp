@@ -13,9 +13,7 @@ namespace platform::sdl {
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 constexpr float kInvisibleAlpha = 1.0f / 512.0f;
-// When the line cache is full, this share of it (the least recently used) goes at once, so that
-// eviction does not run on every new line.
-constexpr std::size_t kLineEvictionDivisor = 4;
+constexpr std::size_t kBytesPerPixel = 4;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
@@ -240,13 +238,18 @@ SDL_Texture* SdlPainter::TextureOf(CachedLine& line, std::string_view utf8, int 
     }
     if (!surface) return nullptr;
     line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * kBytesPerPixel;
     SDL_FreeSurface(surface);
     if (!line.texture) return nullptr;
+    line.textureBytes = bytes;
     ++texturesCreated_;
     ++textureUploads_;
     SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
-    return line.texture;
+    SDL_Texture* texture = line.texture;
+    lineTextureBytes_ += line.textureBytes;
+    if (lineTextureBytes_ > kLineTextureBudget) EvictLines();
+    return texture;
 }
 
 void SdlPainter::CopyLine(const CachedLine& line, const CachedLine& letters, int outline, Vector2 position,
@@ -263,17 +266,20 @@ void SdlPainter::CopyLine(const CachedLine& line, const CachedLine& letters, int
 }
 
 void SdlPainter::EvictLines() {
-    std::vector<std::uint64_t> uses;
-    uses.reserve(lines_.size());
-    for (const auto& [key, line] : lines_) uses.push_back(line.lastUse);
-    const std::size_t cut = lines_.size() / kLineEvictionDivisor;
-    std::nth_element(uses.begin(), uses.begin() + static_cast<std::ptrdiff_t>(cut), uses.end());
-    const std::uint64_t threshold = uses[cut];
-    std::erase_if(lines_, [&](auto& entry) {
-        if (entry.second.lastUse >= threshold) return false;
-        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
-        return true;
-    });
+    evictionOrder_.clear();
+    for (auto it = lines_.begin(); it != lines_.end(); ++it)
+        if (it->second.lastUse != lineUseCounter_) evictionOrder_.push_back(it);
+    std::sort(evictionOrder_.begin(), evictionOrder_.end(),
+              [](Lines::iterator a, Lines::iterator b) { return a->second.lastUse < b->second.lastUse; });
+    const auto roomy = [this] {
+        return lines_.size() <= kMaxCachedLines / 4 * 3 && lineTextureBytes_ <= kLineTextureBudget / 4 * 3;
+    };
+    for (Lines::iterator it : evictionOrder_) {
+        if (roomy()) break;
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        lineTextureBytes_ -= it->second.textureBytes;
+        lines_.erase(it);
+    }
 }
 
 Vector2 SdlPainter::MeasureText(std::string_view utf8, float pixelSize, bool bold) {

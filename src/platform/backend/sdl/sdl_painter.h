@@ -6,8 +6,10 @@
 // Caches, so that a steady frame costs only copies: an image is uploaded once as a texture and
 // found again by its id, and uploaded again when its version changes; its texture goes when the
 // image is gone. A line of text is measured and rasterised once per text, pixel size, weight and
-// outline width (an outline is a line of its own in the cache); at most kMaxCachedLines are kept
-// and the least recently used go first. Main thread only.
+// outline width (an outline is a line of its own in the cache). The cache keeps at most
+// kMaxCachedLines lines and kLineTextureBudget bytes of their textures, the least recently used
+// going first: text that changes (scores, coins, levels) would otherwise leave a texture behind for
+// every value it ever showed. Main thread only.
 #include <SDL.h>
 
 #include <cstdint>
@@ -24,6 +26,8 @@ namespace platform::sdl {
 class SdlPainter final : public Painter {
 public:
     static constexpr std::size_t kMaxCachedLines = 1024;
+    // A few times what the busiest frame draws (about 1.5 MB of lines on a 1080 × 1920 screen).
+    static constexpr std::size_t kLineTextureBudget = std::size_t{4} << 20;
     // What textures and drawing surfaces hold: SDL's software blitters are fast for this layout
     // and slow for most others, and GPUs take it as it is.
     static constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -51,6 +55,7 @@ public:
 
     std::size_t cachedTextureCount() const { return textures_.size(); }
     std::size_t cachedLineCount() const { return lines_.size(); }
+    std::size_t cachedLineTextureBytes() const { return lineTextureBytes_; }
     // Textures made, and pixels sent to textures, since the painter was made: a steady frame adds
     // to neither.
     std::uint64_t texturesCreated() const { return texturesCreated_; }
@@ -96,8 +101,10 @@ private:
     struct CachedLine {
         SDL_Texture* texture = nullptr;  // made when first drawn
         int width = 0, height = 0;       // at the raster size, outline included
+        std::size_t textureBytes = 0;
         std::uint64_t lastUse = 0;
     };
+
 
     SDL_Texture* TextureFor(const std::shared_ptr<Image>& image);
     // The cached line (measured, not yet rasterised), or none when no font is available.
@@ -108,6 +115,8 @@ private:
     // outline grows `outline` raster pixels beyond it) placed at `position` by the alignment.
     void CopyLine(const CachedLine& line, const CachedLine& letters, int outline, Vector2 position,
                   const TextStyle& style, Color color);
+    // Drops the least recently used lines until both bounds have a quarter to spare, so that
+    // eviction does not run at every new line; never the line used last, which a caller holds.
     void EvictLines();
     void SweepTextures();
     SDL_FRect ToTarget(Rect rect) const;
@@ -117,7 +126,10 @@ private:
     SDL_Renderer* renderer_;
     SDL_Rect viewport_{0, 0, 0, 0};
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
-    std::unordered_map<LineKey, CachedLine, LineHash, LineEqual> lines_;
+    using Lines = std::unordered_map<LineKey, CachedLine, LineHash, LineEqual>;
+    Lines lines_;
+    std::size_t lineTextureBytes_ = 0;
+    std::vector<Lines::iterator> evictionOrder_;
     std::uint64_t lineUseCounter_ = 0;
     std::uint64_t texturesCreated_ = 0, textureUploads_ = 0;
     std::vector<std::uint32_t> uploadBuffer_;
