@@ -50,6 +50,10 @@ public:
         return m_Instance.Get();
     }
 
+    // Whether Instance() has stopped giving T: for what a quitting application no longer needs to
+    // tell T, without the warning a late Instance() call gives.
+    static bool IsShuttingDown() { return m_ShuttingDown; }
+
     static std::string FullName() { return singleton_detail::FullNameOf(typeid(T)); }
 
     // Marks T as shutting down. Final so that no manager can lose the mark by overriding them.

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/game_manager.h"
+#include "support/log_capture.h"
+#include "platform/world.h"
 #include "platform/time.h"
 #include "platform/tween.h"
 #include "screen_fixture.h"
@@ -93,6 +95,17 @@ TEST_F(PopupBaseTest, APausingPopupLeavingWithItsSceneLetsGoOfThePause) {
     lose->gameObject().SetActive(false);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(PopupBase::pauseHolderCount(), 0);
+}
+
+TEST_F(PopupBaseTest, APausingPopupStillShownWhenTheApplicationQuitsLeavesWithoutAWarning) {
+    TestPopup* levelUp = MakePopup("LevelUp", true);
+    levelUp->Show();
+    const testing_support::LogCapture log;
+    platform::World::SendApplicationQuit();
+    platform::GameObject::Destroy(&levelUp->gameObject());
+    Step();
+    EXPECT_EQ(PopupBase::pauseHolderCount(), 0);
+    EXPECT_TRUE(log.AtLeast(spdlog::level::warn).empty()) << log.AtLeast(spdlog::level::warn).front();
 }
 
 TEST_F(PopupBaseTest, TheNoThanksButtonAppearsAfterTwoSecondsOfRealTimeWhilePaused) {

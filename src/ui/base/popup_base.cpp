@@ -149,7 +149,8 @@ void PopupBase::HoldPause() {
 void PopupBase::ReleasePause() {
     if (!holdsPause_) return;
     holdsPause_ = false;
-    if (--PauseHolders() > 0) return;
+    // A popup still shown when the application quits leaves with it, and there is no game to resume.
+    if (--PauseHolders() > 0 || framework::GameManager::IsShuttingDown()) return;
     if (auto* manager = framework::GameManager::Instance()) manager->UnPause();
 }
 
