@@ -69,6 +69,7 @@ Color RgbImage::At(int x, int y) const {
 }
 
 RgbImage ScreenCapture::Capture() {
+    ++captureCount_;
     if (!Slot().reader) {
         LogWarning("screen capture asked for with nothing drawing the screen");
         return {};

@@ -36,11 +36,16 @@ public:
     static bool WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
     // Capture, encode and write; false when any step fails.
     static bool CaptureToPng(const std::filesystem::path& file);
+    // Captures asked for since the program started, so a frame's timing can tell that it captured.
+    static std::uint64_t captureCount() { return captureCount_; }
 
     // Backend only: what reads the finished frame. `owner` clears only its own reader.
     using FrameReader = std::function<RgbImage()>;
     static void SetFrameReader(const void* owner, FrameReader reader);
     static void ClearFrameReader(const void* owner);
+
+private:
+    static inline std::uint64_t captureCount_ = 0;
 };
 
 }  // namespace platform

@@ -137,7 +137,7 @@ TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
 }
 
 // Two plays of the same seed, each on a fresh data folder, write the same report: every figure but
-// the longest frame, which the wall clock measures.
+// the longest frames, which the wall clock measures.
 TEST_F(ProgramTest, TheSameSeedWritesTheSameRunReport) {
     std::vector<nlohmann::json> reports;
     std::vector<std::string> logs;
@@ -157,6 +157,7 @@ TEST_F(ProgramTest, TheSameSeedWritesTheSameRunReport) {
         ASSERT_TRUE(report.contains("longestFrameMs")) << report;
         EXPECT_LT(report["longestFrameMs"].get<double>(), 1000) << report;
         report.erase("longestFrameMs");
+        report.erase("longestCaptureFrameMs");
     }
     EXPECT_EQ(reports[0].dump(), reports[1].dump());
 
@@ -395,13 +396,14 @@ platform::StoredSettings StoredIn(const fs::path& dataFolder) {
     return settings;
 }
 
-// The report's lines without the longest frame, which the wall clock measures.
+// The report's lines without the longest frames, which the wall clock measures.
 std::vector<std::string> ReportLines(const fs::path& file) {
     std::vector<std::string> lines;
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         nlohmann::ordered_json report = nlohmann::ordered_json::parse(line);
         report.erase("longestFrameMs");
+        report.erase("longestCaptureFrameMs");
         lines.push_back(report.dump());
     }
     return lines;

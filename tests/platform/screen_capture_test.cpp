@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/backend/sdl/sdl_painter.h"
 #include "platform/camera.h"
 #include "platform/object.h"
 #include "platform/png_loader.h"
@@ -14,6 +15,7 @@
 #include "platform/routine.h"
 #include "platform/screen.h"
 #include "platform/shape_renderer.h"
+#include "platform/sprite_renderer.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -86,6 +88,24 @@ TEST_F(ScreenCaptureTest, TheFinishedFrameIsCapturedWithoutADisplay) {
         ExpectColor(picture.At(10, kHeight - 10), kBox);  // lower left, counted from the top
         ExpectColor(picture.At(kWidth - 10, 10), kSky);
     }
+}
+
+// A share picture now and then must not leave a software copy of every image it showed; drawing
+// every frame keeps its textures, or each frame would upload them all again.
+TEST_F(ScreenCaptureTest, AFrameDrawnOnlyForACaptureLeavesNoTexturesBehind) {
+    auto* sprite = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->sprite = std::make_shared<Sprite>(std::make_shared<Image>(20, 20), 100.0f);
+    const auto painter = [this] { return &static_cast<sdl::SdlPainter&>(backend().surface()->painter()); };
+
+    CaptureAtEndOfFrame();
+    EXPECT_EQ(painter()->texturesCreated(), 1u) << "the capture drew the sprite";
+    Step();
+    EXPECT_EQ(painter()->cachedTextureCount(), 0u);
+
+    backend().EnableDrawing(true);
+    Step(3);
+    EXPECT_EQ(painter()->cachedTextureCount(), 1u);
+    EXPECT_EQ(painter()->texturesCreated(), 2u) << "made again once, then kept";
 }
 
 TEST_F(ScreenCaptureTest, APngIsWrittenAndReadsBackTheSame) {

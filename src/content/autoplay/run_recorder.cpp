@@ -19,6 +19,7 @@
 #include "platform/object.h"
 #include "platform/object_finder.h"
 #include "platform/paths.h"
+#include "platform/screen_capture.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/services.h"
 #include "platform/time.h"
@@ -116,11 +117,14 @@ RunReport RunRecorder::EndRun() {
 
 void RunRecorder::TimeFrame() {
     const auto now = std::chrono::steady_clock::now();
+    const std::uint64_t captures = platform::ScreenCapture::captureCount();
     if (lastFrame_) {
         const std::chrono::duration<double, std::milli> took = now - *lastFrame_;
-        report_.longestFrameMs = std::max(report_.longestFrameMs, took.count());
+        double& longest = captures != capturesAtLastFrame_ ? report_.longestCaptureFrameMs : report_.longestFrameMs;
+        longest = std::max(longest, took.count());
     }
     lastFrame_ = now;
+    capturesAtLastFrame_ = captures;
 }
 
 // The start options hold the game in their state from the run's first frames until a start level is

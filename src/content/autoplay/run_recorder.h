@@ -9,6 +9,7 @@
 // frame in between. The longest frame is measured by the wall clock between two observed frames,
 // from the run's second frame on (the first one also builds the play field). Main thread only.
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -78,6 +79,7 @@ private:
     std::vector<platform::Ref<game::playfield::Monster>> bossesOnField_;
     std::vector<game::playfield::Monster*> bossesSeen_;  // reused each frame
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    std::uint64_t capturesAtLastFrame_ = 0;
     bool startOptionsSeen_ = false;
     bool startNoted_ = false;
     int coinsSpentFrame_ = -1;  // the frame of the last payment in coins

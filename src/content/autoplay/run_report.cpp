@@ -65,6 +65,7 @@ std::string ToJsonLine(const RunReport& r) {
     line["causeOfDeath"] = r.causeOfDeath;
     line["pooledCopies"] = r.pooledCopies;
     line["longestFrameMs"] = Rounded(r.longestFrameMs, 100);
+    line["longestCaptureFrameMs"] = Rounded(r.longestCaptureFrameMs, 100);
     nlohmann::ordered_json timeline = nlohmann::ordered_json::array();
     for (const LevelAt& at : r.levelTimeline) timeline.push_back({Rounded(at.seconds, 1000), at.level});
     line["levelTimeline"] = std::move(timeline);
@@ -93,6 +94,7 @@ void RunTotals::Add(const RunReport& r) {
     total_.coinsPaid += r.coinsPaid;
     causes_[r.causeOfDeath] += 1;
     total_.longestFrameMs = std::max(total_.longestFrameMs, r.longestFrameMs);
+    total_.longestCaptureFrameMs = std::max(total_.longestCaptureFrameMs, r.longestCaptureFrameMs);
 }
 
 std::string RunTotals::SummaryLine() const {
@@ -106,11 +108,11 @@ std::string RunTotals::SummaryLine() const {
         "{} run(s): median level {}, median {:.1f} s (best level {}, {:.1f} s in all); kills {}, hits taken {}, "
         "waves {}, bosses met {} and beaten {}, boosters claimed ({}), coins earned {}, head starts {}, "
         "level-ups {}, upgrades by coins {} and by video {}, continues {}, multipliers won {}, coins paid {}, "
-        "deaths ({}), longest frame {:.2f} ms",
+        "deaths ({}), longest frame {:.2f} ms (of a frame capturing the screen {:.2f} ms)",
         runs_, Median(levels_), Median(seconds_), total_.highestLevel, total_.seconds, total_.kills,
         total_.hitsTaken, total_.waves, total_.bossesMet, total_.bossesBeaten, boosters, total_.coinsEarned,
         headStarts_, total_.levelUps, upgradesByCoins_, upgradesByAds_, total_.continues, multipliersWon_,
-        total_.coinsPaid, deaths, total_.longestFrameMs);
+        total_.coinsPaid, deaths, total_.longestFrameMs, total_.longestCaptureFrameMs);
 }
 
 }  // namespace content::autoplay

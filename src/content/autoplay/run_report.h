@@ -1,8 +1,8 @@
 #pragma once
 // The figures of one finished run, as `--report FILE` writes them (one JSON object a line) and as
 // the end-of-demo summary adds them up. Everything but the longest frame comes from the game's own
-// clock and random draws, so the same seed writes the same figures; the longest frame is the wall
-// clock's, and so differs between runs of the same seed.
+// clock and random draws, so the same seed writes the same figures; the longest frames are the wall
+// clock's, and so differ between runs of the same seed.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -49,7 +49,10 @@ struct RunReport {
     int coinsPaid = 0;     // by the result popup: its base reward and the bonus
     std::string causeOfDeath;  // of the last death: "hearts", "boss", "boss attack", or "none" for a run cut short
     int pooledCopies = 0;      // monsters, boosters and effects the pools hold at the run's end, idle or in use
-    double longestFrameMs = 0;
+    double longestFrameMs = 0;         // of the frames that captured no picture of the screen
+    // Of the frames that captured one (a share): headless, such a frame draws the whole screen in
+    // software and encodes it, which a window's frames never do.
+    double longestCaptureFrameMs = 0;
     // The display level at the run's start and at every change of it (head start and upgrades included).
     std::vector<LevelAt> levelTimeline;
 };

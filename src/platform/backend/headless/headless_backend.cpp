@@ -49,6 +49,7 @@ FrameEvents HeadlessBackend::PollEvents() {
         keyQueue_.pop_front();
     }
     events.keyboard = keyboard_;
+    if (drawnThisFrame_ && !drawEveryFrame_) surface_->DropCaches();
     drawnThisFrame_ = false;
     return events;
 }

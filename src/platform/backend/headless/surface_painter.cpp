@@ -52,6 +52,9 @@ int SurfacePainter::height() const {
 Painter& SurfacePainter::painter() {
     return *impl_->painter;
 }
+void SurfacePainter::DropCaches() {
+    impl_->painter->DropCaches();
+}
 
 RgbImage SurfacePainter::ReadPixels() const {
     RgbImage image;

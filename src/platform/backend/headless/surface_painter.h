@@ -21,6 +21,8 @@ public:
     int width() const;
     int height() const;
     Painter& painter();
+    // Lets go of the textures the painter keeps between drawings (see SdlPainter::DropCaches).
+    void DropCaches();
     // The whole surface, rows top to bottom.
     RgbImage ReadPixels() const;
     // One pixel, counted like the painter's coordinates (origin at the lower left).

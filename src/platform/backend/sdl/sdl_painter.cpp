@@ -58,9 +58,16 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlPainter::~SdlPainter() {
+    DropCaches();
+}
+
+void SdlPainter::DropCaches() {
     for (auto& [id, cached] : textures_) SDL_DestroyTexture(cached.texture);
     for (auto& [key, line] : lines_)
         if (line.texture) SDL_DestroyTexture(line.texture);
+    textures_.clear();
+    lines_.clear();
+    lineTextureBytes_ = 0;
 }
 
 void SdlPainter::SetViewport(const SDL_Rect& viewport) {

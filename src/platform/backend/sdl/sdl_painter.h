@@ -53,6 +53,10 @@ public:
     Vector2 MeasureText(std::string_view utf8, float pixelSize, bool bold) override;
     void SetClip(std::optional<Rect> clip) override;
 
+    // Lets go of every texture it keeps, images' and lines' alike: for a painter that draws only
+    // now and then, whose textures would be second copies of images it may never draw again.
+    void DropCaches();
+
     std::size_t cachedTextureCount() const { return textures_.size(); }
     std::size_t cachedLineCount() const { return lines_.size(); }
     std::size_t cachedLineTextureBytes() const { return lineTextureBytes_; }
