@@ -2,7 +2,9 @@
 """The soak: the bot plays run after run, headless and at full speed, for --minutes (default 60).
 Meanwhile the program's resident memory is sampled from /proc. At the end it says whether the peak
 memory stayed flat after the first run (within --rss-slack-mb, default 2), the pools stayed bounded
-(the copies they hold, from the run reports) and no frame took longer than 16.7 ms."""
+(the copies they hold, from the run reports) and no frame took longer than 16.7 ms. The frames that
+capture the screen for a share picture are told apart: headless, they draw the whole screen in
+software and encode it, which no frame of a window does; their longest is shown, not judged."""
 import argparse
 import json
 import pathlib
@@ -16,6 +18,7 @@ import faultlib
 
 FRAME_BUDGET_MS = 1000 / 60
 SAMPLE_SECONDS = 1
+PROGRESS_SECONDS = 300
 POOL_SLACK = 0.1
 
 
@@ -52,6 +55,8 @@ def main():
     deadline = time.monotonic() + args.minutes * 60
     peak_after_first_run = None
     peak_at_first_run = None
+    started = time.monotonic()
+    next_progress = started + PROGRESS_SECONDS
     while time.monotonic() < deadline and process.poll() is None:
         time.sleep(SAMPLE_SECONDS)
         sample = resident_kb(process.pid)
@@ -62,11 +67,16 @@ def main():
                 peak_at_first_run = sample[1]
         else:
             peak_after_first_run = sample[1]
+        if time.monotonic() >= next_progress:
+            next_progress += PROGRESS_SECONDS
+            print(f"soak: {(time.monotonic() - started) / 60:.0f} min, {len(reports(report))} runs, "
+                  f"peak memory {sample[1] / 1024:.1f} MB", flush=True)
     process.send_signal(signal.SIGTERM)
     code = process.wait(timeout=60)
 
     runs = reports(report)
     longest = max((run.get("longestFrameMs", 0) for run in runs), default=0)
+    longest_capture = max((run.get("longestCaptureFrameMs", 0) for run in runs), default=0)
     pooled = [run.get("pooledCopies") for run in runs if "pooledCopies" in run]
     growth_mb = ((peak_after_first_run or peak_at_first_run or 0) - (peak_at_first_run or 0)) / 1024
     print(f"soak: {len(runs)} runs in {args.minutes:g} min, exit code {code}")
@@ -74,7 +84,8 @@ def main():
           f"grown by {growth_mb:.2f} MB after it (allowed {args.rss_slack_mb:g})")
     if pooled:
         print(f"copies the pools hold at a run's end: first {pooled[0]}, largest {max(pooled)}, last {pooled[-1]}")
-    print(f"longest frame {longest:.2f} ms (budget {FRAME_BUDGET_MS:.1f})")
+    print(f"longest frame {longest:.2f} ms (budget {FRAME_BUDGET_MS:.1f}); "
+          f"longest frame capturing the screen {longest_capture:.2f} ms")
     failures = []
     if code != 0:
         failures.append(f"the program ended with {code} (log: {folder / 'log.txt'})")

@@ -99,7 +99,6 @@ TEST_F(ScreenCaptureTest, AFrameDrawnOnlyForACaptureLeavesNoTexturesBehind) {
 
     CaptureAtEndOfFrame();
     EXPECT_EQ(painter()->texturesCreated(), 1u) << "the capture drew the sprite";
-    Step();
     EXPECT_EQ(painter()->cachedTextureCount(), 0u);
 
     backend().EnableDrawing(true);

@@ -49,7 +49,6 @@ FrameEvents HeadlessBackend::PollEvents() {
         keyQueue_.pop_front();
     }
     events.keyboard = keyboard_;
-    if (drawnThisFrame_ && !drawEveryFrame_) surface_->DropCaches();
     drawnThisFrame_ = false;
     return events;
 }
@@ -67,8 +66,12 @@ void HeadlessBackend::Draw() {
 }
 
 RgbImage HeadlessBackend::ReadFrame() {
-    if (!drawnThisFrame_) DrawOnSurface();
-    return surface_->ReadPixels();
+    if (drawnThisFrame_) return surface_->ReadPixels();
+    DrawOnSurface();
+    RgbImage frame = surface_->ReadPixels();
+    // Before the capture goes on to encode the picture, which needs memory of its own.
+    if (!drawEveryFrame_) surface_->DropCaches();
+    return frame;
 }
 
 void HeadlessBackend::EndOfFrame() {

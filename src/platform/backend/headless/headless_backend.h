@@ -5,9 +5,9 @@
 // Drawing is off unless asked for: EnableDrawing() draws every frame on a software surface of the
 // screen's size, and a screen capture without it draws the frame on that surface at the moment it
 // is asked for (at the end of the frame, where captures belong). A frame drawn only for a capture
-// leaves no textures behind at the next frame: a software texture is a second copy of its image in
-// memory, and a capture now and then (a share picture) would otherwise keep a copy of every image
-// it ever showed.
+// leaves no textures behind once its pixels are read: a software texture is a second copy of its
+// image in memory, and a capture now and then (a share picture) would otherwise keep a copy of
+// every image it ever showed.
 #include <deque>
 #include <functional>
 #include <memory>
