@@ -14,7 +14,6 @@
 // A RunRecorder on the same object gathers each run's figures; each finished run is appended to the
 // report file (one JSON line), when one was asked for, and the summary adds them up.
 #include <string_view>
-#include <vector>
 
 #include "content/autoplay/field_view.h"
 #include "content/autoplay/popup_player.h"

@@ -253,10 +253,9 @@ SDL_Texture* SdlPainter::TextureOf(CachedLine& line, std::string_view utf8, int 
     ++textureUploads_;
     SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
-    SDL_Texture* texture = line.texture;
     lineTextureBytes_ += line.textureBytes;
-    if (lineTextureBytes_ > kLineTextureBudget) EvictLines();
-    return texture;
+    if (lineTextureBytes_ > kLineTextureBudget) EvictLines();  // never this line, the one used last
+    return line.texture;
 }
 
 void SdlPainter::CopyLine(const CachedLine& line, const CachedLine& letters, int outline, Vector2 position,
