@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/font.h"
@@ -111,6 +112,30 @@ TEST_F(SurfacePainterTest, AChangedImageIsUploadedAgain) {
     image->MarkChanged();
     painter.DrawSprite(sprite, {0, 0, 10, 10}, kWhite);
     ExpectColor(surface.PixelAt(5, 5), kGreen, "after the change");
+}
+
+// Within a limit the painter keeps the textures drawn last and lets the oldest go, yet every
+// image still draws in its own colour.
+TEST_F(SurfacePainterTest, LimitedImageTexturesKeepTheLatestAndDrawEveryImage) {
+    auto& sdlPainter = static_cast<platform::sdl::SdlPainter&>(painter);
+    constexpr std::size_t kImageBytes = 10 * 10 * 4;
+    sdlPainter.LimitImageTextures(3 * kImageBytes);
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    for (int i = 0; i < 8; ++i) {
+        auto image = std::make_shared<Image>(10, 10);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x) image->At(x, y) = Image::Pack(i % 2 ? kRed : kGreen);
+        sprites.push_back(std::make_shared<Sprite>(image, 1.0f));
+        painter.DrawSprite(*sprites.back(), {0, 0, 10, 10}, kWhite);
+        ExpectColor(surface.PixelAt(5, 5), i % 2 ? kRed : kGreen, "the image just drawn");
+        EXPECT_LE(sdlPainter.cachedImageTextureBytes(), 3 * kImageBytes);
+    }
+    const std::uint64_t made = sdlPainter.texturesCreated();
+    painter.DrawSprite(*sprites.back(), {0, 0, 10, 10}, kWhite);
+    EXPECT_EQ(sdlPainter.texturesCreated(), made) << "the latest is still kept";
+    painter.DrawSprite(*sprites.front(), {0, 0, 10, 10}, kWhite);
+    EXPECT_EQ(sdlPainter.texturesCreated(), made + 1) << "the first went and is made again";
+    ExpectColor(surface.PixelAt(5, 5), kGreen, "the first image");
 }
 
 TEST(SurfacePainterTextTest, TextIsDrawnInsideItsMeasuredBox) {

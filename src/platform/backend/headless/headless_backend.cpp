@@ -1,5 +1,7 @@
 #include "platform/backend/headless/headless_backend.h"
 
+#include <limits>
+
 #include "platform/audio_mixer.h"
 #include "platform/png_loader.h"
 #include "platform/renderer.h"
@@ -56,6 +58,7 @@ FrameEvents HeadlessBackend::PollEvents() {
 void HeadlessBackend::DrawOnSurface() {
     if (!surface_ || surface_->width() != Screen::width() || surface_->height() != Screen::height())
         surface_ = std::make_unique<SurfacePainter>(Screen::width(), Screen::height());
+    surface_->LimitImageTextures(drawEveryFrame_ ? std::numeric_limits<std::size_t>::max() : kCaptureTextureBytes);
     RenderFrame(surface_->painter(), kBackground);
     drawnThisFrame_ = true;
 }

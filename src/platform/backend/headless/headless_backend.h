@@ -5,9 +5,10 @@
 // Drawing is off unless asked for: EnableDrawing() draws every frame on a software surface of the
 // screen's size, and a screen capture without it draws the frame on that surface at the moment it
 // is asked for (at the end of the frame, where captures belong). A frame drawn only for a capture
-// leaves no textures behind once its pixels are read: a software texture is a second copy of its
-// image in memory, and a capture now and then (a share picture) would otherwise keep a copy of
-// every image it ever showed.
+// keeps at most kCaptureTextureBytes of textures while it draws, and none once its pixels are
+// read: a software texture is a second copy of its image in memory, and a capture now and then (a
+// share picture) would otherwise add a copy of every image it ever showed to the peak memory.
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -21,6 +22,8 @@ class HeadlessBackend : public Backend {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr Color kBackground = Color::Black();
+    // What a frame drawn for a capture keeps of its images' textures while it draws.
+    static constexpr std::size_t kCaptureTextureBytes = std::size_t{8} << 20;
 
     HeadlessBackend();
     ~HeadlessBackend() override;

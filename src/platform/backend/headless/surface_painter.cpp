@@ -55,6 +55,9 @@ Painter& SurfacePainter::painter() {
 void SurfacePainter::DropCaches() {
     impl_->painter->DropCaches();
 }
+void SurfacePainter::LimitImageTextures(std::size_t bytes) {
+    impl_->painter->LimitImageTextures(bytes);
+}
 
 RgbImage SurfacePainter::ReadPixels() const {
     RgbImage image;

@@ -2,6 +2,7 @@
 // A painter on a software surface in memory: SDL's software renderer driving the same drawing
 // code as the window, with no display needed. Headless screenshots and tests draw here and read
 // the pixels back. Main thread only.
+#include <cstddef>
 #include <memory>
 
 #include "platform/math.h"
@@ -21,8 +22,9 @@ public:
     int width() const;
     int height() const;
     Painter& painter();
-    // Lets go of the textures the painter keeps between drawings (see SdlPainter::DropCaches).
+    // See SdlPainter::DropCaches and LimitImageTextures.
     void DropCaches();
+    void LimitImageTextures(std::size_t bytes);
     // The whole surface, rows top to bottom.
     RgbImage ReadPixels() const;
     // One pixel, counted like the painter's coordinates (origin at the lower left).

@@ -19,6 +19,26 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// Erases the entries of `cache` least recently used first while `full()` holds, sparing the entry
+// used last (a caller holds it). `order` is scratch storage, kept between calls.
+template <class Cache, class Full, class Drop>
+void EvictLeastRecent(Cache& cache, std::uint64_t lastUse, std::vector<typename Cache::iterator>& order,
+                      Full full, Drop drop) {
+    order.clear();
+    for (auto it = cache.begin(); it != cache.end(); ++it)
+        if (it->second.lastUse != lastUse) order.push_back(it);
+    std::sort(order.begin(), order.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : order) {
+        if (!full()) break;
+        drop(it->second);
+        cache.erase(it);
+    }
+}
+
+std::size_t TextureBytes(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kBytesPerPixel;
+}
+
 SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
@@ -67,6 +87,7 @@ void SdlPainter::DropCaches() {
         if (line.texture) SDL_DestroyTexture(line.texture);
     textures_.clear();
     lines_.clear();
+    imageTextureBytes_ = 0;
     lineTextureBytes_ = 0;
 }
 
@@ -125,11 +146,12 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     if (!image) return nullptr;
     auto [it, added] = textures_.try_emplace(image->id());
     CachedTexture& cached = it->second;
+    cached.lastUse = ++textureUseCounter_;
     const bool sameSize =
         cached.texture && cached.width == image->width() && cached.height == image->height();
     if (!added && sameSize && cached.version == image->version()) return cached.texture;
     if (!sameSize) {
-        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        if (cached.texture) DestroyTexture(cached);
         cached.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
                                            image->width(), image->height());
         if (!cached.texture) {
@@ -142,6 +164,8 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
         SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
         cached.width = image->width();
         cached.height = image->height();
+        imageTextureBytes_ += TextureBytes(cached.width, cached.height);
+        if (imageTextureBytes_ > imageTextureBudget_) EvictImageTextures();
     }
     const int pitch = image->width() * static_cast<int>(sizeof(std::uint32_t));
     uploadBuffer_.resize(static_cast<std::size_t>(image->width()) * image->height());
@@ -154,10 +178,22 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     return cached.texture;
 }
 
+void SdlPainter::DestroyTexture(const CachedTexture& cached) {
+    SDL_DestroyTexture(cached.texture);
+    imageTextureBytes_ -= TextureBytes(cached.width, cached.height);
+}
+
+void SdlPainter::EvictImageTextures() {
+    EvictLeastRecent(
+        textures_, textureUseCounter_, textureEvictionOrder_,
+        [this] { return imageTextureBytes_ > imageTextureBudget_ / 4 * 3; },
+        [this](const CachedTexture& cached) { DestroyTexture(cached); });
+}
+
 void SdlPainter::SweepTextures() {
-    std::erase_if(textures_, [](auto& entry) {
+    std::erase_if(textures_, [this](auto& entry) {
         if (!entry.second.image.expired()) return false;
-        SDL_DestroyTexture(entry.second.texture);
+        DestroyTexture(entry.second);
         return true;
     });
 }
@@ -245,7 +281,7 @@ SDL_Texture* SdlPainter::TextureOf(CachedLine& line, std::string_view utf8, int 
     }
     if (!surface) return nullptr;
     line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * kBytesPerPixel;
+    const std::size_t bytes = TextureBytes(surface->w, surface->h);
     SDL_FreeSurface(surface);
     if (!line.texture) return nullptr;
     line.textureBytes = bytes;
@@ -272,20 +308,15 @@ void SdlPainter::CopyLine(const CachedLine& line, const CachedLine& letters, int
 }
 
 void SdlPainter::EvictLines() {
-    evictionOrder_.clear();
-    for (auto it = lines_.begin(); it != lines_.end(); ++it)
-        if (it->second.lastUse != lineUseCounter_) evictionOrder_.push_back(it);
-    std::sort(evictionOrder_.begin(), evictionOrder_.end(),
-              [](Lines::iterator a, Lines::iterator b) { return a->second.lastUse < b->second.lastUse; });
-    const auto roomy = [this] {
-        return lines_.size() <= kMaxCachedLines / 4 * 3 && lineTextureBytes_ <= kLineTextureBudget / 4 * 3;
-    };
-    for (Lines::iterator it : evictionOrder_) {
-        if (roomy()) break;
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-        lineTextureBytes_ -= it->second.textureBytes;
-        lines_.erase(it);
-    }
+    EvictLeastRecent(
+        lines_, lineUseCounter_, lineEvictionOrder_,
+        [this] {
+            return lines_.size() > kMaxCachedLines / 4 * 3 || lineTextureBytes_ > kLineTextureBudget / 4 * 3;
+        },
+        [this](CachedLine& line) {
+            if (line.texture) SDL_DestroyTexture(line.texture);
+            lineTextureBytes_ -= line.textureBytes;
+        });
 }
 
 Vector2 SdlPainter::MeasureText(std::string_view utf8, float pixelSize, bool bold) {

@@ -13,6 +13,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,8 +57,13 @@ public:
     // Lets go of every texture it keeps, images' and lines' alike: for a painter that draws only
     // now and then, whose textures would be second copies of images it may never draw again.
     void DropCaches();
+    // Bounds the bytes of the images' textures it keeps, the least recently drawn going first
+    // (never the one being drawn); unbounded unless set. For a painter drawing on a software
+    // surface now and then, where each texture is a second copy of its image in memory.
+    void LimitImageTextures(std::size_t bytes) { imageTextureBudget_ = bytes; }
 
     std::size_t cachedTextureCount() const { return textures_.size(); }
+    std::size_t cachedImageTextureBytes() const { return imageTextureBytes_; }
     std::size_t cachedLineCount() const { return lines_.size(); }
     std::size_t cachedLineTextureBytes() const { return lineTextureBytes_; }
     // Textures made, and pixels sent to textures, since the painter was made: a steady frame adds
@@ -71,6 +77,7 @@ private:
         std::uint64_t version = 0;
         int width = 0, height = 0;
         std::weak_ptr<Image> image;
+        std::uint64_t lastUse = 0;
     };
     struct LineKey {
         std::string text;
@@ -122,6 +129,8 @@ private:
     // Drops the least recently used lines until both bounds have a quarter to spare, so that
     // eviction does not run at every new line; never the line used last, which a caller holds.
     void EvictLines();
+    void EvictImageTextures();  // likewise, down to three quarters of the image budget
+    void DestroyTexture(const CachedTexture& cached);  // and counts its bytes out
     void SweepTextures();
     SDL_FRect ToTarget(Rect rect) const;
     void CopyTexture(SDL_Texture* texture, const SDL_Rect* source, Rect rect, Color tint, float rotation,
@@ -129,11 +138,16 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Rect viewport_{0, 0, 0, 0};
-    std::unordered_map<std::uint64_t, CachedTexture> textures_;
+    using Textures = std::unordered_map<std::uint64_t, CachedTexture>;
+    Textures textures_;
+    std::size_t imageTextureBytes_ = 0;
+    std::size_t imageTextureBudget_ = std::numeric_limits<std::size_t>::max();
+    std::uint64_t textureUseCounter_ = 0;
+    std::vector<Textures::iterator> textureEvictionOrder_;
     using Lines = std::unordered_map<LineKey, CachedLine, LineHash, LineEqual>;
     Lines lines_;
     std::size_t lineTextureBytes_ = 0;
-    std::vector<Lines::iterator> evictionOrder_;
+    std::vector<Lines::iterator> lineEvictionOrder_;
     std::uint64_t lineUseCounter_ = 0;
     std::uint64_t texturesCreated_ = 0, textureUploads_ = 0;
     std::vector<std::uint32_t> uploadBuffer_;
