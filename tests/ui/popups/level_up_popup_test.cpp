@@ -286,10 +286,11 @@ TEST_F(LevelUpPopupTest, ARewardPaysTheAdvertisementsOfferOnlyInTheOpeningThatAs
             EventsNamed(game::services::Tracking::EventName::AdsRewardWin).size();
         ads->ReportRewarded();
         Deliver();
-        if (stillAsked)
+        if (stillAsked) {
             EXPECT_EQ(EventsNamed(game::services::Tracking::EventName::AdsRewardWin).size(),
                       rewardsReported + 1)
                 << "reported as the level-up's reward";
+        }
 
         EXPECT_EQ(player->Level(), stillAsked ? 2 : 0);
         const std::vector<BoosterNote> applied =
