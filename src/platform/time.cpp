@@ -19,7 +19,8 @@ void Time::SetMaximumDeltaTime(float seconds) { maximumDeltaTime_ = seconds; }
 void Time::SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
 void Time::Reset() {
-    deltaTime_ = unscaledDeltaTime_ = time_ = unscaledTime_ = 0;
+    deltaTime_ = unscaledDeltaTime_ = 0;
+    time_ = unscaledTime_ = 0;
     timeScale_ = 1;
     maximumDeltaTime_ = 1.0f / 3.0f;
     targetFrameRate_ = -1;

@@ -2,7 +2,8 @@
 """The soak: the bot plays run after run, headless and at full speed, for --minutes (default 60).
 Meanwhile the program's resident memory is sampled from /proc. At the end it says whether the peak
 memory stayed flat after the first run (within --rss-slack-mb, default 2), the pools stayed bounded
-(the copies they hold, from the run reports) and no frame took longer than 16.7 ms. The frames that
+(the copies they hold, from the run reports), runs kept finishing (none went on for over 5 minutes)
+and no frame took longer than 16.7 ms. The frames that
 capture the screen for a share picture are told apart: headless, they draw the whole screen in
 software and encode it, which no frame of a window does; their longest is shown, not judged."""
 import argparse
@@ -19,6 +20,8 @@ import faultlib
 FRAME_BUDGET_MS = 1000 / 60
 SAMPLE_SECONDS = 1
 PROGRESS_SECONDS = 300
+# The longest runs take well under a minute at full speed: a longer wait means the bot is stuck.
+STALL_SECONDS = 300
 POOL_SLACK = 0.1
 
 
@@ -57,6 +60,7 @@ def main():
     peak_at_first_run = None
     started = time.monotonic()
     next_progress = started + PROGRESS_SECONDS
+    report_size, last_finish, longest_wait = 0, started, 0.0
     while time.monotonic() < deadline and process.poll() is None:
         time.sleep(SAMPLE_SECONDS)
         sample = resident_kb(process.pid)
@@ -67,6 +71,10 @@ def main():
                 peak_at_first_run = sample[1]
         else:
             peak_after_first_run = sample[1]
+        size = report.stat().st_size if report.exists() else 0
+        if size != report_size:
+            report_size, last_finish = size, time.monotonic()
+        longest_wait = max(longest_wait, time.monotonic() - last_finish)
         if time.monotonic() >= next_progress:
             next_progress += PROGRESS_SECONDS
             print(f"soak: {(time.monotonic() - started) / 60:.0f} min, {len(reports(report))} runs, "
@@ -86,6 +94,7 @@ def main():
         print(f"copies the pools hold at a run's end: first {pooled[0]}, largest {max(pooled)}, last {pooled[-1]}")
     print(f"longest frame {longest:.2f} ms (budget {FRAME_BUDGET_MS:.1f}); "
           f"longest frame capturing the screen {longest_capture:.2f} ms")
+    print(f"longest wait for a run to finish {longest_wait:.0f} s")
     failures = []
     if code != 0:
         failures.append(f"the program ended with {code} (log: {folder / 'log.txt'})")
@@ -98,6 +107,8 @@ def main():
     half = len(pooled) // 2
     if half and max(pooled[half:]) > max(pooled[:half]) * (1 + POOL_SLACK):
         failures.append("the pools kept growing")
+    if longest_wait > STALL_SECONDS:
+        failures.append("the bot stopped finishing runs")
     if longest > FRAME_BUDGET_MS:
         failures.append("a frame took longer than its budget")
     for failure in failures:
