@@ -32,6 +32,8 @@ def resident_kb(pid):
     except OSError:
         return None
     fields = dict(line.split(":", 1) for line in status.splitlines() if ":" in line)
+    if "VmRSS" not in fields:  # ended, not yet reaped
+        return None
     return int(fields["VmRSS"].split()[0]), int(fields["VmHWM"].split()[0])
 
 
