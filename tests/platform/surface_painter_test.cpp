@@ -34,13 +34,12 @@ void ExpectColor(Color actual, Color expected, const char* where, float toleranc
 const Color kRed = Color::Hex(0xFF0000), kGreen = Color::Hex(0x00FF00), kBlue = Color::Hex(0x0000FF),
             kWhite = Color::White(), kBlack = Color::Black();
 
-// 2 × 2 pixels: red, green on the top row; blue, white below.
-std::shared_ptr<Sprite> Quadrants() {
-    auto image = std::make_shared<Image>(2, 2);
-    image->At(0, 0) = Image::Pack(kRed);
-    image->At(1, 0) = Image::Pack(kGreen);
-    image->At(0, 1) = Image::Pack(kBlue);
-    image->At(1, 1) = Image::Pack(kWhite);
+// Quadrants of `side` × `side` pixels: red, green on the top row; blue, white below.
+std::shared_ptr<Sprite> Quadrants(int side = 1) {
+    auto image = std::make_shared<Image>(2 * side, 2 * side);
+    const Color colours[2][2] = {{kRed, kGreen}, {kBlue, kWhite}};
+    for (int y = 0; y < 2 * side; ++y)
+        for (int x = 0; x < 2 * side; ++x) image->At(x, y) = Image::Pack(colours[y / side][x / side]);
     return std::make_shared<Sprite>(image, 1.0f);
 }
 
@@ -82,6 +81,32 @@ TEST_F(SurfacePainterTest, SpritesAreStretchedMirroredAndTinted) {
     painter.DrawSprite(*sprite, {0, 0, 40, 40}, Color::Hex(0xFF0000, 0.5f));
     ExpectColor(surface.PixelAt(35, 5), {0.5f, 0, 0, 1}, "white tinted half-transparent red over black",
                 kFilteredTolerance);
+}
+
+// Turned pictures go as triangles cut to the screen and the clip, however far past them they reach.
+TEST_F(SurfacePainterTest, TurnedSpritesReachingFarPastTheEdgesAreCutToTheScreen) {
+    const auto sprite = Quadrants(16);
+    const Rect huge{-150, -160, 400, 400};  // centred on the screen's centre (50, 40)
+    painter.Clear(kBlack);
+    painter.DrawSprite(*sprite, huge, kWhite, 90);  // a quarter turn counter-clockwise
+    ExpectColor(surface.PixelAt(10, 10), kRed, "top left turned to the lower left");
+    ExpectColor(surface.PixelAt(10, 70), kGreen, "top right turned to the upper left");
+    ExpectColor(surface.PixelAt(90, 70), kWhite, "bottom right turned to the upper right");
+    ExpectColor(surface.PixelAt(90, 10), kBlue, "bottom left turned to the lower right");
+
+    painter.Clear(kBlack);
+    painter.SetClip(Rect{0, 0, 50, 80});
+    painter.DrawSprite(*sprite, huge, Color::Hex(0xFF0000, 0.5f), 90, {0.5f, 0.5f}, true);
+    painter.SetClip(std::nullopt);
+    ExpectColor(surface.PixelAt(10, 70), {0.5f, 0, 0, 1}, "mirrored, red turned to the upper left, tinted");
+    ExpectColor(surface.PixelAt(10, 10), kBlack,
+                "mirrored, green at the lower left, tinted red: no red in it");
+    ExpectColor(surface.PixelAt(90, 10), kBlack, "outside the clip");
+
+    painter.Clear(kBlack);
+    painter.FillRect(huge, kGreen, 30);
+    ExpectColor(surface.PixelAt(0, 0), kGreen, "a turned rectangle past every edge");
+    ExpectColor(surface.PixelAt(99, 79), kGreen, "the opposite corner");
 }
 
 TEST_F(SurfacePainterTest, PartsAndClipsDrawOnlyTheirShare) {

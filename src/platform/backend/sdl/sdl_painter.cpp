@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/backend/sdl/clipped_polygon.h"
 #include "platform/backend/sdl/sdl_fonts.h"
 #include "platform/log.h"
 
@@ -27,7 +28,8 @@ void EvictLeastRecent(Cache& cache, std::uint64_t lastUse, std::vector<typename 
     order.clear();
     for (auto it = cache.begin(); it != cache.end(); ++it)
         if (it->second.lastUse != lastUse) order.push_back(it);
-    std::sort(order.begin(), order.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    std::sort(order.begin(), order.end(),
+              [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
     for (auto it : order) {
         if (!full()) break;
         drop(it->second);
@@ -87,6 +89,7 @@ void SdlPainter::DropCaches() {
         if (line.texture) SDL_DestroyTexture(line.texture);
     textures_.clear();
     lines_.clear();
+    uploadBuffer_ = {};
     imageTextureBytes_ = 0;
     lineTextureBytes_ = 0;
 }
@@ -124,22 +127,43 @@ void SdlPainter::FillRect(Rect rect, Color color, float rotation, Vector2 pivot)
         SDL_RenderFillRectF(renderer_, &target);
         return;
     }
+    DrawTurned(nullptr, Turned(rect, rotation, pivot), c, {0, 0, 1, 1});
+}
+
+std::array<Vector2, 4> SdlPainter::Turned(Rect rect, float rotation, Vector2 pivot) const {
     const Vector2 centre{rect.x + pivot.x * rect.width, rect.y + pivot.y * rect.height};
     const float radians = rotation * kDegreesToRadians;
     const float cosA = std::cos(radians), sinA = std::sin(radians);
-    const std::array<Vector2, 4> corners{Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
-                                         Vector2{rect.x + rect.width, rect.y + rect.height},
-                                         Vector2{rect.x, rect.y + rect.height}};
-    std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vector2 d = corners[i] - centre;
-        const float x = centre.x + d.x * cosA - d.y * sinA;
-        const float y = centre.y + d.x * sinA + d.y * cosA;
-        vertices[i] = {{x, static_cast<float>(viewport_.h) - y}, c, {0, 0}};
+    std::array<Vector2, 4> corners{Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
+                                   Vector2{rect.x + rect.width, rect.y + rect.height},
+                                   Vector2{rect.x, rect.y + rect.height}};
+    for (Vector2& corner : corners) {
+        const Vector2 d = corner - centre;
+        corner = {centre.x + d.x * cosA - d.y * sinA,
+                  static_cast<float>(viewport_.h) - (centre.y + d.x * sinA + d.y * cosA)};
     }
-    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), kQuad.data(),
-                       static_cast<int>(kQuad.size()));
+    return corners;
+}
+
+void SdlPainter::DrawTurned(SDL_Texture* texture, const std::array<Vector2, 4>& corners, SDL_Color color,
+                            SDL_FRect uv) {
+    // The corners go round from the lower left, so the texture's bottom row meets the first two.
+    const std::array<SDL_FPoint, 4> uvCorners{SDL_FPoint{uv.x, uv.y + uv.h},
+                                              SDL_FPoint{uv.x + uv.w, uv.y + uv.h},
+                                              SDL_FPoint{uv.x + uv.w, uv.y}, SDL_FPoint{uv.x, uv.y}};
+    std::array<SDL_Vertex, 4> quad{};
+    for (std::size_t i = 0; i < quad.size(); ++i)
+        quad[i] = {{corners[i].x, corners[i].y}, color, uvCorners[i]};
+    SDL_FRect bounds{0, 0, static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)};
+    if (clip_) {
+        SDL_FRect clip{static_cast<float>(clip_->x), static_cast<float>(clip_->y),
+                       static_cast<float>(clip_->w), static_cast<float>(clip_->h)};
+        if (!SDL_IntersectFRect(&bounds, &clip, &bounds)) return;
+    }
+    const ClippedPolygon inside(quad, bounds);
+    if (inside.indexCount() == 0) return;
+    SDL_RenderGeometry(renderer_, texture, inside.vertices(), inside.vertexCount(), inside.indices(),
+                       inside.indexCount());
 }
 
 SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
@@ -215,12 +239,33 @@ void SdlPainter::CopyTexture(SDL_Texture* texture, const SDL_Rect* source, Rect 
         flip = static_cast<SDL_RendererFlip>(flip ^ SDL_FLIP_VERTICAL);
     }
     const SDL_Color c = ToSdl(tint);
+    if (rotation != 0) {
+        // As triangles: SDL's software renderer turns a copy through temporary surfaces of up to
+        // twice the picture's size, which a turning effect behind a popup would allocate at every
+        // screenshot.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the tint
+        SDL_SetTextureAlphaMod(texture, 255);
+        int width = 1, height = 1;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        const SDL_Rect whole{0, 0, width, height};
+        const SDL_Rect& part = source ? *source : whole;
+        SDL_FRect uv{static_cast<float>(part.x) / width, static_cast<float>(part.y) / height,
+                     static_cast<float>(part.w) / width, static_cast<float>(part.h) / height};
+        if (flip & SDL_FLIP_HORIZONTAL) {
+            uv.x += uv.w;
+            uv.w = -uv.w;
+        }
+        if (flip & SDL_FLIP_VERTICAL) {
+            uv.y += uv.h;
+            uv.h = -uv.h;
+        }
+        DrawTurned(texture, Turned(rect, rotation, pivot), c, uv);
+        return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     const SDL_FRect target = ToTarget(rect);
-    // SDL turns clockwise on its y-down target; the painter's angles turn counter-clockwise.
-    const SDL_FPoint centre{pivot.x * rect.width, (1 - pivot.y) * rect.height};
-    SDL_RenderCopyExF(renderer_, texture, source, &target, -rotation, &centre, flip);
+    SDL_RenderCopyExF(renderer_, texture, source, &target, 0, nullptr, flip);
 }
 
 void SdlPainter::DrawSprite(const Sprite& sprite, Rect rect, Color tint, float rotation, Vector2 pivot,
@@ -352,6 +397,7 @@ void SdlPainter::DrawTextOutline(std::string_view utf8, Vector2 position, const 
 }
 
 void SdlPainter::SetClip(std::optional<Rect> clip) {
+    clip_.reset();
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -363,12 +409,12 @@ void SdlPainter::SetClip(std::optional<Rect> clip) {
     // An empty clip must still drop everything, and SDL reads a zero-sized rectangle as no clip:
     // clip to a pixel outside the target instead.
     if (right <= left || bottom <= top) {
-        const SDL_Rect outside{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(renderer_, &outside);
+        clip_ = SDL_Rect{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(renderer_, &*clip_);
         return;
     }
-    const SDL_Rect rect{left, top, right - left, bottom - top};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    clip_ = SDL_Rect{left, top, right - left, bottom - top};
+    SDL_RenderSetClipRect(renderer_, &*clip_);
 }
 
 }  // namespace platform::sdl

@@ -12,9 +12,11 @@
 // every value it ever showed. Main thread only.
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -116,7 +118,6 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-
     SDL_Texture* TextureFor(const std::shared_ptr<Image>& image);
     // The cached line (measured, not yet rasterised), or none when no font is available.
     CachedLine* LineFor(std::string_view utf8, int rasterSize, bool bold, int outline = 0);
@@ -129,15 +130,22 @@ private:
     // Drops the least recently used lines until both bounds have a quarter to spare, so that
     // eviction does not run at every new line; never the line used last, which a caller holds.
     void EvictLines();
-    void EvictImageTextures();  // likewise, down to three quarters of the image budget
+    void EvictImageTextures();                         // likewise, down to three quarters of the image budget
     void DestroyTexture(const CachedTexture& cached);  // and counts its bytes out
     void SweepTextures();
     SDL_FRect ToTarget(Rect rect) const;
     void CopyTexture(SDL_Texture* texture, const SDL_Rect* source, Rect rect, Color tint, float rotation,
                      Vector2 pivot, bool flipX);
+    // The corners of `rect` turned about its pivot, in target pixels, round from its lower left.
+    std::array<Vector2, 4> Turned(Rect rect, float rotation, Vector2 pivot) const;
+    // A turned rectangle as two triangles, cut to the viewport and clip; `uv` is the part of the
+    // texture it shows (a negative size mirrors it). Without a texture it is filled with `color`.
+    void DrawTurned(SDL_Texture* texture, const std::array<Vector2, 4>& corners, SDL_Color color,
+                    SDL_FRect uv);
 
     SDL_Renderer* renderer_;
     SDL_Rect viewport_{0, 0, 0, 0};
+    std::optional<SDL_Rect> clip_;  // in viewport pixels, as SDL keeps it
     using Textures = std::unordered_map<std::uint64_t, CachedTexture>;
     Textures textures_;
     std::size_t imageTextureBytes_ = 0;
