@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -63,21 +62,22 @@ std::shared_ptr<Image> PngLoader::LoadImage(const std::filesystem::path& file) {
         LogError("cannot read the image {} ({})", file.string(), IMG_GetError());
         return nullptr;
     }
-    // Image keeps bytes in the order R, G, B, A, which is SDL's RGBA32 on every machine.
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    // Image keeps bytes in the order R, G, B, A, which is SDL's RGBA32 on every machine. Blitting
+    // straight into its pixels needs no second converted surface (a screen-sized picture is 8 MB);
+    // a blit without blending copies alpha as it is, and a colour key leaves the transparent
+    // pixels the image starts with.
+    auto image = std::make_shared<Image>(loaded->w, loaded->h);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(
+        image->data(), image->width(), image->height(), 32,
+        image->width() * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGBA32);
+    const bool copied = target && SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE) == 0 &&
+                        SDL_BlitSurface(loaded, nullptr, target, nullptr) == 0;
+    SDL_FreeSurface(target);
     SDL_FreeSurface(loaded);
-    if (!rgba) {
+    if (!copied) {
         LogError("cannot convert the image {} ({})", file.string(), SDL_GetError());
         return nullptr;
     }
-    auto image = std::make_shared<Image>(rgba->w, rgba->h);
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * sizeof(std::uint32_t);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image->At(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rowBytes);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return image;
 }
 

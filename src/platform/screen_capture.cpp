@@ -22,6 +22,11 @@ ReaderSlot& Slot() {
     return slot;
 }
 
+// A PNG holds at most its rows (a filter byte before each) stored as they are, plus the headers of
+// the stored blocks and of the chunks they are written in: well under a hundredth of the pixels.
+constexpr std::size_t kPngFramingShare = 100;
+constexpr std::size_t kPngFixedBytes = 4096;  // signature, header, end
+
 // An SDL stream that appends whatever is written to a byte vector.
 struct ByteSink {
     std::vector<std::uint8_t>* bytes;
@@ -91,6 +96,11 @@ std::vector<std::uint8_t> ScreenCapture::EncodePng(const RgbImage& image) {
         LogError("cannot encode the image as PNG ({})", SDL_GetError());
         return bytes;
     }
+    // Room for the most the picture can take (every row stored, not compressed), asked for once:
+    // a vector growing as the encoder writes holds its old and new copies at once, and the pages
+    // of the room the picture does not need are never touched, so they cost no memory.
+    bytes.reserve(image.pixels.size() + static_cast<std::size_t>(image.height) +
+                  image.pixels.size() / kPngFramingShare + kPngFixedBytes);
     ByteSink sink{&bytes};
     SDL_RWops* rw = SDL_AllocRW();
     rw->type = SDL_RWOPS_UNKNOWN;

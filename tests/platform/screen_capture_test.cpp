@@ -1,9 +1,12 @@
 #include "platform/screen_capture.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -153,6 +156,33 @@ TEST_F(ScreenCaptureTest, PngFilesUnderTheAssetsFolderLoadAsSprites) {
     EXPECT_FLOAT_EQ(sprite->worldSize().x, kWidth / Sprite::kDefaultPixelsPerUnit);
     EXPECT_EQ(Resources::Load<Sprite>("Icons/broken"), nullptr);
     EXPECT_EQ(Resources::LoadAll<Sprite>("Icons").size(), 1u);
+}
+
+// Whatever the file's layout, a picture keeps its colours and transparency: paletted with a
+// transparent entry, or with an alpha channel.
+TEST(PngLoader, PalettedAndTranslucentPicturesKeepTheirColoursAndTransparency) {
+    const testing_support::TempFolder folder;
+    SDL_Surface* paletted = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+    const SDL_Color entries[] = {{255, 0, 0, 255}, {0, 0, 255, 0}};
+    SDL_SetPaletteColors(paletted->format->palette, entries, 0, 2);
+    static_cast<Uint8*>(paletted->pixels)[0] = 0;
+    static_cast<Uint8*>(paletted->pixels)[1] = 1;
+    SDL_Surface* translucent = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    const Uint8 greenHalf[] = {0, 255, 0, 128};
+    std::memcpy(translucent->pixels, greenHalf, sizeof greenHalf);
+    ASSERT_EQ(IMG_SavePNG(paletted, (folder.Path() / "paletted.png").c_str()), 0);
+    ASSERT_EQ(IMG_SavePNG(translucent, (folder.Path() / "translucent.png").c_str()), 0);
+    SDL_FreeSurface(paletted);
+    SDL_FreeSurface(translucent);
+
+    const auto fromPalette = PngLoader::LoadImage(folder.Path() / "paletted.png");
+    ASSERT_NE(fromPalette, nullptr);
+    const Color red = Image::Unpack(fromPalette->At(0, 0)), keyed = Image::Unpack(fromPalette->At(1, 0));
+    EXPECT_EQ(red, Color::Hex(0xFF0000));
+    EXPECT_FLOAT_EQ(keyed.a, 0) << "the transparent entry";
+    const auto withAlpha = PngLoader::LoadImage(folder.Path() / "translucent.png");
+    ASSERT_NE(withAlpha, nullptr);
+    EXPECT_EQ(withAlpha->At(0, 0), Image::Pack(Color::Hex(0x00FF00, 128 / 255.0f)));
 }
 
 // Found by fuzzing: a 68-byte file claiming 100000x100000 pixels made decoding allocate 40 GB.

@@ -58,7 +58,8 @@ FrameEvents HeadlessBackend::PollEvents() {
 void HeadlessBackend::DrawOnSurface() {
     if (!surface_ || surface_->width() != Screen::width() || surface_->height() != Screen::height())
         surface_ = std::make_unique<SurfacePainter>(Screen::width(), Screen::height());
-    surface_->LimitImageTextures(drawEveryFrame_ ? std::numeric_limits<std::size_t>::max() : kCaptureTextureBytes);
+    surface_->LimitImageTextures(drawEveryFrame_ ? std::numeric_limits<std::size_t>::max()
+                                                 : kCaptureTextureBytes);
     RenderFrame(surface_->painter(), kBackground);
     drawnThisFrame_ = true;
 }
@@ -71,10 +72,10 @@ void HeadlessBackend::Draw() {
 RgbImage HeadlessBackend::ReadFrame() {
     if (drawnThisFrame_) return surface_->ReadPixels();
     DrawOnSurface();
-    RgbImage frame = surface_->ReadPixels();
-    // Before the capture goes on to encode the picture, which needs memory of its own.
+    // The drawing is on the surface now: its textures go before the pixels are copied out and the
+    // capture goes on to encode them, which needs memory of its own.
     if (!drawEveryFrame_) surface_->DropCaches();
-    return frame;
+    return surface_->ReadPixels();
 }
 
 void HeadlessBackend::EndOfFrame() {
