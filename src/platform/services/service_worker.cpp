@@ -59,7 +59,9 @@ bool ServiceWorker::FirstTaskMayRun() const {
     return !ServiceClock::followsFrames() || idleWaits_ > 0 || sequence < released_;
 }
 
-bool ServiceWorker::HasDueTask() const { return running_ || FirstTaskMayRun(); }
+bool ServiceWorker::HasDueTask() const {
+    return running_ || FirstTaskMayRun();
+}
 
 void ServiceWorker::CatchUpWithFrames() {
     if (!ServiceClock::followsFrames()) return;
@@ -68,6 +70,9 @@ void ServiceWorker::CatchUpWithFrames() {
         // Waking under the worker's lock: it either has not looked at the clock yet or is waiting.
         std::unique_lock lock(worker->mutex_);
         worker->released_ = worker->nextSequence_;
+        // Nothing to run: it sleeps on. Waking every worker at every frame kept them spinning
+        // through the lock, and took a quarter of a fast headless frame.
+        if (!worker->HasDueTask()) continue;
         worker->changed_.notify_all();
         worker->changed_.wait(lock, [worker] { return worker->stopping_ || !worker->HasDueTask(); });
     }
