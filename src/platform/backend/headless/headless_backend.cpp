@@ -6,6 +6,7 @@
 #include "platform/png_loader.h"
 #include "platform/renderer.h"
 #include "platform/screen.h"
+#include "platform/services/application_services.h"
 
 namespace platform::headless {
 
@@ -73,8 +74,13 @@ RgbImage HeadlessBackend::ReadFrame() {
     if (drawnThisFrame_) return surface_->ReadPixels();
     DrawOnSurface();
     // The drawing is on the surface now: its textures go before the pixels are copied out and the
-    // capture goes on to encode them, which needs memory of its own.
-    if (!drawEveryFrame_) surface_->DropCaches();
+    // capture goes on to encode them, which needs memory of its own. The allocator keeps the pages
+    // they freed, and the holes left by one capture's textures rarely fit the next one's, so without
+    // giving them back the peak memory climbs a little at every share picture.
+    if (!drawEveryFrame_) {
+        surface_->DropCaches();
+        services::ApplicationServices::ReclaimMemory();
+    }
     return surface_->ReadPixels();
 }
 
