@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cmath>
 #include <ctime>
@@ -22,6 +23,7 @@
 
 #include "platform/log.h"
 #include "platform/main_thread.h"
+#include "platform/wal_checkpointer.h"
 
 namespace platform {
 namespace {
@@ -35,8 +37,10 @@ constexpr int kCloseBusyTimeoutMs = 2000;
 // with the next write or after this many frames, whichever comes first.
 constexpr int kPlayBusyTimeoutMs = 0;
 constexpr int kFramesBetweenRetries = 30;
-// FULL syncs the journal at every commit, so a written setting also survives a power cut.
-constexpr const char* kSynchronousPragma = "PRAGMA synchronous = FULL";
+// A commit writes the log without syncing it, which a crash of the program cannot undo; the disk is
+// synced off the main thread, this long after a commit, so that a frame never waits for a busy disk.
+constexpr const char* kSynchronousPragma = "PRAGMA synchronous = NORMAL";
+constexpr std::chrono::milliseconds kSyncDelay{1000};
 // No declared type on `value`: SQLite then keeps each value's own storage class (integer, real,
 // text), which is how the store remembers the type of every key.
 constexpr const char* kCreateTable =
@@ -54,6 +58,12 @@ constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 constexpr const char* kReadOnlyUriParameters[] = {"mode=ro&readonly_shm=1", "immutable=1"};
 
 using ValueMap = std::map<std::string, SettingsStore::Value, std::less<>>;
+
+// The commit hook: it replaces SQLite's own checkpoints, which would sync on the main thread.
+int AfterCommit(void* checkpointer, sqlite3*, const char*, int) {
+    static_cast<WalCheckpointer*>(checkpointer)->Committed();
+    return SQLITE_OK;
+}
 
 // Extended result codes keep the primary code in their low byte.
 constexpr int kPrimaryResultMask = 0xff;
@@ -229,16 +239,20 @@ private:
     std::shared_ptr<SqliteSettingsStore*> self_ = std::make_shared<SqliteSettingsStore*>(this);
     std::unique_ptr<SQLite::Database> db_;
     std::unique_ptr<SQLite::Statement> upsert_;  // declared after db_: must close first
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 SqliteSettingsStore::~SqliteSettingsStore() {
-    if (!db_ || pending_.empty()) return;
-    db_->setBusyTimeout(kCloseBusyTimeoutMs);
-    if (!SavePending()) {
-        LogError("Could not save {} to {}; these changes are lost: {}",
-                 pending_.size() == 1 ? "a setting" : fmt::format("{} settings", pending_.size()), file_,
-                 fmt::join(pending_, ", "));
+    if (db_ && !pending_.empty()) {
+        db_->setBusyTimeout(kCloseBusyTimeoutMs);
+        if (!SavePending()) {
+            LogError("Could not save {} to {}; these changes are lost: {}",
+                     pending_.size() == 1 ? "a setting" : fmt::format("{} settings", pending_.size()), file_,
+                     fmt::join(pending_, ", "));
+        }
     }
+    // The writer's connection, closed last, checkpoints what is left and syncs it.
+    Close();
 }
 
 const SettingsStore::Value* SqliteSettingsStore::Find(std::string_view key) const {
@@ -309,8 +323,11 @@ void SqliteSettingsStore::OpenReadWrite() {
     db->exec(kCreateTable);
 
     ValueMap loaded = LoadAll(*db);
+    auto checkpointer = std::make_unique<WalCheckpointer>(file_, vfs_, kSyncDelay);
     upsert_ = std::make_unique<SQLite::Statement>(*db, kUpsert);
     db->setBusyTimeout(kPlayBusyTimeoutMs);
+    sqlite3_wal_hook(db->getHandle(), &AfterCommit, checkpointer.get());
+    checkpointer_ = std::move(checkpointer);
     db_ = std::move(db);
     cache_ = std::move(loaded);
 }
@@ -372,6 +389,8 @@ void SqliteSettingsStore::LoadReadOnly(const SQLite::Exception& why) {
 }
 
 void SqliteSettingsStore::Close() {
+    if (db_) sqlite3_wal_hook(db_->getHandle(), nullptr, nullptr);
+    checkpointer_.reset();
     upsert_.reset();
     db_.reset();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The persistent stored-settings store: one SQLite file in WAL journal mode, read whole into memory
-// when opened so that reads never touch the disk. Every write is committed (and synced) before it
-// returns, so a crash loses nothing written before it.
+// when opened so that reads never touch the disk. Every write is committed before it returns, so a
+// crash of the program loses nothing written before it; a thread of the store's own syncs the
+// commits to the disk a second later (WalCheckpointer), so a power cut loses at most that second.
 //
 // What happens when the file cannot be used as it should:
 // - A file that is not a settings database (SQLite finds it is not a database or is corrupt, or its

@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -257,6 +259,23 @@ TEST_F(SqliteSettingsStoreTest, AFolderThatCannotBeWrittenLeavesAStoreForThisRun
     EXPECT_EQ(store->GetInt("Rate"), 1);
     EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
     EXPECT_EQ(ReadBytes(blocker), "in the way");
+}
+
+// The store's commits reach the file itself, not only its log, soon after they are made and while it
+// is still open: a power cut then finds them there.
+TEST_F(SqliteSettingsStoreTest, ItsCommitsReachTheFileItselfWhileItIsOpen) {
+    auto store = Open();
+    store->SetString("Coins", "{\"coins\":120}");
+    const auto inMainFile = [this] {
+        SQLite::Database db("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+        return db.tableExists("settings") &&
+               db.execAndGet("SELECT count(*) FROM settings WHERE key = 'Coins'").getInt() == 1;
+    };
+    // Generous: the sync follows a second after the commit, on a thread the machine may keep waiting.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!inMainFile() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(inMainFile());
 }
 
 bool ReadAll(int fd, void* buffer, std::size_t size) {
