@@ -172,7 +172,9 @@ TEST_F(ProgramTest, TheSameSeedWritesTheSameRunReport) {
     // The creature has three lives: losing them all is three hits at least.
     const std::string cause = r["causeOfDeath"];
     EXPECT_TRUE(cause == "hearts" || cause == "boss" || cause == "boss attack") << r;
-    if (cause == "hearts") EXPECT_GE(r["hitsTaken"].get<int>(), 3) << r;
+    if (cause == "hearts") {
+        EXPECT_GE(r["hitsTaken"].get<int>(), 3) << r;
+    }
     // The summary line gives the same figures.
     const std::string summary = "1 run(s): median level " + std::to_string(r["highestLevel"].get<int>());
     EXPECT_NE(logs[0].find(summary), std::string::npos) << logs[0];
