@@ -37,10 +37,13 @@ constexpr int kCloseBusyTimeoutMs = 2000;
 // with the next write or after this many frames, whichever comes first.
 constexpr int kPlayBusyTimeoutMs = 0;
 constexpr int kFramesBetweenRetries = 30;
-// A commit writes the log without syncing it, which a crash of the program cannot undo; the disk is
-// synced off the main thread, this long after a commit, so that a frame never waits for a busy disk.
+// A commit writes the log without syncing it, which a crash of the program cannot undo; the log is
+// synced off the main thread, this long after a commit, so that a frame seldom waits for a busy disk
+// (only once the log starts over, after every kCheckpointFrames pages written).
 constexpr const char* kSynchronousPragma = "PRAGMA synchronous = NORMAL";
 constexpr std::chrono::milliseconds kSyncDelay{1000};
+// SQLite's own default length of the log before it is moved into the file.
+constexpr int kCheckpointFrames = 1000;
 // No declared type on `value`: SQLite then keeps each value's own storage class (integer, real,
 // text), which is how the store remembers the type of every key.
 constexpr const char* kCreateTable =
@@ -60,8 +63,8 @@ constexpr const char* kReadOnlyUriParameters[] = {"mode=ro&readonly_shm=1", "imm
 using ValueMap = std::map<std::string, SettingsStore::Value, std::less<>>;
 
 // The commit hook: it replaces SQLite's own checkpoints, which would sync on the main thread.
-int AfterCommit(void* checkpointer, sqlite3*, const char*, int) {
-    static_cast<WalCheckpointer*>(checkpointer)->Committed();
+int AfterCommit(void* checkpointer, sqlite3*, const char*, int logFrames) {
+    static_cast<WalCheckpointer*>(checkpointer)->Committed(logFrames);
     return SQLITE_OK;
 }
 
@@ -323,7 +326,7 @@ void SqliteSettingsStore::OpenReadWrite() {
     db->exec(kCreateTable);
 
     ValueMap loaded = LoadAll(*db);
-    auto checkpointer = std::make_unique<WalCheckpointer>(file_, vfs_, kSyncDelay);
+    auto checkpointer = std::make_unique<WalCheckpointer>(file_, vfs_, kSyncDelay, kCheckpointFrames);
     upsert_ = std::make_unique<SQLite::Statement>(*db, kUpsert);
     db->setBusyTimeout(kPlayBusyTimeoutMs);
     sqlite3_wal_hook(db->getHandle(), &AfterCommit, checkpointer.get());

@@ -74,6 +74,8 @@ def copy_settings(src_dir, dst_dir):
 def read_settings(data_dir):
     """Every stored (key, value) with the value's SQLite type, through a read-only connection."""
     file = pathlib.Path(data_dir) / SETTINGS_FILE
+    if not file.exists():  # a program killed before it made its store had stored nothing
+        return {}
     db = sqlite3.connect(f"file:{file}?mode=ro", uri=True, timeout=5)
     try:
         db.text_factory = bytes

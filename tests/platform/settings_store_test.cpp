@@ -261,17 +261,24 @@ TEST_F(SqliteSettingsStoreTest, AFolderThatCannotBeWrittenLeavesAStoreForThisRun
     EXPECT_EQ(ReadBytes(blocker), "in the way");
 }
 
-// The store's commits reach the file itself, not only its log, soon after they are made and while it
-// is still open: a power cut then finds them there.
-TEST_F(SqliteSettingsStoreTest, ItsCommitsReachTheFileItselfWhileItIsOpen) {
+// A long log is moved into the file itself soon after the commit that made it long, while the store
+// is still open, and the file's pages are then synced.
+TEST_F(SqliteSettingsStoreTest, ALongLogReachesTheFileItselfWhileTheStoreIsOpen) {
     auto store = Open();
-    store->SetString("Coins", "{\"coins\":120}");
+    // Five megabytes: longer than the log is let grow.
+    store->SetString("Coins", std::string(5 << 20, 'c'));
     const auto inMainFile = [this] {
-        SQLite::Database db("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
-        return db.tableExists("settings") &&
-               db.execAndGet("SELECT count(*) FROM settings WHERE key = 'Coins'").getInt() == 1;
+        // Read without locks, ignoring the log: a look in the middle of the move may find pages
+        // half-copied.
+        try {
+            SQLite::Database db("file:" + file.string() + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI);
+            return db.tableExists("settings") &&
+                   db.execAndGet("SELECT count(*) FROM settings WHERE key = 'Coins'").getInt() == 1;
+        } catch (const SQLite::Exception&) {
+            return false;
+        }
     };
-    // Generous: the sync follows a second after the commit, on a thread the machine may keep waiting.
+    // Generous: the move follows a second after the commit, on a thread the machine may keep waiting.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!inMainFile() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

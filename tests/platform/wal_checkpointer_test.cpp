@@ -46,14 +46,15 @@ TEST(WalCheckpointer, MovesWhatWasCommittedIntoTheFileWhileTheWriterGoesOn) {
     // The commits are in the log only until the checkpointer has run.
     ASSERT_EQ(RowsInMainFile(file), 0);
 
-    platform::WalCheckpointer checkpointer(file, {}, std::chrono::milliseconds(0));
-    checkpointer.Committed();
+    // Any log is long enough here to be moved into the file.
+    platform::WalCheckpointer checkpointer(file, {}, std::chrono::milliseconds(0), 1);
+    checkpointer.Committed(1);
     checkpointer.WaitUntilSynced();
     EXPECT_EQ(RowsInMainFile(file), 500);
 
     // The writer holds no lock of the checkpointer's: it commits again, and that round is synced too.
     writer.Insert(300);
-    checkpointer.Committed();
+    checkpointer.Committed(1);
     checkpointer.WaitUntilSynced();
     EXPECT_EQ(RowsInMainFile(file), 800);
 }
