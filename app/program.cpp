@@ -27,6 +27,7 @@
 #include "platform/random.h"
 #include "platform/recording_backend.h"
 #include "platform/screen_capture.h"
+#include "platform/services/application_services.h"
 #include "platform/services/network.h"
 #include "platform/services/service_clock.h"
 #include "platform/services/services.h"
@@ -101,6 +102,7 @@ void LogDataFolder(RunDataFolder::Kind kind) {
 int RunProgram(Options options) {
     platform::LogToStandardError();
     platform::SetLogLevel(options.logLevel);
+    platform::services::ApplicationServices::MapLargeBlocksApart();
     StopSignals::Catch();
     // A replay file is read whole and judged before anything plays.
     std::optional<platform::Replay> replay;
