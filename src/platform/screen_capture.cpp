@@ -1,9 +1,8 @@
 #include "platform/screen_capture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
-#include <cstring>
+#include <memory>
 #include <string_view>
 #include <system_error>
 
@@ -20,50 +19,6 @@ struct ReaderSlot {
 ReaderSlot& Slot() {
     static ReaderSlot slot;
     return slot;
-}
-
-// A PNG holds at most its rows (a filter byte before each) stored as they are, plus the headers of
-// the stored blocks and of the chunks they are written in: well under a hundredth of the pixels.
-constexpr std::size_t kPngFramingShare = 100;
-constexpr std::size_t kPngFixedBytes = 4096;  // signature, header, end
-
-// An SDL stream that appends whatever is written to a byte vector.
-struct ByteSink {
-    std::vector<std::uint8_t>* bytes;
-    std::size_t position = 0;
-};
-
-size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* sink = static_cast<ByteSink*>(rw->hidden.unknown.data1);
-    const std::size_t total = size * count;
-    if (sink->position + total > sink->bytes->size()) sink->bytes->resize(sink->position + total);
-    std::memcpy(sink->bytes->data() + sink->position, data, total);
-    sink->position += total;
-    return count;
-}
-
-Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    auto* sink = static_cast<ByteSink*>(rw->hidden.unknown.data1);
-    Sint64 base = 0;
-    if (whence == RW_SEEK_CUR) base = static_cast<Sint64>(sink->position);
-    if (whence == RW_SEEK_END) base = static_cast<Sint64>(sink->bytes->size());
-    const Sint64 target = base + offset;
-    if (target < 0) return -1;
-    sink->position = static_cast<std::size_t>(target);
-    return target;
-}
-
-Sint64 SinkSize(SDL_RWops* rw) {
-    return static_cast<Sint64>(static_cast<ByteSink*>(rw->hidden.unknown.data1)->bytes->size());
-}
-
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) {
-    return 0;
-}
-
-int SinkClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
 }
 }  // namespace
 
@@ -83,40 +38,24 @@ RgbImage ScreenCapture::Capture() {
 }
 
 std::vector<std::uint8_t> ScreenCapture::EncodePng(const RgbImage& image) {
-    std::vector<std::uint8_t> bytes;
     if (image.empty()) {
         LogError("cannot encode an empty image as PNG");
-        return bytes;
+        return {};
     }
-    // SDL only reads the pixels; the surface borrows them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(image.pixels.data()), image.width, image.height, 8 * RgbImage::kChannels,
-        image.width * RgbImage::kChannels, SDL_PIXELFORMAT_RGB24);
-    if (!surface) {
-        LogError("cannot encode the image as PNG ({})", SDL_GetError());
-        return bytes;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    // Room for the most the picture can take, asked for once and left uninitialised: the pages of
+    // the room the compressed picture does not need are never touched, so they cost no memory.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    const std::unique_ptr<std::uint8_t[]> room(new std::uint8_t[size]);
+    if (!png_image_write_to_memory(&png, room.get(), &size, 0, image.pixels.data(), 0, nullptr)) {
+        LogError("cannot encode the image as PNG ({})", png.message);
+        return {};
     }
-    // Room for the most the picture can take (every row stored, not compressed), asked for once:
-    // a vector growing as the encoder writes holds its old and new copies at once, and the pages
-    // of the room the picture does not need are never touched, so they cost no memory.
-    bytes.reserve(image.pixels.size() + static_cast<std::size_t>(image.height) +
-                  image.pixels.size() / kPngFramingShare + kPngFixedBytes);
-    ByteSink sink{&bytes};
-    SDL_RWops* rw = SDL_AllocRW();
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->write = SinkWrite;
-    rw->read = SinkRead;
-    rw->seek = SinkSeek;
-    rw->size = SinkSize;
-    rw->close = SinkClose;
-    rw->hidden.unknown.data1 = &sink;
-    const int result = IMG_SavePNG_RW(surface, rw, 1);
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        LogError("cannot encode the image as PNG ({})", IMG_GetError());
-        bytes.clear();
-    }
-    return bytes;
+    return {room.get(), room.get() + size};
 }
 
 bool ScreenCapture::WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
