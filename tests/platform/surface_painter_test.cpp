@@ -139,12 +139,27 @@ TEST_F(SurfacePainterTest, AChangedImageIsUploadedAgain) {
     ExpectColor(surface.PixelAt(5, 5), kGreen, "after the change");
 }
 
+// An image is converted and uploaded a band of rows at a time: every band lands in its own rows.
+TEST_F(SurfacePainterTest, AnImageOfManyUploadBandsArrivesWhole) {
+    constexpr int kWidth = 1024, kHeight = 80;  // 4 KB rows: a few dozen rows a band
+    auto image = std::make_shared<Image>(kWidth, kHeight);
+    const Color stripes[] = {kRed, kGreen, kBlue};
+    const auto stripeOf = [&](int row) { return stripes[row * 3 / kHeight]; };
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) image->At(x, y) = Image::Pack(stripeOf(y));
+    painter.DrawSprite(Sprite(image, 1.0f), {0, 0, 100, 80}, kWhite);
+    for (const int row : {2, 30, 45, 77}) {
+        const std::string where = "image row " + std::to_string(row);
+        ExpectColor(surface.PixelAt(50, kHeight - 1 - row), stripeOf(row), where.c_str());
+    }
+}
+
 // Within a limit the painter keeps the textures drawn last and lets the oldest go, yet every
 // image still draws in its own colour.
 TEST_F(SurfacePainterTest, LimitedImageTexturesKeepTheLatestAndDrawEveryImage) {
     auto& sdlPainter = static_cast<platform::sdl::SdlPainter&>(painter);
     constexpr std::size_t kImageBytes = 10 * 10 * 4;
-    sdlPainter.LimitImageTextures(3 * kImageBytes);
+    sdlPainter.LimitTextures(3 * kImageBytes);
     std::vector<std::shared_ptr<Sprite>> sprites;
     for (int i = 0; i < 8; ++i) {
         auto image = std::make_shared<Image>(10, 10);
@@ -247,7 +262,7 @@ TEST(SurfacePainterTextTest, AnOutlineRingsTheLettersEvenlyUnderThem) {
 
 // Text that changes (a score counting up) leaves a new line at every value: the cache must stay
 // within its texture budget, keep what was drawn lately and make again only what it let go.
-TEST(SurfacePainterTextTest, ChangingTextStaysWithinTheLineBudget) {
+TEST(SurfacePainterTextTest, ChangingTextStaysWithinTheLineBudgetOrTheLimit) {
     using platform::sdl::SdlPainter;
     SurfacePainter surface(400, 100);
     auto& painter = static_cast<SdlPainter&>(surface.painter());
@@ -276,6 +291,16 @@ TEST(SurfacePainterTextTest, ChangingTextStaysWithinTheLineBudget) {
     EXPECT_EQ(painter.texturesCreated(), made) << "the latest values are still cached";
     draw(0);
     EXPECT_EQ(painter.texturesCreated(), made + 2) << "the first value, long gone, is made again";
+
+    // A painter limited to fewer bytes keeps fewer lines too.
+    constexpr std::size_t kLimit = 512 * 1024;
+    painter.LimitTextures(kLimit);
+    largest = 0;
+    for (int value = 0; value < 100; ++value) {
+        draw(value);
+        largest = std::max(largest, painter.cachedLineTextureBytes());
+    }
+    EXPECT_LE(largest, kLimit);
 }
 
 }  // namespace

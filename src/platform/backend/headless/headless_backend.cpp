@@ -59,8 +59,8 @@ FrameEvents HeadlessBackend::PollEvents() {
 void HeadlessBackend::DrawOnSurface() {
     if (!surface_ || surface_->width() != Screen::width() || surface_->height() != Screen::height())
         surface_ = std::make_unique<SurfacePainter>(Screen::width(), Screen::height());
-    surface_->LimitImageTextures(drawEveryFrame_ ? std::numeric_limits<std::size_t>::max()
-                                                 : kCaptureTextureBytes);
+    surface_->LimitTextures(drawEveryFrame_ ? std::numeric_limits<std::size_t>::max()
+                                            : kCaptureTextureBytes);
     RenderFrame(surface_->painter(), kBackground);
     drawnThisFrame_ = true;
 }

@@ -22,9 +22,10 @@ class HeadlessBackend : public Backend {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
     static constexpr Color kBackground = Color::Black();
-    // What a frame drawn for a capture keeps of its images' textures while it draws. Small: the
-    // screens a share picture shows hold more than this in images, so with a larger allowance every
-    // capture of a fuller screen than the last raised the peak memory, up to the allowance.
+    // What a frame drawn for a capture keeps of its images' textures while it draws, and of its
+    // lines' apart. Small: the screens a share picture shows hold more than this in images and text,
+    // so with a larger allowance every capture of a fuller screen than the last raised the peak
+    // memory, up to the allowance.
     static constexpr std::size_t kCaptureTextureBytes = std::size_t{2} << 20;
 
     HeadlessBackend();

@@ -55,8 +55,8 @@ Painter& SurfacePainter::painter() {
 void SurfacePainter::DropCaches() {
     impl_->painter->DropCaches();
 }
-void SurfacePainter::LimitImageTextures(std::size_t bytes) {
-    impl_->painter->LimitImageTextures(bytes);
+void SurfacePainter::LimitTextures(std::size_t bytes) {
+    impl_->painter->LimitTextures(bytes);
 }
 
 RgbImage SurfacePainter::ReadPixels() const {

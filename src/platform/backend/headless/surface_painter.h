@@ -22,9 +22,9 @@ public:
     int width() const;
     int height() const;
     Painter& painter();
-    // See SdlPainter::DropCaches and LimitImageTextures.
+    // See SdlPainter::DropCaches and LimitTextures.
     void DropCaches();
-    void LimitImageTextures(std::size_t bytes);
+    void LimitTextures(std::size_t bytes);
     // The whole surface, rows top to bottom.
     RgbImage ReadPixels() const;
     // One pixel, counted like the painter's coordinates (origin at the lower left).

@@ -89,9 +89,17 @@ void SdlPainter::DropCaches() {
         if (line.texture) SDL_DestroyTexture(line.texture);
     textures_.clear();
     lines_.clear();
-    uploadBuffer_ = {};
+    uploadBuffer_.clear();
+    uploadBuffer_.shrink_to_fit();
     imageTextureBytes_ = 0;
     lineTextureBytes_ = 0;
+}
+
+void SdlPainter::LimitTextures(std::size_t bytes) {
+    imageTextureBudget_ = bytes;
+    lineTextureBudget_ = std::min(bytes, kLineTextureBudget);
+    if (imageTextureBytes_ > imageTextureBudget_) EvictImageTextures();
+    if (lineTextureBytes_ > lineTextureBudget_) EvictLines();
 }
 
 void SdlPainter::SetViewport(const SDL_Rect& viewport) {
@@ -191,11 +199,18 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
         imageTextureBytes_ += TextureBytes(cached.width, cached.height);
         if (imageTextureBytes_ > imageTextureBudget_) EvictImageTextures();
     }
+    // Converted and uploaded a band of rows at a time: a converted copy of a whole screen-sized
+    // image would cost as much memory again as its texture, for the moment of the upload.
     const int pitch = image->width() * static_cast<int>(sizeof(std::uint32_t));
-    uploadBuffer_.resize(static_cast<std::size_t>(image->width()) * image->height());
-    SDL_ConvertPixels(image->width(), image->height(), SDL_PIXELFORMAT_RGBA32, image->data(), pitch,
-                      kTextureFormat, uploadBuffer_.data(), pitch);
-    SDL_UpdateTexture(cached.texture, nullptr, uploadBuffer_.data(), pitch);
+    const int bandRows = std::clamp(static_cast<int>(kUploadBandBytes) / pitch, 1, image->height());
+    uploadBuffer_.resize(static_cast<std::size_t>(image->width()) * bandRows);
+    for (int top = 0; top < image->height(); top += bandRows) {
+        const int rows = std::min(bandRows, image->height() - top);
+        SDL_ConvertPixels(image->width(), rows, SDL_PIXELFORMAT_RGBA32, &image->At(0, top), pitch,
+                          kTextureFormat, uploadBuffer_.data(), pitch);
+        const SDL_Rect band{0, top, image->width(), rows};
+        SDL_UpdateTexture(cached.texture, &band, uploadBuffer_.data(), pitch);
+    }
     ++textureUploads_;
     cached.version = image->version();
     cached.image = image;
@@ -335,7 +350,7 @@ SDL_Texture* SdlPainter::TextureOf(CachedLine& line, std::string_view utf8, int 
     SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(line.texture, SDL_ScaleModeLinear);
     lineTextureBytes_ += line.textureBytes;
-    if (lineTextureBytes_ > kLineTextureBudget) EvictLines();  // never this line, the one used last
+    if (lineTextureBytes_ > lineTextureBudget_) EvictLines();  // never this line, the one used last
     return line.texture;
 }
 
@@ -356,7 +371,7 @@ void SdlPainter::EvictLines() {
     EvictLeastRecent(
         lines_, lineUseCounter_, lineEvictionOrder_,
         [this] {
-            return lines_.size() > kMaxCachedLines / 4 * 3 || lineTextureBytes_ > kLineTextureBudget / 4 * 3;
+            return lines_.size() > kMaxCachedLines / 4 * 3 || lineTextureBytes_ > lineTextureBudget_ / 4 * 3;
         },
         [this](CachedLine& line) {
             if (line.texture) SDL_DestroyTexture(line.texture);

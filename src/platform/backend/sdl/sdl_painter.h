@@ -59,10 +59,11 @@ public:
     // Lets go of every texture it keeps, images' and lines' alike: for a painter that draws only
     // now and then, whose textures would be second copies of images it may never draw again.
     void DropCaches();
-    // Bounds the bytes of the images' textures it keeps, the least recently drawn going first
-    // (never the one being drawn); unbounded unless set. For a painter drawing on a software
-    // surface now and then, where each texture is a second copy of its image in memory.
-    void LimitImageTextures(std::size_t bytes) { imageTextureBudget_ = bytes; }
+    // Bounds the bytes of the images' textures it keeps, and those of the lines' below their own
+    // budget, the least recently drawn going first (never the one being drawn); images unbounded
+    // unless set. For a painter drawing on a software surface now and then, where each texture is
+    // a second copy of its image in memory.
+    void LimitTextures(std::size_t bytes);
 
     std::size_t cachedTextureCount() const { return textures_.size(); }
     std::size_t cachedImageTextureBytes() const { return imageTextureBytes_; }
@@ -150,6 +151,7 @@ private:
     Textures textures_;
     std::size_t imageTextureBytes_ = 0;
     std::size_t imageTextureBudget_ = std::numeric_limits<std::size_t>::max();
+    std::size_t lineTextureBudget_ = kLineTextureBudget;
     std::uint64_t textureUseCounter_ = 0;
     std::vector<Textures::iterator> textureEvictionOrder_;
     using Lines = std::unordered_map<LineKey, CachedLine, LineHash, LineEqual>;
@@ -158,7 +160,8 @@ private:
     std::vector<Lines::iterator> lineEvictionOrder_;
     std::uint64_t lineUseCounter_ = 0;
     std::uint64_t texturesCreated_ = 0, textureUploads_ = 0;
-    std::vector<std::uint32_t> uploadBuffer_;
+    static constexpr std::size_t kUploadBandBytes = 128 * 1024;
+    std::vector<std::uint32_t> uploadBuffer_;  // a band of converted rows
 };
 
 }  // namespace platform::sdl
