@@ -307,6 +307,21 @@ TEST(SurfacePainterTextTest, ChangingTextStaysWithinTheLineBudgetOrTheLimit) {
 
 namespace {
 
+// The font's faces are shared and take the size of each request: a text measures the same
+// whatever size or weight was asked for before it.
+TEST(SurfacePainterTextTest, TextMeasuresTheSameWhateverSizeCameBefore) {
+    const auto measure = [](float size, bool bold) {
+        SurfacePainter surface(10, 10);  // a painter of its own, so that no measured line is cached
+        return surface.painter().MeasureText("Hello", size, bold);
+    };
+    const platform::Vector2 small = measure(20, false), large = measure(40, false);
+    ASSERT_GT(large.x, small.x * 1.5f);
+    const platform::Vector2 boldLarge = measure(40, true);
+    EXPECT_EQ(measure(20, false), small);
+    EXPECT_EQ(measure(40, false), large);
+    EXPECT_EQ(measure(40, true), boldLarge);
+}
+
 TEST(SurfacePainterTextTest, AMissingFontDrawsNoTextAndBreaksNothing) {
     platform::Font::SetPath("/nonexistent/font.ttf");
     {

@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "platform/font.h"
 #include "platform/log.h"
@@ -14,19 +13,18 @@ namespace platform::sdl {
 namespace {
 struct Face {
     TTF_Font* font = nullptr;
-    std::uint64_t lastUse = 0;
+    int pixelSize = 0;
 };
 
 struct FontState {
     std::filesystem::path overridePath;
-    std::map<std::pair<int, bool>, Face> faces;
+    std::map<bool, Face> faces;      // by weight: bold or not
     std::set<std::string> unusable;  // font files that failed to open: not tried again
-    std::uint64_t useCounter = 0;
     bool ttfReady = false;
 
     // Faces stay open for the life of the process and close with it.
     ~FontState() {
-        for (auto& [key, face] : faces) TTF_CloseFont(face.font);
+        for (auto& [bold, face] : faces) TTF_CloseFont(face.font);
         if (ttfReady) TTF_Quit();
     }
 };
@@ -61,14 +59,6 @@ TTF_Font* Open(int pixelSize, bool bold) {
     return font;
 }
 
-void CloseLeastRecentlyUsed() {
-    auto& faces = S().faces;
-    auto oldest = std::min_element(faces.begin(), faces.end(), [](const auto& a, const auto& b) {
-        return a.second.lastUse < b.second.lastUse;
-    });
-    TTF_CloseFont(oldest->second.font);
-    faces.erase(oldest);
-}
 }  // namespace
 }  // namespace platform::sdl
 
@@ -100,20 +90,25 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
         s.ttfReady = true;
     }
     pixelSize = std::max(pixelSize, 1);
-    const auto key = std::make_pair(pixelSize, bold);
-    if (auto it = s.faces.find(key); it != s.faces.end()) {
-        it->second.lastUse = ++s.useCounter;
-        return it->second.font;
+    auto it = s.faces.find(bold);
+    if (it == s.faces.end()) {
+        TTF_Font* font = Open(pixelSize, bold);
+        if (!font) return nullptr;
+        it = s.faces.emplace(bold, Face{font, pixelSize}).first;
     }
-    TTF_Font* font = Open(pixelSize, bold);
-    if (!font) return nullptr;
-    if (static_cast<int>(s.faces.size()) >= kMaxOpenFaces) CloseLeastRecentlyUsed();
-    s.faces[key] = {font, ++s.useCounter};
-    return font;
+    Face& face = it->second;
+    if (face.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(face.font, pixelSize) != 0) {
+            LogError("cannot set the font to {} pixels ({})", pixelSize, TTF_GetError());
+            return nullptr;
+        }
+        face.pixelSize = pixelSize;
+    }
+    return face.font;
 }
 
 void SdlFonts::CloseAll() {
-    for (auto& [key, face] : S().faces) TTF_CloseFont(face.font);
+    for (auto& [bold, face] : S().faces) TTF_CloseFont(face.font);
     S().faces.clear();
 }
 
