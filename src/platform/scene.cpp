@@ -6,6 +6,7 @@
 #include "platform/engine_reset.h"
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/services/application_services.h"
 #include "platform/time.h"
 #include "platform/world.h"
 
@@ -155,6 +156,10 @@ void SceneManager::AdvanceOperations() {
             Build(p.name);
         } else if (Scene* scene = GetSceneByName(p.name)) {
             DestroyScene(scene);
+            // A scene's objects are thousands of small blocks freed at once, and the allocator
+            // keeps their pages: the next scene would start on a heap full of holes, and every
+            // picture or burst of the scenes after it would raise the peak memory a little more.
+            services::ApplicationServices::ReclaimMemory();
             LogInfo("scene '{}' unloaded", p.name);
         }
         p.operation->done_ = true;
