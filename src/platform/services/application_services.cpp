@@ -50,8 +50,9 @@ void ApplicationServices::MapLargeBlocksApart() {
     // each mapped block freed, so after the first picture the next ones land in the heap, and the
     // holes they leave there rarely fit the next picture: the peak memory climbed run after run.
     constexpr int kMappedFromBytes = 256 * 1024;
+    // Only an optimisation: another allocator (a sanitizer's) ignores it.
     if (mallopt(M_MMAP_THRESHOLD, kMappedFromBytes) != 1)
-        LogWarning("the allocator kept its own threshold for mapping large blocks");
+        LogDebug("the allocator keeps its own threshold for mapping large blocks");
 }
 
 void ApplicationServices::Reset() { State() = {}; }
