@@ -26,7 +26,7 @@ public:
     // lines' apart. Small: the screens a share picture shows hold more than this in images and text,
     // so with a larger allowance every capture of a fuller screen than the last raised the peak
     // memory, up to the allowance.
-    static constexpr std::size_t kCaptureTextureBytes = std::size_t{2} << 20;
+    static constexpr std::size_t kCaptureTextureBytes = std::size_t{256} << 10;
 
     HeadlessBackend();
     ~HeadlessBackend() override;
