@@ -5,7 +5,7 @@
 
 #include "app/options.h"
 #include "app/program.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 int main(int argc, char** argv) {
     const app::ParseOutcome parsed = app::ParseOptions(argc, argv, std::cout, std::cerr);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/enum_names.h"
-#include "platform/log.h"
-#include "platform/paths.h"
-#include "platform/player_prefs.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/log.h"
+#include "platform/storage/paths.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/services/network.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/options.h"
-#include "platform/replay_file.h"
+#include "platform/replay/replay_file.h"
 #include "platform/services/house_ad_network.h"
 
 namespace app {

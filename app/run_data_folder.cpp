@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace app {
 namespace fs = std::filesystem;

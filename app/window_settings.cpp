@@ -1,6 +1,6 @@
 #include "app/window_settings.h"
 
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 
 namespace app {
 namespace {

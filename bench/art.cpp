@@ -12,10 +12,10 @@
 #include "content/art/lettering.h"
 #include "content/art/panels.h"
 #include "content/art/register_art.h"
-#include "platform/painter.h"
-#include "platform/resources.h"
-#include "platform/skeleton.h"
-#include "platform/sprite.h"
+#include "platform/render/painter.h"
+#include "platform/core/resources.h"
+#include "platform/render/skeleton.h"
+#include "platform/render/sprite.h"
 #include "rules/game_constant.h"
 
 namespace {

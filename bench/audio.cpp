@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/engine_reset.h"
-#include "platform/object.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
 
 namespace {
 

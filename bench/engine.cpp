@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/engine.h"
-#include "platform/engine_reset.h"
-#include "platform/object.h"
-#include "platform/physics.h"
-#include "platform/routine.h"
-#include "platform/time.h"
+#include "platform/engine/engine.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
+#include "platform/physics/physics.h"
+#include "platform/time/routine.h"
+#include "platform/time/time.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "content/rank_datas.h"
 #include "leaderboard/ranking_save_load_data.h"
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
 #include "support/temporary_sqlite_prefs.h"
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/engine_reset.h"
-#include "platform/object.h"
-#include "platform/physics.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
+#include "platform/physics/physics.h"
 #include "support/allocation_counter.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "platform/backend/headless/surface_painter.h"
-#include "platform/camera.h"
-#include "platform/engine_reset.h"
-#include "platform/object.h"
-#include "platform/object_finder.h"
-#include "platform/random.h"
-#include "platform/renderer.h"
-#include "platform/screen.h"
-#include "platform/sprite_renderer.h"
-#include "platform/text_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
+#include "platform/core/object_finder.h"
+#include "platform/core/random.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 
 namespace {
 

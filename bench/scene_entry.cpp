@@ -26,11 +26,11 @@
 #include "framework/custom_scene_manager.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
-#include "platform/engine.h"
-#include "platform/engine_reset.h"
-#include "platform/object.h"
+#include "platform/engine/engine.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
 #include "platform/ui/button.h"
-#include "platform/object_finder.h"
+#include "platform/core/object_finder.h"
 #include "support/child_process.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "platform/engine_reset.h"
-#include "platform/object.h"
-#include "platform/tween.h"
-#include "platform/tween_sequence.h"
-#include "platform/tween_transform.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_sequence.h"
+#include "platform/tween/tween_transform.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/engine_reset.h"
-#include "platform/object.h"
-#include "platform/object_template.h"
-#include "platform/painter.h"
+#include "platform/render/camera.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
+#include "platform/core/object_template.h"
+#include "platform/render/painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/recycling_list.h"

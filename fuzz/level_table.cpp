@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "fuzz_input.h"
-#include "platform/random.h"
-#include "platform/resources.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
 #include "rules/game_level_datas.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,5 +1,5 @@
 // The PNG loader on any file.
-#include "platform/png_loader.h"
+#include "platform/render/png_loader.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "platform/replay_file.h"
+#include "platform/replay/replay_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "fuzz_input.h"
-#include "platform/rich_text.h"
+#include "platform/render/rich_text.h"
 
 namespace {
 // Measures a run as its bytes at the given size, as a monospaced font would.

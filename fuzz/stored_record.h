@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz_input.h"
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 
 namespace fuzz {
 

@@ -1,6 +1,6 @@
 // The desktop's user-dirs file (where the pictures folder is named) on any content.
 #include "fuzz_input.h"
-#include "platform/pictures_folder.h"
+#include "platform/storage/pictures_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

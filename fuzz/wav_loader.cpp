@@ -1,6 +1,6 @@
 // The .wav loader on any file.
 #include "fuzz_input.h"
-#include "platform/audio_wav_loader.h"
+#include "platform/audio/audio_wav_loader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietLog();

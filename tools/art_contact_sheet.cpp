@@ -17,11 +17,11 @@
 #include "content/art/level_label_style.h"
 #include "content/art/register_art.h"
 #include "platform/backend/headless/surface_painter.h"
-#include "platform/resources.h"
-#include "platform/rich_text.h"
-#include "platform/screen_capture.h"
-#include "platform/skeleton.h"
-#include "platform/sprite.h"
+#include "platform/core/resources.h"
+#include "platform/render/rich_text.h"
+#include "platform/render/screen_capture.h"
+#include "platform/render/skeleton.h"
+#include "platform/render/sprite.h"
 #include "rules/game_constant.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "content/rank_datas.h"
-#include "platform/atomic_file.h"
+#include "platform/storage/atomic_file.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Generates the leaderboard asset."};

@@ -3,8 +3,8 @@
 // lives; the in-memory store comes back afterwards.
 #include <filesystem>
 
-#include "platform/player_prefs.h"
-#include "platform/sqlite_settings_store.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/storage/sqlite_settings_store.h"
 #include "support/temp_folder.h"
 
 namespace bench_support {

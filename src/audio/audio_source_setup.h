@@ -1,8 +1,8 @@
 #pragma once
 // What the sound managers do for a source field the scene left empty: take the audio source of the
 // manager's own object, or add one, and make sure it does not start anything by itself.
-#include "platform/audio.h"
-#include "platform/object.h"
+#include "platform/audio/audio.h"
+#include "platform/core/object.h"
 
 namespace game::audio {
 

@@ -3,8 +3,8 @@
 #include "audio/audio_source_setup.h"
 #include "audio/music_type.h"
 #include "framework/load_resource_controller.h"
-#include "platform/object.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/time/time.h"
 #include "save/setting_save_load_data.h"
 
 namespace game::audio {

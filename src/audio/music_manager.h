@@ -13,9 +13,9 @@
 
 #include "framework/scene_instance.h"
 #include "framework/scene_name.h"
-#include "platform/audio.h"
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/audio/audio.h"
+#include "platform/core/component.h"
+#include "platform/time/routine.h"
 
 namespace game::audio {
 

@@ -2,7 +2,7 @@
 
 #include "audio/audio_source_setup.h"
 #include "framework/load_resource_controller.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "save/setting_save_load_data.h"
 
 namespace game::audio {

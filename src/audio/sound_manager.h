@@ -13,8 +13,8 @@
 #include "audio/sound_game_play.h"
 #include "audio/sound_ui.h"
 #include "framework/scene_instance.h"
-#include "platform/audio.h"
-#include "platform/component.h"
+#include "platform/audio/audio.h"
+#include "platform/core/component.h"
 
 namespace game::audio {
 

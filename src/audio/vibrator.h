@@ -2,7 +2,7 @@
 // Vibrator: the game's way to shake the phone. Every request obeys the saved vibration switch, read
 // afresh each time, so that switching it off stops the requests wherever they come from; Stop ends
 // a shake still running. Main thread.
-#include "platform/device.h"
+#include "platform/input/device.h"
 #include "save/setting_save_load_data.h"
 
 namespace game::audio {

@@ -16,8 +16,8 @@
 #include "content/scenes/playfield_templates.h"
 #include "content/scenes/scene_art.h"
 #include "content/sounds/register_sounds.h"
-#include "platform/engine_reset.h"
-#include "platform/scene.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/scene.h"
 #include "rules/game_constant.h"
 
 namespace content {

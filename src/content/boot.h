@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/services/house_ad_network.h"
 
 namespace content {

@@ -1,8 +1,8 @@
 #include "content/level_table.h"
 
 #include "framework/path_utils.h"
-#include "platform/log.h"
-#include "platform/resources.h"
+#include "platform/core/log.h"
+#include "platform/core/resources.h"
 #include "rules/game_level_datas.h"
 
 namespace content {

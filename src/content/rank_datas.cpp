@@ -3,9 +3,9 @@
 #include <string>
 
 #include "framework/path_utils.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/resources.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/resources.h"
 
 namespace content {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/object.h"
-#include "platform/scene.h"
-#include "platform/tween.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_tweens.h"
 

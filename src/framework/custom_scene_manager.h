@@ -14,9 +14,9 @@
 // the same spot. Keyboard shortcuts ask IsChanging() for the same reason.
 #include "framework/scene_name.h"
 #include "framework/singleton.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/tween.h"
+#include "platform/core/ref.h"
+#include "platform/time/routine.h"
+#include "platform/tween/tween.h"
 
 namespace platform {
 class GameObject;

@@ -7,7 +7,7 @@
 #include <any>
 
 #include "framework/fsm_state.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace game::framework {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/engine_reset.h"
-#include "platform/input.h"
-#include "platform/time.h"
+#include "platform/core/engine_reset.h"
+#include "platform/input/input.h"
+#include "platform/time/time.h"
 
 namespace game::framework {
 namespace {

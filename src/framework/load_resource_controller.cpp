@@ -1,6 +1,6 @@
 #include "framework/load_resource_controller.h"
 
-#include "platform/engine_reset.h"
+#include "platform/core/engine_reset.h"
 
 namespace game::framework {
 namespace {

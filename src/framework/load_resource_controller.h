@@ -18,10 +18,10 @@
 
 #include "framework/path_utils.h"
 #include "framework/string_utils.h"
-#include "platform/audio.h"
-#include "platform/object_template.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
+#include "platform/audio/audio.h"
+#include "platform/core/object_template.h"
+#include "platform/core/resources.h"
+#include "platform/render/sprite.h"
 
 namespace game::rules {
 class GameLevelDatas;

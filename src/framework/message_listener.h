@@ -23,8 +23,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game::framework {
 

@@ -1,6 +1,6 @@
 #include "framework/message_system.h"
 
-#include "platform/engine_reset.h"
+#include "platform/core/engine_reset.h"
 
 namespace game::framework {
 

@@ -29,7 +29,7 @@
 
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
-#include "platform/assert.h"
+#include "platform/core/assert.h"
 
 namespace game::framework {
 

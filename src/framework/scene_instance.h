@@ -9,8 +9,8 @@
 //   and, with ClaimOrDestroy, destroys its own object.
 // The application-wide managers that are found or made on first use are Singleton<T>s instead.
 // Main thread only.
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace game::framework {
 

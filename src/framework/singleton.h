@@ -16,13 +16,13 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/assert.h"
-#include "platform/component.h"
-#include "platform/engine_reset.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/object_finder.h"
-#include "platform/ref.h"
+#include "platform/core/assert.h"
+#include "platform/core/component.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/object_finder.h"
+#include "platform/core/ref.h"
 
 namespace game::framework {
 

@@ -9,8 +9,8 @@
 
 #include "leaderboard/name_random.h"
 #include "leaderboard/ranking_json_writer.h"
-#include "platform/log.h"
-#include "platform/random.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
 
 namespace game::leaderboard {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "leaderboard/rank_view_data.h"
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 namespace game::leaderboard {
 

@@ -10,8 +10,8 @@
 #include "leaderboard/rank_view_datas.h"
 #include "leaderboard/ranking_json_reader.h"
 #include "leaderboard/ranking_json_writer.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/core/log.h"
+#include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
 #include "save/record_text.h"
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "platform/engine_reset.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/object_finder.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/tween_sequence.h"
-#include "platform/tween_transform.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/object_finder.h"
+#include "platform/core/random.h"
+#include "platform/render/screen.h"
+#include "platform/tween/tween_sequence.h"
+#include "platform/tween/tween_transform.h"
 
 namespace game::playfield {
 namespace {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "framework/scene_instance.h"
-#include "platform/camera.h"
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/ref.h"
-#include "platform/sprite_renderer.h"
+#include "platform/render/camera.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite_renderer.h"
 #include "rules/play_field_view.h"
 
 namespace game::playfield {

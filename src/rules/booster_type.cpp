@@ -1,6 +1,6 @@
 #include "rules/booster_type.h"
 
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace game::rules {
 namespace {

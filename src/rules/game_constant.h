@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/sprite.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/render/sprite.h"
 #include "save/player_save_load_data.h"
 
 namespace game::rules {

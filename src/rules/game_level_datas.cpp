@@ -8,7 +8,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "rules/csv_reader.h"
 #include "rules/game_constant.h"
 #include "rules/weighted_pick.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 #include "rules/level_data.h"
 
 namespace game::rules {

@@ -1,6 +1,6 @@
 #include "rules/play_field_view.h"
 
-#include "platform/engine_reset.h"
+#include "platform/core/engine_reset.h"
 
 namespace game::rules {
 namespace {

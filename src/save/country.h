@@ -3,7 +3,7 @@
 // records store, so the values never change.
 #include <cstdint>
 
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace game::save {
 

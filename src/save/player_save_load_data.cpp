@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "save/key_utils.h"
 #include "save/record_text.h"
 

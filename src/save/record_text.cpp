@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace game::save {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 
 namespace game::save {
 

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/core/log.h"
+#include "platform/storage/player_prefs.h"
 
 namespace game::save {
 namespace {

@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "framework/message_system.h"
-#include "platform/log.h"
-#include "platform/main_thread.h"
-#include "platform/object.h"
-#include "platform/player_prefs.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/object.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/services/network.h"
 #include "platform/services/services.h"
 #include "save/key_utils.h"

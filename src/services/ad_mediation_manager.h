@@ -15,9 +15,9 @@
 #include <string>
 
 #include "framework/scene_instance.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/time/routine.h"
 #include "platform/services/ad_mediation_service.h"
 #include "services/i_ads_controller.h"
 

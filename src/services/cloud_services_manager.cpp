@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/services/network.h"
 #include "platform/services/services.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "services/ad_mediation_manager.h"
 #include "services/tracking.h"
 

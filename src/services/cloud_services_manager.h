@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "framework/scene_instance.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/time/routine.h"
 #include "platform/services/ad_mediation_service.h"
 #include "platform/services/analytics_service.h"
 

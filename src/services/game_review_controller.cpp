@@ -1,8 +1,8 @@
 #include "services/game_review_controller.h"
 
-#include "platform/engine_reset.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
 #include "platform/services/services.h"
 #include "save/key_utils.h"
 #include "save/stored_flag.h"

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "framework/scene_instance.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/time/routine.h"
 #include "platform/services/review_client.h"
 
 namespace game::services {

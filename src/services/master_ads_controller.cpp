@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "framework/game_manager.h"
-#include "platform/engine_reset.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
 #include "services/cloud_services_manager.h"
 #include "services/i_ads_controller.h"
 #include "services/master_control.h"

@@ -4,7 +4,7 @@
 // thread: the network's notices reach it through AdMediationManager's per-frame hand-over.
 #include <vector>
 
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace game::services {
 

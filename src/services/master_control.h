@@ -17,9 +17,9 @@
 #include <string_view>
 
 #include "framework/scene_instance.h"
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/time/routine.h"
 
 namespace game::services {
 

@@ -6,10 +6,10 @@
 #include <variant>
 #include <vector>
 
-#include "platform/engine_reset.h"
-#include "platform/enum_names.h"
-#include "platform/log.h"
-#include "platform/player_prefs.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/log.h"
+#include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
 #include "services/cloud_services_manager.h"
 

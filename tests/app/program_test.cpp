@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/window_settings.h"
-#include "platform/data_folder_lock.h"
-#include "platform/png_loader.h"
-#include "platform/replay_file.h"
-#include "platform/sqlite_settings_store.h"
+#include "platform/storage/data_folder_lock.h"
+#include "platform/render/png_loader.h"
+#include "platform/replay/replay_file.h"
+#include "platform/storage/sqlite_settings_store.h"
 #include "save/key_utils.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine_reset.h"
-#include "platform/player_prefs.h"
+#include "platform/core/engine_reset.h"
+#include "platform/storage/player_prefs.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "audio/sound_ui.h"
 #include "framework/path_utils.h"
 #include "framework/string_utils.h"
-#include "platform/audio.h"
-#include "platform/resources.h"
+#include "platform/audio/audio.h"
+#include "platform/core/resources.h"
 
 namespace audio_test {
 

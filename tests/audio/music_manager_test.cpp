@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_test_clips.h"
-#include "platform/object.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/time/time.h"
 #include "save/setting_save_load_data.h"
 #include "support/engine_fixture.h"
 

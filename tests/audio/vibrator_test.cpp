@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/device.h"
-#include "platform/engine_reset.h"
+#include "platform/input/device.h"
+#include "platform/core/engine_reset.h"
 #include "save/setting_save_load_data.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "content/art/panels.h"
 #include "content/art/register_art.h"
 #include "framework/load_resource_controller.h"
-#include "platform/resources.h"
-#include "platform/skeleton.h"
-#include "platform/sprite.h"
+#include "platform/core/resources.h"
+#include "platform/render/skeleton.h"
+#include "platform/render/sprite.h"
 #include "rules/game_constant.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/art/lettering.h"
-#include "platform/font.h"
+#include "platform/render/font.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/object.h"
-#include "platform/scene.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/time/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/input.h"
-#include "platform/time.h"
+#include "platform/input/input.h"
+#include "platform/time/time.h"
 #include "support/engine_fixture.h"
 
 namespace {

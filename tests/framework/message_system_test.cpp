@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/component.h"
-#include "platform/object.h"
+#include "platform/core/component.h"
+#include "platform/core/object.h"
 #include "support/engine_fixture.h"
 
 namespace {

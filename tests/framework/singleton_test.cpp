@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "framework/game_manager.h"
-#include "platform/engine_reset.h"
-#include "platform/object.h"
-#include "platform/scene.h"
-#include "platform/world.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/core/world.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 

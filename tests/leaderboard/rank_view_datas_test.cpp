@@ -10,7 +10,7 @@
 
 #include "content/rank_datas.h"
 #include "leaderboard/name_random.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "leaderboard/ranking_json_reader.h"
 #include "leaderboard/ranking_json_writer.h"
 #include "leaderboard/ranking_save_load_data.h"
-#include "platform/engine_reset.h"
+#include "platform/core/engine_reset.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "content/rank_datas.h"
 #include "framework/load_resource_controller.h"
-#include "platform/engine_reset.h"
+#include "platform/core/engine_reset.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/message_listener.h"
-#include "platform/physics.h"
+#include "platform/physics/physics.h"
 #include "playfield/camera_controller.h"
 #include "playfield/effects/effect_rotation.h"
 #include "playfield/field_things_fixture.h"

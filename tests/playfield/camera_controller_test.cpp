@@ -5,12 +5,12 @@
 #include <array>
 #include <memory>
 
-#include "platform/camera.h"
-#include "platform/object.h"
-#include "platform/screen.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
-#include "platform/time.h"
+#include "platform/render/camera.h"
+#include "platform/core/object.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/time.h"
 #include "rules/game_constant.h"
 #include "support/engine_fixture.h"
 

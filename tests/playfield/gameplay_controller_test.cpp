@@ -7,9 +7,9 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/object_finder.h"
-#include "platform/random.h"
-#include "platform/time.h"
+#include "platform/core/object_finder.h"
+#include "platform/core/random.h"
+#include "platform/time/time.h"
 #include "play_field_fixture.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/player/player.h"

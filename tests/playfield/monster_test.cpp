@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "framework/message_listener.h"
-#include "platform/skeleton.h"
-#include "platform/text_renderer.h"
-#include "platform/time.h"
+#include "platform/render/skeleton.h"
+#include "platform/render/text_renderer.h"
+#include "platform/time/time.h"
 #include "playfield/camera_controller.h"
 #include "playfield/monsters/boss_skill.h"
 #include "playfield/field_things_fixture.h"

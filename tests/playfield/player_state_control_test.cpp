@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/object.h"
-#include "platform/physics.h"
-#include "platform/player_prefs.h"
-#include "platform/renderer.h"
+#include "platform/core/object.h"
+#include "platform/physics/physics.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/render/renderer.h"
 #include "play_field_fixture.h"
 #include "playfield/camera_controller.h"
 #include "save/key_utils.h"

@@ -7,9 +7,9 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/skeleton.h"
-#include "platform/text_renderer.h"
-#include "platform/time.h"
+#include "platform/render/skeleton.h"
+#include "platform/render/text_renderer.h"
+#include "platform/time/time.h"
 #include "play_field_fixture.h"
 #include "playfield/player/life_bar.h"
 #include "rules/game_constant.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/object.h"
-#include "platform/object_template.h"
-#include "platform/resources.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/resources.h"
+#include "platform/time/time.h"
 #include "playfield/pools/effect_pool.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"

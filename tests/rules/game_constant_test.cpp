@@ -6,8 +6,8 @@
 #include <limits>
 #include <map>
 
-#include "platform/engine_reset.h"
-#include "platform/resources.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/resources.h"
 #include "rules/play_field_view.h"
 #include "support/engine_fixture.h"
 

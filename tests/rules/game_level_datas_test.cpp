@@ -6,7 +6,7 @@
 #include <climits>
 #include <set>
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "support/log_capture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
 #include "save/player_country_data.h"
 #include "save/player_save_load_data.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/paths.h"
-#include "platform/player_prefs.h"
+#include "platform/storage/paths.h"
+#include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"

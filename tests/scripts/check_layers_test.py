@@ -28,9 +28,9 @@ class CheckLayersTest(unittest.TestCase):
             ("src/save/country_record.h", '#  include "leaderboard/country.h"', False),
             ("src/audio/sound_manager.cpp", '#include "services/master_control.h"', False),
             ("src/services/tracking.cpp", '#include "leaderboard/rank_view_datas.h"', False),
-            ("src/platform/object.h", '#include "framework/message_system.h"', False),
+            ("src/platform/core/object.h", '#include "framework/message_system.h"', False),
             ("src/platform/ui/canvas.h", '#include "content/art/canvas.h"', False),
-            ("src/platform/audio_output.cpp", '#include "platform/backend/sdl/sdl_audio_output.h"', False),
+            ("src/platform/audio/audio_output.cpp", '#include "platform/backend/sdl/sdl_audio_output.h"', False),
             ("src/platform/ui/input_field.cpp", '#include "platform/backend/sdl/sdl_backend.h"', False),
             ("src/platform/backend/sdl/sdl_painter.cpp", '#include "platform/backend/headless/surface_painter.h"',
              False),
@@ -45,14 +45,14 @@ class CheckLayersTest(unittest.TestCase):
             ("src/content/boot.cpp", '#include "services/master_control.h"', True),
             ("app/program.cpp", '#include "content/boot.h"', True),
             ("src/platform/backend/sdl/sdl_backend.cpp", "#include <SDL.h>", True),
-            ("src/platform/sqlite_settings_store.cpp", "#include <SQLiteCpp/Database.h>", True),
-            ("src/platform/ui/canvas.h", '#include "platform/renderer.h"', True),
+            ("src/platform/storage/sqlite_settings_store.cpp", "#include <SQLiteCpp/Database.h>", True),
+            ("src/platform/ui/canvas.h", '#include "platform/render/renderer.h"', True),
             ("src/platform/backend/headless/surface_painter.cpp", '#include "platform/backend/sdl/sdl_painter.h"',
              True),
             ("src/platform/backend/sdl/sdl_backend.cpp", '#include "platform/ui/text_input.h"', True),
             ("src/audio/music_manager.cpp", '#include "audio/music_type.h"', True),
             ("src/audio/music_manager.cpp", "#include <fmt/format.h>", True),
-            ("tests/platform/sdl_backend_test.cpp", "#include <SDL.h>", True),
+            ("tests/platform/backend/sdl/sdl_backend_test.cpp", "#include <SDL.h>", True),
             ("tools/leaderboard_tool.cpp", '#include "content/rank_datas.h"', True),
         ]
         for file, include, allowed in cases:
@@ -73,7 +73,7 @@ class CheckLayersTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as root:
             path = pathlib.Path(root) / "src" / "minigame" / "board.cpp"
             path.parent.mkdir(parents=True)
-            path.write_text('#include "platform/object.h"\n')
+            path.write_text('#include "platform/core/object.h"\n')
             result = run_check(root)
             self.assertEqual(result.returncode, 1)
             self.assertIn("src/minigame/board.cpp: src/minigame has no place in the layer order", result.stderr)

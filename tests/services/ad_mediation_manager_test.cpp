@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/player_prefs.h"
+#include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
 #include "service_scene.h"
 #include "support/log_capture.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/object_finder.h"
-#include "platform/player_prefs.h"
+#include "platform/core/object_finder.h"
+#include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
 #include "service_scene.h"
 

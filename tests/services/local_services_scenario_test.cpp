@@ -9,7 +9,7 @@
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_attribution_client.h"
 #include "platform/services/service_clock.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "service_scene.h"
 #include "services/tracking.h"
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/game_manager.h"
-#include "platform/engine_reset.h"
-#include "platform/main_thread.h"
-#include "platform/object_finder.h"
-#include "platform/player_prefs.h"
-#include "platform/time.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/object_finder.h"
+#include "platform/storage/player_prefs.h"
+#include "platform/time/time.h"
 #include "save/key_utils.h"
 #include "service_scene.h"
 #include "services/tracking.h"

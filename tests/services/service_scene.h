@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "framework/message_system.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/services/network.h"
 #include "platform/services/services.h"
-#include "platform/world.h"
+#include "platform/core/world.h"
 #include "services/ad_mediation_manager.h"
 #include "services/cloud_services_manager.h"
 #include "services/master_ads_controller.h"

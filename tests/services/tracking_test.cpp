@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "service_scene.h"
 
 namespace services_test {

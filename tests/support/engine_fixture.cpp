@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine_reset.h"
-#include "platform/random.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/random.h"
 
 namespace testing_support {
 

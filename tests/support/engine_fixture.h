@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 namespace testing_support {
 

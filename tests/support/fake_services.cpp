@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/application_pause.h"
+#include "platform/input/application_pause.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/painter.h"
+#include "platform/render/painter.h"
 
 namespace testing_support {
 

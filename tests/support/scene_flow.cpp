@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/custom_scene_manager.h"
-#include "platform/object.h"
-#include "platform/object_finder.h"
+#include "platform/core/object.h"
+#include "platform/core/object_finder.h"
 #include "platform/ui/button.h"
 
 namespace testing_support {

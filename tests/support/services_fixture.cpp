@@ -4,7 +4,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/paths.h"
+#include "platform/storage/paths.h"
 #include "platform/services/services.h"
 
 namespace testing_support {

@@ -2,7 +2,7 @@
 // Drives interface objects with the headless backend's scripted pointer: a click is a press in
 // one frame and a release in the next, so it completes after two frames.
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 #include "platform/ui/rect_transform.h"
 
 namespace testing_support {

@@ -9,8 +9,8 @@
 #include "framework/game_manager.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/ui_text.h"
 #include "screen_fixture.h"
 

@@ -6,8 +6,8 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
-#include "platform/input.h"
-#include "platform/scene.h"
+#include "platform/input/input.h"
+#include "platform/core/scene.h"
 #include "screen_fixture.h"
 
 namespace ui_screens_test {

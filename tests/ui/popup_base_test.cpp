@@ -6,9 +6,9 @@
 
 #include "framework/game_manager.h"
 #include "support/log_capture.h"
-#include "platform/world.h"
-#include "platform/time.h"
-#include "platform/tween.h"
+#include "platform/core/world.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween.h"
 #include "screen_fixture.h"
 
 namespace ui_screens_test {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/sprite.h"
-#include "platform/time.h"
+#include "platform/render/sprite.h"
+#include "platform/time/time.h"
 #include "screen_fixture.h"
 
 namespace ui_screens_test {

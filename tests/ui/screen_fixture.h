@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/camera.h"
-#include "platform/object.h"
+#include "platform/render/camera.h"
+#include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"

@@ -17,8 +17,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/sprite.h"
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
 
 namespace content::art {
 

@@ -4,7 +4,7 @@
 // and next evolution read at a glance.
 #include <memory>
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace content::art {
 

@@ -5,7 +5,7 @@
 // rays and clouds; the loading screen's glowing dusk.
 #include <memory>
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace content::art {
 

@@ -5,8 +5,8 @@
 // skin, "default". Its few sprites are drawn when the data is made. Main thread only.
 #include <memory>
 
-#include "platform/math.h"
-#include "platform/skeleton.h"
+#include "platform/core/math.h"
+#include "platform/render/skeleton.h"
 
 namespace content::art {
 

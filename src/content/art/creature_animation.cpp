@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace content::art {
 namespace {

@@ -9,7 +9,7 @@
 // Pure data; any thread.
 #include <string_view>
 
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace content::art {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "content/art/art_canvas.h"
-#include "platform/skeleton.h"
+#include "platform/render/skeleton.h"
 
 namespace content::art {
 

@@ -5,7 +5,7 @@
 // scattered bits are placed by a fixed hash, never by the game's random generator.
 #include <memory>
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace content::art {
 

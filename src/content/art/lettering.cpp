@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
-#include "platform/log.h"
+#include "platform/render/font.h"
+#include "platform/core/log.h"
 
 namespace content::art {
 namespace {

@@ -4,7 +4,7 @@
 // so no letter colour stands out everywhere on its own: a dark ring round every letter does, for
 // both colours, whatever lies behind it. The monsters' and the creature's labels use it.
 #include "content/art/cartoon.h"
-#include "platform/text_renderer.h"
+#include "platform/render/text_renderer.h"
 
 namespace content::art {
 

@@ -5,9 +5,9 @@
 // (a 2 s loop: the letters bob in a wave). One skin, "default". Main thread only.
 #include <memory>
 
-#include "platform/math.h"
-#include "platform/skeleton.h"
-#include "platform/sprite.h"
+#include "platform/core/math.h"
+#include "platform/render/skeleton.h"
+#include "platform/render/sprite.h"
 
 namespace content::art {
 

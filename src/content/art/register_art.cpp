@@ -20,9 +20,9 @@
 #include "content/art/panels.h"
 #include "content/art/ui_icons.h"
 #include "content/preparation/made_once.h"
-#include "platform/engine_reset.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/resources.h"
+#include "platform/render/sprite.h"
 #include "rules/game_constant.h"
 
 namespace content::art {

@@ -3,7 +3,7 @@
 // logo's purple, made small enough for a task bar. Main thread only.
 #include <memory>
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace content::art {
 

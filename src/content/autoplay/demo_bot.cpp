@@ -7,13 +7,13 @@
 #include "content/autoplay/steering.h"
 #include "content/scenes/menu_scene.h"
 #include "framework/custom_scene_manager.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/screen.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/render/screen.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/core/world.h"
 #include "save/player_save_load_data.h"
 
 namespace content::autoplay {

@@ -20,8 +20,8 @@
 #include "content/autoplay/run_report.h"
 #include "content/boot.h"
 #include "framework/scene_name.h"
-#include "platform/component.h"
-#include "platform/input.h"
+#include "platform/core/component.h"
+#include "platform/input/input.h"
 
 namespace content::autoplay {
 

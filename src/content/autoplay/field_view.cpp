@@ -6,10 +6,10 @@
 #include "playfield/camera_controller.h"
 #include "playfield/monsters/monster.h"
 #include "playfield/player/player.h"
-#include "platform/camera.h"
-#include "platform/object.h"
-#include "platform/text_renderer.h"
-#include "platform/world.h"
+#include "platform/render/camera.h"
+#include "platform/core/object.h"
+#include "platform/render/text_renderer.h"
+#include "platform/core/world.h"
 
 namespace content::autoplay {
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "content/autoplay/run_report.h"
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 #include "platform/services/analytics_service.h"
 #include "rules/booster_type.h"
 

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "content/preparation/made_once.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace content::preparation {
 

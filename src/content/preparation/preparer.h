@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "content/preparation/preparation_queue.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 #include "framework/scene_instance.h"
 
 namespace content::preparation {

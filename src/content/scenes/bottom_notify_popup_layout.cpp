@@ -2,7 +2,7 @@
 
 #include "content/art/art_paths.h"
 #include "content/scenes/scene_kit.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"

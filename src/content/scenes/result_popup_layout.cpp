@@ -3,7 +3,7 @@
 #include "content/art/art_paths.h"
 #include "content/scenes/popup_kit.h"
 #include "content/scenes/scene_kit.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/skeleton_graphic.h"

@@ -1,9 +1,9 @@
 #include "content/scenes/scene_kit.h"
 
 #include "audio/sound_manager.h"
-#include "platform/object.h"
-#include "platform/resources.h"
-#include "platform/sprite.h"
+#include "platform/core/object.h"
+#include "platform/core/resources.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/camera.h"
-#include "platform/math.h"
+#include "platform/render/camera.h"
+#include "platform/core/math.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {

@@ -4,9 +4,9 @@
 
 #include "content/art/art_paths.h"
 #include "content/scenes/scene_kit.h"
-#include "platform/object.h"
-#include "platform/resources.h"
-#include "platform/skeleton.h"
+#include "platform/core/object.h"
+#include "platform/core/resources.h"
+#include "platform/render/skeleton.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"

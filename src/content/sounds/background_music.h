@@ -7,7 +7,7 @@
 #include <memory>
 #include <stop_token>
 
-#include "platform/audio_clip.h"
+#include "platform/audio/audio_clip.h"
 
 namespace content::sounds {
 

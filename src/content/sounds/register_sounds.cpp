@@ -15,7 +15,7 @@
 #include "content/sounds/sound_effects.h"
 #include "framework/path_utils.h"
 #include "framework/string_utils.h"
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 namespace content::sounds {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "content/sounds/envelope.h"
 #include "content/sounds/oscillator.h"
-#include "platform/audio_clip.h"
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_mixer.h"
 
 namespace content::sounds {
 

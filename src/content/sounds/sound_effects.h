@@ -6,7 +6,7 @@
 
 #include "audio/sound_game_play.h"
 #include "audio/sound_ui.h"
-#include "platform/audio_clip.h"
+#include "platform/audio/audio_clip.h"
 
 namespace content::sounds {
 

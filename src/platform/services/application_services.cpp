@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/engine_reset.h"
-#include "platform/log.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/log.h"
 
 namespace platform::services {
 namespace {

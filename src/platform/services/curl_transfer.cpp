@@ -3,7 +3,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/engine_reset.h"
+#include "platform/core/engine_reset.h"
 #include "platform/services/curl_global.h"
 
 namespace platform::services::curl_detail {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/enum_names.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
 #include "platform/services/rewarded_video_overlay.h"
 
 namespace platform::services {

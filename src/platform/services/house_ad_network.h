@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/services/ad_mediation_service.h"
 #include "platform/services/service_worker.h"
 

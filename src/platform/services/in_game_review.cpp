@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/log.h"
-#include "platform/main_thread.h"
-#include "platform/object.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/object.h"
 #include "platform/services/rating_dialog.h"
 
 namespace platform::services {

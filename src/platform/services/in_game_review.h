@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <set>
 
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/services/review_client.h"
 
 namespace platform::services {

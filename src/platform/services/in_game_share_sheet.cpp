@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-#include "platform/application_pause.h"
-#include "platform/assert.h"
-#include "platform/log.h"
-#include "platform/main_thread.h"
-#include "platform/object.h"
-#include "platform/pictures_folder.h"
-#include "platform/png_loader.h"
+#include "platform/input/application_pause.h"
+#include "platform/core/assert.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/object.h"
+#include "platform/storage/pictures_folder.h"
+#include "platform/render/png_loader.h"
 #include "platform/services/picture_copy.h"
 #include "platform/services/share_sheet_dialog.h"
 

@@ -6,7 +6,7 @@
 // the closed notice and then that it is back. With the dialog switched off (headless and bot runs,
 // where nobody would close it) the share completes in the next frame, unseen, and no copy is
 // kept. One sheet at a time: a share while one shows fails. Main thread.
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/services/share_sheet_client.h"
 
 namespace platform::services {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace platform::services {
 

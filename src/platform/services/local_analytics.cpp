@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "platform/enum_names.h"
-#include "platform/log.h"
+#include "platform/core/enum_names.h"
+#include "platform/core/log.h"
 
 namespace platform::services {
 namespace {

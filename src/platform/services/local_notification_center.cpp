@@ -8,9 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/atomic_file.h"
-#include "platform/log.h"
-#include "platform/main_thread.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/core/log.h"
+#include "platform/core/main_thread.h"
 #include "platform/services/notification_banner.h"
 
 namespace platform::services {

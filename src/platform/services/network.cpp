@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "platform/engine_reset.h"
-#include "platform/log.h"
-#include "platform/paths.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/log.h"
+#include "platform/storage/paths.h"
 
 namespace platform::services {
 namespace {

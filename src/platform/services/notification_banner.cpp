@@ -1,7 +1,7 @@
 #include "platform/services/notification_banner.h"
 
-#include "platform/object.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/time/time.h"
 
 namespace platform::services {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/services/rating_dialog.h"
 
-#include "platform/input.h"
-#include "platform/object.h"
+#include "platform/input/input.h"
+#include "platform/core/object.h"
 
 namespace platform::services {
 namespace {

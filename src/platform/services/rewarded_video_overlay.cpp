@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/object.h"
-#include "platform/time.h"
+#include "platform/input/input.h"
+#include "platform/core/object.h"
+#include "platform/time/time.h"
 
 namespace platform::services {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/services/service_clock.h"
 
-#include "platform/engine_reset.h"
+#include "platform/core/engine_reset.h"
 
 namespace platform::services {
 

@@ -1,7 +1,7 @@
 #include "platform/services/service_overlay.h"
 
-#include "platform/input.h"
-#include "platform/screen.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
 
 namespace platform::services {
 

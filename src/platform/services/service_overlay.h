@@ -3,8 +3,8 @@
 // rewarded video, the rating dialog): drawn on the interface layer above every canvas, holding
 // the pointer while live so that the game underneath sees it released. They run on real time,
 // so they work while the game is paused.
-#include "platform/math.h"
-#include "platform/renderer.h"
+#include "platform/core/math.h"
+#include "platform/render/renderer.h"
 
 namespace platform::services {
 

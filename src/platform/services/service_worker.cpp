@@ -3,7 +3,7 @@
 #include <exception>
 #include <set>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/services/service_clock.h"
 
 namespace platform::services {

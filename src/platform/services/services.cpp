@@ -1,7 +1,7 @@
 #include "platform/services/services.h"
 
-#include "platform/engine_reset.h"
-#include "platform/paths.h"
+#include "platform/core/engine_reset.h"
+#include "platform/storage/paths.h"
 #include "platform/services/application_services.h"
 #include "platform/services/in_game_review.h"
 #include "platform/services/in_game_share_sheet.h"

@@ -1,8 +1,8 @@
 #include "platform/services/share_sheet_dialog.h"
 
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/object.h"
+#include "platform/input/input.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
 
 namespace platform::services {
 namespace {

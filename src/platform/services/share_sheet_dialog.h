@@ -9,7 +9,7 @@
 
 #include "platform/services/picture_copy.h"
 #include "platform/services/service_overlay.h"
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace platform::services {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/engine_reset.h"
-#include "platform/object.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/object.h"
 #include "platform/ui/canvas_group.h"
 
 namespace platform::ui {

@@ -11,7 +11,7 @@
 // that is on top among the live ones (see event_system.h).
 #include <vector>
 
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/ui_event.h"

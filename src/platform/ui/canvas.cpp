@@ -3,14 +3,14 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/object.h"
-#include "platform/screen.h"
+#include "platform/core/object.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace platform::ui {
 namespace {

@@ -27,10 +27,10 @@
 #include <optional>
 #include <vector>
 
-#include "platform/camera.h"
-#include "platform/math.h"
-#include "platform/ref.h"
-#include "platform/renderer.h"
+#include "platform/render/camera.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+#include "platform/render/renderer.h"
 
 namespace platform {
 class GameObject;

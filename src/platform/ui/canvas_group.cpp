@@ -1,6 +1,6 @@
 #include "platform/ui/canvas_group.h"
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace platform::ui {
 

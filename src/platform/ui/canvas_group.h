@@ -3,7 +3,7 @@
 // every graphic below (groups inside groups multiply); interactable false makes every button and
 // input field below ignore the pointer; blocksRaycasts false lets the pointer pass through the
 // subtree to whatever lies under it. A disabled group has no effect.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace platform {
 class GameObject;

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/input.h"
-#include "platform/object.h"
-#include "platform/object_finder.h"
-#include "platform/screen.h"
+#include "platform/input/input.h"
+#include "platform/core/object.h"
+#include "platform/core/object_finder.h"
+#include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace platform::ui {
 namespace {

@@ -22,10 +22,10 @@
 //
 // The first canvas makes one (kept through scene loads) when none exists; of several, only
 // `current()` works.
-#include "platform/component.h"
-#include "platform/input.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/input/input.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "platform/ui/pointer_events.h"
 
 namespace platform::ui {

@@ -1,6 +1,6 @@
 #include "platform/ui/graphic.h"
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform::ui {

@@ -3,8 +3,8 @@
 // that a button sets to show its state, and a switch for being a raycast target: a target blocks
 // the pointer (even when fully transparent) and is where pointer events start. The canvas calls
 // Draw at the drawing step; Draw must not change the world.
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace platform {
 class Painter;

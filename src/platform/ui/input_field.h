@@ -11,7 +11,7 @@
 // field is not focused. The display is written at LateUpdate.
 #include <string>
 
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/ui_event.h"
 #include "platform/ui/ui_text.h"

@@ -4,9 +4,9 @@
 // pointer and hands each event to the nearest object, from the target up through its parents,
 // that has a live component implementing the event's interface; every such component on that
 // object receives it, in component order. Events arrive during the Update step of the frame.
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 
 namespace platform::ui {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform::ui {

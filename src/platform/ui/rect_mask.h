@@ -2,8 +2,8 @@
 // RectMask: clips the drawing of its object's descendants to the object's rectangle on screen
 // (the axis-aligned bounds when turned), and stops the pointer from hitting them outside it.
 // Masks inside masks clip to the overlap. A scroll area's viewport carries one.
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace platform::ui {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/ui/canvas.h"
 
 namespace platform::ui {

@@ -16,8 +16,8 @@
 #include <array>
 #include <string>
 
-#include "platform/component.h"
-#include "platform/math.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
 
 namespace platform::ui {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/assert.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/time.h"
+#include "platform/core/assert.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/time/time.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 

@@ -17,9 +17,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/object_template.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/object_template.h"
+#include "platform/core/ref.h"
 
 namespace platform::ui {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/object.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/time/time.h"
 #include "platform/ui/rect_mask.h"
 
 namespace platform::ui {

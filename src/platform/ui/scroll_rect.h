@@ -8,7 +8,7 @@
 //
 // Offsets are in the viewport's units. The vertical scroll position is how far the content's top
 // has moved above the viewport's top (0 at the top, scrollRange().y at the bottom).
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_event.h"

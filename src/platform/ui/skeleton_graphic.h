@@ -4,7 +4,7 @@
 // pose, tracks; see platform/skeleton.h), its tracks moving on in Update; set `unscaledTime` for a
 // portrait on a popup that is open while the game is paused. The drawing takes the graphic's colour
 // with its tint and the groups' alpha; a negative x scale mirrors it. It draws upright, like labels.
-#include "platform/skeleton.h"
+#include "platform/render/skeleton.h"
 #include "platform/ui/graphic.h"
 
 namespace platform::ui {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/engine_reset.h"
+#include "platform/core/engine_reset.h"
 
 namespace platform::ui {
 

@@ -1,6 +1,6 @@
 #include "platform/ui/ui_image.h"
 
-#include "platform/painter.h"
+#include "platform/render/painter.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform::ui {

@@ -6,7 +6,7 @@
 // (Named UIImage because Image is the engine's pixel image.)
 #include <memory>
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/graphic.h"
 
 namespace platform::ui {

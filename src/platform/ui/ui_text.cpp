@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/painter.h"
-#include "platform/rich_text.h"
+#include "platform/render/painter.h"
+#include "platform/render/rich_text.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform::ui {

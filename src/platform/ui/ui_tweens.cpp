@@ -1,7 +1,7 @@
 #include "platform/ui/ui_tweens.h"
 
-#include "platform/object.h"
-#include "platform/tween_text.h"
+#include "platform/core/object.h"
+#include "platform/tween/tween_text.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"

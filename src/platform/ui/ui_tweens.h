@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/math.h"
-#include "platform/tween.h"
+#include "platform/core/math.h"
+#include "platform/tween/tween.h"
 
 namespace platform::ui {
 

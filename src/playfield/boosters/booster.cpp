@@ -2,8 +2,8 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/object.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/time/time.h"
 #include "playfield/player/player.h"
 #include "playfield/pools/booster_pool.h"
 #include "rules/game_constant.h"

@@ -12,9 +12,9 @@
 #include <functional>
 
 #include "playfield/monsters/i_detect_collison.h"
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
 #include "rules/booster_type.h"
 
 namespace platform {

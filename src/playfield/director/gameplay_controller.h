@@ -18,8 +18,8 @@
 
 #include "framework/scene_instance.h"
 #include "playfield/monsters/monster.h"
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/time/routine.h"
 #include "rules/level_data.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 // linearly, and starts again from there. Every enabling starts one new spin; disabling ends it.
 // Scaled time, so it stops while the game is paused. The angle is worked out each frame rather
 // than kept in a tween, so that pooled objects that carry it are enabled without allocating.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace game::playfield {
 

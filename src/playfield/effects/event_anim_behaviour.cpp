@@ -1,9 +1,9 @@
 #include "playfield/effects/event_anim_behaviour.h"
 
 #include "framework/fsm_system.h"
-#include "platform/object.h"
-#include "platform/skeleton.h"
-#include "platform/time.h"
+#include "platform/core/object.h"
+#include "platform/render/skeleton.h"
+#include "platform/time/time.h"
 
 namespace game::playfield {
 namespace {

@@ -5,7 +5,7 @@
 // duration. The first event comes `timeAttack` seconds after the state was entered and, while the
 // same animation goes on looping, again every clip length plus `timeAttack` seconds. The machine is
 // the FSMSystem on this object or one of its parents, found when a state is entered. Scaled time.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace platform {
 class SkeletonAnimation;

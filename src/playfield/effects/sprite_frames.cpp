@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/sprite_renderer.h"
-#include "platform/time.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/time/time.h"
 
 namespace game::playfield {
 

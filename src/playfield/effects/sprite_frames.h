@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/sprite.h"
+#include "platform/core/component.h"
+#include "platform/render/sprite.h"
 
 namespace platform {
 class SpriteRenderer;

@@ -16,9 +16,9 @@
 
 #include "playfield/monsters/i_detect_collison.h"
 #include "playfield/monsters/monster_type.h"
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/routine.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/time/routine.h"
 
 namespace platform {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 
 namespace game::playfield {
 

@@ -1,7 +1,7 @@
 #pragma once
 // LifeBar: the small bar over the creature. Its fill object is a sprite drawn at full width over a
 // back; a fill amount of 0..1 shortens it from the right, keeping its left end in place.
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace platform {
 class GameObject;

@@ -16,7 +16,7 @@
 #include "framework/scene_instance.h"
 #include "playfield/player/player_state_control.h"
 #include "playfield/player/player_state_level_up.h"
-#include "platform/routine.h"
+#include "platform/time/routine.h"
 #include "rules/booster_type.h"
 
 namespace platform {

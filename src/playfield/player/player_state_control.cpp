@@ -7,12 +7,12 @@
 #include "playfield/camera_controller.h"
 #include "playfield/player/player.h"
 #include "playfield/player/touch_hint.h"
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/object.h"
-#include "platform/physics.h"
-#include "platform/renderer.h"
-#include "platform/skeleton.h"
+#include "platform/render/camera.h"
+#include "platform/input/input.h"
+#include "platform/core/object.h"
+#include "platform/physics/physics.h"
+#include "platform/render/renderer.h"
+#include "platform/render/skeleton.h"
 #include "rules/game_constant.h"
 
 namespace game::playfield {

@@ -6,7 +6,7 @@
 // screen, further back). Nothing at all happens while movement is off or the creature is dead, not
 // even a press or a release being seen.
 #include "framework/fsm_state.h"
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace platform {
 class Camera;

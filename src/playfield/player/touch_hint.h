@@ -3,7 +3,7 @@
 // scene to hide at every press; the hint itself (a screen piece, in a layer above the play field)
 // publishes itself here when created. Main thread only.
 #include "framework/scene_instance.h"
-#include "platform/component.h"
+#include "platform/core/component.h"
 
 namespace game::playfield {
 

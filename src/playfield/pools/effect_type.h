@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/enum_names.h"
+#include "platform/core/enum_names.h"
 
 namespace game::playfield {
 

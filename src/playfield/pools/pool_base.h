@@ -16,11 +16,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/object.h"
-#include "platform/object_template.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/ref.h"
 
 namespace game::playfield {
 

@@ -1,8 +1,8 @@
 #include "ui/base/animation_ui.h"
 
-#include "platform/object.h"
-#include "platform/random.h"
-#include "platform/tween_transform.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/tween/tween_transform.h"
 
 namespace game::ui {
 

@@ -3,9 +3,9 @@
 // size, with a pause drawn anew at every enabling, so that several such objects pulse out of step.
 // It runs on real time, so it goes on while the game is paused. Every enabling starts from
 // `defaultScale` and drops any tween left on the object; disabling kills the pulse.
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/tween_sequence.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/tween/tween_sequence.h"
 
 namespace game::ui {
 

@@ -4,9 +4,9 @@
 // screen that owns the button, which adds its listeners to `button`.
 #include <memory>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
 
 namespace platform::ui {
 class Button;

@@ -3,7 +3,7 @@
 #include "framework/custom_scene_manager.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "ui/base/popup_base.h"
 
 namespace game::ui {

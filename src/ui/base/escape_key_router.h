@@ -5,8 +5,8 @@
 // run it asks for the settings ("Popup.ShowSettingPopup"), which pause the game. Nothing happens
 // while a scene change is under way or a service's overlay (an advertisement) holds the pointer.
 // One lives in the first scene; it reads the key at Update.
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace game::framework {
 class CustomSceneManager;

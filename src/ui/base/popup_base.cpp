@@ -6,10 +6,10 @@
 
 #include "framework/game_manager.h"
 #include "framework/game_state.h"
-#include "platform/engine_reset.h"
-#include "platform/log.h"
-#include "platform/tween_sequence.h"
-#include "platform/tween_transform.h"
+#include "platform/core/engine_reset.h"
+#include "platform/core/log.h"
+#include "platform/tween/tween_sequence.h"
+#include "platform/tween/tween_transform.h"
 #include "platform/ui/button.h"
 
 namespace game::ui {

@@ -23,10 +23,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/tween.h"
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween.h"
 
 namespace platform::ui {
 class Button;

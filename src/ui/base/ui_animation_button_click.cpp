@@ -1,7 +1,7 @@
 #include "ui/base/ui_animation_button_click.h"
 
-#include "platform/object.h"
-#include "platform/tween_transform.h"
+#include "platform/core/object.h"
+#include "platform/tween/tween_transform.h"
 
 namespace game::ui {
 

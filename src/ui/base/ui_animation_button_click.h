@@ -4,8 +4,8 @@
 // scale is the local x scale when the component was last enabled. Each change replaces the one
 // before it, and they run on real time: most buttons sit on popups, which are open while the game
 // is paused, and a press tween on scaled time would wait there until the game resumed.
-#include "platform/component.h"
-#include "platform/tween.h"
+#include "platform/core/component.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/pointer_events.h"
 
 namespace game::ui {

@@ -1,7 +1,7 @@
 #include "ui/base/ui_base.h"
 
-#include "platform/camera.h"
-#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/core/log.h"
 #include "platform/ui/canvas.h"
 #include "playfield/camera_controller.h"
 

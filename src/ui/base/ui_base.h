@@ -5,8 +5,8 @@
 // keeps the camera its scene gave it, or, given none, falls back to the main camera with a warning.
 //
 // Subclasses that override OnCreate or OnStart call the base version first.
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace platform::ui {
 class Canvas;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/assert.h"
-#include "platform/log.h"
-#include "platform/object.h"
-#include "platform/random.h"
-#include "platform/time.h"
-#include "platform/tween_transform.h"
+#include "platform/core/assert.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/time/time.h"
+#include "platform/tween/tween_transform.h"
 #include "platform/ui/ui_image.h"
 
 namespace game::ui {

@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "framework/scene_instance.h"
-#include "platform/component.h"
-#include "platform/math.h"
-#include "platform/object_template.h"
-#include "platform/ref.h"
-#include "platform/routine.h"
-#include "platform/sprite.h"
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/core/object_template.h"
+#include "platform/core/ref.h"
+#include "platform/time/routine.h"
+#include "platform/render/sprite.h"
 
 namespace platform::ui {
 class UIImage;

@@ -23,10 +23,10 @@
 
 #include "framework/message_listener.h"
 #include "framework/scene_instance.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/tween.h"
-#include "platform/tween_sequence.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_sequence.h"
 #include "rules/booster_type.h"
 #include "ui/base/ui_base.h"
 

@@ -6,8 +6,8 @@
 // drawn, so the shower takes nothing from the game's random draws. Main thread only.
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
 
 namespace platform::ui {
 class RectTransform;

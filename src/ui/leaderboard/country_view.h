@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
 #include "save/country.h"
 #include "save/player_country_data.h"
 

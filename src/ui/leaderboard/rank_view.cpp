@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/ref.h"
-#include "platform/sprite.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/recycling_list.h"
 
 namespace platform::ui {

@@ -27,10 +27,10 @@
 #include <vector>
 
 #include "leaderboard/ranking_save_load_data.h"
-#include "platform/object_template.h"
-#include "platform/ref.h"
-#include "platform/sprite.h"
-#include "platform/tween.h"
+#include "platform/core/object_template.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/recycling_list.h"
 #include "ui/base/popup_base.h"
 

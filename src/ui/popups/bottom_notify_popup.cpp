@@ -2,9 +2,9 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/object.h"
-#include "platform/tween_sequence.h"
-#include "platform/tween_transform.h"
+#include "platform/core/object.h"
+#include "platform/tween/tween_sequence.h"
+#include "platform/tween/tween_transform.h"
 #include "platform/ui/ui_text.h"
 
 namespace game::ui {

@@ -11,9 +11,9 @@
 // the next notice takes the strip over instead of finding it showing forever. Main thread only.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/ref.h"
-#include "platform/tween.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween.h"
 
 namespace platform {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/skeleton_graphic.h"
 #include "platform/ui/ui_text.h"

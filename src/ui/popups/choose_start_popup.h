@@ -7,8 +7,8 @@
 //
 // The advertisement's reward may come late: it starts the run only while this opening of the
 // popup is still shown, so a reward that arrives after no thanks does nothing.
-#include "platform/object.h"
-#include "platform/ref.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
 #include "ui/base/popup_base.h"
 
 namespace platform::ui {

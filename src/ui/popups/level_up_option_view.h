@@ -15,10 +15,10 @@
 // since the popup is open while the game is paused. Main thread only.
 #include <string>
 
-#include "platform/component.h"
-#include "platform/object.h"
-#include "platform/ref.h"
-#include "platform/tween_sequence.h"
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween_sequence.h"
 #include "rules/booster_type.h"
 #include "ui/popups/level_up_option.h"
 

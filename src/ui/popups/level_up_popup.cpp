@@ -6,7 +6,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "playfield/director/gameplay_controller.h"
 #include "playfield/player/player.h"

@@ -12,7 +12,7 @@
 // of the pause. Main thread only.
 #include <optional>
 
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "rules/game_level_datas.h"
 #include "ui/base/popup_base.h"
 

@@ -13,7 +13,7 @@
 //
 // Wiring: SetParts (the content, the root, the no-thanks button), `continueButton` and
 // `avatarCharacter` are editor values, set before the popup comes alive. Main thread only.
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "ui/base/popup_base.h"
 
 namespace platform::ui {

@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/ref.h"
-#include "platform/tween_sequence.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween_sequence.h"
 #include "ui/base/popup_base.h"
 
 namespace platform::ui {

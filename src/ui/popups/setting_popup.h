@@ -10,7 +10,7 @@
 // unless another pausing popup is still open. Main thread only.
 #include <optional>
 
-#include "platform/ref.h"
+#include "platform/core/ref.h"
 #include "save/setting_save_load_data.h"
 #include "ui/base/popup_base.h"
 

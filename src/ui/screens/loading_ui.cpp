@@ -6,7 +6,7 @@
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
-#include "platform/tween_sequence.h"
+#include "platform/tween/tween_sequence.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "platform/ui/ui_tweens.h"

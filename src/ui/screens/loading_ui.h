@@ -9,8 +9,8 @@
 // empty, the music starts at once.
 #include <functional>
 
-#include "platform/ref.h"
-#include "platform/tween.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween.h"
 #include "ui/base/ui_base.h"
 
 namespace platform::ui {

@@ -6,8 +6,8 @@
 // layout has one, shows "Version " and the program's version.
 #include <string>
 
-#include "platform/ref.h"
-#include "platform/tween.h"
+#include "platform/core/ref.h"
+#include "platform/tween/tween.h"
 #include "ui/base/ui_base.h"
 
 namespace platform::ui {

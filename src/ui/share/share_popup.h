@@ -17,8 +17,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ref.h"
-#include "platform/routine.h"
+#include "platform/core/ref.h"
+#include "platform/time/routine.h"
 #include "platform/services/share_sheet_client.h"
 #include "ui/base/popup_base.h"
 

@@ -1,6 +1,6 @@
 #include "ui/tutorial/tutorial.h"
 
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "save/key_utils.h"
 #include "save/stored_flag.h"
 

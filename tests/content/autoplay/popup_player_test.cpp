@@ -15,7 +15,7 @@
 #include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
 #include "content/scenes/result_popup_layout.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "save/player_save_load_data.h"

@@ -8,10 +8,10 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/object.h"
-#include "platform/paths.h"
+#include "platform/core/object.h"
+#include "platform/storage/paths.h"
 #include "platform/services/services.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "playfield/player/player.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "content/sounds/register_sounds.h"
-#include "platform/object.h"
+#include "platform/core/object.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "content/sounds/register_sounds.h"
 #include "content/sounds/sound_effects.h"
 #include "framework/load_resource_controller.h"
-#include "platform/audio.h"
-#include "platform/engine_reset.h"
+#include "platform/audio/audio.h"
+#include "platform/core/engine_reset.h"
 
 namespace {
 

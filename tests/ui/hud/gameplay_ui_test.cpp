@@ -14,7 +14,7 @@
 #include "content/scenes/scene_kit.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"

@@ -8,8 +8,8 @@
 
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/level_up_popup_layout.h"
-#include "platform/object_finder.h"
-#include "platform/time.h"
+#include "platform/core/object_finder.h"
+#include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_text.h"

@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 #include "platform/ui/skeleton_graphic.h"
 #include "rules/game_constant.h"
 #include "run_end_fixture.h"

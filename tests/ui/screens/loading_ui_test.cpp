@@ -7,7 +7,7 @@
 #include "first_screens_fixture.h"
 #include "framework/game_manager.h"
 #include "framework/game_state.h"
-#include "platform/time.h"
+#include "platform/time/time.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 

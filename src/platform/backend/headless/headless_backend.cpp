@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "platform/audio_mixer.h"
-#include "platform/png_loader.h"
-#include "platform/renderer.h"
-#include "platform/screen.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/render/png_loader.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
 #include "platform/services/application_services.h"
 
 namespace platform::headless {

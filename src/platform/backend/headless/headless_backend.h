@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "platform/backend/headless/surface_painter.h"
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 namespace platform::headless {
 

@@ -1,6 +1,6 @@
 #include "platform/backend/headless/replay_backend.h"
 
-#include "platform/screen.h"
+#include "platform/render/screen.h"
 
 namespace platform::headless {
 

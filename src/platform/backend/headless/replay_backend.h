@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/replay_file.h"
+#include "platform/replay/replay_file.h"
 
 namespace platform::headless {
 

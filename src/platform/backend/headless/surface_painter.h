@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <memory>
 
-#include "platform/math.h"
-#include "platform/painter.h"
-#include "platform/screen_capture.h"
+#include "platform/core/math.h"
+#include "platform/render/painter.h"
+#include "platform/render/screen_capture.h"
 
 namespace platform::headless {
 

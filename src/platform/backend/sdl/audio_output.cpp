@@ -1,6 +1,6 @@
 #include "platform/backend/sdl/audio_output.h"
 
-#include "platform/audio_mixer.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/backend/sdl/sdl_audio_output.h"
 
 namespace platform::sdl {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/assert.h"
-#include "platform/log.h"
+#include "platform/core/assert.h"
+#include "platform/core/log.h"
 
 namespace platform::sdl {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/device.h"
+#include "platform/input/device.h"
 
 namespace platform::sdl {
 

@@ -2,7 +2,7 @@
 // Where the portrait canvas sits in a window of any shape: as large as fits, centred, the rest
 // left as bars. Also maps window output pixels (origin top left) to canvas pixels (origin lower
 // left); points in the bars map outside the canvas.
-#include "platform/math.h"
+#include "platform/core/math.h"
 
 namespace platform::sdl {
 

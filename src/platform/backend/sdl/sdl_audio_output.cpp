@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace platform::sdl {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <deque>
 
-#include "platform/audio_mixer.h"
-#include "platform/device.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/input/device.h"
 #include "platform/backend/sdl/audio_output.h"
 #include "platform/backend/sdl/gamepad_rumble.h"
 #include "platform/backend/sdl/letterbox.h"
@@ -15,12 +15,12 @@
 #include "platform/backend/sdl/window_fit.h"
 #include "platform/backend/sdl/window_notices.h"
 #include "platform/backend/sdl/x11_window_watch.h"
-#include "platform/log.h"
-#include "platform/png_loader.h"
-#include "platform/renderer.h"
-#include "platform/screen.h"
-#include "platform/screen_capture.h"
-#include "platform/time.h"
+#include "platform/core/log.h"
+#include "platform/render/png_loader.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/screen_capture.h"
+#include "platform/time/time.h"
 #include "platform/ui/text_input.h"
 
 namespace platform::sdl {

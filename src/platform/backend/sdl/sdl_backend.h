@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/engine.h"
-#include "platform/sprite.h"
+#include "platform/engine/engine.h"
+#include "platform/render/sprite.h"
 
 namespace platform::sdl {
 

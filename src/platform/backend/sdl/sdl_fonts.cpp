@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "platform/font.h"
-#include "platform/log.h"
+#include "platform/render/font.h"
+#include "platform/core/log.h"
 
 namespace platform::sdl {
 namespace {

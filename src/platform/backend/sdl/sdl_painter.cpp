@@ -8,7 +8,7 @@
 
 #include "platform/backend/sdl/clipped_polygon.h"
 #include "platform/backend/sdl/sdl_fonts.h"
-#include "platform/log.h"
+#include "platform/core/log.h"
 
 namespace platform::sdl {
 namespace {

@@ -22,7 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/painter.h"
+#include "platform/render/painter.h"
 
 namespace platform::sdl {
 

@@ -2,7 +2,7 @@
 // Turns what happens to the window into the application's focus and pause notices, as a phone
 // reports them: focus follows the window's input focus, and the application counts as paused
 // while the window is minimised or not in front. Each notice is sent only when the state changes.
-#include "platform/engine.h"
+#include "platform/engine/engine.h"
 
 namespace platform::sdl {
 

@@ -1,0 +1,90 @@
+#pragma once
+// Component: behaviour attached to a game object. The engine calls the hooks below; a hook that
+// throws is logged with the object and component names and the frame goes on.
+//
+// Activation rules: a component is "live" while it is enabled and its object is active in the
+// hierarchy. Creation hooks of a component whose object is inactive wait until the object is
+// first active. Objects built by a scene description or a template recipe become live together
+// when the build ends (OnCreate for the whole hierarchy first, then OnEnable), so the builder
+// can wire fields before any hook runs. Structural changes (destruction) are deferred to the
+// end of the frame.
+#include <string>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/time/routine.h"
+
+namespace platform {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    // Once, the first time the component is live (before OnEnable). Other objects of the same
+    // build exist but may not have run their own OnCreate yet.
+    virtual void OnCreate() {}
+    // Every time the component becomes live.
+    virtual void OnEnable() {}
+    // Once, before the first Update after the component first became live.
+    virtual void OnStart() {}
+    // Once per frame while live, on scaled and unscaled time alike (read Time).
+    virtual void Update() {}
+    // Once per frame after every Update, routine and tween of the frame.
+    virtual void LateUpdate() {}
+    // Once per fixed step of scaled time (none while the time scale is 0).
+    virtual void FixedUpdate() {}
+    // Every time the component stops being live; its routines are already stopped.
+    virtual void OnDisable() {}
+    // When the component or its object is destroyed (end of frame), if OnCreate ever ran.
+    virtual void OnDestroy() {}
+    // After the physics step, when a trigger shape of this object started touching another.
+    virtual void OnTriggerEnter(Collider2D& /*other*/) {}
+    // Application notices, sent to every live component.
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine owned by this component; it runs at once until its first wait. Starting a
+    // routine on a component that is not live logs a warning and starts nothing.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    template <class T>
+    T* GetComponent() const;
+    Ref<Component> ref() const { return {const_cast<Component*>(this), token_}; }
+    template <class T>
+    Ref<T> RefAs() {
+        return {static_cast<T*>(this), token_};
+    }
+    // "Object/Type" for log lines.
+    std::string DebugName() const;
+    std::string TypeName() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool destroyRequested_ = false;
+    std::shared_ptr<AliveToken> token_ = std::make_shared<AliveToken>();
+};
+
+}  // namespace platform

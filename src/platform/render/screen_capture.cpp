@@ -1,0 +1,87 @@
+#include "platform/render/screen_capture.h"
+
+#include <png.h>
+
+#include <memory>
+#include <string_view>
+#include <system_error>
+
+#include "platform/storage/atomic_file.h"
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+struct ReaderSlot {
+    const void* owner = nullptr;
+    ScreenCapture::FrameReader reader;
+};
+
+ReaderSlot& Slot() {
+    static ReaderSlot slot;
+    return slot;
+}
+}  // namespace
+
+Color RgbImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * kChannels;
+    return {pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, 1};
+}
+
+RgbImage ScreenCapture::Capture() {
+    ++captureCount_;
+    if (!Slot().reader) {
+        LogWarning("screen capture asked for with nothing drawing the screen");
+        return {};
+    }
+    return Slot().reader();
+}
+
+std::vector<std::uint8_t> ScreenCapture::EncodePng(const RgbImage& image) {
+    if (image.empty()) {
+        LogError("cannot encode an empty image as PNG");
+        return {};
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGB;
+    // Room for the most the picture can take, asked for once and left uninitialised: the pages of
+    // the room the compressed picture does not need are never touched, so they cost no memory.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    const std::unique_ptr<std::uint8_t[]> room(new std::uint8_t[size]);
+    if (!png_image_write_to_memory(&png, room.get(), &size, 0, image.pixels.data(), 0, nullptr)) {
+        LogError("cannot encode the image as PNG ({})", png.message);
+        return {};
+    }
+    return {room.get(), room.get() + size};
+}
+
+bool ScreenCapture::WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (const std::error_code error = WriteFileAtomically(file, data)) {
+        LogError("cannot write {} ({})", file.string(), error.message());
+        return false;
+    }
+    return true;
+}
+
+bool ScreenCapture::CaptureToPng(const std::filesystem::path& file) {
+    const RgbImage image = Capture();
+    if (image.empty()) return false;
+    const auto bytes = EncodePng(image);
+    return !bytes.empty() && WriteFile(file, bytes);
+}
+
+void ScreenCapture::SetFrameReader(const void* owner, FrameReader reader) {
+    Slot() = {owner, std::move(reader)};
+}
+
+void ScreenCapture::ClearFrameReader(const void* owner) {
+    if (Slot().owner == owner) Slot() = {};
+}
+
+}  // namespace platform
