@@ -43,6 +43,7 @@ void MessageSystem::CheckSignature(std::size_t arity, std::string_view name, con
 }
 
 void MessageSystem::Reset() {
+    LE_ASSERT_MAIN_THREAD();
     for (const auto clear : State().clears) clear();
     for (auto& firstTables : State().firstTables) firstTables.clear();
 }

@@ -53,6 +53,7 @@ public:
     template <class... Args>
     static void StartListening(const Event<Args...>& event,
                                const std::type_identity_t<MessageListener<Args...>>& listener) {
+        LE_ASSERT_MAIN_THREAD();
         Table<Args...>& table = TableOf<Args...>();
         const auto found = table.find(event.name());
         List<Args...> list = found == table.end() ? List<Args...>{} : *found->second;
@@ -70,6 +71,7 @@ public:
     template <class... Args>
     static void StopListening(const Event<Args...>& event,
                               const std::type_identity_t<MessageListener<Args...>>& listener) {
+        LE_ASSERT_MAIN_THREAD();
         Table<Args...>& table = TableOf<Args...>();
         const auto found = table.find(event.name());
         if (found == table.end()) {
@@ -93,6 +95,7 @@ public:
     // The number of listeners of the event, or none when it has never been subscribed.
     template <class... Args>
     static std::optional<std::size_t> ListenerCount(const Event<Args...>& event) {
+        LE_ASSERT_MAIN_THREAD();
         const Table<Args...>& table = TableOf<Args...>();
         const auto found = table.find(event.name());
         if (found == table.end()) return std::nullopt;
