@@ -20,7 +20,8 @@ namespace game::framework {
 struct MessageKey {
     struct Player {
         // The experience gained, the requirement of the level held before the gain, the requirement after it.
-        static constexpr Event<std::int32_t, std::int32_t, std::int32_t> PlayerUpdateExp{"Player.PlayerUpdateExp"};
+        static constexpr Event<std::int32_t, std::int32_t, std::int32_t> PlayerUpdateExp{
+            "Player.PlayerUpdateExp"};
         // The booster to apply and its value (a shield's seconds, an experience percentage).
         static constexpr Event<rules::BoosterType, std::int32_t> PlayerClickUseBooster{
             "Player.PlayerClickUseBooster"};
@@ -54,7 +55,8 @@ struct MessageKey {
     };
     struct ProgressBooster {
         // The number of monsters killed at once.
-        static constexpr Event<std::int32_t> ShowOrUpdateComboProgress{"ProgressBooster.ShowOrUpdateComboProgress"};
+        static constexpr Event<std::int32_t> ShowOrUpdateComboProgress{
+            "ProgressBooster.ShowOrUpdateComboProgress"};
         // The shield's duration in seconds.
         static constexpr Event<float> ShowShieldProgress{"ProgressBooster.ShowShieldProgress"};
         static constexpr Event<> ShowLevelMaxProgress{"ProgressBooster.ShowLevelMaxProgress"};

@@ -25,7 +25,8 @@ Bookkeeping& State() {
 
 }  // namespace
 
-void MessageSystem::NoteNewEntry(std::size_t arity, std::string_view name, const void* table, void (*clear)()) {
+void MessageSystem::NoteNewEntry(std::size_t arity, std::string_view name, const void* table,
+                                 void (*clear)()) {
     auto& clears = State().clears;
     if (std::find(clears.begin(), clears.end(), clear) == clears.end()) clears.push_back(clear);
     CheckSignature(arity, name, table);
@@ -37,9 +38,10 @@ void MessageSystem::CheckSignature(std::size_t arity, std::string_view name, con
     const auto first = firstTables.find(name);
     if (first == firstTables.end() || first->second == table) return;
     LE_ASSERT(false, "one event name with the same number of arguments but other types: the two never meet");
-    platform::LogError("[MessageSystem] '{}' is used with other argument types than its first listeners take; "
-                       "the two never meet",
-                       name);
+    platform::LogError(
+        "[MessageSystem] '{}' is used with other argument types than its first listeners take; "
+        "the two never meet",
+        name);
 }
 
 void MessageSystem::Reset() {

@@ -38,7 +38,9 @@ namespace game::framework {
 namespace bus_detail {
 // An argument passes as a parameter of type P when it converts implicitly and without narrowing.
 template <class A, class P>
-concept PassesAs = std::is_convertible_v<A, P> && requires(A&& argument) { P{std::forward<A>(argument)}; };
+concept PassesAs = std::is_convertible_v<A, P> && requires(A&& argument) {
+    P{std::forward<A>(argument)};
+};
 
 struct NameHash {
     using is_transparent = void;

@@ -92,10 +92,12 @@ protected:
 class EventCounter {
 public:
     explicit EventCounter(const game::framework::Event<>& event) : event_(event) {
-        game::framework::MessageSystem::StartListening(event_, game::framework::Listener::Of(this, &EventCounter::Note));
+        game::framework::MessageSystem::StartListening(
+            event_, game::framework::Listener::Of(this, &EventCounter::Note));
     }
     ~EventCounter() {
-        game::framework::MessageSystem::StopListening(event_, game::framework::Listener::Of(this, &EventCounter::Note));
+        game::framework::MessageSystem::StopListening(
+            event_, game::framework::Listener::Of(this, &EventCounter::Note));
     }
     void Note() { ++count; }
     int count = 0;
