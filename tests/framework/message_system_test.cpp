@@ -199,8 +199,8 @@ TEST_F(MessageSystemTest, ArgumentsConvertToTheEventsTypes) {
 
 // Wrong argument types fail to build (tests/framework/compile_fail). What is left at run time is a
 // second event of a name and its number of arguments with other types: its triggers and listeners
-// would never meet those of the first, so debug builds stop at every use of it, and release builds
-// keep both events' listeners.
+// would never meet those of the first, so debug builds stop at its trigger, unsubscription or
+// subscription, and release builds log it and keep both events' listeners.
 TEST_F(MessageSystemTest, AnotherSignatureUnderANameAndItsNumberOfArgumentsIsAWiringMistake) {
     constexpr Event<std::int32_t> placeAsNumber{"Test.PlaceEvent"};
     constexpr Event<std::string> placeAsText{"Test.PlaceEvent"};
