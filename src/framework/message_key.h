@@ -1,72 +1,81 @@
 #pragma once
-// The names of every event on the message bus, grouped by area. A name is its group, a full stop
-// and the constant's own name. Names are compared as exact, case-sensitive strings, so publishers
-// and listeners always use these constants rather than spelling the text again.
-//
-// Argument types, one signature per name (listeners and triggers must agree exactly):
-//   none:                 Popup.Show/Hide*Popup (except the ones below), ProgressBooster.ShowLevelMaxProgress
-//   bool:                 Popup.ShowRankingPopup
-//   int32_t:              Player.PlayerUpdateCoin, GameUI.UpdateAvatarIcon,
-//                         ProgressBooster.ShowOrUpdateComboProgress
-//   float:                ProgressBooster.ShowShieldProgress
-//   std::string:          Popup.ShowBottomNotifyPopup
-//   BoosterType:          ProgressBooster.ShowButtonBooster
-//   SceneName:            SceneManager.ChangeScene
-//   bool, Callback:       GameUI.ShowWarningPanel
-//   BoosterType, int32_t: Player.PlayerClickUseBooster
-//   int32_t ×3:           Player.PlayerUpdateExp (exp gained, requirement before, requirement after)
+// Every event of the message bus, grouped by area. A name is its group, a full stop and the
+// constant's own name, compared as an exact, case-sensitive string; publishers and listeners always
+// use these constants, whose types say what each event carries.
 // The names marked "reserved" have neither publisher nor listener in the game.
-#include <string_view>
+#include <cstdint>
+#include <string>
+
+#include "framework/message_event.h"
+#include "framework/scene_name.h"
+
+namespace game::rules {
+// Declared, not included: the catalogue sits below the rules, and its events only carry the value.
+// A definition with another underlying type fails to build wherever both are seen.
+enum class BoosterType : std::int32_t;
+}  // namespace game::rules
 
 namespace game::framework {
 
 struct MessageKey {
     struct Player {
-        static constexpr std::string_view PlayerUpdateExp = "Player.PlayerUpdateExp";
-        static constexpr std::string_view PlayerClickUseBooster = "Player.PlayerClickUseBooster";
-        static constexpr std::string_view PlayerUpdateCoin = "Player.PlayerUpdateCoin";
+        // The experience gained, the requirement of the level held before the gain, the requirement after it.
+        static constexpr Event<std::int32_t, std::int32_t, std::int32_t> PlayerUpdateExp{
+            "Player.PlayerUpdateExp"};
+        // The booster to apply and its value (a shield's seconds, an experience percentage).
+        static constexpr Event<rules::BoosterType, std::int32_t> PlayerClickUseBooster{
+            "Player.PlayerClickUseBooster"};
+        // The change of the coin balance (negative for a spending).
+        static constexpr Event<std::int32_t> PlayerUpdateCoin{"Player.PlayerUpdateCoin"};
     };
     struct GameUI {
-        static constexpr std::string_view UpdateAvatarIcon = "GameUI.UpdateAvatarIcon";
-        static constexpr std::string_view ShowWarningPanel = "GameUI.ShowWarningPanel";
+        // The player's display level.
+        static constexpr Event<std::int32_t> UpdateAvatarIcon{"GameUI.UpdateAvatarIcon"};
+        // Whether the boss (not a wave) is coming, and what to do once the warning has shown.
+        static constexpr Event<bool, Callback> ShowWarningPanel{"GameUI.ShowWarningPanel"};
     };
     struct Popup {
-        static constexpr std::string_view ShowSettingPopup = "Popup.ShowSettingPopup";
-        static constexpr std::string_view ShowRankingPopup = "Popup.ShowRankingPopup";
-        static constexpr std::string_view ShowLevelStartPopup = "Popup.ShowLevelStartPopup";
-        static constexpr std::string_view ShowLevelUpPopup = "Popup.ShowLevelUpPopup";
-        static constexpr std::string_view ShowLosePopup = "Popup.ShowLosePopup";
-        static constexpr std::string_view ShowResultPopup = "Popup.ShowResultPopup";
-        static constexpr std::string_view ShowBottomNotifyPopup = "Popup.ShowBottomNotifyPopup";
-        static constexpr std::string_view ShowSharePopup = "Popup.ShowSharePopup";
-        static constexpr std::string_view HideSettingPopup = "Popup.HideSettingPopup";
-        static constexpr std::string_view HideRankingPopup = "Popup.HideRankingPopup";        // reserved
-        static constexpr std::string_view HideLevelStartPopup = "Popup.HideLevelStartPopup";  // reserved
-        static constexpr std::string_view HideLevelUpPopup = "Popup.HideLevelUpPopup";
-        static constexpr std::string_view HideLosePopup = "Popup.HideLosePopup";
-        static constexpr std::string_view HideResultPopup = "Popup.HideResultPopup";              // reserved
-        static constexpr std::string_view HideBottomNotifyPopup = "Popup.HideBottomNotifyPopup";  // reserved
+        static constexpr Event<> ShowSettingPopup{"Popup.ShowSettingPopup"};
+        // Whether the run's result enters the leaderboard first.
+        static constexpr Event<bool> ShowRankingPopup{"Popup.ShowRankingPopup"};
+        static constexpr Event<> ShowLevelStartPopup{"Popup.ShowLevelStartPopup"};
+        static constexpr Event<> ShowLevelUpPopup{"Popup.ShowLevelUpPopup"};
+        static constexpr Event<> ShowLosePopup{"Popup.ShowLosePopup"};
+        static constexpr Event<> ShowResultPopup{"Popup.ShowResultPopup"};
+        // The notice's text.
+        static constexpr Event<std::string> ShowBottomNotifyPopup{"Popup.ShowBottomNotifyPopup"};
+        static constexpr Event<> ShowSharePopup{"Popup.ShowSharePopup"};
+        static constexpr Event<> HideSettingPopup{"Popup.HideSettingPopup"};
+        static constexpr Event<> HideRankingPopup{"Popup.HideRankingPopup"};        // reserved
+        static constexpr Event<> HideLevelStartPopup{"Popup.HideLevelStartPopup"};  // reserved
+        static constexpr Event<> HideLevelUpPopup{"Popup.HideLevelUpPopup"};
+        static constexpr Event<> HideLosePopup{"Popup.HideLosePopup"};
+        static constexpr Event<> HideResultPopup{"Popup.HideResultPopup"};              // reserved
+        static constexpr Event<> HideBottomNotifyPopup{"Popup.HideBottomNotifyPopup"};  // reserved
     };
     struct ProgressBooster {
-        static constexpr std::string_view ShowOrUpdateComboProgress =
-            "ProgressBooster.ShowOrUpdateComboProgress";
-        static constexpr std::string_view ShowShieldProgress = "ProgressBooster.ShowShieldProgress";
-        static constexpr std::string_view ShowLevelMaxProgress = "ProgressBooster.ShowLevelMaxProgress";
-        static constexpr std::string_view ShowButtonBooster = "ProgressBooster.ShowButtonBooster";
+        // The number of monsters killed at once.
+        static constexpr Event<std::int32_t> ShowOrUpdateComboProgress{
+            "ProgressBooster.ShowOrUpdateComboProgress"};
+        // The shield's duration in seconds.
+        static constexpr Event<float> ShowShieldProgress{"ProgressBooster.ShowShieldProgress"};
+        static constexpr Event<> ShowLevelMaxProgress{"ProgressBooster.ShowLevelMaxProgress"};
+        // The booster whose button to offer.
+        static constexpr Event<rules::BoosterType> ShowButtonBooster{"ProgressBooster.ShowButtonBooster"};
     };
-    // All reserved.
+    // All reserved; no arguments until a use gives them some.
     struct Utils {
-        static constexpr std::string_view CheckApplicationPauseStatus = "Utils.CheckApplicationPauseStatus";
-        static constexpr std::string_view CheckBGM = "Utils.CheckBGM";
-        static constexpr std::string_view CheckApplicationFocusStatus = "Utils.CheckApplicationFocusStatus";
+        static constexpr Event<> CheckApplicationPauseStatus{"Utils.CheckApplicationPauseStatus"};
+        static constexpr Event<> CheckBGM{"Utils.CheckBGM"};
+        static constexpr Event<> CheckApplicationFocusStatus{"Utils.CheckApplicationFocusStatus"};
     };
-    // All reserved except ChangeScene.
+    // All reserved (no arguments) except ChangeScene.
     struct SceneManager {
-        static constexpr std::string_view ShowLoading = "SceneManager.ShowLoading";
-        static constexpr std::string_view HideLoading = "SceneManager.HideLoading";
-        static constexpr std::string_view ChangeScene = "SceneManager.ChangeScene";
-        static constexpr std::string_view UnloadScene = "SceneManager.UnloadScene";
-        static constexpr std::string_view LoadSceneComplete = "SceneManager.LoadSceneComplete";
+        static constexpr Event<> ShowLoading{"SceneManager.ShowLoading"};
+        static constexpr Event<> HideLoading{"SceneManager.HideLoading"};
+        static constexpr Event<SceneName> ChangeScene{"SceneManager.ChangeScene"};
+        static constexpr Event<> UnloadScene{"SceneManager.UnloadScene"};
+        static constexpr Event<> LoadSceneComplete{"SceneManager.LoadSceneComplete"};
     };
     // Groups kept for names yet to come; they hold none today.
     struct Tracking {};

@@ -23,13 +23,11 @@
 #include <memory>
 #include <type_traits>
 
+#include "framework/message_event.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
 namespace game::framework {
-
-// The callback argument some events carry ("GameUI.ShowWarningPanel").
-using Callback = std::function<void()>;
 
 namespace listener_detail {
 // A pointer to member function as the Itanium C++ ABI lays it out (GCC and Clang on every platform

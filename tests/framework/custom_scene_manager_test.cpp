@@ -154,14 +154,6 @@ TEST_F(CustomSceneManagerTest, OtherChangesSwapTheScenesBehindAnOpaqueCurtainOnR
     EXPECT_EQ(fade->color.a, 0.0f);
 }
 
-TEST_F(CustomSceneManagerTest, ARequestWithAnIntegerReachesNoListener) {
-    Settle();
-    game::framework::MessageSystem::TriggerEvent(game::framework::MessageKey::SceneManager::ChangeScene, 2);
-    Settle();
-    EXPECT_EQ(manager->CurrentScene(), SceneName::Loading);
-    EXPECT_FALSE(IsLoaded("Menu"));
-}
-
 TEST_F(CustomSceneManagerTest, AnUnknownSceneChangesOnlyTheCurrentName) {
     Settle();
     Request(static_cast<SceneName>(42));

@@ -14,13 +14,17 @@
 namespace {
 
 using game::framework::Callback;
+using game::framework::Event;
 using game::framework::Listener;
 using game::framework::MessageKey;
 using game::framework::MessageSystem;
 
-constexpr std::string_view kEvent = "Test.Event";
-
 enum class Place : std::int32_t { None = 0, Field = 3 };
+
+constexpr Event<> kEvent{"Test.Event"};
+// The same name with one argument: a separate event.
+constexpr Event<std::int32_t> kIntEvent{"Test.Event"};
+constexpr Event<Place> kPlaceEvent{"Test.PlaceEvent"};
 
 std::vector<std::string> journal;
 
@@ -101,17 +105,17 @@ using Journal = std::vector<std::string>;
 
 TEST_F(MessageSystemTest, ATriggerWithoutListenersIsLostAndCreatesNoEntry) {
     MessageSystem::TriggerEvent(kEvent);
-    MessageSystem::TriggerEvent(kEvent, 1);
+    MessageSystem::TriggerEvent(kIntEvent, 1);
     MessageSystem::StopListening(kEvent, Listener::Of(&a, &Recorder::Ping));
-    EXPECT_EQ(MessageSystem::ListenerCount<>(kEvent), std::nullopt);
-    EXPECT_EQ(MessageSystem::ListenerCount<std::int32_t>(kEvent), std::nullopt);
+    EXPECT_EQ(MessageSystem::ListenerCount(kEvent), std::nullopt);
+    EXPECT_EQ(MessageSystem::ListenerCount(kIntEvent), std::nullopt);
     EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(MessageSystemTest, TheEntryStaysWithAnEmptyListAfterItsLastListenerLeaves) {
     MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::Ping));
     MessageSystem::StopListening(kEvent, Listener::Of(&a, &Recorder::Ping));
-    EXPECT_EQ(MessageSystem::ListenerCount<>(kEvent), 0u);
+    EXPECT_EQ(MessageSystem::ListenerCount(kEvent), 0u);
     MessageSystem::TriggerEvent(kEvent);
     EXPECT_TRUE(journal.empty());
 }
@@ -137,7 +141,7 @@ TEST_F(MessageSystemTest, StopListeningOfAnAbsentListenerLeavesTheListAsItWas) {
     MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::Ping));
     MessageSystem::StopListening(kEvent, Listener::Of(&b, &Recorder::Ping));
     MessageSystem::StopListening(kEvent, Listener::Of(&a, &Recorder::Pong));
-    EXPECT_EQ(MessageSystem::ListenerCount<>(kEvent), 1u);
+    EXPECT_EQ(MessageSystem::ListenerCount(kEvent), 1u);
 }
 
 TEST_F(MessageSystemTest, ListenersAreEqualWhenTheyNameTheSameObjectAndOperation) {
@@ -174,18 +178,7 @@ TEST_F(MessageSystemTest, AVirtualOperationRunsTheObjectsOwnOverride) {
     EXPECT_EQ(journal, (Journal{"d.DerivedShow"}));
 }
 
-TEST_F(MessageSystemTest, ATriggerReachesOnlyListenersOfItsExactArgumentTypes) {
-    MessageSystem::StartListening(MessageKey::SceneManager::ChangeScene,
-                                  Listener::Of(&a, &Recorder::OnPlace));
-    MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene);
-    MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, 3);
-    MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, Place::Field, 1);
-    EXPECT_TRUE(journal.empty());
-    MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, Place::Field);
-    EXPECT_EQ(journal, (Journal{"a.OnPlace:3"}));
-}
-
-TEST_F(MessageSystemTest, ArgumentsTravelAsWrittenWithStringsAndCallbacksMadeUniform) {
+TEST_F(MessageSystemTest, ArgumentsConvertToTheEventsTypes) {
     MessageSystem::StartListening(MessageKey::Popup::ShowBottomNotifyPopup,
                                   Listener::Of(&a, &Recorder::OnText));
     MessageSystem::StartListening(MessageKey::ProgressBooster::ShowShieldProgress,
@@ -195,9 +188,7 @@ TEST_F(MessageSystemTest, ArgumentsTravelAsWrittenWithStringsAndCallbacksMadeUni
     MessageSystem::StartListening(MessageKey::Player::PlayerUpdateExp, Listener::Of(&a, &Recorder::OnExp));
 
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowBottomNotifyPopup, "Not enough coin");
-    MessageSystem::TriggerEvent(MessageKey::ProgressBooster::ShowShieldProgress,
-                                10.0);  // a double: no listener
-    MessageSystem::TriggerEvent<float>(MessageKey::ProgressBooster::ShowShieldProgress, 10);
+    MessageSystem::TriggerEvent(MessageKey::ProgressBooster::ShowShieldProgress, 10.0f);
     MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, true,
                                 [] { journal.push_back("callback"); });
     MessageSystem::TriggerEvent(MessageKey::Player::PlayerUpdateExp, 10, 20, 30);
@@ -206,30 +197,31 @@ TEST_F(MessageSystemTest, ArgumentsTravelAsWrittenWithStringsAndCallbacksMadeUni
                                 "callback", "a.OnExp:10,20,30"}));
 }
 
-TEST_F(MessageSystemTest, ASubscriptionOfAnotherSignatureDropsTheListenersAlreadyThere) {
-    MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::OnInt));
-    MessageSystem::StartListening(kEvent, Listener::Of(&b, &Recorder::OnInt));
-    MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::OnText));
-    EXPECT_EQ(MessageSystem::ListenerCount<std::int32_t>(kEvent), 0u);
-    EXPECT_EQ(MessageSystem::ListenerCount<std::string>(kEvent), 1u);
-    MessageSystem::TriggerEvent(kEvent, 1);
-    MessageSystem::TriggerEvent(kEvent, std::string("x"));
-    EXPECT_EQ(journal, (Journal{"a.OnText:x"}));
-}
+// Wrong argument types fail to build (tests/framework/compile_fail). What is left at run time is a
+// second event of a name and its number of arguments with other types: its triggers and listeners
+// would never meet those of the first, so debug builds stop at its trigger, unsubscription or
+// subscription, and release builds log it and keep both events' listeners.
+TEST_F(MessageSystemTest, AnotherSignatureUnderANameAndItsNumberOfArgumentsIsAWiringMistake) {
+    constexpr Event<std::int32_t> placeAsNumber{"Test.PlaceEvent"};
+    constexpr Event<std::string> placeAsText{"Test.PlaceEvent"};
+    MessageSystem::StartListening(kPlaceEvent, Listener::Of(&a, &Recorder::OnPlace));
 
-TEST_F(MessageSystemTest, AnUnsubscriptionOfAnotherSignatureEmptiesTheEntry) {
-    MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::OnInt));
-    MessageSystem::StopListening(kEvent, Listener::Of(&a, &Recorder::OnText));
-    EXPECT_EQ(MessageSystem::ListenerCount<std::int32_t>(kEvent), 0u);
-    MessageSystem::TriggerEvent(kEvent, 1);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_DEBUG_DEATH(MessageSystem::TriggerEvent(placeAsNumber, 3), "never meet");
+    EXPECT_DEBUG_DEATH(MessageSystem::StopListening(placeAsNumber, Listener::Of(&a, &Recorder::OnInt)),
+                       "never meet");
+    EXPECT_DEBUG_DEATH(MessageSystem::StartListening(placeAsText, Listener::Of(&b, &Recorder::OnText)),
+                       "never meet");
+
+    MessageSystem::TriggerEvent(kPlaceEvent, Place::Field);
+    EXPECT_EQ(journal, (Journal{"a.OnPlace:3"}));
+    EXPECT_EQ(MessageSystem::ListenerCount(kPlaceEvent), 1u);
 }
 
 TEST_F(MessageSystemTest, TheSameNameInTwoAritiesNamesTwoSeparateEvents) {
     MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::Ping));
-    MessageSystem::StartListening(kEvent, Listener::Of(&b, &Recorder::OnInt));
+    MessageSystem::StartListening(kIntEvent, Listener::Of(&b, &Recorder::OnInt));
     MessageSystem::TriggerEvent(kEvent);
-    MessageSystem::TriggerEvent(kEvent, 7);
+    MessageSystem::TriggerEvent(kIntEvent, 7);
     EXPECT_EQ(journal, (Journal{"a.Ping", "b.OnInt:7"}));
 }
 
@@ -278,7 +270,7 @@ TEST_F(MessageSystemTest, AFailingListenerEndsTheDispatchAndTheFailureReachesThe
     MessageSystem::StartListening(kEvent, Listener::Of(&b, &Recorder::Ping));
     EXPECT_THROW(MessageSystem::TriggerEvent(kEvent), std::runtime_error);
     EXPECT_EQ(journal, (Journal{"a.Ping", "meddler.Fail"}));
-    EXPECT_EQ(MessageSystem::ListenerCount<>(kEvent), 3u);
+    EXPECT_EQ(MessageSystem::ListenerCount(kEvent), 3u);
 }
 
 TEST_F(MessageSystemTest, AComponentThatUnsubscribesWhenDisabledHearsNothingAfterwards) {
@@ -288,7 +280,7 @@ TEST_F(MessageSystemTest, AComponentThatUnsubscribesWhenDisabledHearsNothingAfte
     object->SetActive(false);
     MessageSystem::TriggerEvent(kEvent);
     EXPECT_EQ(journal, (Journal{"subscriber.Hear"}));
-    EXPECT_EQ(MessageSystem::ListenerCount<>(kEvent), 0u);
+    EXPECT_EQ(MessageSystem::ListenerCount(kEvent), 0u);
 }
 
 TEST_F(MessageSystemTest, AnOverrideSubscribedByItsClassLeavesWhenTheBaseUnsubscribes) {
@@ -298,7 +290,7 @@ TEST_F(MessageSystemTest, AnOverrideSubscribedByItsClassLeavesWhenTheBaseUnsubsc
     object->SetActive(false);
     MessageSystem::TriggerEvent(kEvent);
     EXPECT_EQ(journal, (Journal{"concrete.Show"}));
-    EXPECT_EQ(MessageSystem::ListenerCount<>(kEvent), 0u);
+    EXPECT_EQ(MessageSystem::ListenerCount(kEvent), 0u);
 }
 
 TEST_F(MessageSystemTest, ADestroyedComponentIsNeverCalledEvenIfItForgotToUnsubscribe) {

@@ -88,20 +88,22 @@ protected:
     game::playfield::GameplayController* director = nullptr;
 };
 
-// Counts the events of one name with no arguments while it lives.
+// Counts the triggers of an event with no arguments while it lives.
 class EventCounter {
 public:
-    explicit EventCounter(std::string_view name) : name_(name) {
-        game::framework::MessageSystem::StartListening(name_, game::framework::Listener::Of(this, &EventCounter::Note));
+    explicit EventCounter(const game::framework::Event<>& event) : event_(event) {
+        game::framework::MessageSystem::StartListening(
+            event_, game::framework::Listener::Of(this, &EventCounter::Note));
     }
     ~EventCounter() {
-        game::framework::MessageSystem::StopListening(name_, game::framework::Listener::Of(this, &EventCounter::Note));
+        game::framework::MessageSystem::StopListening(
+            event_, game::framework::Listener::Of(this, &EventCounter::Note));
     }
     void Note() { ++count; }
     int count = 0;
 
 private:
-    std::string_view name_;
+    game::framework::Event<> event_;
 };
 
 }  // namespace playfield_test

@@ -92,11 +92,11 @@ void GameplayUI::OnDestroy() {
 void GameplayUI::Subscribe(bool subscribe) {
     if (subscribe == subscribed_) return;
     subscribed_ = subscribe;
-    const auto apply = [subscribe](std::string_view name, const auto& listener) {
+    const auto apply = [subscribe](const auto& event, const auto& listener) {
         if (subscribe)
-            MessageSystem::StartListening(name, listener);
+            MessageSystem::StartListening(event, listener);
         else
-            MessageSystem::StopListening(name, listener);
+            MessageSystem::StopListening(event, listener);
     };
     apply(MessageKey::Player::PlayerUpdateExp, Listener::Of(this, &GameplayUI::UpdatePlayerCollectExp));
     apply(MessageKey::ProgressBooster::ShowOrUpdateComboProgress,

@@ -1,0 +1,10 @@
+// Fails to build: a scene change asked with a number instead of a SceneName.
+#include "framework/message_system.h"
+
+using game::framework::Listener;
+using game::framework::MessageKey;
+using game::framework::MessageSystem;
+
+[[maybe_unused]] static void Wire() {
+    MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, 2);
+}
