@@ -15,7 +15,7 @@ WalCheckpointer::WalCheckpointer(const std::filesystem::path& file, const std::s
     if (db_->execAndGet("PRAGMA journal_mode").getString() != "wal")
         throw SQLite::Exception("the file is not in WAL mode", SQLITE_MISUSE);
     db_->execAndGet("SELECT count(*) FROM sqlite_schema");
-    thread_ = std::jthread([this](std::stop_token stop) { Run(std::move(stop)); });
+    thread_ = WorkerThread([this](StopToken stop) { Run(std::move(stop)); });
 }
 
 WalCheckpointer::~WalCheckpointer() = default;
@@ -35,14 +35,12 @@ void WalCheckpointer::WaitUntilSynced() {
     changed_.wait(lock, [this] { return !firstUnsynced_ && !syncing_; });
 }
 
-void WalCheckpointer::Run(std::stop_token stop) {
+void WalCheckpointer::Run(StopToken stop) {
     std::unique_lock lock(mutex_);
     while (!stop.stop_requested()) {
-        if (!changed_.wait(lock, stop, [this] { return firstUnsynced_.has_value(); })) break;
+        if (!WaitUnlessStopped(changed_, lock, stop, [this] { return firstUnsynced_.has_value(); })) break;
         // Commits that follow within the delay are synced together.
-        if (changed_.wait_until(lock, stop, *firstUnsynced_ + delay_, [] { return false; }) ||
-            stop.stop_requested())
-            break;
+        if (SleepUnlessStopped(changed_, lock, stop, *firstUnsynced_ + delay_)) break;
         const bool longLog = logFrames_ >= checkpointFrames_;
         firstUnsynced_.reset();
         syncing_ = true;

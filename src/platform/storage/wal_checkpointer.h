@@ -14,7 +14,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
+
+#include "platform/core/worker_thread.h"
 
 namespace SQLite {
 class Database;
@@ -42,7 +43,7 @@ public:
     void WaitUntilSynced();
 
 private:
-    void Run(std::stop_token stop);
+    void Run(StopToken stop);
     // True when everything in the log is synced (and, for a checkpoint, in the file).
     bool SyncLog();
     bool Checkpoint();
@@ -56,7 +57,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> firstUnsynced_;
     int logFrames_ = 0;
     bool syncing_ = false;
-    std::jthread thread_;  // last: stopped and joined before the members it uses go
+    WorkerThread thread_;  // last: stopped and joined before the members it uses go
 };
 
 }  // namespace platform

@@ -15,12 +15,13 @@
 // at a later frame than the one it began in, so a wait of 0 seconds resumes at the next frame, also
 // while the time scale is 0. Stopping a routine destroys its frame, so code after its current wait
 // never runs. Deactivating or destroying the owner stops its routines.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "platform/core/coroutine.h"
 
 namespace platform {
 
@@ -40,16 +41,16 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
-        std::coroutine_handle<promise_type> child;   // set while awaiting a child routine
-        std::coroutine_handle<promise_type> parent;  // set on a child
+        coroutine::Handle<promise_type> child;   // set while awaiting a child routine
+        coroutine::Handle<promise_type> parent;  // set on a child
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coroutine::Handle<promise_type>::from_promise(*this)); }
+        coroutine::SuspendAlways initial_suspend() noexcept { return {}; }
+        coroutine::SuspendAlways final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coroutine::Handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : handle_(handle) {}
