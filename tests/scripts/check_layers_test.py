@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Tests of scripts/check-layers: it passes on the real tree and names each bad include it plants."""
+"""Tests of scripts/check-layers: it passes on the real tree and names each bad include it plants, between
+layers and between the rooms of a layer."""
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -69,6 +71,83 @@ class CheckLayersTest(unittest.TestCase):
                     target = include.split("include", 1)[1].strip()
                     self.assertIn(f"{file}:2: includes {target}", result.stderr)
 
+    def test_each_include_inside_a_layer_is_judged_by_its_room_order(self):
+        # (file, include line, what the check says against it, or None when it is allowed)
+        cases = [
+            ("src/platform/core/world.cpp", '#include "platform/render/renderer.h"',
+             "src/platform/core may not include src/platform/render, a room above it"),
+            ("src/platform/audio/audio_mixer.cpp", '#include "platform/input/input.h"',
+             "src/platform/audio may not include src/platform/input, a room beside it"),
+            ("src/platform/replay/replay_file.cpp", '#include "platform/backend/headless/replay_backend.h"',
+             "src/platform/replay may not include src/platform/backend/headless, a room above it"),
+            ("src/platform/backend/sdl/sdl_painter.cpp", '#include "platform/backend/headless/surface_painter.h"',
+             "src/platform/backend/sdl may not include src/platform/backend/headless, a room above it"),
+            ("src/content/autoplay/demo_bot.h", '#include "content/boot.h"',
+             "src/content/autoplay may not include the files directly in src/content, a room above it"),
+            ("src/playfield/camera_controller.cpp", '#include "playfield/player/player.h"',
+             "the files directly in src/playfield may not include src/playfield/player, a room above it"),
+            ("src/ui/hud/gameplay_ui.cpp", '#include "ui/popups/lose_popup.h"',
+             "src/ui/hud may not include src/ui/popups, a room above it"),
+            ("src/ui/popups/lose_popup.cpp", '#include "ui/share/share_popup.h"',
+             "src/ui/popups may not include src/ui/share, a room beside it"),
+            ("src/platform/render/sprite.cpp", '#include "platform/core/object.h"', None),
+            ("src/platform/backend/headless/headless_backend.cpp", '#include "platform/engine/engine.h"', None),
+            ("src/content/boot.cpp", '#include "content/scenes/menu_scene.h"', None),
+            ("src/content/scenes/menu_scene.cpp", '#include "content/art/art_paths.h"', None),
+            ("src/playfield/player/player.cpp", '#include "playfield/camera_controller.h"', None),
+            ("src/ui/popups/lose_popup.cpp", '#include "ui/hud/gameplay_ui.h"', None),
+            # Peers, both ways.
+            ("src/platform/core/component.h", '#include "platform/time/routine.h"', None),
+            ("src/platform/time/routine.cpp", '#include "platform/core/component.h"', None),
+            # A known knot passes, but only in its own direction and room.
+            ("src/playfield/player/player.cpp", '#include "playfield/director/gameplay_controller.h"', None),
+            ("src/playfield/player/player.cpp", '#include "playfield/pools/monster_pool.h"',
+             "src/playfield/player may not include src/playfield/pools, a room above it"),
+        ]
+        for file, include, reason in cases:
+            with self.subTest(file=file, include=include), tempfile.TemporaryDirectory() as root:
+                path = pathlib.Path(root) / file
+                path.parent.mkdir(parents=True)
+                path.write_text(f"#pragma once\n{include}\n")
+                result = run_check(root)
+                if reason is None:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                else:
+                    self.assertEqual(result.returncode, 1)
+                    target = include.split("include", 1)[1].strip()
+                    self.assertIn(f"{file}:2: includes {target}: {reason}", result.stderr)
+                    layer = file.split("/")[1]
+                    self.assertIn(f"the rooms of src/{layer}, lowest first:", result.stderr)
+
+    def test_a_room_or_own_files_outside_the_room_order_are_reported(self):
+        # (file, what the check says)
+        cases = [
+            ("src/content/minigame/board.cpp", "src/content/minigame has no place in the room order of content"),
+            ("src/platform/backend/common.h",
+             "src/platform/backend has no place in the room order of platform"),
+            ("src/ui/screen_names.h", "the files directly in src/ui have no place in the room order of ui"),
+            ("src/save/records/coins.cpp", "src/save/records has no place in the room order of save"),
+        ]
+        for file, message in cases:
+            with self.subTest(file=file), tempfile.TemporaryDirectory() as root:
+                path = pathlib.Path(root) / file
+                path.parent.mkdir(parents=True)
+                path.write_text("#pragma once\n")
+                result = run_check(root)
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"{file}: {message}", result.stderr)
+
+    def test_a_known_knot_no_include_needs_any_more_is_reported(self):
+        with tempfile.TemporaryDirectory() as root:
+            for file in ("src/playfield/player/player.cpp", "src/playfield/director/gameplay_controller.cpp"):
+                path = pathlib.Path(root) / file
+                path.parent.mkdir(parents=True)
+                path.write_text('#include "playfield/camera_controller.h"\n')
+            result = run_check(root)
+            self.assertEqual(result.returncode, 1)
+            self.assertIn("KNOWN_KNOTS: src/playfield/player no longer includes src/playfield/director: "
+                          "remove its line", result.stderr)
+
     def test_a_folder_outside_the_order_is_reported(self):
         with tempfile.TemporaryDirectory() as root:
             path = pathlib.Path(root) / "src" / "minigame" / "board.cpp"
@@ -79,15 +158,23 @@ class CheckLayersTest(unittest.TestCase):
             self.assertIn("src/minigame/board.cpp: src/minigame has no place in the layer order", result.stderr)
 
     def test_a_bad_include_planted_in_a_copy_of_the_tree_is_found(self):
-        with tempfile.TemporaryDirectory() as root:
-            subprocess.run(["cp", "-r", str(REPO / "src"), str(REPO / "app"), root], check=True)
-            copy = pathlib.Path(root)
-            header = copy / "src" / "save" / "key_utils.h"
-            header.write_text(header.read_text() + '#include "services/master_control.h"\n')
-            result = run_check(copy)
-            self.assertEqual(result.returncode, 1)
-            self.assertRegex(result.stderr, r'src/save/key_utils\.h:\d+: includes "services/master_control\.h": '
-                             r"save may not include services")
+        # (file, include, what the check says)
+        cases = [
+            ("src/save/key_utils.h", "services/master_control.h", "save may not include services"),
+            ("src/platform/core/world.cpp", "platform/ui/canvas.h",
+             "src/platform/core may not include src/platform/ui, a room above it"),
+            ("src/content/preparation/preparer.cpp", "content/sounds/register_sounds.h",
+             "src/content/preparation may not include src/content/sounds, a room above it"),
+        ]
+        for file, include, reason in cases:
+            with self.subTest(file=file), tempfile.TemporaryDirectory() as root:
+                subprocess.run(["cp", "-r", str(REPO / "src"), str(REPO / "app"), root], check=True)
+                source = pathlib.Path(root) / file
+                source.write_text(source.read_text() + f'#include "{include}"\n')
+                result = run_check(root)
+                self.assertEqual(result.returncode, 1)
+                self.assertRegex(result.stderr, rf'{re.escape(file)}:\d+: includes "{re.escape(include)}": '
+                                 rf"{re.escape(reason)}")
 
 
 if __name__ == "__main__":
