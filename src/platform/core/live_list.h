@@ -5,7 +5,6 @@
 // each instance on the kind's list from its constructor (Component::KeepOnLiveList); a list may name
 // a wider kind's list, which its members are on too (a canvas is a renderer). Only the world changes
 // a list: do not change the world while walking one. Main thread only.
-#include <algorithm>
 #include <vector>
 
 namespace platform {
