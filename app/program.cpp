@@ -21,13 +21,13 @@
 #include "platform/engine/engine.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
+#include "platform/core/memory.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/pictures_folder.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/core/random.h"
 #include "platform/replay/recording_backend.h"
 #include "platform/render/screen_capture.h"
-#include "platform/services/application_services.h"
 #include "platform/services/network.h"
 #include "platform/services/service_clock.h"
 #include "platform/services/services.h"
@@ -102,7 +102,7 @@ void LogDataFolder(RunDataFolder::Kind kind) {
 int RunProgram(Options options) {
     platform::LogToStandardError();
     platform::SetLogLevel(options.logLevel);
-    platform::services::ApplicationServices::MapLargeBlocksApart();
+    platform::MapLargeBlocksApart();
     StopSignals::Catch();
     // A replay file is read whole and judged before anything plays.
     std::optional<platform::Replay> replay;

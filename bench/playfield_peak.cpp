@@ -323,7 +323,7 @@ void BM_PeakPlayFieldDraw(benchmark::State& state) {
         peak.QueueHeldDrag();
         peak.Frame();
     });
-    state.counters["live_renderers"] = static_cast<double>(World::LiveRenderers().size());
+    state.counters["live_renderers"] = static_cast<double>(Renderer::LiveRenderers().members().size());
 }
 
 // Three hundred frames are five seconds of play: the wave is still crossing throughout.

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "content/art/register_art.h"
+#include "content/first_scene.h"
 #include "content/level_table.h"
 #include "content/preparation/preparation_queue.h"
 #include "content/rank_datas.h"
-#include "content/scenes/first_scene.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/scenes/loading_scene.h"
 #include "content/scenes/menu_scene.h"
@@ -73,8 +73,8 @@ void Boot(const BootOptions& options) {
     scenes::RegisterLoadingScene();
     scenes::RegisterMenuScene();
     scenes::RegisterGameplayScene();
-    scenes::RegisterFirstScene(options, std::move(preparations));
-    platform::SceneManager::LoadFirstScene(scenes::kFirstSceneName);
+    RegisterFirstScene(options, std::move(preparations));
+    platform::SceneManager::LoadFirstScene(kFirstSceneName);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "framework/game_manager.h"
 #include "framework/message_system.h"
 #include "platform/core/log.h"
+#include "platform/core/memory.h"
 #include "platform/core/object.h"
 #include "platform/services/application_services.h"
 #include "platform/services/network.h"
@@ -69,7 +70,7 @@ void MasterControl::OnCreate() {
         platform::GameObject::Destroy(&gameObject());
     }
     lowMemoryHandler_ = platform::services::ApplicationServices::AddLowMemoryHandler(
-        [] { platform::services::ApplicationServices::ReclaimMemory(); });
+        [] { platform::ReclaimMemory(); });
     Init();
 }
 

@@ -63,7 +63,9 @@ TEST(ShippedLevelTable, TheEdibleShareStartsHighAndNeverRises) {
             ASSERT_GE(monster, 0);
             if (monster <= levelPlayer) ++edible;
         }
-        if (levelPlayer == 0) EXPECT_GE(edible, 70);
+        if (levelPlayer == 0) {
+            EXPECT_GE(edible, 70);
+        }
         EXPECT_GE(edible, 30) << levelPlayer;
         EXPECT_LE(edible, 80) << levelPlayer;
         EXPECT_LE(edible, previous) << levelPlayer;

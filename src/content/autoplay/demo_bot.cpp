@@ -30,7 +30,7 @@ bool InsideScreen(platform::Vector2 at, float border) {
 }
 }  // namespace
 
-DemoBot::DemoBot(BootOptions options)
+DemoBot::DemoBot(DemoBotOptions options)
     : options_(std::move(options)),
       popups_(options_.seed, [this](std::string_view buttonName) { return Click(buttonName); }) {}
 

@@ -13,12 +13,14 @@
 //
 // A RunRecorder on the same object gathers each run's figures; each finished run is appended to the
 // report file (one JSON line), when one was asked for, and the summary adds them up.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string_view>
 
 #include "content/autoplay/field_view.h"
 #include "content/autoplay/popup_player.h"
 #include "content/autoplay/run_report.h"
-#include "content/boot.h"
 #include "framework/scene_name.h"
 #include "platform/core/component.h"
 #include "platform/input/input.h"
@@ -27,13 +29,23 @@ namespace content::autoplay {
 
 class RunRecorder;
 
+// What the program asks of the bot.
+struct DemoBotOptions {
+    std::uint64_t seed = 0;             // the run's seed, for the report
+    int runs = 1;                       // runs it plays before the demo ends
+    std::filesystem::path reportFile;   // it appends a line per run; empty: none
+    std::function<void()> requestQuit;  // ends the program after the current frame
+    // Sets the pointer for the next frame, through the backend's own input (empty: it only watches).
+    std::function<void(const platform::PointerState&)> queuePointer;
+};
+
 class DemoBot : public platform::Component {
 public:
     static constexpr float kLookSeconds = PopupPlayer::kLookSeconds;  // before pressing anything on a new screen
     // How close to the screen's border the finger may come before it is lifted, in pixels.
     static constexpr float kFingerBorderPixels = 40;
 
-    explicit DemoBot(BootOptions options);
+    explicit DemoBot(DemoBotOptions options);
     void OnCreate() override;
     void Update() override;
 
@@ -50,7 +62,7 @@ private:
     void EndRun();
     void Finish();
 
-    BootOptions options_;
+    DemoBotOptions options_;
     PopupPlayer popups_;
     RunRecorder* recorder_ = nullptr;
     game::framework::SceneName seenScene_ = game::framework::SceneName::None;

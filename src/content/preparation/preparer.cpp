@@ -2,15 +2,14 @@
 
 #include <utility>
 
-#include "content/sounds/register_sounds.h"
-
 namespace content::preparation {
 
-Preparer::Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork)
-    : queue_(std::move(queue)), waitForWork_(waitForWork) {}
+Preparer::Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork,
+                   std::function<bool()> isMusicMade)
+    : queue_(std::move(queue)), waitForWork_(waitForWork), isMusicMade_(std::move(isMusicMade)) {}
 
 void Preparer::WhenMusicReady(std::function<void()> task) {
-    if (waitForWork_ || sounds::IsBackgroundMusicMade())
+    if (waitForWork_ || isMusicMade_())
         task();
     else
         waitingForMusic_.push_back(std::move(task));
@@ -25,7 +24,7 @@ void Preparer::Update() {
     if (updates_ < 2 && ++updates_ == 2) queue_->ReleaseHeld();
     if (waitingForMusic_.empty()) return;
     // A queue with nothing left to do will not make the track: then the load does.
-    if (!sounds::IsBackgroundMusicMade() && !queue_->IsIdle()) return;
+    if (!isMusicMade_() && !queue_->IsIdle()) return;
     auto tasks = std::exchange(waitingForMusic_, {});
     for (auto& task : tasks) task();
 }

@@ -26,7 +26,8 @@ public:
     static inline game::framework::SceneInstance<Preparer> instance;
 
     // `waitForWork`: run WhenMusicReady's tasks at once, waiting for the track (headless).
-    Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork);
+    // `isMusicMade`: true once the track is made (the sounds know).
+    Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork, std::function<bool()> isMusicMade);
 
     PreparationQueue& queue() { return *queue_; }
     // Runs `task` once the background track is made: now when it is, or when the waiting policy
@@ -41,6 +42,7 @@ public:
 private:
     std::shared_ptr<PreparationQueue> queue_;
     bool waitForWork_;
+    std::function<bool()> isMusicMade_;
     std::vector<std::function<void()>> waitingForMusic_;
     int updates_ = 0;  // counted up to the second
 };

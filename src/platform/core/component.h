@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/live_list.h"
 #include "platform/core/ref.h"
 #include "platform/time/routine.h"
 
@@ -75,10 +76,17 @@ public:
     std::string DebugName() const;
     std::string TypeName() const;
 
+protected:
+    // Puts the component on `list`, and on the wider lists it names, while it is live. A kind's
+    // base class calls it from its constructor; a kind with a list of its own replaces its base
+    // kind's, naming that one as wider.
+    void KeepOnLiveList(LiveListBase& list) { liveList_ = &list; }
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    LiveListBase* liveList_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

@@ -5,8 +5,8 @@
 
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
+#include "platform/core/memory.h"
 #include "platform/core/object.h"
-#include "platform/services/application_services.h"
 #include "platform/time/time.h"
 #include "platform/core/world.h"
 
@@ -159,7 +159,7 @@ void SceneManager::AdvanceOperations() {
             // A scene's objects are thousands of small blocks freed at once, and the allocator
             // keeps their pages: the next scene would start on a heap full of holes, and every
             // picture or burst of the scenes after it would raise the peak memory a little more.
-            services::ApplicationServices::ReclaimMemory();
+            ReclaimMemory();
             LogInfo("scene '{}' unloaded", p.name);
         }
         p.operation->done_ = true;

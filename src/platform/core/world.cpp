@@ -5,18 +5,14 @@
 
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
-#include "platform/render/renderer.h"
 #include "platform/time/routine.h"
 #include "platform/core/scene.h"
-#include "platform/ui/canvas.h"
 
 namespace platform {
 namespace {
 
 struct State {
     std::vector<Component*> live;  // oldest first
-    std::vector<Renderer*> liveRenderers;
-    std::vector<ui::Canvas*> liveCanvases;
     // Copies of `live` for walks that may change it, one per walk in progress (a hook may send a
     // notice that walks again); a deque, so a nested walk's new buffer leaves the others in place.
     std::deque<std::vector<Component*>> walkBuffers;
@@ -95,14 +91,6 @@ void World::DestroyHierarchy(GameObject& object) {
 
 const std::vector<Component*>& World::LiveComponents() {
     return S().live;
-}
-
-const std::vector<Renderer*>& World::LiveRenderers() {
-    return S().liveRenderers;
-}
-
-const std::vector<ui::Canvas*>& World::LiveCanvases() {
-    return S().liveCanvases;
 }
 
 namespace {
@@ -224,8 +212,7 @@ void World::BringToLife(Component& c) {
     }
     c.live_ = true;
     S().live.push_back(&c);
-    if (auto* renderer = dynamic_cast<Renderer*>(&c)) S().liveRenderers.push_back(renderer);
-    if (auto* canvas = dynamic_cast<ui::Canvas*>(&c)) S().liveCanvases.push_back(canvas);
+    for (LiveListBase* list = c.liveList_; list; list = list->wider_) list->Add(c);
     Invoke(c, "OnEnable", [&] { c.OnEnable(); });
     if (!c.started_) S().startQueue.push_back(c.ref());
 }
@@ -234,8 +221,7 @@ void World::PutToSleep(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
     std::erase(S().live, &c);
-    if (auto* renderer = dynamic_cast<Renderer*>(&c)) std::erase(S().liveRenderers, renderer);
-    if (auto* canvas = dynamic_cast<ui::Canvas*>(&c)) std::erase(S().liveCanvases, canvas);
+    for (LiveListBase* list = c.liveList_; list; list = list->wider_) list->Remove(c);
     Routines::StopAllOf(c);
     Invoke(c, "OnDisable", [&] { c.OnDisable(); });
 }
@@ -283,6 +269,7 @@ void World::FlushDestroyed() {
 void World::Reset() {
     SceneManager::Reset();
     S() = State{};
+    LiveListBase::ClearAll();
     Routines::Reset();
 }
 

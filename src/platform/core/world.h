@@ -1,6 +1,6 @@
 #pragma once
 // The engine's registry of everything alive: live components in the order they came alive (and,
-// kept beside them as they come and go, the live renderers and canvases), the deferred
+// kept beside them as they come and go, the live lists of the kinds that have one), the deferred
 // destructions, the build in progress, and the calls into hooks. The public part is for the engine
 // loop, the backends and test fixtures; game code finds objects through platform/object_finder.h
 // and changes the world through GameObject and Component, whose operations reach the internals
@@ -15,11 +15,6 @@
 
 namespace platform {
 
-class Renderer;
-namespace ui {
-class Canvas;
-}  // namespace ui
-
 class World {
 public:
     // Calls `visit` on each enabled component of every active object until it returns true: the
@@ -29,10 +24,6 @@ public:
     // Live components, oldest first. The lists are the registry's own: do not change the world
     // while walking one.
     static const std::vector<Component*>& LiveComponents();
-    // Live renderers, oldest first: the drawing step's list.
-    static const std::vector<Renderer*>& LiveRenderers();
-    // Live canvases, oldest first: the pointer's hit test walks these.
-    static const std::vector<ui::Canvas*>& LiveCanvases();
 
     // Frame steps, in the engine's order.
     static void RunStarts();

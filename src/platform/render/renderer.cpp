@@ -34,6 +34,13 @@ void DrawInOrder(std::vector<DrawEntry>& entries, Painter& painter) {
 
 }  // namespace
 
+Renderer::Renderer() { KeepOnLiveList(LiveRenderers()); }
+
+LiveList<Renderer>& Renderer::LiveRenderers() {
+    static LiveList<Renderer> list;
+    return list;
+}
+
 void RenderFrame(Painter& painter, Color background) {
     static DrawLists lists;
     const Camera* camera = Camera::main();
@@ -42,7 +49,7 @@ void RenderFrame(Painter& painter, Color background) {
 
     lists.world.clear();
     lists.interface.clear();
-    const std::vector<Renderer*>& live = World::LiveRenderers();
+    const std::vector<Renderer*>& live = Renderer::LiveRenderers().members();
     for (std::size_t i = 0; i < live.size(); ++i) {
         Renderer* renderer = live[i];
         auto& list = renderer->layer() == RenderLayer::World ? lists.world : lists.interface;

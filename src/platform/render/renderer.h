@@ -4,6 +4,7 @@
 // interface canvases by their own sorting order, on top. A renderer draws nothing while it is not
 // live. Render() must not change the world (no creation, destruction or activation).
 #include "platform/core/component.h"
+#include "platform/core/live_list.h"
 #include "platform/core/math.h"
 #include "platform/render/painter.h"
 
@@ -13,6 +14,10 @@ enum class RenderLayer { World, Interface };
 
 class Renderer : public Component {
 public:
+    Renderer();
+    // Live renderers, oldest first: the drawing step's list.
+    static LiveList<Renderer>& LiveRenderers();
+
     int sortingOrder = 0;
 
     virtual RenderLayer layer() const { return RenderLayer::World; }

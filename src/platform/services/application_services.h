@@ -20,11 +20,6 @@ public:
     static void RemoveLowMemoryHandler(std::uint64_t id);
     // Raises the warning (the backend when the system runs short, tests): every handler runs.
     static void RaiseLowMemory();
-    // Gives memory no longer referenced back to the system at once.
-    static void ReclaimMemory();
-    // Asks the allocator to map every block of a quarter megabyte or more on its own, so that the
-    // block's memory goes back to the system when it is freed. Call once, before the first thread.
-    static void MapLargeBlocksApart();
 
     static void Reset();
 };

@@ -10,7 +10,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/core/world.h"
 
 namespace platform::ui {
 namespace {
@@ -79,6 +78,13 @@ Graphic* RaycastTree(const GameObject& object, Vector2 screen, bool top) {
 }
 
 }  // namespace
+
+Canvas::Canvas() { KeepOnLiveList(LiveCanvases()); }
+
+LiveList<Canvas>& Canvas::LiveCanvases() {
+    static LiveList<Canvas> list{&LiveRenderers()};
+    return list;
+}
 
 void Canvas::OnCreate() {
     Refresh();
@@ -201,7 +207,7 @@ void Canvas::Refresh() {
 
 const std::vector<Canvas*>& CanvasesTopmostFirst() {
     static std::vector<Canvas*> canvases;
-    const std::vector<Canvas*>& live = World::LiveCanvases();
+    const std::vector<Canvas*>& live = Canvas::LiveCanvases().members();
     canvases.assign(live.rbegin(), live.rend());
     // An insertion sort: stable, in place (no buffer), and the canvases are few.
     for (std::size_t i = 1; i < canvases.size(); ++i) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/core/live_list.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
 #include "platform/render/renderer.h"
@@ -43,6 +44,10 @@ class Graphic;
 class Canvas : public Renderer {
 public:
     static constexpr Vector2 kReferenceResolution{1080, 1920};
+
+    Canvas();
+    // Live canvases, oldest first: the pointer's hit test walks these.
+    static LiveList<Canvas>& LiveCanvases();
 
     Vector2 referenceResolution = kReferenceResolution;
     // 0: scale by the width; 1: by the height; between: a blend of the two in log space.

@@ -19,7 +19,8 @@ protected:
     Preparer* Start(bool waitForWork) {
         auto queue = std::make_shared<content::preparation::PreparationQueue>(1);
         content::sounds::PrepareBackgroundMusic(*queue);
-        return platform::GameObject::Create("Preparer")->AddComponent<Preparer>(queue, waitForWork);
+        return platform::GameObject::Create("Preparer")
+            ->AddComponent<Preparer>(queue, waitForWork, content::sounds::IsBackgroundMusicMade);
     }
 };
 

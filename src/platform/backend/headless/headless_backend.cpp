@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/core/memory.h"
 #include "platform/render/png_loader.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
-#include "platform/services/application_services.h"
 
 namespace platform::headless {
 
@@ -79,7 +79,7 @@ RgbImage HeadlessBackend::ReadFrame() {
     // giving them back the peak memory climbs a little at every share picture.
     if (!drawEveryFrame_) {
         surface_->DropCaches();
-        services::ApplicationServices::ReclaimMemory();
+        ReclaimMemory();
     }
     return surface_->ReadPixels();
 }

@@ -9,7 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
-#include "screen_fixture.h"
+#include "ui/screen_fixture.h"
 
 namespace ui_screens_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/core/object_finder.h"
 #include "platform/core/random.h"
 #include "platform/time/time.h"
-#include "play_field_fixture.h"
+#include "playfield/play_field_fixture.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/player/player.h"
 #include "rules/game_constant.h"

@@ -28,7 +28,7 @@
 #include "platform/ui/text_input.h"
 #include "platform/ui/ui_text.h"
 #include "save/key_utils.h"
-#include "screen_fixture.h"
+#include "ui/screen_fixture.h"
 #include "support/fake_services.h"
 #include "ui/base/escape_key_router.h"
 #include "support/log_capture.h"

@@ -7,7 +7,7 @@
 
 #include "platform/render/sprite.h"
 #include "platform/time/time.h"
-#include "screen_fixture.h"
+#include "ui/screen_fixture.h"
 
 namespace ui_screens_test {
 namespace {

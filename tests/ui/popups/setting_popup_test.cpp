@@ -28,7 +28,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "save/setting_save_load_data.h"
-#include "screen_fixture.h"
+#include "ui/screen_fixture.h"
 
 namespace ui_screens_test {
 namespace {

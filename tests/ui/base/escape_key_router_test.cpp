@@ -8,7 +8,7 @@
 #include "framework/message_system.h"
 #include "platform/input/input.h"
 #include "platform/core/scene.h"
-#include "screen_fixture.h"
+#include "ui/screen_fixture.h"
 
 namespace ui_screens_test {
 namespace {

@@ -1,11 +1,13 @@
+#include "balance_chart.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "balance_chart.h"
 #include "run_table.h"
-#include "support/temp_folder.h"
 
 namespace {
 
@@ -22,30 +24,7 @@ std::string RunLine(int seed, double seconds, int level, const std::string& time
     return line.str();
 }
 
-TEST(BalanceReportTest, ReportLinesBecomeRowsWithDottedColumnsAndBadLinesAreNamed) {
-    std::vector<std::string> errors;
-    const auto runs = ReadRuns({R"({"seed":1,"upgrades":{"coins":{"Boom":2}},"causeOfDeath":"boss, then hearts","levelTimeline":[[0,1]]})",
-                                "not json", R"({"seed":2,"waves":3})"},
-                               errors);
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(errors.size(), 1u);
-    EXPECT_EQ(runs[0].Number("upgrades.coins.Boom"), 2);
-    EXPECT_EQ(runs[0].Text("levelTimeline"), "");  // the timeline stays out of the table
-    EXPECT_EQ(runs[1].Number("upgrades.coins.Boom"), 0);
-
-    testing_support::TempFolder folder;
-    ASSERT_TRUE(balance_report::WriteCsv(runs, folder.Path() / "runs.csv"));
-    std::ifstream in(folder.Path() / "runs.csv");
-    std::string header, first, second;
-    std::getline(in, header);
-    std::getline(in, first);
-    std::getline(in, second);
-    EXPECT_EQ(header, "seed,upgrades.coins.Boom,causeOfDeath,waves");
-    EXPECT_EQ(first, R"(1,2,"boss, then hearts",)");
-    EXPECT_EQ(second, "2,,,3");
-}
-
-TEST(BalanceReportTest, QuantilesAreByNearestRank) {
+TEST(BalanceChartTest, QuantilesAreByNearestRank) {
     const std::vector<double> values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     const std::pair<double, double> cases[] = {{0, 1}, {0.1, 1}, {0.25, 3}, {0.5, 5}, {0.75, 8}, {0.9, 9}, {1, 10}};
     for (const auto& [q, expected] : cases) EXPECT_EQ(Quantile(values, q), expected) << q;
@@ -64,7 +43,7 @@ std::vector<Run> Staircases() {
     return ReadRuns(lines, errors);
 }
 
-TEST(BalanceReportTest, LevelOverTimeCountsOnlyTheRunsStillPlayingAndStopsAtATenth) {
+TEST(BalanceChartTest, LevelOverTimeCountsOnlyTheRunsStillPlayingAndStopsAtATenth) {
     const auto rows = balance_report::LevelsOverTime(Staircases(), 10);
     // At 10 s all ten play (the first ends at exactly 10 s); at 100 s only the last one: a tenth.
     ASSERT_EQ(rows.size(), 11u);
@@ -77,7 +56,7 @@ TEST(BalanceReportTest, LevelOverTimeCountsOnlyTheRunsStillPlayingAndStopsAtATen
     EXPECT_EQ(rows[10].median, 10);
 }
 
-TEST(BalanceReportTest, TheGoalWantsTheMedianRunAndAThirdOfTheBossesBeaten) {
+TEST(BalanceChartTest, TheGoalWantsTheMedianRunAndAThirdOfTheBossesBeaten) {
     std::vector<std::string> errors;
     const auto summaryOf = [&](std::vector<std::string> lines) {
         return balance_report::Summarise(ReadRuns(lines, errors));

@@ -10,7 +10,7 @@
 #include "platform/render/skeleton.h"
 #include "platform/render/text_renderer.h"
 #include "platform/time/time.h"
-#include "play_field_fixture.h"
+#include "playfield/play_field_fixture.h"
 #include "playfield/player/life_bar.h"
 #include "rules/game_constant.h"
 #include "rules/game_level_datas.h"

@@ -6,7 +6,7 @@
 #include "platform/physics/physics.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/render/renderer.h"
-#include "play_field_fixture.h"
+#include "playfield/play_field_fixture.h"
 #include "playfield/camera_controller.h"
 #include "save/key_utils.h"
 #include "ui/tutorial/tutorial.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/first_scene.h"
+#include "content/first_scene.h"
 
 #include <memory>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "content/preparation/preparer.h"
 #include "content/scenes/bottom_notify_popup_layout.h"
 #include "content/scenes/scene_kit.h"
+#include "content/sounds/register_sounds.h"
 #include "framework/custom_scene_manager.h"
 #include "framework/game_manager.h"
 #include "platform/render/camera.h"
@@ -27,10 +28,14 @@
 #include "services/master_control.h"
 #include "ui/base/escape_key_router.h"
 
-namespace content::scenes {
+namespace content {
 namespace {
 using namespace platform;
 using namespace platform::ui;
+using scenes::BuildBottomNotifyPopup;
+using scenes::MakeFullScreenImage;
+using scenes::MakeImage;
+using scenes::MakeScreenCanvas;
 
 // The 1080 × 1920 canvas at 100 pixels per world unit.
 constexpr float kCameraHalfHeight = 9.6f;
@@ -97,7 +102,8 @@ void BuildServices() {
 
 void BuildFirstScene(const BootOptions& options,
                      const std::shared_ptr<preparation::PreparationQueue>& preparations) {
-    GameObject::Create("Preparer")->AddComponent<preparation::Preparer>(preparations, options.headless);
+    GameObject::Create("Preparer")->AddComponent<preparation::Preparer>(preparations, options.headless,
+                                                                         sounds::IsBackgroundMusicMade);
     Camera* camera = BuildCamera();
     GameObject::Create("GameManager")->AddComponent<game::framework::GameManager>();
     GameObject::Create("SoundManager")->AddComponent<game::audio::SoundManager>();
@@ -106,7 +112,13 @@ void BuildFirstScene(const BootOptions& options,
     BuildBottomNotifyPopup(
         MakeScreenCanvas("NoticeCanvas", nullptr, kNoticeSortingOrder, camera)->gameObject());
     // Before the services: the bot's run report watches the analytics service they start.
-    if (options.autoplay) GameObject::Create("DemoBot")->AddComponent<autoplay::DemoBot>(options);
+    if (options.autoplay)
+        GameObject::Create("DemoBot")->AddComponent<autoplay::DemoBot>(
+            autoplay::DemoBotOptions{.seed = options.seed,
+                                     .runs = options.runs,
+                                     .reportFile = options.reportFile,
+                                     .requestQuit = options.requestQuit,
+                                     .queuePointer = options.queuePointer});
     BuildServices();
 }
 }  // namespace
@@ -118,4 +130,4 @@ void RegisterFirstScene(const BootOptions& options,
     });
 }
 
-}  // namespace content::scenes
+}  // namespace content

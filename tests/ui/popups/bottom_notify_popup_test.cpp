@@ -12,7 +12,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_text.h"
-#include "screen_fixture.h"
+#include "ui/screen_fixture.h"
 
 namespace ui_screens_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "audio/audio_test_clips.h"
 #include "audio/sound_manager.h"
 #include "platform/time/time.h"
-#include "screen_fixture.h"
+#include "ui/screen_fixture.h"
 #include "ui/base/animation_ui.h"
 #include "ui/base/button_sound.h"
 #include "ui/base/ui_animation_button_click.h"
