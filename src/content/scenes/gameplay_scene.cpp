@@ -175,7 +175,7 @@ void BuildPlayer() {
     GameObject* body = Child("Body", root);
     auto* view = body->AddComponent<SkeletonAnimation>();
     view->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);
-    view->SetSkin("lv1");
+    view->SetSkin(game::rules::GameConstant::GetSkin(0));
     view->SetAnimation(0, game::rules::GameConstant::GetSkinName(0, "idle"), true);
     player->skeletonAnimation = view;
 

@@ -41,10 +41,6 @@ int PlayerLevel() {
     return player ? player->Level() : 0;
 }
 
-std::string SkinOfNumber(int number) {
-    return fmt::format("lv{}", number);
-}
-
 // The two boss skins whose attack is the second one.
 bool AttacksWithSecondMove(int skinBoss) {
     return skinBoss == 24 || skinBoss == 11;
@@ -63,14 +59,14 @@ void Monster::Init(int level_, platform::Vector2 position, playfield::MonsterTyp
         if (label) label->SetActive(false);
         if (txtLevel) txtLevel->SetText({});
         skinBoss = GetSkinBoss();
-        ShowAnimation(SkinOfNumber(skinBoss), GameConstant::GetSkinBoss(skinBoss, "run"), true);
+        ShowAnimation(GameConstant::SkinOfNumber(skinBoss), GameConstant::GetSkinBoss(skinBoss, "run"), true);
         StartPlayBossEffect();
     } else {
         if (label) label->SetActive(true);
         SetLabelText();
-        std::string skin = SkinOfNumber(level + 1 - GameConstant::GetTotalSkinIndex(level + 1));
+        std::string skin = GameConstant::GetSkin(level);
         if (skeletonAnimation && !skeletonAnimation->HasSkin(skin))
-            skin = SkinOfNumber(platform::Random::Range(0, GameConstant::totalSkin));
+            skin = GameConstant::SkinOfNumber(platform::Random::Range(0, GameConstant::totalSkin));
         ShowAnimation(skin, GameConstant::GetSkinName(level, "run"), true);
     }
     if (skeletonAnimation) skeletonAnimation->timeScale = 1;
@@ -204,7 +200,7 @@ void Monster::Die(bool isPlayerKill, bool isDeadAll) {
 
 int Monster::GetSkinBoss() const {
     const int playerLevel = PlayerLevel();
-    const int look = playerLevel - GameConstant::GetTotalSkinIndex(playerLevel + 1);
+    const int look = GameConstant::GetSkinNumber(playerLevel) - 1;  // its place in the cycle, 0 to 29
     for (int skin : GameConstant::skinBossIndex)
         if (look + kBossSkinLead < skin) return skin;
     const auto count = static_cast<int>(GameConstant::skinBossIndex.size());

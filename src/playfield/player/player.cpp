@@ -105,8 +105,7 @@ void Player::ShowLevelLabel() {
 }
 
 void Player::ShowSkin() {
-    const int skin = level - GameConstant::GetTotalSkinIndex(level + 1) + 1;
-    skeletonAnimation->SetSkin(fmt::format("lv{}", skin));
+    skeletonAnimation->SetSkin(GameConstant::GetSkin(level));
 }
 
 void Player::UpdateCurrentExp(int exp) {
