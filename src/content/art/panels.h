@@ -25,9 +25,6 @@ public:
     static constexpr Size kGauge{320, 44};
     static constexpr Size kLifeBar{150, 26};
 
-    // Multiplier zone edges of the result popup, in pixels from the bar's centre.
-    static constexpr float kZoneEdge5 = 40, kZoneEdge4 = 133, kZoneEdge3 = 247;
-
     static std::shared_ptr<platform::Image> Popup();
     static std::shared_ptr<platform::Image> Header();
     static std::shared_ptr<platform::Image> Card();
@@ -50,6 +47,7 @@ public:
     // A bar's back (a dark well) and its fill.
     static std::shared_ptr<platform::Image> BarBack(Size size);
     static std::shared_ptr<platform::Image> BarFill(Size size, Color color);
+    // The result popup's game::ui::MultiplierZones, at one pixel a canvas unit.
     static std::shared_ptr<platform::Image> MultiplierBar();
     static std::shared_ptr<platform::Image> MultiplierArrow();
 };
