@@ -85,7 +85,6 @@ constexpr ui::RectLayout kTutorialTextLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0
 constexpr ui::RectLayout kTutorialHandLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {40, -560}, {220, 260}};
 constexpr float kTutorialFontSize = 56;
 constexpr Color kTutorialTextColor = Color::Hex(0x2B2540);  // dark on the white bubble
-constexpr ui::RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 GameObject* Child(const char* name, GameObject* parent, Vector3 localPosition = {}, float scale = 1) {
     GameObject* child = GameObject::Create(name, parent);

@@ -18,7 +18,6 @@ using art::ArtPaths;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr Vector2 kPanelSize{900, 1150};
 constexpr RectLayout kRibbonLayout{.anchoredPosition = {0, 560}, .sizeDelta = {800, 180}};
 constexpr RectLayout kTitleLayout{.anchoredPosition = {0, 14}, .sizeDelta = {640, 100}};

@@ -55,7 +55,6 @@ constexpr float kNameFontSize = 42;
 constexpr float kScoreFontSize = 44;
 constexpr int kConfettiCount = 28;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr RectLayout kPanelLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {1000, 1240}};
 constexpr RectLayout kHeaderLayout{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {800, 180}};
 constexpr RectLayout kTitleLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 16}, {-120, -40}};

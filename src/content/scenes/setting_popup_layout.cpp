@@ -21,7 +21,6 @@ using art::ArtPaths;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr RectLayout kPanelLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {900, 900}};
 // The ribbon sits across the panel's top edge.
 constexpr RectLayout kHeaderLayout{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {800, 180}};

@@ -21,11 +21,6 @@ using art::ArtPaths;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-constexpr RectLayout Centred(Vector2 at, Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size};
-}
-
 constexpr Color kDim = Color::Hex(0x000000, 0.7f);
 constexpr Color kCardInk = Color::Hex(0x3B2A5A);     // dark text on the light card
 constexpr Color kRarityInk = Color::Hex(0x7A4BC2);
