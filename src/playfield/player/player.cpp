@@ -11,8 +11,8 @@
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
 #include "playfield/camera_controller.h"
-#include "playfield/director/gameplay_controller.h"
-#include "playfield/monsters/i_detect_collison.h"
+#include "playfield/player/i_detect_collison.h"
+#include "playfield/player/i_field_director.h"
 #include "playfield/player/life_bar.h"
 #include "platform/core/object.h"
 #include "platform/physics/physics.h"
@@ -134,8 +134,8 @@ void Player::RaiseWarnings() {
             SoundManager::PlaySoundUI(SoundUI::SFX_UI_WARNING, kWarningVolume);
             auto self = RefAs<Player>();
             MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, false, framework::Callback([self] {
-                                            if (self && GameplayController::instance)
-                                                GameplayController::instance->GeneralWaveEnemy(self->level);
+                                            if (self && self->field.director)
+                                                self->field.director->GeneralWaveEnemy(self->level);
                                         }));
         }
     }
@@ -149,9 +149,9 @@ void Player::RaiseWarnings() {
             SoundManager::PlaySoundUI(SoundUI::SFX_UI_WARNING, kWarningVolume);
             auto self = RefAs<Player>();
             MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, true, framework::Callback([self] {
-                                            if (self && GameplayController::instance)
-                                                GameplayController::instance->GeneralBoss(self->level +
-                                                                                          kBossLevelStep);
+                                            if (self && self->field.director)
+                                                self->field.director->GeneralBoss(self->level +
+                                                                                  kBossLevelStep);
                                         }));
             isSpawnBossOnLevel = false;
         }
@@ -174,7 +174,7 @@ void Player::PlayerTakeDamage() {
     if (isDead || !canTakeDame) return;
     SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_COLLISION, kSoftVolume);
     if (showHitEffect) showHitEffect();
-    if (CameraController::instance) CameraController::instance->ShakeCamera(kHitShakePower);
+    if (CameraController* camera = field.camera.Get()) camera->ShakeCamera(kHitShakePower);
     countDownTakeDame = StartRoutine(CountDownTakeDame(kHitInvulnerableSeconds, nullptr));
 
     life = std::clamp(life - 1, 0, kMaxLife);
@@ -313,7 +313,7 @@ void Player::BoostExp(int value) {
 }
 
 void Player::Boom() {
-    if (GameplayController::instance) GameplayController::instance->KillAllEnemyInList();
+    if (IFieldDirector* director = field.director.Get()) director->KillAllEnemyInList();
 }
 
 void Player::BoostMaxLevel() {
@@ -345,8 +345,8 @@ void Player::BoostCoin(int /*value*/) {
 
 int Player::GetCoinBoost() const {
     const int draw = rules::DrawRate();
-    const rules::GameLevelDatas* table =
-        GameplayController::instance ? GameplayController::instance->GameLevelDatas() : nullptr;
+    const IFieldDirector* director = field.director.Get();
+    const rules::GameLevelDatas* table = director ? director->GameLevelDatas() : nullptr;
     if (!table) return kChestFallbackCoins;
     const int displayLevel = level + 1;
     if (displayLevel < kTableRelativeRow) {
