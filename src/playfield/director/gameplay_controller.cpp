@@ -22,8 +22,6 @@ namespace game::playfield {
 namespace {
 using rules::GameConstant;
 
-constexpr int kRelativeRow = 4;  // the row read with relative meanings from this display level on
-constexpr int kLastEntryBonusMin = 3, kLastEntryBonusMax = 6;
 constexpr int kWaveOffsetMin = -2, kWaveOffsetMinAtLevel2 = 0, kWaveOffsetMax = 5;
 constexpr int kTopAndBottomBoostMax = 2;
 constexpr int kBottomPointMin = 12, kBottomPointMax = 14;
@@ -104,23 +102,8 @@ void GameplayController::SpawnEnemyFollowLevelPlayer() {
 }
 
 int GameplayController::GetLevelEnemy(int levelPlayer) const {
-    return gameLevelDatas ? LevelEnemyForDraw(*gameLevelDatas, levelPlayer, rules::DrawRate()) : 0;
-}
-
-int GameplayController::LevelEnemyForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw) {
-    const int displayLevel = levelPlayer + 1;
-    const rules::LevelData* row = displayLevel < kRelativeRow ? table.GetLevelData(displayLevel) : nullptr;
-    if (!row) {
-        const rules::LevelData* relative = table.GetLevelData(kRelativeRow);
-        if (!relative) return 0;
-        const auto index = rules::PickIndexByRate(relative->enemyRates, draw);
-        if (!index) return 0;
-        if (*index + 1 == relative->enemyRates.size())
-            return displayLevel + platform::Random::Range(kLastEntryBonusMin, kLastEntryBonusMax);
-        return relative->enemyRates[*index].levelEnemy + displayLevel;
-    }
-    const rules::EnemyNormalRate* entry = rules::PickByRate(row->enemyRates, draw);
-    return entry ? entry->levelEnemy - 1 : 0;
+    return gameLevelDatas ? gameLevelDatas->PickEnemyLevel(levelPlayer, rules::DrawRate())
+                          : rules::GameLevelDatas::kNoEnemyChosenLevel;
 }
 
 int GameplayController::GetSpecialMonsterLevel(int playerLevel) {
@@ -171,8 +154,7 @@ void GameplayController::SpawnBooster() {
         const rules::BoosterRate* saving = GetBoosterOnPack(savePackage);
         boosterWaitSpawn = saving ? *saving : rules::BoosterRate{};
     } else if (boosterWaitSpawn.boosterType == rules::BoosterType::None) {
-        const rules::BoosterRate* drawn = GetBooster(player->Level());
-        boosterWaitSpawn = drawn ? *drawn : rules::BoosterRate{};
+        boosterWaitSpawn = GetBooster(player->Level()).value_or(rules::BoosterRate{});
     }
     if (boosterWaitSpawn.boosterType == rules::BoosterType::None) {
         LogOnce(loggedNoBooster_, "GameplayController: no booster drawn from the table or the packages");
@@ -185,16 +167,9 @@ const rules::BoosterRate* GameplayController::GetBoosterOnPack(const std::vector
     return rules::PickByRate(pack, rules::DrawRate());
 }
 
-const rules::BoosterRate* GameplayController::GetBooster(int levelPlayer) const {
-    return gameLevelDatas ? BoosterForDraw(*gameLevelDatas, levelPlayer, rules::DrawRate()) : nullptr;
-}
-
-const rules::BoosterRate* GameplayController::BoosterForDraw(const rules::GameLevelDatas& table, int levelPlayer,
-                                                             int draw) {
-    const int displayLevel = levelPlayer + 1;
-    const rules::LevelData* row = displayLevel < kRelativeRow ? table.GetLevelData(displayLevel) : nullptr;
-    if (!row) row = table.GetLevelData(kRelativeRow);
-    return row ? rules::PickByRate(row->boosterRates, draw) : nullptr;
+std::optional<rules::BoosterRate> GameplayController::GetBooster(int levelPlayer) const {
+    if (!gameLevelDatas) return std::nullopt;
+    return gameLevelDatas->PickBooster(levelPlayer, rules::DrawRate());
 }
 
 void GameplayController::GeneralBooster(const rules::BoosterRate& boosterRate, int levelPlayer) {

@@ -14,6 +14,7 @@
 // the run; the director hands it on to each monster and booster it places. Main thread only.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,14 +90,13 @@ public:
     void GeneralWaveEnemy(int playerLevel) override;
     void GeneralBoss(int level) override;
 
-    // The draws, for the spawns and their tests. `draw` is the weighted lists' draw in [0, 100).
+    // The draws, for the spawns and their tests: the level table's (GameLevelDatas::PickEnemyLevel and
+    // PickBooster, 0 and none without a table) and the director's own.
     int GetLevelEnemy(int levelPlayer) const;
-    static int LevelEnemyForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw);
     static int GetSpecialMonsterLevel(int playerLevel);
     // None when the package has no entry above the draw.
     static const rules::BoosterRate* GetBoosterOnPack(const std::vector<rules::BoosterRate>& pack);
-    const rules::BoosterRate* GetBooster(int levelPlayer) const;
-    static const rules::BoosterRate* BoosterForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw);
+    std::optional<rules::BoosterRate> GetBooster(int levelPlayer) const;
 
     void OnCreate() override;
     void OnStart() override;

@@ -45,8 +45,6 @@ constexpr int kWaveLateFromLevel = 6;
 constexpr int kBossParts = 5;
 constexpr int kBossMiddleFromLevel = 16;
 constexpr int kBossLateFromLevel = 21;
-constexpr int kChestFallbackCoins = 10;
-constexpr int kTableRelativeRow = 4;  // the row read with relative meanings from this level on
 
 framework::MessageListener<BoosterType, std::int32_t> UseBoosterListener(Player* player) {
     return framework::Listener::Of(player, &Player::PlayerTakeItem);
@@ -347,18 +345,7 @@ int Player::GetCoinBoost() const {
     const int draw = rules::DrawRate();
     const IFieldDirector* director = field.director.Get();
     const rules::GameLevelDatas* table = director ? director->GameLevelDatas() : nullptr;
-    if (!table) return kChestFallbackCoins;
-    const int displayLevel = level + 1;
-    if (displayLevel < kTableRelativeRow) {
-        if (const rules::LevelData* row = table->GetLevelData(displayLevel)) {
-            const rules::CoinRate* entry = rules::PickByRate(row->coinRates, draw);
-            return entry ? static_cast<int>(entry->value) : kChestFallbackCoins;
-        }
-    }
-    const rules::LevelData* row = table->GetLevelData(kTableRelativeRow);
-    const rules::CoinRate* entry = row ? rules::PickByRate(row->coinRates, draw) : nullptr;
-    if (!entry) return kChestFallbackCoins;
-    return static_cast<int>(entry->value * static_cast<float>(GameConstant::GetCurrentCoinBoost(level)));
+    return table ? table->PickCoins(level, draw) : rules::GameLevelDatas::kNoCoinChosenAmount;
 }
 
 }  // namespace game::playfield
