@@ -32,7 +32,8 @@ public:
     static constexpr bool isLock = false;
     static constexpr int expBooster = 20;
     static constexpr float distanceZoomCamera = 0.75f;
-    // How far below the bottom edge of the view an object counts as gone, in world units.
+    // How far beyond the edge of the view an object counts as gone, in world units: a booster below
+    // the bottom edge, a monster past the side edge it heads for.
     static constexpr float outsideCameraMargin = 1.25f;
 
     // Experience for eating a monster of 0-based `level`: 5 x level + 5.

@@ -21,6 +21,7 @@
 #include "playfield/monsters/monster_type.h"
 #include "playfield/play_field.h"
 #include "playfield/player/i_detect_collison.h"
+#include "rules/game_constant.h"
 
 namespace platform {
 class GameObject;
@@ -41,7 +42,8 @@ public:
     static constexpr float kDefaultAnimationTimeScale = 2;       // of UpdateSpeedMovement
     static constexpr float kScalePerLevel = 0.1f;                // size change per level of difference
     static constexpr float kSpawnOutsideView = 1;                // monsters enter this far beyond the edge
-    static constexpr float kOutsideViewMargin = 1.25f;           // and leave this far beyond the other
+    // and leave this far beyond the other, the margin past which anything on the field has left the view
+    static constexpr float kOutsideViewMargin = rules::GameConstant::outsideCameraMargin;
     static constexpr float kEatVolume = 0.5f;
     static constexpr float kKillEffectSeconds = 1.0f;
     static constexpr float kBossAttackDelaySeconds = 1.8f;       // from the boss's spawn to its attack
