@@ -85,7 +85,7 @@ void DrawRaised(ArtCanvas& canvas, const Shape& face, const Shape& lip, Color co
 }  // namespace
 
 std::shared_ptr<Image> Panels::Popup() {
-    constexpr int kW = 900, kH = 1150;
+    constexpr int kW = kPopup.width, kH = kPopup.height;
     auto image = NewImage(kW, kH);
     ArtCanvas canvas(*image);
     DrawFramedPanel(canvas, Inset(kW, kH, 14, kDrop), 60, 30, kViolet, Color::Hex(0xFFF9EE),
@@ -94,7 +94,7 @@ std::shared_ptr<Image> Panels::Popup() {
 }
 
 std::shared_ptr<Image> Panels::Header() {
-    constexpr int kW = 800, kH = 180;
+    constexpr int kW = kHeader.width, kH = kHeader.height;
     auto image = NewImage(kW, kH);
     ArtCanvas canvas(*image);
     // Folded ends behind the band.
@@ -320,7 +320,7 @@ std::shared_ptr<Image> Panels::BarFill(Size size, Color color) {
 }
 
 std::shared_ptr<Image> Panels::MultiplierBar() {
-    constexpr int kW = 800, kH = 130;
+    constexpr int kW = kMultiplierBar.width, kH = kMultiplierBar.height;
     auto image = NewImage(kW, kH);
     ArtCanvas canvas(*image);
     const float c = kW / 2.0f;
@@ -341,7 +341,7 @@ std::shared_ptr<Image> Panels::MultiplierBar() {
 }
 
 std::shared_ptr<Image> Panels::MultiplierArrow() {
-    constexpr int kW = 80, kH = 100;
+    constexpr int kW = kMultiplierArrow.width, kH = kMultiplierArrow.height;
     auto image = NewImage(kW, kH);
     ArtCanvas canvas(*image);
     const Shape arrow = Shape::Polygon({{10, 10}, {70, 10}, {70, 46}, {40, 92}, {10, 46}});

@@ -19,7 +19,15 @@ public:
 
     struct Size {
         int width, height;
+        // The size in canvas units of a rectangle that shows the image at its own pixels.
+        constexpr platform::Vector2 AsVector() const {
+            return {static_cast<float>(width), static_cast<float>(height)};
+        }
     };
+    static constexpr Size kPopup{900, 1150};
+    static constexpr Size kHeader{800, 180};
+    static constexpr Size kMultiplierBar{800, 130};
+    static constexpr Size kMultiplierArrow{80, 100};
     static constexpr Size kExpBar{720, 64};
     static constexpr Size kLoadingBar{800, 72};
     static constexpr Size kGauge{320, 44};

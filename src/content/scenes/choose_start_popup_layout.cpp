@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/art_paths.h"
+#include "content/art/panels.h"
 #include "content/scenes/popup_kit.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/core/object.h"
@@ -23,8 +24,8 @@ using art::ArtPaths;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kPanelLayout = Centred({0, 40}, {900, 1150});
-constexpr RectLayout kHeaderLayout = Centred({0, 560}, {800, 180});
+constexpr RectLayout kPanelLayout = Centred({0, 40}, art::Panels::kPopup.AsVector());
+constexpr RectLayout kHeaderLayout = Centred({0, 560}, art::Panels::kHeader.AsVector());
 constexpr RectLayout kTitleLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 16}, {-80, 0}};
 constexpr RectLayout kHintLayout = Centred({0, 380}, {780, 110});
 constexpr RectLayout kRaysLayout = Centred({0, 90}, {620, 620});

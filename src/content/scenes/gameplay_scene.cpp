@@ -92,7 +92,6 @@ constexpr ui::RectLayout kTutorialBubbleLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f
 constexpr ui::RectLayout kTutorialTextLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
 constexpr ui::RectLayout kTutorialHandLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {40, -560}, {220, 260}};
 constexpr float kTutorialFontSize = 56;
-constexpr Color kTutorialTextColor = Color::Hex(0x2B2540);  // dark on the white bubble
 
 GameObject* Child(const char* name, GameObject* parent, Vector3 localPosition = {}, float scale = 1) {
     GameObject* child = GameObject::Create(name, parent);
@@ -221,7 +220,7 @@ void BuildTutorial() {
     ui::UIText* text =
         MakeLabel("Text", &bubble->gameObject(), "Drag to move", kTutorialFontSize, kTutorialTextLayout);
     text->bold = true;
-    text->color = kTutorialTextColor;
+    text->color = kPanelInk;
     MakeImage("Hand", hint, ArtPaths::tutorialHand, kTutorialHandLayout)->raycastTarget = false;
     hint->SetActive(false);
     tutorial->tutorial = hint;

@@ -26,7 +26,6 @@ using namespace platform;
 using namespace platform::ui;
 
 constexpr Color kDimColor{1, 1, 1, 0.8f};
-constexpr Color kInkColor = Color::Hex(0x2B2540);    // dark text on the light panels
 constexpr Color kOfferColor = Color::Hex(0xE0457B);  // the offered level stands out
 constexpr Color kTitleColor = Color::White();
 constexpr Color kRaysColor{1, 0.92f, 0.55f, 0.6f};
@@ -101,9 +100,9 @@ LevelUpOptionView* BuildCard(const std::string& name, GameObject* content, float
     view->avatarCharacter = portrait->RefAs<SkeletonGraphic>();
 
     view->txtCurrentLevel =
-        MakeText("CurrentLevel", card, "lv1", kCurrentLevelFontSize, kCurrentLevelLayout, kInkColor, false)
+        MakeText("CurrentLevel", card, "lv1", kCurrentLevelFontSize, kCurrentLevelLayout, kPanelInk, false)
             ->RefAs<UIText>();
-    MakeImage("Arrow", card, ArtPaths::arrowRight, kLevelArrowLayout)->color = kInkColor;
+    MakeImage("Arrow", card, ArtPaths::arrowRight, kLevelArrowLayout)->color = kPanelInk;
     view->txtBreakThroughLevel =
         MakeText("OfferLevel", card, "lv2", kOfferLevelFontSize, kOfferLevelLayout, kOfferColor, true)
             ->RefAs<UIText>();
@@ -149,7 +148,7 @@ void BuildLevelUpPopup(GameObject& popupLayer) {
     header->preserveAspect = false;
     header->gameObject().AddComponent<game::ui::AnimationUI>();
     MakeText("Title", &header->gameObject(), "LEVEL UP!", kTitleFontSize, kTitleLayout, kTitleColor, true);
-    MakeText("Subtitle", content, "Choose your upgrade", kSubtitleFontSize, kSubtitleLayout, kInkColor,
+    MakeText("Subtitle", content, "Choose your upgrade", kSubtitleFontSize, kSubtitleLayout, kPanelInk,
              false);
 
     popup->optionCoins = BuildCard("CoinsOffer", content, -kCardOffsetX, true)->RefAs<LevelUpOptionView>();
