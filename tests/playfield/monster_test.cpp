@@ -239,7 +239,8 @@ TEST_F(MonsterTest, DrawOrderFollowsTheRowOfTheSpawnPoint) {
 
 TEST_F(MonsterTest, TheBossSkinIsAFewLooksAheadOfTheCreature) {
     const std::pair<int, int> skins[] = {{0, 11}, {4, 11}, {5, 13}, {9, 22}, {17, 24}, {22, 30}, {39, 22}};
-    for (const auto& [playerLevel, skin] : skins) EXPECT_EQ(Monster::GetSkinBoss(playerLevel), skin) << playerLevel;
+    for (const auto& [playerLevel, skin] : skins)
+        EXPECT_EQ(Monster::GetSkinBoss(playerLevel), skin) << playerLevel;
     const int drawn = Monster::GetSkinBoss(24);  // no boss skin is far enough ahead: any of them
     EXPECT_NE(std::find(GameConstant::skinBossIndex.begin(), GameConstant::skinBossIndex.end(), drawn),
               GameConstant::skinBossIndex.end());

@@ -1,6 +1,7 @@
-// The result popup: the multiplier's zones on both sides of each edge, the base reward and the
-// bonus paid once at their real-time moments while the game is paused, the bonus label equal to
-// the amount paid, the one-shot leaving into the leaderboard, share, and late rewards.
+// The result popup: the multiplier's zones on both sides of each edge and on the drawn bar, the
+// base reward and the bonus paid once at their real-time moments while the game is paused, the
+// bonus label equal to the amount paid, the one-shot leaving into the leaderboard, share, and late
+// rewards.
 #include "ui/popups/result_popup.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,8 @@ TEST_F(ResultPopupTest, TheDrawnBarShowsANewZoneExactlyWhereTheMultiplierChanges
     const int reach = static_cast<int>(ResultPopup::kArrowReach);
     for (int x = -reach; x <= reach; ++x) {
         HoldPointerAt(static_cast<float>(x));
-        const int column = image.width() / 2 + static_cast<int>(std::floor(static_cast<float>(x) * pixelsPerUnit));
+        const int column =
+            image.width() / 2 + static_cast<int>(std::floor(static_cast<float>(x) * pixelsPerUnit));
         samples.push_back({image.At(column, row), result->GetXReward()});
     }
     struct Run {
