@@ -37,13 +37,13 @@
 #include "platform/services/services.h"
 #include "platform/render/screen.h"
 #include "playfield/boosters/booster.h"
+#include "playfield/boosters/booster_pool.h"
 #include "playfield/camera_controller.h"
 #include "playfield/director/gameplay_controller.h"
 #include "playfield/monsters/monster.h"
+#include "playfield/monsters/monster_pool.h"
 #include "playfield/player/player.h"
-#include "playfield/pools/booster_pool.h"
 #include "playfield/pools/effect_pool.h"
-#include "playfield/pools/monster_pool.h"
 #include "ui/popups/choose_start_popup.h"
 #include "support/allocation_counter.h"
 #include "support/temp_folder.h"
@@ -121,6 +121,7 @@ public:
             // Every level the field shows around the peak's, so that each look has been seen once.
             const int level = i % kWarmLevels;
             if (auto* monster = monsters.GetMonsterPooling(director.monster, level)) {
+                monster->field = director.field;
                 monster->Init(level, {}, i == 0 ? game::playfield::MonsterType::Boss : game::playfield::MonsterType::Monster);
                 monsters.ReturnPool(monster->gameObject(), 0);
             }
@@ -166,7 +167,10 @@ public:
         for (int i = 0; i < kBoosters; ++i) {
             const auto kind = static_cast<game::rules::BoosterType>(i);
             const Vector2 top = camera->TopPoints()[static_cast<std::size_t>(i) % camera->TopPoints().size()];
-            if (auto* booster = boosters->GetBoosterPooling(kind, top)) booster->Init(top, 0, player.level);
+            if (auto* booster = boosters->GetBoosterPooling(kind, top)) {
+                booster->field = director.field;
+                booster->Init(top, 0, player.level);
+            }
         }
         HoldDrag(true);
         for (int i = 0; i < kSettleFrames; ++i) {

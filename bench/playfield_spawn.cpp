@@ -16,11 +16,11 @@
 #include "platform/core/object_template.h"
 #include "platform/core/resources.h"
 #include "playfield/boosters/booster.h"
+#include "playfield/boosters/booster_pool.h"
 #include "playfield/monsters/monster.h"
+#include "playfield/monsters/monster_pool.h"
 #include "playfield/player/player.h"
-#include "playfield/pools/booster_pool.h"
 #include "playfield/pools/effect_pool.h"
-#include "playfield/pools/monster_pool.h"
 #include "support/allocation_counter.h"
 
 namespace {
@@ -52,6 +52,15 @@ struct Field {
         effects = GameObject::Create("EffectPool")->AddComponent<EffectPool>();
         player = GameObject::Create("Player")->AddComponent<game::playfield::Player>();
         player->level = 5;
+        wiring = {player->RefAs<game::playfield::Player>(), nullptr, nullptr, monsters->RefAs<MonsterPool>(),
+                  boosters->RefAs<BoosterPool>(), effects->RefAs<EffectPool>()};
+    }
+
+    // A monster or booster from its pool, wired as the director wires what it places.
+    template <class Thing>
+    Thing* Placed(Thing* thing) {
+        thing->field = wiring;
+        return thing;
     }
 
     // One spawn of `what` given back at once, and the frame that takes it back.
@@ -67,6 +76,7 @@ struct Field {
     BoosterPool* boosters = nullptr;
     EffectPool* effects = nullptr;
     game::playfield::Player* player = nullptr;
+    game::playfield::PlayField wiring;
 };
 
 template <class Spawn>
@@ -102,7 +112,8 @@ void BM_ActivationFloor(benchmark::State& state) {
 void BM_WarmMonsterSpawn(benchmark::State& state) {
     int level = 0;
     RunSpawns(state, [&level](Field& field) {
-        Monster* monster = field.monsters->GetMonsterPooling(field.monsterTemplate, level, kSidePoint);
+        Monster* monster =
+            field.Placed(field.monsters->GetMonsterPooling(field.monsterTemplate, level, kSidePoint));
         monster->Init(level, kSidePoint, MonsterType::Monster, 2);
         monster->Die();
         level = (level + 1) % 9;  // skins and labels of several levels, as a run shows them
@@ -118,7 +129,8 @@ void BM_WarmKillEffect(benchmark::State& state) {
 
 void BM_WarmBoosterSpawn(benchmark::State& state) {
     RunSpawns(state, [](Field& field) {
-        Booster* booster = field.boosters->GetBoosterPooling(BoosterType::LifeBooster, kTopPoint);
+        Booster* booster =
+            field.Placed(field.boosters->GetBoosterPooling(BoosterType::LifeBooster, kTopPoint));
         booster->Init(kTopPoint, 0, 0);
         booster->DeActive();
     });
@@ -128,7 +140,8 @@ void BM_MonsterInitOnly(benchmark::State& state) {
     Monster* monster = nullptr;
     int level = 0;
     RunSpawns(state, [&](Field& field) {
-        if (!monster) monster = field.monsters->GetMonsterPooling(field.monsterTemplate, 0, kSidePoint);
+        if (!monster)
+            monster = field.Placed(field.monsters->GetMonsterPooling(field.monsterTemplate, 0, kSidePoint));
         monster->Init(level, kSidePoint, MonsterType::Monster, 2);
         level = (level + 1) % 9;
     });

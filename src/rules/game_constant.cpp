@@ -51,6 +51,19 @@ int GameConstant::GetTotalSkinIndex(int level) {
     return totalSkin * ((level - 1) / totalSkin);
 }
 
+int GameConstant::GetSkinNumber(int level) {
+    const int displayLevel = level + 1;
+    return displayLevel - GetTotalSkinIndex(displayLevel);
+}
+
+std::string GameConstant::SkinOfNumber(int number) {
+    return std::string(skinNamePrefix) + std::to_string(number);
+}
+
+std::string GameConstant::GetSkin(int level) {
+    return SkinOfNumber(GetSkinNumber(level));
+}
+
 std::string_view GameConstant::SkinPrefix(int skinIndex) {
     if (skinIndex < 0 || skinIndex >= totalSkin) return kFallbackPrefix;
     return kSkinPrefixes[static_cast<std::size_t>(skinIndex)];
@@ -65,8 +78,7 @@ std::string GameConstant::GetSkinBoss(int level, std::string_view state) {
 }
 
 std::shared_ptr<platform::Sprite> GameConstant::GetAvatarPlayer(int level) {
-    const int avatar = level > totalSkin ? level - GetTotalSkinIndex(level) : level;
-    return framework::LoadResourceController::GetAvatarPlayerIcon(avatar);
+    return framework::LoadResourceController::GetAvatarPlayerIcon(GetSkinNumber(level - 1));
 }
 
 bool GameConstant::IsOutSideCamera(const platform::GameObject& obj) {

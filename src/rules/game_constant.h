@@ -26,12 +26,14 @@ public:
     // Display levels among which the start popup draws the head start it offers.
     static constexpr std::array<int, 5> levelStartAds{2, 3, 4, 5, 6};
     static constexpr int totalSkin = 30;  // distinct creature looks; they repeat with this period
+    static constexpr std::string_view skinNamePrefix = "lv";  // a look's skeleton skin: prefix + number
     static constexpr std::array<int, 6> skinBossIndex{11, 13, 22, 24, 28, 30};  // skin numbers a boss wears
     static constexpr int lifeBooster = 1;  // lives a life booster restores
     static constexpr bool isLock = false;
     static constexpr int expBooster = 20;
     static constexpr float distanceZoomCamera = 0.75f;
-    // How far below the bottom edge of the view an object counts as gone, in world units.
+    // How far beyond the edge of the view an object counts as gone, in world units: a booster below
+    // the bottom edge, a monster past the side edge it heads for.
     static constexpr float outsideCameraMargin = 1.25f;
 
     // Experience for eating a monster of 0-based `level`: 5 x level + 5.
@@ -45,6 +47,13 @@ public:
     static int GetCurrentCoinBoost(int level);
     // The skin-cycle offset: 0 up to 30, then 30 x floor((level - 1) / 30).
     static int GetTotalSkinIndex(int level);
+    // The skin number, 1 to 30, that the creature wears at 0-based `level`: the one rule by which the
+    // creature, the monsters, every portrait and the avatar icons choose a look.
+    static int GetSkinNumber(int level);
+    // The skeleton skin of skin number `number`: "lv" followed by the number ("lv7").
+    static std::string SkinOfNumber(int number);
+    // The skeleton skin the creature wears at 0-based `level`.
+    static std::string GetSkin(int level);
     // The creature's animation at 0-based `level`: its skin's prefix followed by `state` ("toilet_idle").
     static std::string GetSkinName(int level, std::string_view state);
     // A boss's animation for skin number `level` (1 to 30; any other gives the prefix "toilet_").

@@ -1,7 +1,8 @@
 #pragma once
 // The play field's things as a run holds them: the service controller over fake services (so that
 // analytics and rewarded advertisements can be watched), the art and the templates at their paths,
-// the three pools and a creature, each made the way the scene makes them.
+// the three pools and a creature, each made the way the scene makes them, and the field that wires
+// them (with neither a director nor a camera controller), which Place hands to a monster or booster.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +14,10 @@
 #include "platform/core/object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/resources.h"
+#include "playfield/boosters/booster_pool.h"
+#include "playfield/monsters/monster_pool.h"
 #include "playfield/player/player.h"
-#include "playfield/pools/booster_pool.h"
 #include "playfield/pools/effect_pool.h"
-#include "playfield/pools/monster_pool.h"
 #include "services/service_scene.h"
 
 namespace playfield_test {
@@ -40,6 +41,19 @@ protected:
                 content::scenes::BoosterTemplatePath(static_cast<game::rules::BoosterType>(i)));
         effectPool = platform::GameObject::Create("EffectPool")->AddComponent<game::playfield::EffectPool>();
         player = platform::GameObject::Create("Player")->AddComponent<game::playfield::Player>();
+        field.player = player->RefAs<game::playfield::Player>();
+        field.monsterPool = monsterPool->RefAs<game::playfield::MonsterPool>();
+        field.boosterPool = boosterPool->RefAs<game::playfield::BoosterPool>();
+        field.effectPool = effectPool->RefAs<game::playfield::EffectPool>();
+        player->field = field;
+    }
+
+    // `thing` as the director places it: wired to the field.
+    template <class Thing>
+    Thing* Place(Thing* thing) {
+        EXPECT_NE(thing, nullptr);
+        if (thing) thing->field = field;
+        return thing;
     }
 
     // Analytics events of that name sent so far.
@@ -56,6 +70,7 @@ protected:
     game::playfield::BoosterPool* boosterPool = nullptr;
     game::playfield::EffectPool* effectPool = nullptr;
     game::playfield::Player* player = nullptr;
+    game::playfield::PlayField field;
 };
 
 }  // namespace playfield_test

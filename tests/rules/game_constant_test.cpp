@@ -102,6 +102,19 @@ TEST(GameConstant, SkinAndBossAnimationNames) {
     }
 }
 
+TEST(GameConstant, SkinNumbersRunFromOneToThirtyAndRepeat) {
+    struct Case {
+        int level;  // 0-based
+        int number;
+    };
+    const std::vector<Case> cases{{0, 1}, {5, 6}, {29, 30}, {30, 1}, {31, 2}, {59, 30}, {60, 1}, {61, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(GameConstant::GetSkinNumber(c.level), c.number);
+        EXPECT_EQ(GameConstant::GetSkin(c.level), "lv" + std::to_string(c.number));
+    }
+}
+
 TEST(GameConstant, AvatarNumbersRepeatAfterThirty) {
     platform::Resources::ClearRegistrations();
     std::map<int, std::shared_ptr<platform::Sprite>> avatars;

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/math.h"
+#include "rules/game_constant.h"
 
 namespace content::art {
 
@@ -80,7 +81,7 @@ class CreatureLooks {
 public:
     CreatureLooks() = delete;
 
-    static constexpr int kSkins = 30;
+    static constexpr int kSkins = game::rules::GameConstant::totalSkin;
 
     // The family of an animation-name prefix ("man_"); the bowl family for any other.
     static CreatureFamily FamilyOfPrefix(std::string_view prefix);

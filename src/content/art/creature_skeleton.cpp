@@ -21,7 +21,7 @@ using platform::SkeletonPose;
 using platform::Sprite;
 
 constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180;
-constexpr std::string_view kSkinPrefix = "lv";
+constexpr std::string_view kSkinPrefix = game::rules::GameConstant::skinNamePrefix;
 
 // A rendered part: its sprite and where the sprite's centre sits in the setup pose.
 struct PartSprite {
@@ -151,7 +151,7 @@ PortraitFrame FrameOf(const CreatureLook& look) {
 std::set<std::string> CreatureSkeleton::SkinNames() {
     std::set<std::string> names;
     for (int skin = 1; skin <= CreatureLooks::kSkins; ++skin)
-        names.insert(std::string(kSkinPrefix) + std::to_string(skin));
+        names.insert(game::rules::GameConstant::SkinOfNumber(skin));
     return names;
 }
 

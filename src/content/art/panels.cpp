@@ -1,10 +1,12 @@
 #include "content/art/panels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "content/art/cartoon.h"
 #include "content/art/lettering.h"
+#include "ui/popups/multiplier_zones.h"
 
 namespace content::art {
 namespace {
@@ -53,6 +55,20 @@ LetterLook ZoneLetters() {
     return look;
 }
 
+// The multiplier bar's colour for a zone: the higher the multiplier, the warmer.
+Color ZoneColor(int multiplier) {
+    switch (multiplier) {
+        case 5:
+            return kMagenta;
+        case 4:
+            return kOrange;
+        case 3:
+            return kGreen;
+        default:
+            return kBlue;
+    }
+}
+
 // A raised button: a darker lip below the face, then the shaded face with its gloss.
 void DrawRaised(ArtCanvas& canvas, const Shape& face, const Shape& lip, Color color) {
     Style lipStyle;
@@ -69,7 +85,7 @@ void DrawRaised(ArtCanvas& canvas, const Shape& face, const Shape& lip, Color co
 }  // namespace
 
 std::shared_ptr<Image> Panels::Popup() {
-    constexpr int kW = 900, kH = 1150;
+    constexpr int kW = kPopup.width, kH = kPopup.height;
     auto image = NewImage(kW, kH);
     ArtCanvas canvas(*image);
     DrawFramedPanel(canvas, Inset(kW, kH, 14, kDrop), 60, 30, kViolet, Color::Hex(0xFFF9EE),
@@ -78,7 +94,7 @@ std::shared_ptr<Image> Panels::Popup() {
 }
 
 std::shared_ptr<Image> Panels::Header() {
-    constexpr int kW = 800, kH = 180;
+    constexpr int kW = kHeader.width, kH = kHeader.height;
     auto image = NewImage(kW, kH);
     ArtCanvas canvas(*image);
     // Folded ends behind the band.
@@ -304,41 +320,28 @@ std::shared_ptr<Image> Panels::BarFill(Size size, Color color) {
 }
 
 std::shared_ptr<Image> Panels::MultiplierBar() {
-    constexpr int kW = 800, kH = 130;
+    constexpr int kW = kMultiplierBar.width, kH = kMultiplierBar.height;
     auto image = NewImage(kW, kH);
     ArtCanvas canvas(*image);
     const float c = kW / 2.0f;
     const Rect box{6, 20, kW - 12.0f, 96};
     const Shape bar = Shape::RoundedRect(box, 30);
     canvas.FillOffset(bar, kThinOutline + 1, 0, kInk);
-    struct Zone {
-        float from, to;
-        int multiplier;
-        Color color;
-    };
-    const Zone zones[] = {{-c, -kZoneEdge3, 2, kBlue},
-                          {-kZoneEdge3, -kZoneEdge4, 3, kGreen},
-                          {-kZoneEdge4, -kZoneEdge5, 4, kOrange},
-                          {-kZoneEdge5, kZoneEdge5, 5, kMagenta},
-                          {kZoneEdge5, kZoneEdge4, 4, kOrange},
-                          {kZoneEdge4, kZoneEdge3, 3, kGreen},
-                          {kZoneEdge3, c, 2, kBlue}};
-    for (const Zone& zone : zones) {
-        const Rect area{c + zone.from, box.y, zone.to - zone.from, box.height};
-        canvas.FillClipped(Shape::Polygon(Corners(area)), bar, Shaded(zone.color, box));
-        if (zone.from > -c)
-            canvas.Fill(Shape::Line({c + zone.from, box.y}, {c + zone.from, box.y + box.height}, 4), kInk);
+    for (const game::ui::MultiplierZone& zone : game::ui::MultiplierZones::kZones) {
+        const float from = std::max(zone.from, -c), to = std::min(zone.to, c);
+        const Rect area{c + from, box.y, to - from, box.height};
+        canvas.FillClipped(Shape::Polygon(Corners(area)), bar, Shaded(ZoneColor(zone.multiplier), box));
+        if (from > -c) canvas.Fill(Shape::Line({c + from, box.y}, {c + from, box.y + box.height}, 4), kInk);
         const std::string label = "X" + std::to_string(zone.multiplier);
         const float height = zone.multiplier == 5 ? 34.0f : 40.0f;
-        Lettering::Draw(canvas, label, {c + (zone.from + zone.to) / 2, box.y + box.height / 2}, height,
-                        ZoneLetters());
+        Lettering::Draw(canvas, label, {c + (from + to) / 2, box.y + box.height / 2}, height, ZoneLetters());
     }
     DrawGloss(canvas, bar, 0.3f);
     return image;
 }
 
 std::shared_ptr<Image> Panels::MultiplierArrow() {
-    constexpr int kW = 80, kH = 100;
+    constexpr int kW = kMultiplierArrow.width, kH = kMultiplierArrow.height;
     auto image = NewImage(kW, kH);
     ArtCanvas canvas(*image);
     const Shape arrow = Shape::Polygon({{10, 10}, {70, 10}, {70, 46}, {40, 92}, {10, 46}});

@@ -19,14 +19,19 @@ public:
 
     struct Size {
         int width, height;
+        // The size in canvas units of a rectangle that shows the image at its own pixels.
+        constexpr platform::Vector2 AsVector() const {
+            return {static_cast<float>(width), static_cast<float>(height)};
+        }
     };
+    static constexpr Size kPopup{900, 1150};
+    static constexpr Size kHeader{800, 180};
+    static constexpr Size kMultiplierBar{800, 130};
+    static constexpr Size kMultiplierArrow{80, 100};
     static constexpr Size kExpBar{720, 64};
     static constexpr Size kLoadingBar{800, 72};
     static constexpr Size kGauge{320, 44};
     static constexpr Size kLifeBar{150, 26};
-
-    // Multiplier zone edges of the result popup, in pixels from the bar's centre.
-    static constexpr float kZoneEdge5 = 40, kZoneEdge4 = 133, kZoneEdge3 = 247;
 
     static std::shared_ptr<platform::Image> Popup();
     static std::shared_ptr<platform::Image> Header();
@@ -50,6 +55,7 @@ public:
     // A bar's back (a dark well) and its fill.
     static std::shared_ptr<platform::Image> BarBack(Size size);
     static std::shared_ptr<platform::Image> BarFill(Size size, Color color);
+    // The result popup's game::ui::MultiplierZones, at one pixel a canvas unit.
     static std::shared_ptr<platform::Image> MultiplierBar();
     static std::shared_ptr<platform::Image> MultiplierArrow();
 };

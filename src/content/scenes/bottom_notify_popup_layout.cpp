@@ -13,7 +13,6 @@ namespace {
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 // Near the bottom edge, below the screens' and popups' buttons.
 constexpr RectLayout kPanelLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 170}, {900, 130}};
 constexpr RectLayout kTextLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-50, 0}};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/art_paths.h"
+#include "content/art/panels.h"
 #include "content/scenes/popup_kit.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/core/object.h"
@@ -23,19 +24,14 @@ using art::ArtPaths;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-constexpr RectLayout Centered(Vector2 at, Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size};
-}
-
-constexpr RectLayout kPanelLayout = Centered({0, 40}, {900, 1150});
-constexpr RectLayout kHeaderLayout = Centered({0, 560}, {800, 180});
+constexpr RectLayout kPanelLayout = Centred({0, 40}, art::Panels::kPopup.AsVector());
+constexpr RectLayout kHeaderLayout = Centred({0, 560}, art::Panels::kHeader.AsVector());
 constexpr RectLayout kTitleLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 16}, {-80, 0}};
-constexpr RectLayout kHintLayout = Centered({0, 380}, {780, 110});
-constexpr RectLayout kRaysLayout = Centered({0, 90}, {620, 620});
-constexpr RectLayout kAvatarLayout = Centered({0, 90}, {430, 430});
-constexpr RectLayout kLevelLayout = Centered({0, -200}, {600, 130});
-constexpr RectLayout kTryLayout = Centered({0, -370}, {600, 170});
+constexpr RectLayout kHintLayout = Centred({0, 380}, {780, 110});
+constexpr RectLayout kRaysLayout = Centred({0, 90}, {620, 620});
+constexpr RectLayout kAvatarLayout = Centred({0, 90}, {430, 430});
+constexpr RectLayout kLevelLayout = Centred({0, -200}, {600, 130});
+constexpr RectLayout kTryLayout = Centred({0, -370}, {600, 170});
 constexpr RectLayout kTryCaptionLayout{
     {0, 0}, {1, 1}, {0.5f, 0.5f}, {75, 0}, {-190, 0}};  // right of the icon
 constexpr RectLayout kTryIconLayout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {36, 0}, {104, 104}};

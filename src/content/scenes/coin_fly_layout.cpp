@@ -19,7 +19,6 @@ using platform::GameObject;
 using platform::ui::RectLayout;
 using platform::ui::RectTransform;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr RectLayout kIconLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {84, 84}};
 // Enough for the result popup's and the share card's ten coins without growing during play.
 constexpr int kPlacedIcons = 10;

@@ -36,7 +36,6 @@ constexpr Vector2 kTopRight{1, 1};
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kBottom{0.5f, 0};
 constexpr Vector2 kLeft{0, 0.5f};
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, kCentre, {0, 0}, {0, 0}};
 
 // ---- The top: pause, coins ----
 constexpr RectLayout kPauseLayout{kTopLeft, kTopLeft, kTopLeft, {36, -44}, {130, 130}};

@@ -14,13 +14,14 @@
 #include "content/scenes/setting_popup_layout.h"
 #include "content/scenes/share_popup_scene.h"
 #include "framework/scene_name.h"
+#include "playfield/boosters/booster_pool.h"
 #include "playfield/camera_controller.h"
 #include "playfield/director/gameplay_controller.h"
+#include "playfield/monsters/monster_pool.h"
+#include "playfield/play_field.h"
 #include "playfield/player/life_bar.h"
 #include "playfield/player/player.h"
-#include "playfield/pools/booster_pool.h"
 #include "playfield/pools/effect_pool.h"
-#include "playfield/pools/monster_pool.h"
 #include "platform/render/camera.h"
 #include "platform/core/object.h"
 #include "platform/core/object_template.h"
@@ -43,6 +44,13 @@
 namespace content::scenes {
 namespace {
 using art::ArtPaths;
+using game::playfield::BoosterPool;
+using game::playfield::CameraController;
+using game::playfield::EffectPool;
+using game::playfield::GameplayController;
+using game::playfield::MonsterPool;
+using game::playfield::PlayField;
+using game::playfield::Player;
 using game::rules::BoosterRate;
 using game::rules::BoosterType;
 using namespace platform;
@@ -84,8 +92,6 @@ constexpr ui::RectLayout kTutorialBubbleLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f
 constexpr ui::RectLayout kTutorialTextLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
 constexpr ui::RectLayout kTutorialHandLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {40, -560}, {220, 260}};
 constexpr float kTutorialFontSize = 56;
-constexpr Color kTutorialTextColor = Color::Hex(0x2B2540);  // dark on the white bubble
-constexpr ui::RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 GameObject* Child(const char* name, GameObject* parent, Vector3 localPosition = {}, float scale = 1) {
     GameObject* child = GameObject::Create(name, parent);
@@ -115,32 +121,36 @@ SpriteRenderer* BuildBackground() {
     return AddSprite(object, ArtPaths::playFieldBackground, kBackgroundSorting);
 }
 
-void BuildCameraController(SpriteRenderer* rink) {
-    auto* controller = GameObject::Create("CameraController")->AddComponent<game::playfield::CameraController>();
+CameraController* BuildCameraController(SpriteRenderer* rink) {
+    auto* controller = GameObject::Create("CameraController")->AddComponent<CameraController>();
     controller->rink = rink->RefAs<SpriteRenderer>();
     if (Camera* camera = Camera::main()) controller->MainCamera = camera->RefAs<Camera>();
+    return controller;
 }
 
-void BuildPools() {
+// The three pools, filled into the run's field.
+void BuildPools(PlayField& field) {
     GameObject* pools = GameObject::Create("Pools");
-    Child("MonsterPool", pools)->AddComponent<game::playfield::MonsterPool>();
-    auto* boosters = Child("BoosterPool", pools)->AddComponent<game::playfield::BoosterPool>();
-    for (std::size_t kind = 0; kind < game::playfield::BoosterPool::kTemplateCount; ++kind)
+    field.monsterPool = Child("MonsterPool", pools)->AddComponent<MonsterPool>()->RefAs<MonsterPool>();
+    auto* boosters = Child("BoosterPool", pools)->AddComponent<BoosterPool>();
+    for (std::size_t kind = 0; kind < BoosterPool::kTemplateCount; ++kind)
         boosters->boosters[kind] =
             Resources::Load<ObjectTemplate>(BoosterTemplatePath(static_cast<BoosterType>(kind)));
-    Child("EffectPool", pools)->AddComponent<game::playfield::EffectPool>();
+    field.boosterPool = boosters->RefAs<BoosterPool>();
+    field.effectPool = Child("EffectPool", pools)->AddComponent<EffectPool>()->RefAs<EffectPool>();
 }
 
-void BuildDirector(SpriteRenderer* background) {
-    auto* director = GameObject::Create("GameplayController")->AddComponent<game::playfield::GameplayController>();
+GameplayController* BuildDirector(SpriteRenderer* background) {
+    auto* director = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
     director->monster = Resources::Load<ObjectTemplate>(MonsterTemplatePath());
     director->mapBackground = background;
     director->maps = {background->sprite};
     director->savePackage = kSavePackage;
     director->fightingPackage = kFightingPackage;
+    return director;
 }
 
-void BuildLevelLabel(game::playfield::Player& player, GameObject* root) {
+void BuildLevelLabel(Player& player, GameObject* root) {
     GameObject* label = Child("Level", root, kLabelPosition);
     auto* text = Child("Text", label)->AddComponent<TextRenderer>();
     art::LevelLabelStyle::ApplyTo(*text);
@@ -149,7 +159,7 @@ void BuildLevelLabel(game::playfield::Player& player, GameObject* root) {
     player.txtLevel = text;
 }
 
-void BuildLifeBar(game::playfield::Player& player, GameObject* root) {
+void BuildLifeBar(Player& player, GameObject* root) {
     GameObject* bar = Child("LifeBar", root, kLifeBarPosition);
     AddSprite(bar, ArtPaths::lifeBarBack, kLevelLabelSorting);
     GameObject* fill = Child("Fill", bar);
@@ -165,9 +175,9 @@ void BuildLifeBar(game::playfield::Player& player, GameObject* root) {
     player.lifeBackupIcon = backup;
 }
 
-void BuildPlayer() {
+Player* BuildPlayer() {
     GameObject* root = GameObject::Create("Player");
-    auto* player = root->AddComponent<game::playfield::Player>();
+    auto* player = root->AddComponent<Player>();
     root->AddComponent<Rigidbody2D>();
     auto* collider = root->AddComponent<CapsuleCollider2D>();
     collider->size = kCreatureColliderSize;
@@ -175,7 +185,7 @@ void BuildPlayer() {
     GameObject* body = Child("Body", root);
     auto* view = body->AddComponent<SkeletonAnimation>();
     view->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);
-    view->SetSkin("lv1");
+    view->SetSkin(game::rules::GameConstant::GetSkin(0));
     view->SetAnimation(0, game::rules::GameConstant::GetSkinName(0, "idle"), true);
     player->skeletonAnimation = view;
 
@@ -197,6 +207,7 @@ void BuildPlayer() {
 
     BuildLevelLabel(*player, root);
     BuildLifeBar(*player, root);
+    return player;
 }
 
 void BuildTutorial() {
@@ -209,20 +220,20 @@ void BuildTutorial() {
     ui::UIText* text =
         MakeLabel("Text", &bubble->gameObject(), "Drag to move", kTutorialFontSize, kTutorialTextLayout);
     text->bold = true;
-    text->color = kTutorialTextColor;
+    text->color = kPanelInk;
     MakeImage("Hand", hint, ArtPaths::tutorialHand, kTutorialHandLayout)->raycastTarget = false;
     hint->SetActive(false);
     tutorial->tutorial = hint;
 }
 
 // The popups freeze the creature's drag while they are open.
-void InstallPlayerMovementSwitch() {
-    game::ui::PopupBase::SetPlayerMovementSwitch([](bool canMove) {
-        if (auto* player = game::playfield::Player::instance.Get()) player->control.isCanMove = canMove;
+void InstallPlayerMovementSwitch(Player& player) {
+    game::ui::PopupBase::SetPlayerMovementSwitch([creature = player.RefAs<Player>()](bool canMove) {
+        if (creature) creature->control.isCanMove = canMove;
     });
 }
 
-void BuildInterface() {
+void BuildInterface(Player& player) {
     ui::Canvas* hud = MakeScreenCanvas("HUD", nullptr, kHudCanvasSorting);
     const HudFlyTargets flyTargets = BuildGameplayHud(hud->gameObject());
     BuildTutorial();
@@ -237,16 +248,22 @@ void BuildInterface() {
     BuildSettingPopup(popupLayer, true);
     ui::Canvas* coinFly = MakeScreenCanvas("CoinFly", nullptr, kCoinFlyCanvasSorting);
     BuildCoinFly(coinFly->gameObject(), flyTargets);
-    InstallPlayerMovementSwitch();
+    InstallPlayerMovementSwitch(player);
 }
 
 void BuildGameplay() {
     SpriteRenderer* background = BuildBackground();
-    BuildCameraController(background);
-    BuildPools();
-    BuildDirector(background);
-    BuildPlayer();
-    BuildInterface();
+    PlayField field;
+    field.camera = BuildCameraController(background)->RefAs<CameraController>();
+    BuildPools(field);
+    GameplayController* director = BuildDirector(background);
+    field.director = director->RefAs<GameplayController>();
+    Player* player = BuildPlayer();
+    field.player = player->RefAs<Player>();
+    // The run's components meet here: each reaches the others through the field from now on.
+    director->field = field;
+    player->field = field;
+    BuildInterface(*player);
 }
 
 }  // namespace

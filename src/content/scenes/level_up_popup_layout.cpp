@@ -25,22 +25,16 @@ using game::ui::LevelUpOptionView;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-constexpr RectLayout At(Vector2 position, Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
-}
-
 constexpr Color kDimColor{1, 1, 1, 0.8f};
-constexpr Color kInkColor = Color::Hex(0x2B2540);    // dark text on the light panels
 constexpr Color kOfferColor = Color::Hex(0xE0457B);  // the offered level stands out
 constexpr Color kTitleColor = Color::White();
 constexpr Color kRaysColor{1, 0.92f, 0.55f, 0.6f};
 
 // The panel and its ribbon, a little larger than their art's own pixels, kept in proportion.
-constexpr RectLayout kPanelLayout = At({0, 10}, {940, 1201});
-constexpr RectLayout kHeaderLayout = At({0, 580}, {840, 189});
-constexpr RectLayout kTitleLayout = At({0, 12}, {760, 120});  // on the ribbon
-constexpr RectLayout kSubtitleLayout = At({0, 410}, {820, 80});
+constexpr RectLayout kPanelLayout = Centred({0, 10}, {940, 1201});
+constexpr RectLayout kHeaderLayout = Centred({0, 580}, {840, 189});
+constexpr RectLayout kTitleLayout = Centred({0, 12}, {760, 120});  // on the ribbon
+constexpr RectLayout kSubtitleLayout = Centred({0, 410}, {820, 80});
 constexpr float kTitleFontSize = 88;
 constexpr float kSubtitleFontSize = 52;
 
@@ -48,21 +42,21 @@ constexpr float kSubtitleFontSize = 52;
 constexpr Vector2 kCardSize{410, 578};
 constexpr float kCardOffsetX = 220;
 constexpr float kCardY = -40;
-constexpr RectLayout kCurrentLevelLayout = At({-125, 226}, {150, 70});
-constexpr RectLayout kLevelArrowLayout = At({-35, 226}, {64, 64});
-constexpr RectLayout kOfferLevelLayout = At({85, 226}, {200, 90});
+constexpr RectLayout kCurrentLevelLayout = Centred({-125, 226}, {150, 70});
+constexpr RectLayout kLevelArrowLayout = Centred({-35, 226}, {64, 64});
+constexpr RectLayout kOfferLevelLayout = Centred({85, 226}, {200, 90});
 constexpr float kCurrentLevelFontSize = 48;
 constexpr float kOfferLevelFontSize = 70;
-constexpr RectLayout kRaysLayout = At({0, 40}, {380, 380});
-constexpr RectLayout kPortraitLayout = At({0, 40}, {300, 300});
+constexpr RectLayout kRaysLayout = Centred({0, 40}, {380, 380});
+constexpr RectLayout kPortraitLayout = Centred({0, 40}, {300, 300});
 // The booster icon keeps its sprite's own size (200 pixels), drawn smaller through its slot's scale.
-constexpr RectLayout kBoosterSlotLayout = At({122, -78}, {200, 200});
+constexpr RectLayout kBoosterSlotLayout = Centred({122, -78}, {200, 200});
 constexpr float kBoosterSlotScale = 0.6f;
-constexpr RectLayout kBoosterGlowLayout = At({0, 0}, {300, 300});
-constexpr RectLayout kBuyButtonLayout = At({0, -206}, {340, 116});
-constexpr RectLayout kBuyIconLayout = At({-104, 4}, {84, 84});
-constexpr RectLayout kAdIconLayout = At({-100, 4}, {116, 116});
-constexpr RectLayout kBuyCaptionLayout = At({50, 4}, {200, 100});
+constexpr RectLayout kBoosterGlowLayout = Centred({0, 0}, {300, 300});
+constexpr RectLayout kBuyButtonLayout = Centred({0, -206}, {340, 116});
+constexpr RectLayout kBuyIconLayout = Centred({-104, 4}, {84, 84});
+constexpr RectLayout kAdIconLayout = Centred({-100, 4}, {116, 116});
+constexpr RectLayout kBuyCaptionLayout = Centred({50, 4}, {200, 100});
 constexpr float kBuyFontSize = 60;
 constexpr const char* kAdCaption = "FREE";
 
@@ -87,7 +81,7 @@ Button* MakePressableButton(std::string_view name, GameObject* parent, std::stri
 }
 
 LevelUpOptionView* BuildCard(const std::string& name, GameObject* content, float x, bool paidWithCoins) {
-    UIImage* panel = MakeImage(name, content, ArtPaths::cardPanel, At({x, kCardY}, kCardSize));
+    UIImage* panel = MakeImage(name, content, ArtPaths::cardPanel, Centred({x, kCardY}, kCardSize));
     panel->preserveAspect = false;
     GameObject* card = &panel->gameObject();
     auto* view = card->AddComponent<LevelUpOptionView>();
@@ -106,9 +100,9 @@ LevelUpOptionView* BuildCard(const std::string& name, GameObject* content, float
     view->avatarCharacter = portrait->RefAs<SkeletonGraphic>();
 
     view->txtCurrentLevel =
-        MakeText("CurrentLevel", card, "lv1", kCurrentLevelFontSize, kCurrentLevelLayout, kInkColor, false)
+        MakeText("CurrentLevel", card, "lv1", kCurrentLevelFontSize, kCurrentLevelLayout, kPanelInk, false)
             ->RefAs<UIText>();
-    MakeImage("Arrow", card, ArtPaths::arrowRight, kLevelArrowLayout)->color = kInkColor;
+    MakeImage("Arrow", card, ArtPaths::arrowRight, kLevelArrowLayout)->color = kPanelInk;
     view->txtBreakThroughLevel =
         MakeText("OfferLevel", card, "lv2", kOfferLevelFontSize, kOfferLevelLayout, kOfferColor, true)
             ->RefAs<UIText>();
@@ -154,7 +148,7 @@ void BuildLevelUpPopup(GameObject& popupLayer) {
     header->preserveAspect = false;
     header->gameObject().AddComponent<game::ui::AnimationUI>();
     MakeText("Title", &header->gameObject(), "LEVEL UP!", kTitleFontSize, kTitleLayout, kTitleColor, true);
-    MakeText("Subtitle", content, "Choose your upgrade", kSubtitleFontSize, kSubtitleLayout, kInkColor,
+    MakeText("Subtitle", content, "Choose your upgrade", kSubtitleFontSize, kSubtitleLayout, kPanelInk,
              false);
 
     popup->optionCoins = BuildCard("CoinsOffer", content, -kCardOffsetX, true)->RefAs<LevelUpOptionView>();

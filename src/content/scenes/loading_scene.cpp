@@ -25,7 +25,6 @@ constexpr float kCaptionFontSize = 56;
 constexpr RectLayout kLogoLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 480}, {860, 420}};
 constexpr RectLayout kCaptionLayout{{0.5f, 0}, {0.5f, 0}, {0, 0.5f}, {-150, 470}, {400, 100}};
 constexpr RectLayout kBarLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 360}, {800, 72}};
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 
 void BuildLoading() {
     Canvas* canvas = MakeScreenCanvas("Loading Canvas", nullptr, 0);

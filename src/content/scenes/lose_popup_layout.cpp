@@ -27,7 +27,6 @@ constexpr RectLayout kAdIconLayout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {85, 6}, 
 constexpr Vector2 kNoThanksPosition{0, -690};
 
 constexpr float kOfferFontSize = 60;
-constexpr Color kInk = Color::Hex(0x3B2A63);  // dark violet on the cream panel
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void BuildLosePopup(GameObject& popupLayer) {
 
     SkeletonGraphic* portrait = MakePortrait(frame.panel, kPortraitLayout);
     UIText* offer = MakeLabel("Offer", frame.panel, "Continue this run?", kOfferFontSize, kOfferLayout);
-    offer->color = kInk;
+    offer->color = kPopupPanelInk;
 
     Button* continueButton =
         MakePopupButton(kLoseContinueButton, frame.panel, "CONTINUE", ArtPaths::greenButton, kContinueLayout);

@@ -31,7 +31,6 @@ using namespace platform::ui;
 constexpr int kScreenSorting = 0;
 constexpr int kPopupSorting = 20;  // the popups opened from home (settings, leaderboard) over the screen
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr RectLayout kLogoLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {860, 420}};
 constexpr RectLayout kCoinPanelLayout{{1, 1}, {1, 1}, {1, 1}, {-40, -60}, {340, 100}};
 constexpr RectLayout kCoinsLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-100, 0}};

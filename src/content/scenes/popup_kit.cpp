@@ -1,6 +1,7 @@
 #include "content/scenes/popup_kit.h"
 
 #include "content/art/art_paths.h"
+#include "content/art/panels.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/core/object.h"
 #include "platform/core/resources.h"
@@ -18,9 +19,9 @@ using art::ArtPaths;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-constexpr Vector2 kPanelSize{900, 1150};
-constexpr RectLayout kRibbonLayout{.anchoredPosition = {0, 560}, .sizeDelta = {800, 180}};
+constexpr Vector2 kPanelSize = art::Panels::kPopup.AsVector();
+constexpr RectLayout kRibbonLayout{.anchoredPosition = {0, 560},
+                                   .sizeDelta = art::Panels::kHeader.AsVector()};
 constexpr RectLayout kTitleLayout{.anchoredPosition = {0, 14}, .sizeDelta = {640, 100}};
 constexpr float kTitleFontSize = 76;
 constexpr Vector2 kNoThanksSize{440, 130};

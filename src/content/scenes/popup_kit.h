@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/math.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
@@ -17,6 +18,9 @@ class UIText;
 }  // namespace platform::ui
 
 namespace content::scenes {
+
+// The dark violet of text on the frame's cream panel.
+inline constexpr platform::Color kPopupPanelInk = platform::Color::Hex(0x3B2A63);
 
 struct PopupFrame {
     platform::GameObject* content = nullptr;  // the popup's shown part, dim included

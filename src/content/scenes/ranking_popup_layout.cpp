@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/art/art_paths.h"
+#include "content/art/panels.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/core/object.h"
 #include "platform/core/object_template.h"
@@ -55,9 +56,9 @@ constexpr float kNameFontSize = 42;
 constexpr float kScoreFontSize = 44;
 constexpr int kConfettiCount = 28;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr RectLayout kPanelLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {1000, 1240}};
-constexpr RectLayout kHeaderLayout{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {800, 180}};
+constexpr RectLayout kHeaderLayout{
+    {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, art::Panels::kHeader.AsVector()};
 constexpr RectLayout kTitleLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 16}, {-120, -40}};
 constexpr RectLayout kCloseLayout{{1, 1}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {150, 150}};
 constexpr RectLayout kPickerLayout{{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -120}, {kRankingListWidth, 110}};

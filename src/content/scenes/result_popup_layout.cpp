@@ -1,6 +1,7 @@
 #include "content/scenes/result_popup_layout.h"
 
 #include "content/art/art_paths.h"
+#include "content/art/panels.h"
 #include "content/scenes/popup_kit.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/core/object.h"
@@ -27,11 +28,12 @@ constexpr RectLayout kComboIconLayout{.anchoredPosition = {-150, 110}, .sizeDelt
 constexpr RectLayout kComboLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-90, 110}, {320, 90}};
 constexpr RectLayout kCoinIconLayout{.anchoredPosition = {-150, 10}, .sizeDelta = {100, 100}};
 constexpr RectLayout kCoinLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {-90, 10}, {320, 100}};
-// The bar's zones are drawn for these pixel edges at scale 1, so the pointer's anchored x inside
-// the bar is the x the multiplier reads.
-constexpr RectLayout kBarLayout{.anchoredPosition = {0, -180}, .sizeDelta = {800, 130}};
+// The bar shown at its own pixels, where its zones are drawn a pixel a canvas unit, so the pointer's
+// anchored x inside the bar is the x the multiplier reads.
+constexpr RectLayout kBarLayout{.anchoredPosition = {0, -180},
+                                .sizeDelta = art::Panels::kMultiplierBar.AsVector()};
 constexpr RectLayout kArrowLayout{.anchoredPosition = {-ResultPopup::kArrowReach, 105},
-                                  .sizeDelta = {80, 100}};
+                                  .sizeDelta = art::Panels::kMultiplierArrow.AsVector()};
 constexpr RectLayout kBonusLayout{.anchoredPosition = {0, -380}, .sizeDelta = {560, 170}};
 constexpr RectLayout kBonusAdLayout{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {85, 6}, {100, 100}};
 constexpr RectLayout kBonusLabelLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 6}, {-180, 0}};
@@ -40,13 +42,12 @@ constexpr Vector2 kNoThanksPosition{0, -690};
 
 constexpr float kRowFontSize = 72;
 constexpr float kBonusFontSize = 72;
-constexpr Color kInk = Color::Hex(0x3B2A63);  // dark violet on the cream panel
 
 UIText* MakeRowLabel(const char* name, GameObject* panel, const RectLayout& layout) {
     UIText* label = MakeLabel(name, panel, "", kRowFontSize, layout);
     label->alignment = TextAnchor::MiddleLeft;
     label->bold = true;
-    label->color = kInk;
+    label->color = kPopupPanelInk;
     return label;
 }
 

@@ -14,7 +14,6 @@ namespace {
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr float kCaptionFontSize = 64;
 }  // namespace
 

@@ -22,6 +22,16 @@ class UIText;
 
 namespace content::scenes {
 
+// The dark ink of text on the light panels, cards and bubbles.
+inline constexpr platform::Color kPanelInk = platform::Color::Hex(0x2B2540);
+
+// Stretched over the whole parent.
+inline constexpr platform::ui::RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+// A rectangle of `size` whose centre sits `at` from the middle of its parent.
+constexpr platform::ui::RectLayout Centred(platform::Vector2 at, platform::Vector2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size};
+}
+
 // A canvas covering the camera's view (by default the main camera; the screen without one).
 platform::ui::Canvas* MakeScreenCanvas(const std::string& name, platform::GameObject* parent,
                                        int sortingOrder, platform::Camera* camera = platform::Camera::main());

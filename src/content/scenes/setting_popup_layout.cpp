@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "content/art/art_paths.h"
+#include "content/art/panels.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/core/object.h"
 #include "platform/core/resources.h"
@@ -21,10 +22,10 @@ using art::ArtPaths;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr RectLayout kPanelLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {900, 900}};
 // The ribbon sits across the panel's top edge.
-constexpr RectLayout kHeaderLayout{{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {800, 180}};
+constexpr RectLayout kHeaderLayout{
+    {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, art::Panels::kHeader.AsVector()};
 constexpr RectLayout kTitleLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 14}, {-120, 0}};
 constexpr RectLayout kCloseLayout{{1, 1}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {150, 150}};
 constexpr RectLayout kVersionLayout{{0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {0, 60}};
@@ -41,8 +42,7 @@ constexpr RectLayout kSwitchLayout{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {260
 constexpr float kTitleFontSize = 72;
 constexpr float kNameFontSize = 58;
 constexpr float kVersionFontSize = 40;
-constexpr Color kInk = Color::Hex(0x2B2540);               // dark text on the light panel
-constexpr Color kVersionInk = Color::Hex(0x2B2540, 0.6f);  // quieter than the switches' names
+constexpr Color kVersionInk = kPanelInk.WithAlpha(0.6f);  // quieter than the switches' names
 constexpr Color kTransparent = Color::White().WithAlpha(0);
 
 struct SwitchArt {
@@ -79,7 +79,7 @@ game::ui::ButtonChangeSprite* BuildSwitch(GameObject& panel, const SwitchArt& ar
     UIText* name = MakeLabel("Name", &object, art.caption, kNameFontSize, kNameLayout);
     name->alignment = TextAnchor::MiddleLeft;
     name->bold = true;
-    name->color = kInk;
+    name->color = kPanelInk;
     UIImage* knob = MakeImage("Switch", &object, ArtPaths::switchOnPanel, kSwitchLayout);
     knob->raycastTarget = false;
 

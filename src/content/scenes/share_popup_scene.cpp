@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/art/art_paths.h"
+#include "content/art/panels.h"
 #include "content/scenes/scene_kit.h"
 #include "platform/core/object.h"
 #include "platform/core/resources.h"
@@ -21,19 +22,13 @@ using art::ArtPaths;
 using namespace platform;
 using namespace platform::ui;
 
-constexpr RectLayout kStretched{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-constexpr RectLayout Centred(Vector2 at, Vector2 size) {
-    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size};
-}
-
 constexpr Color kDim = Color::Hex(0x000000, 0.7f);
 constexpr Color kCardInk = Color::Hex(0x3B2A5A);     // dark text on the light card
 constexpr Color kRarityInk = Color::Hex(0x7A4BC2);
-constexpr Color kFieldInk = Color::Hex(0x2B2540);
-constexpr Color kPlaceholderInk = Color::Hex(0x2B2540, 0.45f);
+constexpr Color kPlaceholderInk = kPanelInk.WithAlpha(0.45f);
 
-constexpr RectLayout kPanel = Centred({0, 0}, {900, 1150});
-constexpr RectLayout kHeader = Centred({0, 560}, {800, 180});
+constexpr RectLayout kPanel = Centred({0, 0}, art::Panels::kPopup.AsVector());
+constexpr RectLayout kHeader = Centred({0, 560}, art::Panels::kHeader.AsVector());
 constexpr RectLayout kClose = Centred({390, 500}, {130, 130});
 constexpr RectLayout kLight = Centred({0, 320}, {480, 480});
 constexpr RectLayout kAvatar = Centred({0, 320}, {340, 340});
@@ -63,7 +58,7 @@ InputField* BuildNameField(GameObject* card) {
     back->preserveAspect = false;
     auto* field = back->gameObject().AddComponent<InputField>();
     UIText* text = MakeLabel("Text", &back->gameObject(), "", kNameSize, kNameText);
-    text->color = kFieldInk;
+    text->color = kPanelInk;
     text->richText = false;  // a typed name is shown as typed
     text->wrap = false;
     field->SetTextComponent(text);

@@ -4,8 +4,8 @@
 #include "framework/message_system.h"
 #include "platform/core/object.h"
 #include "platform/time/time.h"
+#include "playfield/boosters/booster_pool.h"
 #include "playfield/player/player.h"
-#include "playfield/pools/booster_pool.h"
 #include "rules/game_constant.h"
 #include "services/master_control.h"
 #include "services/tracking.h"
@@ -19,7 +19,7 @@ void Booster::Init(platform::Vector2 position, int value_, int /*levelPlayer*/) 
 }
 
 void Booster::Update() {
-    const Player* player = Player::instance.Get();
+    const Player* player = field.player.Get();
     if (givenBack_ || (player && player->IsDead())) return;
     transform().Translate({0, -speedMovement * platform::Time::deltaTime(), 0});
     if (rules::GameConstant::IsOutSideCamera(gameObject())) DeActive();
@@ -27,8 +27,8 @@ void Booster::Update() {
 
 void Booster::GiveBack() {
     givenBack_ = true;
-    if (BoosterPool::instance)
-        BoosterPool::instance->ReturnPool(gameObject(), 0);
+    if (BoosterPool* pool = field.boosterPool.Get())
+        pool->ReturnPool(gameObject(), 0);
     else
         gameObject().SetActive(false);
 }

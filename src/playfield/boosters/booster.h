@@ -7,14 +7,16 @@
 // The reward may come long after the touch, when the pool may have handed this object out again as a
 // new booster. So the touch keeps a weak handle and the spawn's serial: the effect goes to the
 // creature if it still exists, and the object goes back to the pool only if it is still the same
-// spawn. The drift runs on scaled time and holds while the creature is dead. Main thread only.
+// spawn. The drift runs on scaled time and holds while the creature is dead. The creature and the
+// pool it goes back to come in `field`, which whoever places it hands over. Main thread only.
 #include <cstdint>
 #include <functional>
 
-#include "playfield/monsters/i_detect_collison.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/ref.h"
+#include "playfield/play_field.h"
+#include "playfield/player/i_detect_collison.h"
 #include "rules/booster_type.h"
 
 namespace platform {
@@ -54,6 +56,9 @@ public:
     // index the coin fly's targets and pictures (0 the coin counter and the coin, 1 the experience
     // bar and its icon). Content wires it, the HUD being a layer above the play field.
     std::function<void(const platform::GameObject& from, int target, int sprite)> rewardFly;
+
+    // ---- Wiring: the run's field, handed over by the spawner ----
+    PlayField field;
 
     // ---- State ----
     int value = 0;  // from the level table; the pick-up always hands over kPickUpValue

@@ -6,10 +6,10 @@
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "playfield/boosters/booster.h"
+#include "playfield/boosters/booster_pool.h"
 #include "playfield/camera_controller.h"
+#include "playfield/monsters/monster_pool.h"
 #include "playfield/player/player.h"
-#include "playfield/pools/booster_pool.h"
-#include "playfield/pools/monster_pool.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/render/sprite_renderer.h"
@@ -22,8 +22,6 @@ namespace game::playfield {
 namespace {
 using rules::GameConstant;
 
-constexpr int kRelativeRow = 4;  // the row read with relative meanings from this display level on
-constexpr int kLastEntryBonusMin = 3, kLastEntryBonusMax = 6;
 constexpr int kWaveOffsetMin = -2, kWaveOffsetMinAtLevel2 = 0, kWaveOffsetMax = 5;
 constexpr int kTopAndBottomBoostMax = 2;
 constexpr int kBottomPointMin = 12, kBottomPointMax = 14;
@@ -67,8 +65,12 @@ void GameplayController::LogOnce(bool& logged, const std::string& message) {
     platform::LogError("{}", message);
 }
 
+void GameplayController::LogNoCamera() {
+    LogOnce(loggedNoCamera_, "GameplayController: no camera controller");
+}
+
 void GameplayController::Update() {
-    const Player* player = Player::instance.Get();
+    const Player* player = field.player.Get();
     if (player && player->IsDead()) return;
     const float delta = platform::Time::deltaTime();
     if (!isSpawnWaveMonster) {
@@ -94,29 +96,14 @@ void GameplayController::Update() {
 }
 
 void GameplayController::SpawnEnemyFollowLevelPlayer() {
-    const Player* player = Player::instance.Get();
+    const Player* player = field.player.Get();
     if (!player) return LogOnce(loggedNoPlayer_, "Player null or Die");
     GeneralEnemy(GetLevelEnemy(player->Level()), false);
 }
 
 int GameplayController::GetLevelEnemy(int levelPlayer) const {
-    return gameLevelDatas ? LevelEnemyForDraw(*gameLevelDatas, levelPlayer, rules::DrawRate()) : 0;
-}
-
-int GameplayController::LevelEnemyForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw) {
-    const int displayLevel = levelPlayer + 1;
-    const rules::LevelData* row = displayLevel < kRelativeRow ? table.GetLevelData(displayLevel) : nullptr;
-    if (!row) {
-        const rules::LevelData* relative = table.GetLevelData(kRelativeRow);
-        if (!relative) return 0;
-        const auto index = rules::PickIndexByRate(relative->enemyRates, draw);
-        if (!index) return 0;
-        if (*index + 1 == relative->enemyRates.size())
-            return displayLevel + platform::Random::Range(kLastEntryBonusMin, kLastEntryBonusMax);
-        return relative->enemyRates[*index].levelEnemy + displayLevel;
-    }
-    const rules::EnemyNormalRate* entry = rules::PickByRate(row->enemyRates, draw);
-    return entry ? entry->levelEnemy - 1 : 0;
+    return gameLevelDatas ? gameLevelDatas->PickEnemyLevel(levelPlayer, rules::DrawRate())
+                          : rules::GameLevelDatas::kNoEnemyChosenLevel;
 }
 
 int GameplayController::GetSpecialMonsterLevel(int playerLevel) {
@@ -127,29 +114,31 @@ int GameplayController::GetSpecialMonsterLevel(int playerLevel) {
 }
 
 void GameplayController::SpawnSpecialMonster() {
-    const Player* player = Player::instance.Get();
+    const Player* player = field.player.Get();
     if (!player) return LogOnce(loggedNoPlayer_, "Player null or Die");
     if (Monster* special = GeneralEnemy(GetSpecialMonsterLevel(player->Level()), true))
         special->UpdateSpeedMovement(kSpecialMonsterSpeed, kSpecialMonsterAnimationScale);
 }
 
 Monster* GameplayController::GeneralEnemy(int level, bool /*isSpecialEnemy*/) {
-    if (!CameraController::instance) {
+    const CameraController* camera = field.camera.Get();
+    if (!camera) {
         LogOnce(loggedNoCamera_, "GameplayController: no camera controller to give spawn points");
         return nullptr;
     }
-    const PointSpawnData point = CameraController::instance->GetRandomPoint();
+    const PointSpawnData point = camera->GetRandomPoint();
     return PlaceMonster(level, point.position, MonsterType::Monster, point.index, true);
 }
 
 Monster* GameplayController::PlaceMonster(int level, platform::Vector2 position, MonsterType type, int sorting,
                                           bool listed) {
-    Monster* placed =
-        MonsterPool::instance ? MonsterPool::instance->GetMonsterPooling(monster, level, position) : nullptr;
+    MonsterPool* pool = field.monsterPool.Get();
+    Monster* placed = pool ? pool->GetMonsterPooling(monster, level, position) : nullptr;
     if (!placed) {
         LogOnce(loggedNoMonster_, "GameplayController: the monster pool gave no monster");
         return nullptr;
     }
+    placed->field = field;
     placed->Init(level, position, type, sorting);
     if (listed) {
         monsterList->push_back(placed);
@@ -159,14 +148,13 @@ Monster* GameplayController::PlaceMonster(int level, platform::Vector2 position,
 }
 
 void GameplayController::SpawnBooster() {
-    const Player* player = Player::instance.Get();
+    const Player* player = field.player.Get();
     if (!player) return LogOnce(loggedNoPlayer_, "Player null or Die");
     if (player->Life() <= kSaveLife && player->LifeBackup() <= 0) {
         const rules::BoosterRate* saving = GetBoosterOnPack(savePackage);
         boosterWaitSpawn = saving ? *saving : rules::BoosterRate{};
     } else if (boosterWaitSpawn.boosterType == rules::BoosterType::None) {
-        const rules::BoosterRate* drawn = GetBooster(player->Level());
-        boosterWaitSpawn = drawn ? *drawn : rules::BoosterRate{};
+        boosterWaitSpawn = GetBooster(player->Level()).value_or(rules::BoosterRate{});
     }
     if (boosterWaitSpawn.boosterType == rules::BoosterType::None) {
         LogOnce(loggedNoBooster_, "GameplayController: no booster drawn from the table or the packages");
@@ -179,26 +167,21 @@ const rules::BoosterRate* GameplayController::GetBoosterOnPack(const std::vector
     return rules::PickByRate(pack, rules::DrawRate());
 }
 
-const rules::BoosterRate* GameplayController::GetBooster(int levelPlayer) const {
-    return gameLevelDatas ? BoosterForDraw(*gameLevelDatas, levelPlayer, rules::DrawRate()) : nullptr;
-}
-
-const rules::BoosterRate* GameplayController::BoosterForDraw(const rules::GameLevelDatas& table, int levelPlayer,
-                                                             int draw) {
-    const int displayLevel = levelPlayer + 1;
-    const rules::LevelData* row = displayLevel < kRelativeRow ? table.GetLevelData(displayLevel) : nullptr;
-    if (!row) row = table.GetLevelData(kRelativeRow);
-    return row ? rules::PickByRate(row->boosterRates, draw) : nullptr;
+std::optional<rules::BoosterRate> GameplayController::GetBooster(int levelPlayer) const {
+    if (!gameLevelDatas) return std::nullopt;
+    return gameLevelDatas->PickBooster(levelPlayer, rules::DrawRate());
 }
 
 void GameplayController::GeneralBooster(const rules::BoosterRate& boosterRate, int levelPlayer) {
     const rules::BoosterRate reserved = boosterRate;
     boosterWaitSpawn = rules::BoosterRate{};
-    if (!CameraController::instance) return LogOnce(loggedNoCamera_, "GameplayController: no camera controller");
-    const platform::Vector2 point = CameraController::instance->GetRandomTopPoint();
-    Booster* booster =
-        BoosterPool::instance ? BoosterPool::instance->GetBoosterPooling(reserved.boosterType, point) : nullptr;
+    const CameraController* camera = field.camera.Get();
+    if (!camera) return LogNoCamera();
+    const platform::Vector2 point = camera->GetRandomTopPoint();
+    BoosterPool* pool = field.boosterPool.Get();
+    Booster* booster = pool ? pool->GetBoosterPooling(reserved.boosterType, point) : nullptr;
     if (!booster) return LogOnce(loggedNoBooster_, "GameplayController: the booster pool gave no booster");
+    booster->field = field;
     booster->Init(point, reserved.value, levelPlayer);
 }
 
@@ -228,37 +211,46 @@ platform::Routine GameplayController::DelaySpawnEnemyInWave(int playerLevel) {
 }
 
 void GameplayController::SpawnMonsterInWave(int playerLevel, const std::array<int, 6>& set) {
-    if (!CameraController::instance) return LogOnce(loggedNoCamera_, "GameplayController: no camera controller");
-    const auto& points = CameraController::instance->Points();
+    const CameraController* camera = field.camera.Get();
+    if (!camera) return LogNoCamera();
+    const auto& points = camera->Points();
     const int count = std::min<int>((static_cast<int>(points.size()) - kReservedSidePoints) / 2, set.size());
     const int lowest = playerLevel == 2 ? kWaveOffsetMinAtLevel2 : kWaveOffsetMin;
     for (int i = 0; i < count; ++i) {
         const int level = playerLevel + platform::Random::Range(lowest, kWaveOffsetMax);
-        PlaceMonster(level, CameraController::instance->GetPointId(set[i]), MonsterType::Monster, 0, true);
+        PlaceMonster(level, camera->GetPointId(set[i]), MonsterType::Monster, 0, true);
     }
 }
 
 void GameplayController::SpawnTopAndBotWave(int levelPlayer, int levelBoost, int point) {
-    if (!CameraController::instance) return LogOnce(loggedNoCamera_, "GameplayController: no camera controller");
-    PlaceMonster(levelPlayer + levelBoost, CameraController::instance->GetPointId(point), MonsterType::Monster, 0,
-                 true);
+    const CameraController* camera = field.camera.Get();
+    if (!camera) return LogNoCamera();
+    PlaceMonster(levelPlayer + levelBoost, camera->GetPointId(point), MonsterType::Monster, 0, true);
 }
 
 void GameplayController::GeneralBoss(int level) {
     ReserveFightingBooster();
-    if (!CameraController::instance) return LogOnce(loggedNoCamera_, "GameplayController: no camera controller");
-    const PointSpawnData point = CameraController::instance->GetRandomPointBooss();
+    const CameraController* camera = field.camera.Get();
+    if (!camera) return LogNoCamera();
+    const PointSpawnData point = camera->GetRandomPointBooss();
     if (Monster* boss = PlaceMonster(level, point.position, MonsterType::Boss, point.index, false))
         boss->UpdateSpeedMovement(kBossSpeed, kBossAnimationScale);
 }
 
+int GameplayController::PlayerLevel() const {
+    const Player* player = field.player.Get();
+    return player ? player->Level() : 0;
+}
+
 void GameplayController::UpdateScaleAllMonster() {
-    WalkCopy(*monsterList, walkScratch_, [](Monster& m) { m.UpdateScaleMonster(); });
+    const int playerLevel = PlayerLevel();
+    WalkCopy(*monsterList, walkScratch_, [playerLevel](Monster& m) { m.UpdateScaleMonster(playerLevel); });
 }
 
 void GameplayController::UpdateColorLevelAllMonster() {
-    WalkCopy(*monsterList, walkScratch_, [](Monster& m) {
-        if (m.MonsterType() != MonsterType::Boss) m.UpdateColorLevelText();
+    const int playerLevel = PlayerLevel();
+    WalkCopy(*monsterList, walkScratch_, [playerLevel](Monster& m) {
+        if (m.MonsterType() != MonsterType::Boss) m.UpdateColorLevelText(playerLevel);
     });
 }
 
@@ -276,7 +268,7 @@ void GameplayController::KillAllEnemyInList() {
     }
     walkScratch_.clear();
 
-    if (Player* player = Player::instance.Get()) {
+    if (Player* player = field.player.Get()) {
         const int c = player->CurrentExp();
         const int n = player->ExpNeedToUpLevel();
         const int next = GameConstant::GetExpNeedToLevelUp(player->Level() + 1);

@@ -10,16 +10,20 @@
 //
 // Draws and pools that yield nothing are never followed: that tick places nothing and the error is
 // logged once. Everything comes from the pools; the director makes and destroys no objects itself.
-// Main thread only.
+// The creature, the camera and the pools come in `field`, which the scene hands over when it wires
+// the run; the director hands it on to each monster and booster it places. Main thread only.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/scene_instance.h"
-#include "playfield/monsters/monster.h"
 #include "platform/core/component.h"
 #include "platform/time/routine.h"
+#include "playfield/monsters/monster.h"
+#include "playfield/play_field.h"
+#include "playfield/player/i_field_director.h"
 #include "rules/level_data.h"
 
 namespace platform {
@@ -34,7 +38,7 @@ class GameLevelDatas;
 
 namespace game::playfield {
 
-class GameplayController : public platform::Component {
+class GameplayController : public platform::Component, public IFieldDirector {
 public:
     static constexpr float kMonsterPeriod = 0.6f;
     static constexpr float kSpecialMonsterPeriod = 3;
@@ -64,6 +68,9 @@ public:
     std::vector<rules::BoosterRate> fightingPackage;  // reserved at a wave or boss warning
     float timeDelaySpawnBooster = kBoosterPeriod;
 
+    // ---- Wiring: the run's field, handed over by the scene ----
+    PlayField field;
+
     // ---- State ----
     std::shared_ptr<MonsterList> monsterList = std::make_shared<MonsterList>();
     float timeSpawnMonster = 0;
@@ -72,29 +79,24 @@ public:
     bool isSpawnWaveMonster = false;
     rules::BoosterRate boosterWaitSpawn;  // type None: nothing reserved
 
-    // The loaded level table (none before the director is first enabled).
-    const rules::GameLevelDatas* GameLevelDatas() const { return gameLevelDatas.get(); }
+    const rules::GameLevelDatas* GameLevelDatas() const override { return gameLevelDatas.get(); }
     // Installs a table, for a director built without the resource store.
     void SetGameLevelDatas(std::shared_ptr<const rules::GameLevelDatas> table) { gameLevelDatas = std::move(table); }
 
-    void UpdateScaleAllMonster();
-    void UpdateColorLevelAllMonster();
-    // Every ordinary monster dies as the creature's kill; their experience is granted at once, capped
-    // so that a level-up lands a tenth into the next level. The boss is left alone.
-    void KillAllEnemyInList();
-    // A wave for the creature at 0-based `playerLevel`.
-    void GeneralWaveEnemy(int playerLevel);
-    // The boss at 0-based `level`.
-    void GeneralBoss(int level);
+    // What the creature sets off (IFieldDirector).
+    void UpdateScaleAllMonster() override;
+    void UpdateColorLevelAllMonster() override;
+    void KillAllEnemyInList() override;
+    void GeneralWaveEnemy(int playerLevel) override;
+    void GeneralBoss(int level) override;
 
-    // The draws, for the spawns and their tests. `draw` is the weighted lists' draw in [0, 100).
+    // The draws, for the spawns and their tests: the level table's (GameLevelDatas::PickEnemyLevel and
+    // PickBooster, 0 and none without a table) and the director's own.
     int GetLevelEnemy(int levelPlayer) const;
-    static int LevelEnemyForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw);
     static int GetSpecialMonsterLevel(int playerLevel);
     // None when the package has no entry above the draw.
     static const rules::BoosterRate* GetBoosterOnPack(const std::vector<rules::BoosterRate>& pack);
-    const rules::BoosterRate* GetBooster(int levelPlayer) const;
-    static const rules::BoosterRate* BoosterForDraw(const rules::GameLevelDatas& table, int levelPlayer, int draw);
+    std::optional<rules::BoosterRate> GetBooster(int levelPlayer) const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -117,6 +119,9 @@ private:
     void PickBackground();
     // Logs `message` once per director, for failures that would otherwise repeat every tick.
     void LogOnce(bool& logged, const std::string& message);
+    void LogNoCamera();
+    // The field's creature's level; 0 without one.
+    int PlayerLevel() const;
 
     std::shared_ptr<const rules::GameLevelDatas> gameLevelDatas;
     MonsterList walkScratch_;  // the walks over the list go through it; it keeps its capacity

@@ -18,9 +18,9 @@
 #include "platform/time/time.h"
 #include "platform/tween/tween_transform.h"
 #include "playfield/camera_controller.h"
+#include "playfield/monsters/monster_pool.h"
 #include "playfield/player/player.h"
 #include "playfield/pools/effect_pool.h"
-#include "playfield/pools/monster_pool.h"
 #include "rules/game_constant.h"
 #include "services/tracking.h"
 
@@ -36,15 +36,6 @@ constexpr int kSpawnPointCount = 2 * static_cast<int>(std::size(kSortingOfRow));
 // How many skin numbers ahead of the creature's look a boss's skin must be.
 constexpr int kBossSkinLead = 6;
 
-int PlayerLevel() {
-    const Player* player = Player::instance.Get();
-    return player ? player->Level() : 0;
-}
-
-std::string SkinOfNumber(int number) {
-    return fmt::format("lv{}", number);
-}
-
 // The two boss skins whose attack is the second one.
 bool AttacksWithSecondMove(int skinBoss) {
     return skinBoss == 24 || skinBoss == 11;
@@ -57,24 +48,25 @@ void Monster::Init(int level_, platform::Vector2 position, playfield::MonsterTyp
     monsterType = monsterType_;
     level = level_;
     speedMovement = kDefaultSpeed;
+    const int playerLevel = PlayerLevel();
     SetSortingLayer(sorting);
     if (bossEffect) bossEffect->SetActive(false);
     if (monsterType == playfield::MonsterType::Boss) {
         if (label) label->SetActive(false);
         if (txtLevel) txtLevel->SetText({});
-        skinBoss = GetSkinBoss();
-        ShowAnimation(SkinOfNumber(skinBoss), GameConstant::GetSkinBoss(skinBoss, "run"), true);
+        skinBoss = GetSkinBoss(playerLevel);
+        ShowAnimation(GameConstant::SkinOfNumber(skinBoss), GameConstant::GetSkinBoss(skinBoss, "run"), true);
         StartPlayBossEffect();
     } else {
         if (label) label->SetActive(true);
-        SetLabelText();
-        std::string skin = SkinOfNumber(level + 1 - GameConstant::GetTotalSkinIndex(level + 1));
+        SetLabelText(playerLevel);
+        std::string skin = GameConstant::GetSkin(level);
         if (skeletonAnimation && !skeletonAnimation->HasSkin(skin))
-            skin = SkinOfNumber(platform::Random::Range(0, GameConstant::totalSkin));
+            skin = GameConstant::SkinOfNumber(platform::Random::Range(0, GameConstant::totalSkin));
         ShowAnimation(skin, GameConstant::GetSkinName(level, "run"), true);
     }
     if (skeletonAnimation) skeletonAnimation->timeScale = 1;
-    UpdateScaleMonster();
+    UpdateScaleMonster(playerLevel);
     direction = static_cast<float>(GetDirection(position));
 }
 
@@ -92,21 +84,26 @@ void Monster::UpdateSpeedMovement(float value, float timeScaleAnimation) {
     if (skeletonAnimation) skeletonAnimation->timeScale = timeScaleAnimation;
 }
 
-void Monster::UpdateColorLevelText() {
-    if (monsterType == playfield::MonsterType::Boss) return;
-    SetLabelText();
+int Monster::PlayerLevel() const {
+    const Player* player = field.player.Get();
+    return player ? player->Level() : 0;
 }
 
-void Monster::SetLabelText() {
+void Monster::UpdateColorLevelText(int playerLevel) {
+    if (monsterType == playfield::MonsterType::Boss) return;
+    SetLabelText(playerLevel);
+}
+
+void Monster::SetLabelText(int playerLevel) {
     if (!txtLevel) return;
-    const char* colour = PlayerLevel() < level ? "red" : "white";
+    const char* colour = playerLevel < level ? "red" : "white";
     labelText_.clear();
     fmt::format_to(std::back_inserter(labelText_), "<color={}>Lv {}</color>", colour, level + 1);
     txtLevel->SetText(labelText_);
 }
 
-void Monster::UpdateScaleMonster() {
-    const float s = static_cast<float>(level - PlayerLevel()) * kScalePerLevel + 1;
+void Monster::UpdateScaleMonster(int playerLevel) {
+    const float s = static_cast<float>(level - playerLevel) * kScalePerLevel + 1;
     transform().SetLocalScale({s, std::abs(s), 1});
     if (!label) return;
     // The label grows and shrinks with the monster but never below a readable size.
@@ -141,7 +138,7 @@ bool Monster::IsOutSideCamera() const {
 }
 
 void Monster::Update() {
-    const Player* player = Player::instance.Get();
+    const Player* player = field.player.Get();
     if (isDead || (player && player->IsDead())) return;
     transform().Translate({direction * speedMovement * platform::Time::deltaTime(), 0, 0});
     if (IsOutSideCamera()) Die(false, false);
@@ -168,7 +165,7 @@ void Monster::DetectCollision(Player& player) {
 }
 
 void Monster::Die(bool isPlayerKill, bool isDeadAll) {
-    Player* player = Player::instance.Get();
+    Player* player = field.player.Get();
     // Once dead it waits for its pool: it is not counted, nor given back, a second time.
     if (!player || isDead) return;
     isDead = true;
@@ -179,14 +176,15 @@ void Monster::Die(bool isPlayerKill, bool isDeadAll) {
     if (isPlayerKill) {
         player->kill += 1;
         const platform::Vector2 at = transform().position();
+        EffectPool* effects = field.effectPool.Get();
         platform::GameObject* effect =
-            EffectPool::instance ? EffectPool::instance->GetEffectPooling(EffectType::KillEffect, at) : nullptr;
+            effects ? effects->GetEffectPooling(EffectType::KillEffect, at) : nullptr;
         if (!isDeadAll) {
             player->UpdateCurrentExp(GameConstant::GetExp(level));
             framework::MessageSystem::TriggerEvent(framework::MessageKey::ProgressBooster::ShowOrUpdateComboProgress,
                                                    std::int32_t{1});
         }
-        if (effect) EffectPool::instance->ReturnPool(*effect, kKillEffectSeconds);
+        if (effect) effects->ReturnPool(*effect, kKillEffectSeconds);
     }
     // The arrival may still be under way; it must not bring the attack area out again.
     StopAllRoutines();
@@ -194,17 +192,16 @@ void Monster::Die(bool isPlayerKill, bool isDeadAll) {
         platform::TweenManager::Kill(bossEffect->transform());
         bossEffect->SetActive(false);
     }
-    if (MonsterPool::instance) {
-        MonsterPool::instance->ReturnPool(gameObject(), 0);
+    if (MonsterPool* pool = field.monsterPool.Get()) {
+        pool->ReturnPool(gameObject(), 0);
     } else {
         platform::LogError("{} died with no monster pool to return to", DebugName());
         gameObject().SetActive(false);
     }
 }
 
-int Monster::GetSkinBoss() const {
-    const int playerLevel = PlayerLevel();
-    const int look = playerLevel - GameConstant::GetTotalSkinIndex(playerLevel + 1);
+int Monster::GetSkinBoss(int playerLevel) {
+    const int look = GameConstant::GetSkinNumber(playerLevel) - 1;  // its place in the cycle, 0 to 29
     for (int skin : GameConstant::skinBossIndex)
         if (look + kBossSkinLead < skin) return skin;
     const auto count = static_cast<int>(GameConstant::skinBossIndex.size());
@@ -224,7 +221,7 @@ platform::Routine Monster::BossEffect() {
                   GameConstant::GetSkinBoss(skinBoss, attack), false);
     co_await platform::WaitForSeconds{kBossAttackSeconds};
     audio::Vibrator::Vibrate(kBossVibrationMilliseconds);
-    if (CameraController::instance) CameraController::instance->ShakeCamera(kBossShakePower);
+    if (CameraController* camera = field.camera.Get()) camera->ShakeCamera(kBossShakePower);
     if (bossEffect) {
         bossEffect->SetActive(true);
         platform::Tweens::Scale(bossEffect->transform(), kBossEffectScale, kBossEffectGrowSeconds);

@@ -9,16 +9,19 @@
 // Monsters live in the monster pool and are reused: Init resets everything a spawn shows or
 // decides. A monster that died stays active until the pool takes it back at the next frame; while
 // `isDead` it neither moves nor answers contacts. Movement runs on scaled time and holds while the
-// creature is dead. Main thread only.
+// creature is dead. What it meets on the field (the creature, its pool, the kill effects' pool, the
+// camera) comes in `field`, which whoever places it hands over before Init. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "playfield/monsters/i_detect_collison.h"
-#include "playfield/monsters/monster_type.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/time/routine.h"
+#include "playfield/monsters/monster_type.h"
+#include "playfield/play_field.h"
+#include "playfield/player/i_detect_collison.h"
+#include "rules/game_constant.h"
 
 namespace platform {
 class GameObject;
@@ -39,7 +42,8 @@ public:
     static constexpr float kDefaultAnimationTimeScale = 2;       // of UpdateSpeedMovement
     static constexpr float kScalePerLevel = 0.1f;                // size change per level of difference
     static constexpr float kSpawnOutsideView = 1;                // monsters enter this far beyond the edge
-    static constexpr float kOutsideViewMargin = 1.25f;           // and leave this far beyond the other
+    // and leave this far beyond the other, the margin past which anything on the field has left the view
+    static constexpr float kOutsideViewMargin = rules::GameConstant::outsideCameraMargin;
     static constexpr float kEatVolume = 0.5f;
     static constexpr float kKillEffectSeconds = 1.0f;
     static constexpr float kBossAttackDelaySeconds = 1.8f;       // from the boss's spawn to its attack
@@ -61,6 +65,9 @@ public:
     platform::TextRenderer* txtLevel = nullptr;                // rich text
     platform::GameObject* bossEffect = nullptr;                // the boss's attack area and its look
 
+    // ---- Wiring: the run's field, handed over by the spawner before Init ----
+    PlayField field;
+
     // ---- State ----
     // Kind of this spawn.
     playfield::MonsterType monsterType = playfield::MonsterType::Monster;
@@ -77,14 +84,15 @@ public:
     int Level() const { return level; }
 
     // A fresh spawn at a side point: type, level, speed 1, label, skin, run animation, size, facing
-    // and draw order; a boss also starts its arrival routine.
+    // and draw order, against the level of the field's creature; a boss also starts its arrival
+    // routine.
     void Init(int level, platform::Vector2 position,
               playfield::MonsterType monsterType = playfield::MonsterType::Monster, int sorting = 0);
     void UpdateSpeedMovement(float value, float timeScaleAnimation = kDefaultAnimationTimeScale);
-    // The label against the creature's current level (nothing for a boss).
-    void UpdateColorLevelText();
-    // The size against the creature's current level.
-    void UpdateScaleMonster();
+    // The label against the creature's 0-based `playerLevel` (nothing for a boss).
+    void UpdateColorLevelText(int playerLevel);
+    // The size against the creature's 0-based `playerLevel`.
+    void UpdateScaleMonster(int playerLevel);
     // Eaten or hurting, by the two levels; the boss kills unless the shield is on. Nothing while
     // this monster or the creature is dead.
     void DetectCollision(Player& player) override;
@@ -96,8 +104,8 @@ public:
     bool IsOutSideCamera() const;
     // The body's draw order from the row of spawn point `sorting`; any other value leaves it.
     void SetSortingLayer(int sorting);
-    // The boss skin a few looks ahead of the creature's, or a random one.
-    int GetSkinBoss() const;
+    // The boss skin a few looks ahead of those of the creature at 0-based `playerLevel`, or a random one.
+    static int GetSkinBoss(int playerLevel);
     void StartPlayBossEffect();
     // Places the monster just outside the edge of `position` and faces it inwards; the direction.
     int GetDirection(platform::Vector2 position);
@@ -108,7 +116,9 @@ private:
     platform::Routine BossEffect();
     // Skin, setup pose and `animation` from its start on track 0, the only track the body uses.
     void ShowAnimation(const std::string& skin, const std::string& animation, bool loop);
-    void SetLabelText();
+    void SetLabelText(int playerLevel);
+    // The field's creature's level; 0 without one.
+    int PlayerLevel() const;
 
     // Kept between spawns so that relabelling does not allocate.
     std::string labelText_;

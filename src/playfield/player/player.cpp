@@ -11,8 +11,8 @@
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
 #include "playfield/camera_controller.h"
-#include "playfield/director/gameplay_controller.h"
-#include "playfield/monsters/i_detect_collison.h"
+#include "playfield/player/i_detect_collison.h"
+#include "playfield/player/i_field_director.h"
 #include "playfield/player/life_bar.h"
 #include "platform/core/object.h"
 #include "platform/physics/physics.h"
@@ -45,8 +45,6 @@ constexpr int kWaveLateFromLevel = 6;
 constexpr int kBossParts = 5;
 constexpr int kBossMiddleFromLevel = 16;
 constexpr int kBossLateFromLevel = 21;
-constexpr int kChestFallbackCoins = 10;
-constexpr int kTableRelativeRow = 4;  // the row read with relative meanings from this level on
 
 framework::MessageListener<BoosterType, std::int32_t> UseBoosterListener(Player* player) {
     return framework::Listener::Of(player, &Player::PlayerTakeItem);
@@ -105,8 +103,7 @@ void Player::ShowLevelLabel() {
 }
 
 void Player::ShowSkin() {
-    const int skin = level - GameConstant::GetTotalSkinIndex(level + 1) + 1;
-    skeletonAnimation->SetSkin(fmt::format("lv{}", skin));
+    skeletonAnimation->SetSkin(GameConstant::GetSkin(level));
 }
 
 void Player::UpdateCurrentExp(int exp) {
@@ -135,8 +132,8 @@ void Player::RaiseWarnings() {
             SoundManager::PlaySoundUI(SoundUI::SFX_UI_WARNING, kWarningVolume);
             auto self = RefAs<Player>();
             MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, false, framework::Callback([self] {
-                                            if (self && GameplayController::instance)
-                                                GameplayController::instance->GeneralWaveEnemy(self->level);
+                                            if (self && self->field.director)
+                                                self->field.director->GeneralWaveEnemy(self->level);
                                         }));
         }
     }
@@ -150,9 +147,9 @@ void Player::RaiseWarnings() {
             SoundManager::PlaySoundUI(SoundUI::SFX_UI_WARNING, kWarningVolume);
             auto self = RefAs<Player>();
             MessageSystem::TriggerEvent(MessageKey::GameUI::ShowWarningPanel, true, framework::Callback([self] {
-                                            if (self && GameplayController::instance)
-                                                GameplayController::instance->GeneralBoss(self->level +
-                                                                                          kBossLevelStep);
+                                            if (self && self->field.director)
+                                                self->field.director->GeneralBoss(self->level +
+                                                                                  kBossLevelStep);
                                         }));
             isSpawnBossOnLevel = false;
         }
@@ -175,7 +172,7 @@ void Player::PlayerTakeDamage() {
     if (isDead || !canTakeDame) return;
     SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_COLLISION, kSoftVolume);
     if (showHitEffect) showHitEffect();
-    if (CameraController::instance) CameraController::instance->ShakeCamera(kHitShakePower);
+    if (CameraController* camera = field.camera.Get()) camera->ShakeCamera(kHitShakePower);
     countDownTakeDame = StartRoutine(CountDownTakeDame(kHitInvulnerableSeconds, nullptr));
 
     life = std::clamp(life - 1, 0, kMaxLife);
@@ -314,7 +311,7 @@ void Player::BoostExp(int value) {
 }
 
 void Player::Boom() {
-    if (GameplayController::instance) GameplayController::instance->KillAllEnemyInList();
+    if (IFieldDirector* director = field.director.Get()) director->KillAllEnemyInList();
 }
 
 void Player::BoostMaxLevel() {
@@ -346,20 +343,9 @@ void Player::BoostCoin(int /*value*/) {
 
 int Player::GetCoinBoost() const {
     const int draw = rules::DrawRate();
-    const rules::GameLevelDatas* table =
-        GameplayController::instance ? GameplayController::instance->GameLevelDatas() : nullptr;
-    if (!table) return kChestFallbackCoins;
-    const int displayLevel = level + 1;
-    if (displayLevel < kTableRelativeRow) {
-        if (const rules::LevelData* row = table->GetLevelData(displayLevel)) {
-            const rules::CoinRate* entry = rules::PickByRate(row->coinRates, draw);
-            return entry ? static_cast<int>(entry->value) : kChestFallbackCoins;
-        }
-    }
-    const rules::LevelData* row = table->GetLevelData(kTableRelativeRow);
-    const rules::CoinRate* entry = row ? rules::PickByRate(row->coinRates, draw) : nullptr;
-    if (!entry) return kChestFallbackCoins;
-    return static_cast<int>(entry->value * static_cast<float>(GameConstant::GetCurrentCoinBoost(level)));
+    const IFieldDirector* director = field.director.Get();
+    const rules::GameLevelDatas* table = director ? director->GameLevelDatas() : nullptr;
+    return table ? table->PickCoins(level, draw) : rules::GameLevelDatas::kNoCoinChosenAmount;
 }
 
 }  // namespace game::playfield

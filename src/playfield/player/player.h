@@ -8,15 +8,18 @@
 // A state machine with two states: `control` (the drag) and `levelUp` (the step at each level
 // change). Nothing runs before the first InitPlayer, which makes `control` current. The hit and shield
 // countdowns, the maximum-level form and the overlays run on scaled time; the delay from death to the
-// lose popup runs on real time. A dead creature does not die or get hurt again. Main thread only.
+// lose popup runs on real time. A dead creature does not die or get hurt again. The director that
+// carries out its warnings and bombs, and the camera it shakes, come in `field`, which the scene hands
+// over when it wires the run. Main thread only.
 #include <functional>
 #include <string>
 
 #include "framework/fsm_system.h"
 #include "framework/scene_instance.h"
+#include "platform/time/routine.h"
+#include "playfield/play_field.h"
 #include "playfield/player/player_state_control.h"
 #include "playfield/player/player_state_level_up.h"
-#include "platform/time/routine.h"
 #include "rules/booster_type.h"
 
 namespace platform {
@@ -68,6 +71,9 @@ public:
     platform::GameObject* lifeBackupIcon = nullptr;  // hidden at the start of a run
     // The HUD's hit flash, run when a hit lands; the scene wires it, the HUD being a layer above.
     std::function<void()> showHitEffect;
+
+    // ---- Wiring: the run's field, handed over by the scene ----
+    PlayField field;
 
     // ---- State ----
     int currentExp = 0;

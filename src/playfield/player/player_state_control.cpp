@@ -37,7 +37,8 @@ void PlayerState_Control::Setup(framework::FSMSystem& system) {
     FSMState::Setup(system);
     parent = static_cast<Player*>(&system);
     skeletonAnimation = parent->skeletonAnimation;
-    mainCamera = CameraController::instance ? CameraController::instance->Camera() : platform::Camera::main();
+    const CameraController* camera = parent->field.camera.Get();
+    mainCamera = camera ? camera->Camera() : platform::Camera::main();
     UpdateControllerSize();
 }
 
@@ -104,8 +105,9 @@ void PlayerState_Control::Flip(float horizontal) {
 }
 
 int PlayerState_Control::GetLayerIndex() const {
-    if (!CameraController::instance) return 0;
-    const auto& points = CameraController::instance->Points();
+    const CameraController* camera = parent->field.camera.Get();
+    if (!camera) return 0;
+    const auto& points = camera->Points();
     const float y = parent->transform().position().y;
     for (const auto& [point, layer] : kLayerRows) {
         if (point < static_cast<int>(points.size()) && y >= points[point].y) return layer;

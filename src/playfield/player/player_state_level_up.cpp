@@ -2,7 +2,7 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
-#include "playfield/director/gameplay_controller.h"
+#include "playfield/player/i_field_director.h"
 #include "playfield/player/player.h"
 #include "services/tracking.h"
 
@@ -20,9 +20,9 @@ void PlayerState_LevelUp::OnEnter() {
 
 void PlayerState_LevelUp::LevelUp() {
     level = parent->Level();
-    if (GameplayController::instance) {
-        GameplayController::instance->UpdateColorLevelAllMonster();
-        GameplayController::instance->UpdateScaleAllMonster();
+    if (IFieldDirector* director = parent->field.director.Get()) {
+        director->UpdateColorLevelAllMonster();
+        director->UpdateScaleAllMonster();
     }
     framework::MessageSystem::TriggerEvent(framework::MessageKey::GameUI::UpdateAvatarIcon, std::int32_t{level + 1});
     services::Tracking::SendLevelPlayer(level);

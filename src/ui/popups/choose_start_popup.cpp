@@ -51,7 +51,7 @@ void ChooseStartPopup::DrawOffer() {
     level = levels[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(levels.size())))];
     if (txtlevel) txtlevel->SetText("lv " + std::to_string(level));
     if (avatarCharacter) {
-        avatarCharacter->SetSkin("lv" + std::to_string(level));
+        avatarCharacter->SetSkin(GameConstant::GetSkin(level - 1));
         avatarCharacter->SetToSetupPose();
         avatarCharacter->SetAnimation(0, GameConstant::GetSkinName(level - 1, "idle"), true);
     }

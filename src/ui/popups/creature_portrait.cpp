@@ -10,8 +10,7 @@ namespace game::ui {
 void ShowCreaturePortrait(platform::ui::SkeletonGraphic& portrait, int level, std::string_view state,
                           bool loop) {
     using rules::GameConstant;
-    // The looks repeat every GameConstant::totalSkin levels.
-    portrait.SetSkin("lv" + std::to_string(level - GameConstant::GetTotalSkinIndex(level + 1) + 1));
+    portrait.SetSkin(GameConstant::GetSkin(level));
     portrait.SetToSetupPose();
     portrait.SetAnimation(0, GameConstant::GetSkinName(level, state), loop);
 }

@@ -24,6 +24,7 @@
 #include "ui/coin_fly/reward_effect.h"
 #include "ui/hud/gameplay_ui.h"
 #include "ui/popups/creature_portrait.h"
+#include "ui/popups/multiplier_zones.h"
 
 namespace game::ui {
 namespace {
@@ -42,15 +43,6 @@ void SetOff(platform::ui::Button* button) {
 }
 
 }  // namespace
-
-int ResultPopup::MultiplierAt(float x) {
-    // The zones, symmetric about the bar's middle, each edge belonging to the zone nearer the middle
-    // on the left and to the outer zone on the right.
-    if ((x >= -247 && x < -133) || (x >= 133 && x < 247)) return 3;
-    if ((x >= -133 && x < -40) || (x >= 40 && x < 133)) return 4;
-    if (x >= -40 && x < 40) return 5;
-    return 2;
-}
 
 std::int32_t ResultPopup::BaseReward() {
     return rules::GameConstant::GetCurrentCoinBoost(PlayerLevel());
@@ -123,7 +115,7 @@ void ResultPopup::ArrowMove() {
 }
 
 int ResultPopup::GetXReward() const {
-    return arrow ? MultiplierAt(arrow->anchoredPosition().x) : MultiplierAt(0);
+    return MultiplierZones::MultiplierAt(arrow ? arrow->anchoredPosition().x : 0);
 }
 
 void ResultPopup::GetCoins(std::function<void()> tweenCallback, std::int32_t coinBoost) {

@@ -15,8 +15,8 @@
 //   A reward that arrives after the popup left does nothing. The popup opens once per run.
 //
 // Wiring: SetParts (the content, the root, the no-thanks button) and the fields below are editor
-// values, set before the popup comes alive; `arrow`'s anchored x is in the popup canvas's units and
-// the bar's art must put its zones at the edges of MultiplierAt. Main thread only.
+// values, set before the popup comes alive; `arrow`'s anchored x is in the popup canvas's units, those
+// of MultiplierZones, which the bar's art draws. Main thread only.
 #include <cstdint>
 #include <functional>
 
@@ -44,9 +44,6 @@ public:
     static constexpr float kArrowReach = 385;
     static constexpr float kArrowLegSeconds = 1;
     static constexpr const char* kComboFormat = "<size=65%>x<size=100%>{}";
-
-    // The multiplier of the zone at anchored x position `x`.
-    static int MultiplierAt(float x);
 
     ResultPopup() { pausesGame = true; }
 

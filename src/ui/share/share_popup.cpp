@@ -86,7 +86,7 @@ void SharePopup::SetupView() {
     const int displayed = level + 1;
     if (txtLevel) txtLevel->SetText(fmt::format("Level {}", displayed));
     if (avatar) {
-        avatar->SetSkin(fmt::format("lv{}", displayed - rules::GameConstant::GetTotalSkinIndex(displayed)));
+        avatar->SetSkin(rules::GameConstant::GetSkin(level));
         avatar->SetToSetupPose();
         avatar->SetAnimation(0, rules::GameConstant::GetSkinName(level, "idle"), true);
     }

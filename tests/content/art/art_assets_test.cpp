@@ -9,13 +9,13 @@
 
 #include "content/art/creature_skeleton.h"
 #include "content/art/flags.h"
-#include "content/art/panels.h"
 #include "content/art/register_art.h"
 #include "framework/load_resource_controller.h"
 #include "platform/core/resources.h"
 #include "platform/render/skeleton.h"
 #include "platform/render/sprite.h"
 #include "rules/game_constant.h"
+#include "ui/popups/multiplier_zones.h"
 
 namespace {
 
@@ -157,8 +157,8 @@ TEST_F(ArtAssets, TheMultiplierBarChangesColourAtTheZoneEdges) {
     const int centre = bar->width() / 2, row = bar->height() - 26;  // below the labels
     constexpr int kStep = 4;
     auto colourAt = [&](float fromCentre) { return bar->At(centre + static_cast<int>(fromCentre), row); };
-    for (float edge : {content::art::Panels::kZoneEdge5, content::art::Panels::kZoneEdge4,
-                       content::art::Panels::kZoneEdge3}) {
+    using game::ui::MultiplierZones;
+    for (float edge : {MultiplierZones::kEdge5, MultiplierZones::kEdge4, MultiplierZones::kEdge3}) {
         SCOPED_TRACE(edge);
         for (float side : {-1.0f, 1.0f}) {
             EXPECT_NE(colourAt(side * (edge - kStep)), colourAt(side * (edge + kStep)));

@@ -1,5 +1,6 @@
-// The run's scene as the game opens it: what the play field raises reaches the HUD once (no stand-in
-// left beside it), the coin fly lands on the HUD, and an open popup freezes the creature's drag.
+// The run's scene as the game opens it: its play field's components wired to one another, what the
+// play field raises reaches the HUD once (no stand-in left beside it), the coin fly lands on the HUD,
+// and an open popup freezes the creature's drag.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,8 +19,13 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "playfield/boosters/booster.h"
+#include "playfield/boosters/booster_pool.h"
+#include "playfield/camera_controller.h"
+#include "playfield/director/gameplay_controller.h"
+#include "playfield/monsters/monster.h"
+#include "playfield/monsters/monster_pool.h"
 #include "playfield/player/player.h"
-#include "playfield/pools/booster_pool.h"
+#include "playfield/pools/effect_pool.h"
 #include "save/player_save_load_data.h"
 #include "services/ad_mediation_manager.h"
 #include "support/engine_fixture.h"
@@ -88,6 +94,30 @@ TEST_F(GameplaySceneTest, TheStartPopupFreezesTheDragUntilTheRunStarts) {
     EXPECT_TRUE(player->control.isCanMove);
 }
 
+TEST_F(GameplaySceneTest, ThePlayFieldsComponentsAreHandedTheOnesOfThisRun) {
+    using namespace game::playfield;
+    Player* player = Player::instance.Get();
+    GameplayController* director = GameplayController::instance.Get();
+    ASSERT_TRUE(player && director);
+    auto expectThisRun = [&](const PlayField& field, std::string_view whose) {
+        SCOPED_TRACE(whose);
+        EXPECT_EQ(field.player.Get(), player);
+        EXPECT_EQ(field.director.Get(), static_cast<IFieldDirector*>(director));
+        EXPECT_EQ(field.camera.Get(), CameraController::instance.Get());
+        EXPECT_EQ(field.monsterPool.Get(), MonsterPool::instance.Get());
+        EXPECT_EQ(field.boosterPool.Get(), BoosterPool::instance.Get());
+        EXPECT_EQ(field.effectPool.Get(), EffectPool::instance.Get());
+        EXPECT_TRUE(field.camera && field.monsterPool && field.boosterPool && field.effectPool);
+    };
+    expectThisRun(player->field, "the creature");
+    expectThisRun(director->field, "the director");
+    StartAtLevelOne();
+    Step();  // the first ordinary monster comes on the run's first frame
+    const auto monsters = platform::FindObjectsOfType<Monster>();
+    ASSERT_FALSE(monsters.empty());
+    expectThisRun(monsters.front()->field, "a monster the director placed");
+}
+
 TEST_F(GameplaySceneTest, WhatThePlayFieldRaisesReachesTheHudOnce) {
     StartAtLevelOne();
     GameplayUI* hud = GameplayUI::instance.Get();
@@ -148,6 +178,7 @@ TEST_F(GameplaySceneTest, AClaimedChestOrExperienceFliesItsIconFromTheFieldAndOt
         game::playfield::Booster* booster =
             game::playfield::BoosterPool::instance->GetBoosterPooling(c.type, at);
         ASSERT_NE(booster, nullptr);
+        booster->field = player.field;
         booster->Init(at, 0, 0);
         const platform::Vector3 from = booster->transform().position();
         booster->DetectCollision(player);

@@ -33,8 +33,7 @@ protected:
     }
 
     Booster* Spawn(BoosterType type, Vector2 at = kTopPoint) {
-        Booster* booster = boosterPool->GetBoosterPooling(type, at);
-        EXPECT_NE(booster, nullptr);
+        Booster* booster = Place(boosterPool->GetBoosterPooling(type, at));
         booster->Init(at, 3, 0);
         return booster;
     }

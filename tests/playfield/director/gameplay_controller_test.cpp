@@ -65,7 +65,7 @@ TEST(GameplayControllerDraws, MonsterLevelsFollowTheCumulativeThresholds) {
     };
     for (const auto& c : cases) {
         for (int repeat = 0; repeat < 20; ++repeat) {
-            const int level = GameplayController::LevelEnemyForDraw(table, c.levelPlayer, c.draw);
+            const int level = table.PickEnemyLevel(c.levelPlayer, c.draw);
             EXPECT_GE(level, c.lowest) << "player " << c.levelPlayer << " draw " << c.draw;
             EXPECT_LE(level, c.highest) << "player " << c.levelPlayer << " draw " << c.draw;
         }
@@ -75,16 +75,16 @@ TEST(GameplayControllerDraws, MonsterLevelsFollowTheCumulativeThresholds) {
 TEST(GameplayControllerDraws, ADrawAboveEveryThresholdGivesLevelZero) {
     GameLevelDatas table = SmallTable();
     table.levelData[2].enemyRates = {{3, 40}};
-    EXPECT_EQ(GameplayController::LevelEnemyForDraw(table, 8, 40), 0);
+    EXPECT_EQ(table.PickEnemyLevel(8, 40), 0);
 }
 
 TEST(GameplayControllerDraws, BoostersComeFromTheOwnRowOrRowFour) {
     const GameLevelDatas table = SmallTable();
-    EXPECT_EQ(GameplayController::BoosterForDraw(table, 0, 49)->boosterType, BoosterType::LifeBooster);
-    EXPECT_EQ(GameplayController::BoosterForDraw(table, 0, 50)->boosterType, BoosterType::ExpBooster);
-    EXPECT_EQ(GameplayController::BoosterForDraw(table, 2, 0)->boosterType, BoosterType::Chest);  // no row 3
-    EXPECT_EQ(GameplayController::BoosterForDraw(table, 9, 99)->value, 4);
-    EXPECT_EQ(GameplayController::BoosterForDraw(table, 1, 0), nullptr) << "row 2 stands, with no boosters";
+    EXPECT_EQ(table.PickBooster(0, 49)->boosterType, BoosterType::LifeBooster);
+    EXPECT_EQ(table.PickBooster(0, 50)->boosterType, BoosterType::ExpBooster);
+    EXPECT_EQ(table.PickBooster(2, 0)->boosterType, BoosterType::Chest);  // no row 3
+    EXPECT_EQ(table.PickBooster(9, 99)->value, 4);
+    EXPECT_FALSE(table.PickBooster(1, 0)) << "row 2 stands, with no boosters";
     const std::vector<BoosterRate> pack{{BoosterType::Boom, 30, 0}};
     platform::Random::Seed(3);
     int none = 0;

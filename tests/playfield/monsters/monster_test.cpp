@@ -40,8 +40,7 @@ protected:
     }
 
     Monster* Spawn(int level, MonsterType type = MonsterType::Monster, Vector2 at = kRightEdgePoint, int sorting = 0) {
-        Monster* monster = monsterPool->GetMonsterPooling(monsterTemplate, level, at);
-        EXPECT_NE(monster, nullptr);
+        Monster* monster = Place(monsterPool->GetMonsterPooling(monsterTemplate, level, at));
         monster->Init(level, at, type, sorting);
         return monster;
     }
@@ -181,8 +180,8 @@ TEST_F(MonsterTest, SizeAndLabelFollowTheLevelGapToTheCreature) {
     // After a level-up the creature's old level shrinks and the one above it turns white.
     player->level = 6;
     for (Monster* monster : monsters) {
-        monster->UpdateScaleMonster();
-        monster->UpdateColorLevelText();
+        monster->UpdateScaleMonster(player->level);
+        monster->UpdateColorLevelText(player->level);
     }
     EXPECT_NEAR(monsters[0]->transform().localScale().x, 0.9f, 1e-5f);
     EXPECT_EQ(monsters[0]->txtLevel->text(), "<color=white>Lv 6</color>");
@@ -190,13 +189,11 @@ TEST_F(MonsterTest, SizeAndLabelFollowTheLevelGapToTheCreature) {
     EXPECT_EQ(monsters[1]->txtLevel->text(), "<color=white>Lv 7</color>");
 
     // Ten levels below: nothing left of it, and no label either.
-    player->level = 12;
-    monsters[3]->UpdateScaleMonster();
+    monsters[3]->UpdateScaleMonster(12);
     EXPECT_NEAR(monsters[3]->transform().localScale().x, 0.0f, 1e-5f);
     EXPECT_FALSE(monsters[3]->txtLevel->enabled());
     // A small monster's label keeps a readable size.
-    player->level = 6;
-    monsters[3]->UpdateScaleMonster();
+    monsters[3]->UpdateScaleMonster(6);
     EXPECT_NEAR(monsters[3]->txtLevel->transform().lossyScale().y, Monster::kMinLabelScale, 1e-5f);
 }
 
@@ -242,12 +239,9 @@ TEST_F(MonsterTest, DrawOrderFollowsTheRowOfTheSpawnPoint) {
 
 TEST_F(MonsterTest, TheBossSkinIsAFewLooksAheadOfTheCreature) {
     const std::pair<int, int> skins[] = {{0, 11}, {4, 11}, {5, 13}, {9, 22}, {17, 24}, {22, 30}, {39, 22}};
-    for (const auto& [playerLevel, skin] : skins) {
-        player->level = playerLevel;
-        EXPECT_EQ(Spawn(0)->GetSkinBoss(), skin) << playerLevel;
-    }
-    player->level = 24;  // no boss skin is far enough ahead: any of them
-    const int drawn = Spawn(0)->GetSkinBoss();
+    for (const auto& [playerLevel, skin] : skins)
+        EXPECT_EQ(Monster::GetSkinBoss(playerLevel), skin) << playerLevel;
+    const int drawn = Monster::GetSkinBoss(24);  // no boss skin is far enough ahead: any of them
     EXPECT_NE(std::find(GameConstant::skinBossIndex.begin(), GameConstant::skinBossIndex.end(), drawn),
               GameConstant::skinBossIndex.end());
 }

@@ -107,6 +107,9 @@ protected:
         }
         director->SetEnabled(false);  // no spawning: only what a test does reaches the creature
         director->SetGameLevelDatas(Table());
+        field.director = director->RefAs<game::playfield::GameplayController>();
+        player->field = field;
+        director->field = field;
         MessageSystem::StartListening(MessageKey::Player::PlayerUpdateCoin,
                                       Listener::Of(this, &LevelUpPopupTest::NoteCoins));
         MessageSystem::StartListening(MessageKey::Player::PlayerClickUseBooster,

@@ -1,19 +1,26 @@
-// The result popup: the multiplier's zones on both sides of each edge, the base reward and the
-// bonus paid once at their real-time moments while the game is paused, the bonus label equal to
-// the amount paid, the one-shot leaving into the leaderboard, share, and late rewards.
+// The result popup: the multiplier's zones on both sides of each edge and on the drawn bar, the
+// base reward and the bonus paid once at their real-time moments while the game is paused, the
+// bonus label equal to the amount paid, the one-shot leaving into the leaderboard, share, and late
+// rewards.
 #include "ui/popups/result_popup.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/skeleton_graphic.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "rules/game_constant.h"
 #include "run_end_fixture.h"
+#include "ui/popups/multiplier_zones.h"
 
 namespace ui_popups_test {
 namespace {
@@ -22,6 +29,7 @@ using content::scenes::kResultBonusButton;
 using content::scenes::kResultNoThanksButton;
 using content::scenes::kResultShareButton;
 using game::framework::GameState;
+using game::ui::MultiplierZones;
 using game::ui::ResultPopup;
 using platform::Time;
 
@@ -47,7 +55,7 @@ TEST(ResultMultiplierTest, EachZoneHoldsItsLowerEdgeAndEndsJustBelowItsUpperOne)
         {247, 2},
         {385, 2},
     };
-    for (const Case& c : cases) EXPECT_EQ(ResultPopup::MultiplierAt(c.x), c.multiplier) << "x = " << c.x;
+    for (const Case& c : cases) EXPECT_EQ(MultiplierZones::MultiplierAt(c.x), c.multiplier) << "x = " << c.x;
 }
 
 // The result popup opened the way a run ends: a death, and a decline of the continue.
@@ -121,6 +129,60 @@ TEST_F(ResultPopupTest, TheBonusLabelShowsTheBaseTimesTheZoneUnderThePointer) {
         HoldPointerAt(c.x);
         Step();
         EXPECT_EQ(BonusLabel(), c.label) << "level " << c.level << ", x = " << c.x;
+    }
+}
+
+TEST_F(ResultPopupTest, TheDrawnBarShowsANewZoneExactlyWhereTheMultiplierChanges) {
+    // Walks the pointer along the bar unit by unit, reading the bar's pixel under it (below the
+    // labels) and the multiplier it reads. Runs of one colour wide enough to be zones must each read
+    // one multiplier, neighbours must read different ones, and one colour must mean one multiplier; in
+    // the few units of the edge lines between two zones the multiplier changes once.
+    EndRun(0);
+    auto* bar = result->arrow->gameObject().parent()->GetComponent<platform::ui::UIImage>();
+    ASSERT_TRUE(bar && bar->sprite);
+    const platform::Image& image = *bar->sprite->image();
+    const auto& barRect = platform::ui::RectTransform::Of(bar->gameObject());
+    const float pixelsPerUnit = static_cast<float>(image.width()) / barRect.sizeDelta().x;
+    const int row = image.height() - 26;
+    struct Sample {
+        std::uint32_t colour;
+        int multiplier;
+    };
+    std::vector<Sample> samples;
+    const int reach = static_cast<int>(ResultPopup::kArrowReach);
+    for (int x = -reach; x <= reach; ++x) {
+        HoldPointerAt(static_cast<float>(x));
+        const int column =
+            image.width() / 2 + static_cast<int>(std::floor(static_cast<float>(x) * pixelsPerUnit));
+        samples.push_back({image.At(column, row), result->GetXReward()});
+    }
+    struct Run {
+        std::size_t first, last;
+    };
+    constexpr std::size_t kNarrowestZone = 20;
+    std::vector<Run> zones;
+    for (std::size_t first = 0; first < samples.size();) {
+        std::size_t last = first;
+        while (last + 1 < samples.size() && samples[last + 1].colour == samples[first].colour) ++last;
+        if (last - first + 1 >= kNarrowestZone) zones.push_back({first, last});
+        first = last + 1;
+    }
+    ASSERT_EQ(zones.size(), MultiplierZones::kZones.size());
+    std::map<std::uint32_t, int> multiplierOfColour;
+    for (std::size_t z = 0; z < zones.size(); ++z) {
+        const Run& zone = zones[z];
+        const int multiplier = samples[zone.first].multiplier;
+        for (std::size_t i = zone.first; i <= zone.last; ++i)
+            ASSERT_EQ(samples[i].multiplier, multiplier) << "x = " << static_cast<int>(i) - reach;
+        const auto [known, isNew] = multiplierOfColour.emplace(samples[zone.first].colour, multiplier);
+        EXPECT_EQ(known->second, multiplier) << "one colour, one multiplier";
+        if (z == 0) continue;
+        const Run& before = zones[z - 1];
+        EXPECT_NE(samples[before.last].multiplier, multiplier) << "zone " << z;
+        int changes = 0;
+        for (std::size_t i = before.last; i < zone.first; ++i)
+            changes += samples[i].multiplier != samples[i + 1].multiplier;
+        EXPECT_EQ(changes, 1) << "the multiplier changes once between zones " << z - 1 << " and " << z;
     }
 }
 

@@ -1,4 +1,4 @@
-#include "playfield/pools/monster_pool.h"
+#include "playfield/monsters/monster_pool.h"
 
 #include "playfield/monsters/monster.h"
 

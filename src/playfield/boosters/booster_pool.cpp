@@ -1,4 +1,4 @@
-#include "playfield/pools/booster_pool.h"
+#include "playfield/boosters/booster_pool.h"
 
 #include "playfield/boosters/booster.h"
 
