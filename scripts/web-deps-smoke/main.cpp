@@ -159,6 +159,65 @@ void CheckCairo() {
     cairo_surface_destroy(surface);
 }
 
+// The rest of what the art does: curved strokes, groups, masks and scaled surface patterns go
+// through other compositors and callbacks than a plain fill.
+void CheckCairoCompositing() {
+    constexpr int kSize = 64;
+    std::vector<uint32_t> pixels(kSize * kSize, 0);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, kSize, kSize, kSize * 4);
+    cairo_t* cr = cairo_create(target);
+
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_COLOR_ALPHA);
+    cairo_pattern_t* linear = cairo_pattern_create_linear(0, 0, kSize, 0);
+    cairo_pattern_add_color_stop_rgba(linear, 0, 0, 1, 0, 1);
+    cairo_pattern_add_color_stop_rgba(linear, 1, 0, 0, 1, 1);
+    cairo_set_source(cr, linear);
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, 4, 32);
+    cairo_curve_to(cr, 20, 0, 44, 64, 60, 32);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(linear);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    const bool stroked = (pixels[32 * kSize + 4] >> 24) == 0xff && pixels[0] == 0;
+
+    // A small picture scaled up into a clip, then masked by itself.
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    cairo_t* tileCr = cairo_create(tile);
+    cairo_set_source_rgba(tileCr, 1, 1, 0, 1);
+    cairo_paint(tileCr);
+    cairo_destroy(tileCr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+    cairo_matrix_t scale;
+    cairo_matrix_init_scale(&scale, 0.25, 0.25);
+    cairo_pattern_set_matrix(pattern, &scale);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 48, 16, 16);
+    cairo_clip(cr);
+    cairo_set_source(cr, pattern);
+    cairo_paint_with_alpha(cr, 0.5);
+    cairo_restore(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_mask_surface(cr, tile, 48, 0);
+    cairo_surface_flush(target);
+    const uint32_t clipped = pixels[56 * kSize + 8];
+    const uint32_t masked = pixels[2 * kSize + 50];
+    const bool ok = stroked && (clipped >> 24) >= 0x7f && (clipped >> 24) <= 0x80 && pixels[56 * kSize + 24] == 0 &&
+                    masked == 0xffffffff && cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    Report("cairo-ops", ok,
+           fmt::format("stroke {}, clipped half-alpha {:08x}, mask {:08x}", stroked ? "drawn" : "missing",
+                       clipped, masked));
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(tile);
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+}
+
 void CheckBox2d() {
     b2World world(b2Vec2(0, -10));
     b2BodyDef def;
@@ -224,6 +283,7 @@ int main(int argc, char** argv) {
     CheckPng();
     CheckSdl();
     CheckCairo();
+    CheckCairoCompositing();
     CheckBox2d();
     CheckSqlite();
     CheckHeaderLibraries(std::span<char*>(argv, static_cast<size_t>(argc)));

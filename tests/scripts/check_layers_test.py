@@ -113,11 +113,11 @@ class CheckLayersTest(unittest.TestCase):
             # Peers, both ways.
             ("src/platform/core/component.h", '#include "platform/time/routine.h"', None),
             ("src/platform/time/routine.cpp", '#include "platform/core/component.h"', None),
-            # A known knot passes, but only in its own direction and room.
-            ("src/playfield/player/player.cpp", '#include "playfield/director/gameplay_controller.h"', None),
             ("src/playfield/director/gameplay_controller.cpp", '#include "playfield/player/player.h"', None),
-            ("src/playfield/player/player.cpp", '#include "playfield/pools/monster_pool.h"',
-             "src/playfield/player may not include src/playfield/pools, a room above it"),
+            ("src/playfield/player/player.cpp", '#include "playfield/director/gameplay_controller.h"',
+             "src/playfield/player may not include src/playfield/director, a room above it"),
+            ("src/playfield/monsters/monster.cpp", '#include "playfield/boosters/booster.h"',
+             "src/playfield/monsters may not include src/playfield/boosters, a room beside it"),
         ])
 
     def test_a_failing_room_order_is_shown_with_the_failure(self):
@@ -139,15 +139,6 @@ class CheckLayersTest(unittest.TestCase):
                 result = check_tree({file: '#include "platform/core/object.h"\n'})
                 self.assertEqual(result.returncode, 1)
                 self.assertIn(f"{file}: {message}", result.stderr)
-
-    def test_a_known_knot_no_include_needs_any_more_is_reported(self):
-        result = check_tree({
-            "src/playfield/player/player.cpp": '#include "playfield/camera_controller.h"\n',
-            "src/playfield/director/gameplay_controller.cpp": '#include "playfield/player/player.h"\n',
-        })
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("KNOWN_KNOTS: src/playfield/player no longer includes src/playfield/director: "
-                      "remove its line", result.stderr)
 
     def test_a_bad_include_planted_in_a_copy_of_the_tree_is_found(self):
         # (file, include, what the check says)
