@@ -10,6 +10,7 @@
 #include "leaderboard/rank_view_datas.h"
 #include "leaderboard/ranking_json_reader.h"
 #include "leaderboard/ranking_json_writer.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 #include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
@@ -24,18 +25,14 @@ namespace {
 std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string& unusable) {
     if (text.empty()) return std::nullopt;
     if (auto board = ReadCompactRankingJson(text)) return board;
-    // The JSON library reads a NUL as the end of the text: what follows it would be dropped unseen.
-    if (text.find('\0') != std::string::npos) {
-        unusable = "it holds a NUL character";
-        return std::nullopt;
-    }
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_null()) return std::nullopt;
+    const platform::JsonRead read = platform::ReadJsonText(text);
     const auto fail = [&unusable](std::string_view why) {
         unusable = why;
         return std::nullopt;
     };
-    if (json.is_discarded()) return fail("it is not valid JSON");
+    if (!read.ok()) return fail(read.error);
+    const nlohmann::json& json = read.value;
+    if (json.is_null()) return std::nullopt;
     if (!json.is_object()) return fail("it is not a JSON object");
 
     RankingData board;
