@@ -28,12 +28,17 @@ std::size_t JsonNestingDepth(std::string_view text, std::size_t limit) {
     return deepest;
 }
 
-JsonRead ReadJsonText(std::string_view text) {
-    if (text.find('\0') != std::string_view::npos) return {{}, "it holds a NUL character"};
+std::string JsonTextRefusal(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return "it holds a NUL character";
     // The parser meets the brackets in the same order as the scan, so a text it would nest deeper
     // is refused before anything is built.
     if (JsonNestingDepth(text) > kMaxJsonDepth)
-        return {{}, fmt::format("it nests arrays and objects deeper than {}", kMaxJsonDepth)};
+        return fmt::format("it nests arrays and objects deeper than {}", kMaxJsonDepth);
+    return {};
+}
+
+JsonRead ReadJsonText(std::string_view text) {
+    if (std::string why = JsonTextRefusal(text); !why.empty()) return {{}, std::move(why)};
     try {
         return {nlohmann::json::parse(text), {}};
     } catch (const nlohmann::json::exception& e) {

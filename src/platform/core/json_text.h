@@ -24,6 +24,10 @@ struct JsonRead {
 // the text that builds nothing.
 std::size_t JsonNestingDepth(std::string_view text, std::size_t limit = kMaxJsonDepth);
 
+// Why `text` must not be given to the JSON library (a NUL, nesting deeper than kMaxJsonDepth), or
+// empty when it may; for a reader that parses into a JSON type of its own.
+std::string JsonTextRefusal(std::string_view text);
+
 // `text` parsed whole, or why it cannot be. Never throws.
 JsonRead ReadJsonText(std::string_view text);
 
