@@ -105,7 +105,10 @@ std::string FileUri(const fs::path& file, std::string_view parameters) {
     return uri;
 }
 
-// One stored row as a value of the store, or none (with a warning) for what the store cannot hold.
+// One stored row as a value of the store, or none (with a warning) for a row without a value. A
+// number the store's types cannot hold (an integer past 32 bits, a real past a float) is kept as
+// its exact decimal text, as a blob is kept as its bytes, so that whoever reads the key sees that
+// it is unusable and can keep a copy before replacing it.
 std::optional<SettingsStore::Value> DecodeRow(const std::string& key, const SQLite::Column& column) {
     switch (column.getType()) {
         case SQLITE_INTEGER: {
@@ -113,16 +116,14 @@ std::optional<SettingsStore::Value> DecodeRow(const std::string& key, const SQLi
             if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
                 return static_cast<int>(value);
             }
-            LogWarning("Ignoring the stored setting {}: the integer {} does not fit 32 bits", key, value);
-            return std::nullopt;
+            return fmt::format("{}", value);
         }
         case SQLITE_FLOAT: {
             const double value = column.getDouble();
             if (!std::isfinite(value) || std::fabs(value) <= std::numeric_limits<float>::max()) {
                 return static_cast<float>(value);
             }
-            LogWarning("Ignoring the stored setting {}: the number {} does not fit a float", key, value);
-            return std::nullopt;
+            return fmt::format("{}", value);  // the shortest text that reads back as the same double
         }
         case SQLITE_TEXT:
             return column.getString();

@@ -256,8 +256,11 @@ TEST_F(SettingsStoreFaults, RowsOfEveryStorageClassReadAsTheStoreCanHoldThem) {
     EXPECT_EQ(store->GetFloat("inf"), std::numeric_limits<float>::infinity());
     EXPECT_EQ(store->GetFloat("minusInf"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(store->GetString("blob"), std::string("{}\0\xFF", 4));
-    for (const char* unusable : {"wide", "huge", "null"}) EXPECT_FALSE(store->HasKey(unusable)) << unusable;
-    EXPECT_EQ(Warnings(log), 3u);
+    // What no type of the store holds is kept as its text, for its reader to back up.
+    EXPECT_EQ(store->GetString("wide"), "4294967296");
+    EXPECT_EQ(store->GetString("huge"), "1e+300");
+    EXPECT_FALSE(store->HasKey("null"));
+    EXPECT_EQ(Warnings(log), 1u);
 }
 
 }  // namespace
