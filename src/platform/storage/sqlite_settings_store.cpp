@@ -174,6 +174,10 @@ public:
         return keys;
     }
 
+    bool IsSaved(std::string_view key) const override {
+        return cache_.find(key) != cache_.end() && pending_.find(key) == pending_.end();
+    }
+
 private:
     const Value* Find(std::string_view key) const override;
     void Write(std::string_view key, Value value) override;
@@ -196,7 +200,7 @@ private:
     fs::path file_;
     std::string vfs_;
     ValueMap cache_;
-    std::set<std::string, std::less<>> pending_;  // written to the cache, not yet to the file
+    std::set<std::string, std::less<>> pending_;  // written to the cache, not (yet) to the file
     bool saveFailureWarned_ = false;
     bool retryQueued_ = false;
     // What a queued retry holds: it finds the store gone once this is.
@@ -226,8 +230,8 @@ const SettingsStore::Value* SqliteSettingsStore::Find(std::string_view key) cons
 
 void SqliteSettingsStore::Write(std::string_view key, Value value) {
     const auto [entry, inserted] = cache_.insert_or_assign(std::string(key), std::move(value));
-    if (!db_) return;
     if (pending_.find(key) == pending_.end()) pending_.insert(entry->first);
+    if (!db_) return;  // kept in memory: it stays pending, unsaved, for this run
     if (!SavePending() && !retryQueued_) RetryInFrames(kFramesBetweenRetries);
 }
 

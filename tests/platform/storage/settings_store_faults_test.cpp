@@ -125,11 +125,13 @@ TEST_P(SaveFaults, SavesWaitForNothingWarnOnceAndLandWithTheNextSave) {
     for (int i = 0; i < 5; ++i) store->SetInt("count", i);
     store->SetString(kCoins, kCoinsText);
     EXPECT_EQ(store->GetInt("count"), 4);
+    EXPECT_FALSE(store->IsSaved(kCoins));
     EXPECT_EQ(Warnings(log), 1u);
     EXPECT_EQ(vfs.Sleeps(), 0) << "a save waited for the lock";
 
     end();
     store->SetInt("Rate", 1);
+    EXPECT_TRUE(store->IsSaved(kCoins));
     EXPECT_EQ(Warnings(log), 1u);
     const auto reader = platform::OpenSqliteSettingsStore(file);
     EXPECT_EQ(reader->GetInt("count"), 4);
@@ -217,6 +219,7 @@ TEST_F(SettingsStoreFaults, ADataFolderThatIsAFileIsNamedAndPlayGoesOnInMemory) 
     auto store = platform::OpenSqliteSettingsStore(notAFolder / platform::kSettingsFileName);
     store->SetString(kCoins, kCoinsText);
     EXPECT_EQ(store->GetString(kCoins), kCoinsText);
+    EXPECT_FALSE(store->IsSaved(kCoins));
     const auto warnings = log.AtLeast(spdlog::level::warn);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("is a file, not a folder"), std::string::npos) << warnings[0];
