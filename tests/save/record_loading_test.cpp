@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CoinsNegative", kCoins, R"({"0":-5})", "0", kNewCoins, true},
         LoadCase{"CoinsMostNegative", kCoins, R"({"0":-2147483648})", "0", kNewCoins, true},
         LoadCase{"CoinsNotAnObject", kCoins, "[120]", "0", kNewCoins, true},
+        // Copying a value recurses once per level: a deep one is refused before it is built.
+        LoadCase{"CoinsNestedDeep", kCoins, R"({"0":1,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+                 "0", kNewCoins, true},
         LoadCase{"CoinsBareNumber", kCoins, "120", "0", kNewCoins, true},
         LoadCase{"SettingsNumberForSwitch", kSettings, R"({"0":1,"1":true,"2":true})", "111", kNewSettings,
                  true},
