@@ -37,7 +37,8 @@ void RunDataFolder::RemoveAbandoned(const fs::path& parent) {
             platform::LogWarning("cannot remove {}, left by a run that ended without removing it ({})",
                                  entry.path().string(), removal.message());
         else
-            platform::LogInfo("removed {}, left by a run that ended without removing it", entry.path().string());
+            platform::LogInfo("removed {}, left by a run that ended without removing it",
+                              entry.path().string());
     }
 }
 
@@ -45,7 +46,8 @@ RunDataFolder RunDataFolder::Choose(const fs::path& given, bool unattended) {
     if (!given.empty()) return {Kind::Given, given};
     if (!unattended) return {Kind::PlayersOwn, {}};
     RemoveAbandoned(fs::temp_directory_path());
-    std::string pattern = (fs::temp_directory_path() / std::string(kTemporaryPrefix)).string() + std::string(kTemporarySuffixLength, 'X');
+    std::string pattern = (fs::temp_directory_path() / std::string(kTemporaryPrefix)).string() +
+                          std::string(kTemporarySuffixLength, 'X');
     if (!mkdtemp(pattern.data()))
         throw fs::filesystem_error("cannot make a temporary data folder", fs::path(pattern),
                                    std::error_code(errno, std::generic_category()));

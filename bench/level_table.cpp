@@ -22,6 +22,10 @@ void BM_FindProblems(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(table.FindProblems());
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FindProblems)->RangeMultiplier(8)->Range(1 << 9, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FindProblems)
+    ->RangeMultiplier(8)
+    ->Range(1 << 9, 1 << 18)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace

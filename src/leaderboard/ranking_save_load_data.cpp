@@ -69,9 +69,10 @@ std::optional<bool> MovePlaceToThePlayer(RankingData& board, std::string& unusab
         return std::nullopt;
     }
     const auto place = static_cast<std::int32_t>(found - board.rankViewDatas.begin());
-    platform::LogWarning("The stored leaderboard put the player at place {}, which is not the player's entry; "
-                         "the player's entry is at place {}, which the board keeps from now on",
-                         board.playerRank, place);
+    platform::LogWarning(
+        "The stored leaderboard put the player at place {}, which is not the player's entry; "
+        "the player's entry is at place {}, which the board keeps from now on",
+        board.playerRank, place);
     board.playerRank = place;
     return true;
 }

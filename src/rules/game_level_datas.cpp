@@ -302,7 +302,8 @@ std::vector<std::string> GameLevelDatas::FindProblems() const {
     std::unordered_set<int> levels;
     for (const LevelData& row : levelData)
         if (!levels.insert(row.level).second)
-            problems.push_back(fmt::format("{} appears more than once; only the first is used", RowLabel(row)));
+            problems.push_back(
+                fmt::format("{} appears more than once; only the first is used", RowLabel(row)));
     if (!GetLevelData(kTemplateRowLevel))
         problems.push_back(fmt::format("the row of level {} is missing", kTemplateRowLevel));
 

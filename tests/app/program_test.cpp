@@ -141,7 +141,8 @@ TEST_F(ProgramTest, TheDemoSaysItsCoinsWereNotSavedWhenTheyWereNot) {
     std::ofstream(folder / "data") << "a file\n";
     const ProgramRun run = RunProgram("--headless --autoplay --runs 1 --seed 3 " + DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_NE(run.log.find(" coins not saved (the settings file could not be written)"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find(" coins not saved (the settings file could not be written)"), std::string::npos)
+        << run.log;
     EXPECT_EQ(run.log.find("coins saved"), std::string::npos) << run.log;
 }
 

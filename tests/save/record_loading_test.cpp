@@ -121,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CoinsMostNegative", kCoins, R"({"0":-2147483648})", "0", kNewCoins, true},
         LoadCase{"CoinsNotAnObject", kCoins, "[120]", "0", kNewCoins, true},
         // Copying a value recurses once per level: a deep one is refused before it is built.
-        LoadCase{"CoinsNestedDeep", kCoins, R"({"0":1,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
-                 "0", kNewCoins, true},
+        LoadCase{"CoinsNestedDeep", kCoins,
+                 R"({"0":1,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", "0",
+                 kNewCoins, true},
         LoadCase{"CoinsBareNumber", kCoins, "120", "0", kNewCoins, true},
         LoadCase{"SettingsNumberForSwitch", kSettings, R"({"0":1,"1":true,"2":true})", "111", kNewSettings,
                  true},
@@ -151,7 +152,8 @@ TEST(RecordLoadingTypes, ARecordKeyHoldingANumberIsKeptAsABackupAndReplaced) {
 TEST(RecordLoadingTypes, ANumberBeyondTheStoresTypesIsBackedUpToo) {
     const testing_support::TempFolder folder;
     const std::filesystem::path file = folder.Path() / platform::kSettingsFileName;
-    for (const auto& [stored, kept] : {std::pair{"1.5e300", "1.5e+300"}, std::pair{"4611686018427387904", "4611686018427387904"}}) {
+    for (const auto& [stored, kept] :
+         {std::pair{"1.5e300", "1.5e+300"}, std::pair{"4611686018427387904", "4611686018427387904"}}) {
         SCOPED_TRACE(stored);
         std::filesystem::remove(file);
         {
@@ -163,7 +165,8 @@ TEST(RecordLoadingTypes, ANumberBeyondTheStoresTypesIsBackedUpToo) {
         testing_support::LogCapture log;
         EXPECT_EQ(game::save::PlayerSaveLoadData().GetCoins(), 0);
         EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), kNewCoins);
-        EXPECT_EQ(PlayerPrefs::GetValue(KeyUtils::PlayerDataBackup), platform::SettingsStore::Value(std::string(kept)));
+        EXPECT_EQ(PlayerPrefs::GetValue(KeyUtils::PlayerDataBackup),
+                  platform::SettingsStore::Value(std::string(kept)));
         EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
         PlayerPrefs::UseMemoryStore();
     }

@@ -148,8 +148,9 @@ void DemoBot::Finish() {
     const std::int32_t coins = game::save::PlayerSaveLoadData().GetCoins();
     const bool saved = platform::PlayerPrefs::IsSaved(game::save::KeyUtils::PlayerData);
     platform::LogInfo("autoplay demo finished: {}; {} frames, {:.1f} s of play, {} coins {}, seed {}",
-                      totals_.SummaryLine(), platform::Time::frameCount(), platform::Time::unscaledTime(), coins,
-                      saved ? "saved" : "not saved (the settings file could not be written)", options_.seed);
+                      totals_.SummaryLine(), platform::Time::frameCount(), platform::Time::unscaledTime(),
+                      coins, saved ? "saved" : "not saved (the settings file could not be written)",
+                      options_.seed);
     if (options_.requestQuit) options_.requestQuit();
 }
 

@@ -17,7 +17,8 @@ constexpr const char* kPattern = "[%Y-%m-%d %H:%M:%S.%e] [%^%l%$] %*";
 // start a line that looks like one of the log's own.
 class EscapedMessage final : public spdlog::custom_flag_formatter {
 public:
-    void format(const spdlog::details::log_msg& message, const std::tm&, spdlog::memory_buf_t& dest) override {
+    void format(const spdlog::details::log_msg& message, const std::tm&,
+                spdlog::memory_buf_t& dest) override {
         for (const char c : message.payload) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte >= 0x20 && byte != 0x7f) {
@@ -33,7 +34,9 @@ public:
             }
         }
     }
-    std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<EscapedMessage>(); }
+    std::unique_ptr<custom_flag_formatter> clone() const override {
+        return std::make_unique<EscapedMessage>();
+    }
 };
 
 }  // namespace
@@ -43,7 +46,8 @@ void LogToStandardError() {
     auto formatter = std::make_unique<spdlog::pattern_formatter>();
     formatter->add_flag<EscapedMessage>('*').set_pattern(kPattern);
     // Unnamed, as the default logger is.
-    auto logger = std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    auto logger =
+        std::make_shared<spdlog::logger>("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     logger->set_formatter(std::move(formatter));
     spdlog::set_default_logger(std::move(logger));
     spdlog::set_level(level);

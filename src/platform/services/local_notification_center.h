@@ -3,8 +3,8 @@
 // are kept in kFileName in the given folder (JSON, replaced whole so that a write which fails keeps
 // the old file), so what is scheduled survives a restart. The changes of a moment (a start, a
 // burst of pause and focus notices) are written together by the worker thread, and only when the
-// text differs from what the file holds; destroying the center writes what is left. The worker thread wakes at
-// each fire time and shows what is due: a log line, the notification moved to the displayed list, and a
+// text differs from what the file holds; destroying the center writes what is left. The worker thread wakes
+// at each fire time and shows what is due: a log line, the notification moved to the displayed list, and a
 // NotificationBanner in the game that appears once the application is in front again (the desktop has no tray
 // of its own). A fire time already past is shown at once, as a phone's alarm service does. Cancelling what is
 // displayed also takes it off the banner. A file written by hand or damaged is read as far as it

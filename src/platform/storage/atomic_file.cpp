@@ -10,7 +10,9 @@
 namespace platform {
 namespace {
 
-std::error_code LastError() { return {errno, std::system_category()}; }
+std::error_code LastError() {
+    return {errno, std::system_category()};
+}
 
 // Makes the rename itself durable; the data is whole either way, so a failure here is not reported.
 void SyncFolder(const std::filesystem::path& folder) {

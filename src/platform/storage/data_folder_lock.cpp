@@ -54,7 +54,8 @@ bool DataFolderLock::Abandoned(const std::filesystem::path& folder) {
     char text[32] = {};
     const ssize_t length = pread(fd, text, sizeof text - 1, 0);
     pid_t owner = 0;
-    const bool named = length > 0 && std::from_chars(text, text + length, owner).ec == std::errc() && owner > 0;
+    const bool named =
+        length > 0 && std::from_chars(text, text + length, owner).ec == std::errc() && owner > 0;
     // The owner's death is the question; the lock, taken for a moment and let go, confirms no one
     // else took the folder over.
     const bool abandoned =

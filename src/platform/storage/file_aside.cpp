@@ -30,7 +30,8 @@ bool AnyExists(const fs::path& path, std::span<const std::string_view> companion
 
 }  // namespace
 
-std::optional<fs::path> MoveFileAside(const fs::path& file, std::span<const std::string_view> companionSuffixes) {
+std::optional<fs::path> MoveFileAside(const fs::path& file,
+                                      std::span<const std::string_view> companionSuffixes) {
     const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(std::time(nullptr)));
     fs::path aside = WithSuffix(file, ".corrupt-" + stamp);
     for (int attempt = 2; AnyExists(aside, companionSuffixes); ++attempt) {

@@ -9,7 +9,9 @@ namespace platform {
 namespace {
 constexpr mode_t kFileMode = 0644;
 
-std::error_code LastError() { return {errno, std::system_category()}; }
+std::error_code LastError() {
+    return {errno, std::system_category()};
+}
 
 std::error_code WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {

@@ -36,9 +36,10 @@ std::string StandardErrorOf(Write write) {
 TEST(Log, ControlCharactersInAMessageAreWrittenEscaped) {
     const std::string program = "0.1.0\x1b[2J\r\n[2027-01-01 00:00:00.000] [error] forged\t\x7f";
     const std::string text = StandardErrorOf([&] { platform::LogWarning("replay of version {}", program); });
-    EXPECT_NE(text.find("[warning] replay of version 0.1.0\\x1b[2J\\r\\n[2027-01-01 00:00:00.000] [error] forged"
-                        "\\t\\x7f\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("[warning] replay of version 0.1.0\\x1b[2J\\r\\n[2027-01-01 00:00:00.000] [error] forged"
+                  "\\t\\x7f\n"),
+        std::string::npos)
         << text;
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }

@@ -144,7 +144,8 @@ TEST_F(LocalNotificationCenterTest, AnUnreadableFileIsMovedAsideAndTheCenterStar
                 aside.push_back(entry.path().string());
         ASSERT_EQ(aside.size(), 1u);
         std::ifstream kept(aside[0]);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), c.text);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()),
+                  c.text);
 
         testing_support::LogCapture log;
         EXPECT_EQ(Open()->channels().size(), 1u);
@@ -165,8 +166,8 @@ public:
         for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
             for (char* at = buffer; at < buffer + n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0 && std::string_view(event->name) ==
-                                          platform::services::LocalNotificationCenter::kFileName)
+                if (event->len > 0 &&
+                    std::string_view(event->name) == platform::services::LocalNotificationCenter::kFileName)
                     ++count_;
                 at += sizeof(inotify_event) + event->len;
             }

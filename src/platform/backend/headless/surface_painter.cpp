@@ -26,7 +26,8 @@ struct SurfacePainter::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<sdl::SdlPainter> painter;
 
-    Impl(int screenWidth, int screenHeight) : width(std::max(screenWidth, 1)), height(std::max(screenHeight, 1)) {
+    Impl(int screenWidth, int screenHeight)
+        : width(std::max(screenWidth, 1)), height(std::max(screenHeight, 1)) {
         const double pixels = static_cast<double>(width) * height;
         const double scale = std::min(1.0, std::sqrt(static_cast<double>(kLargestPixels) / pixels));
         surface = SDL_CreateRGBSurfaceWithFormat(0, ScaledSide(width, scale), ScaledSide(height, scale),
@@ -39,7 +40,8 @@ struct SurfacePainter::Impl {
             throw std::runtime_error(std::string("cannot draw on a surface: ") + SDL_GetError());
         }
         // The painter draws in the screen's pixels; the renderer scales them onto the surface.
-        SDL_RenderSetScale(renderer, static_cast<float>(surface->w) / width, static_cast<float>(surface->h) / height);
+        SDL_RenderSetScale(renderer, static_cast<float>(surface->w) / width,
+                           static_cast<float>(surface->h) / height);
         painter = std::make_unique<sdl::SdlPainter>(renderer);
         painter->SetViewport({0, 0, width, height});
         painter->Clear(Color::Black());
@@ -93,9 +95,10 @@ Color SurfacePainter::PixelAt(int x, int y) const {
     const int column = x * s->w / width();
     const int row = (height() - 1 - y) * s->h / height();
     Uint32 pixel = 0;
-    std::memcpy(&pixel,
-                static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + column * s->format->BytesPerPixel,
-                sizeof pixel);
+    std::memcpy(
+        &pixel,
+        static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + column * s->format->BytesPerPixel,
+        sizeof pixel);
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};

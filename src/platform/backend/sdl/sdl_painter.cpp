@@ -78,7 +78,8 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     viewport_ = {0, 0, width, height};
     SDL_RendererInfo info{};
-    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    softwareRenderer_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlPainter::~SdlPainter() {
@@ -171,8 +172,9 @@ void SdlPainter::DrawTurned(SDL_Texture* texture, const std::array<Vector2, 4>& 
     // its sides is the same fraction along the texture's.
     const auto at = [&](float u, float v) -> SDL_Vertex {
         const Vector2 p = corners[0] + (corners[1] - corners[0]) * u + (corners[3] - corners[0]) * v;
-        const SDL_FPoint t{uvCorners[0].x + (uvCorners[1].x - uvCorners[0].x) * u + (uvCorners[3].x - uvCorners[0].x) * v,
-                           uvCorners[0].y + (uvCorners[1].y - uvCorners[0].y) * u + (uvCorners[3].y - uvCorners[0].y) * v};
+        const SDL_FPoint t{
+            uvCorners[0].x + (uvCorners[1].x - uvCorners[0].x) * u + (uvCorners[3].x - uvCorners[0].x) * v,
+            uvCorners[0].y + (uvCorners[1].y - uvCorners[0].y) * u + (uvCorners[3].y - uvCorners[0].y) * v};
         return {{p.x, p.y}, color, t};
     };
     const int pieces = PiecesPerSide(texture, corners);
@@ -196,8 +198,10 @@ int SdlPainter::PiecesPerSide(SDL_Texture* texture, const std::array<Vector2, 4>
     float scaleX = 1, scaleY = 1;
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     const Vector2 a = corners[1] - corners[0], b = corners[3] - corners[0];
-    const double targetArea = std::abs(static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x) * scaleX * scaleY;
-    const double pieces = std::ceil(std::sqrt(targetArea * std::max(width, height) / kLargestAreaTimesTextureSide));
+    const double targetArea =
+        std::abs(static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x) * scaleX * scaleY;
+    const double pieces =
+        std::ceil(std::sqrt(targetArea * std::max(width, height) / kLargestAreaTimesTextureSide));
     if (!(pieces > 1)) return 1;
     return static_cast<int>(std::min(pieces, static_cast<double>(kMostPiecesPerSide)));
 }

@@ -181,9 +181,7 @@ TEST_F(SurfacePainterTest, LimitedImageTexturesKeepTheLatestAndDrawEveryImage) {
 // A large turned image over a large screen crashed the software renderer, and a huge screen's
 // surface did not fit in memory: such screens are drawn scaled down, in the screen's coordinates.
 TEST(SurfacePainterLargeScreenTest, LargeScreensAreDrawnScaledDownInTheirOwnCoordinates) {
-    const struct {
-        int width, height;
-    } screens[] = {{2052, 3648}, {16384, 16384}, {16384, 180}};
+    const struct { int width, height; } screens[] = {{2052, 3648}, {16384, 16384}, {16384, 180}};
     const auto sprite = Quadrants(512);
     for (const auto& screen : screens) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
