@@ -39,6 +39,7 @@ test-sanitize: setup
 faults: build
 	BUILD=$(BUILD) python3 tests/faults/kill_trials.py --trials 100
 	BUILD=$(BUILD) python3 tests/faults/garbage_starts.py --jobs $(JOBS)
+	BUILD=$(BUILD) python3 tests/faults/signal_trials.py
 
 # The whole flow in a real window under a virtual X display, played with the mouse through xdotool;
 # screenshots of every screen in E2E_SHOTS. Skipped, and says so, where Xvfb or xdotool is missing.

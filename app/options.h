@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/screen.h"
 #include "platform/services/house_ad_network.h"
 
 namespace app {
@@ -14,7 +15,7 @@ namespace app {
 struct Options {
     static constexpr int kDefaultScreenshotEvery = 60;  // frames
     static constexpr int kDefaultWindowWidth = 540, kDefaultWindowHeight = 960;
-    static constexpr int kSmallestWindowSide = 180, kLargestWindowSide = 16384;
+    static constexpr int kSmallestWindowSide = 180, kLargestWindowSide = platform::Screen::kLargestSide;
 
     bool headless = false;
     bool autoplay = false;

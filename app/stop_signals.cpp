@@ -16,8 +16,8 @@ void OnStopSignal(int signal) {
 }  // namespace
 
 void StopSignals::Catch() {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) std::signal(stop, OnStopSignal);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool StopSignals::received() {

@@ -9,6 +9,7 @@
 
 #include "leaderboard/name_random.h"
 #include "leaderboard/ranking_json_writer.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 
@@ -107,12 +108,13 @@ std::string RankViewDatas::ToText() const {
 }
 
 std::shared_ptr<RankViewDatas> RankViewDatas::FromText(std::string_view text) {
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const platform::JsonRead read = platform::ReadJsonText(text);
     const auto fail = [](std::string_view why) {
         platform::LogError("The leaderboard asset cannot be used: {}", why);
         return nullptr;
     };
-    if (json.is_discarded()) return fail("it is not valid JSON");
+    if (!read.ok()) return fail(read.error);
+    const nlohmann::json& json = read.value;
     if (!json.is_object()) return fail("it is not a JSON object");
     const auto entries = json.find(kEntriesMember);
     if (entries == json.end() || !entries->is_array())

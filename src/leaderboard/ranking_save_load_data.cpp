@@ -1,6 +1,7 @@
 #include "leaderboard/ranking_save_load_data.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "leaderboard/rank_view_datas.h"
 #include "leaderboard/ranking_json_reader.h"
 #include "leaderboard/ranking_json_writer.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 #include "platform/storage/player_prefs.h"
 #include "save/key_utils.h"
@@ -24,18 +26,14 @@ namespace {
 std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string& unusable) {
     if (text.empty()) return std::nullopt;
     if (auto board = ReadCompactRankingJson(text)) return board;
-    // The JSON library reads a NUL as the end of the text: what follows it would be dropped unseen.
-    if (text.find('\0') != std::string::npos) {
-        unusable = "it holds a NUL character";
-        return std::nullopt;
-    }
-    const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_null()) return std::nullopt;
+    const platform::JsonRead read = platform::ReadJsonText(text);
     const auto fail = [&unusable](std::string_view why) {
         unusable = why;
         return std::nullopt;
     };
-    if (json.is_discarded()) return fail("it is not valid JSON");
+    if (!read.ok()) return fail(read.error);
+    const nlohmann::json& json = read.value;
+    if (json.is_null()) return std::nullopt;
     if (!json.is_object()) return fail("it is not a JSON object");
 
     RankingData board;
@@ -50,10 +48,33 @@ std::optional<RankingData> ReadStoredBoard(const std::string& text, std::string&
     }
     if (!save::RecordText::ReadMember(json, kRankingPlayerRankMember, board.playerRank))
         return fail("the player's place is not a 32-bit number");
-    // Every accessor reads the player's entry there.
-    if (board.playerRank < 0 || static_cast<std::size_t>(board.playerRank) >= board.rankViewDatas.size())
-        return fail("the player's place is not on the board");
     return board;
+}
+
+bool IsPlayers(const RankingData& board, std::int32_t place) {
+    return place >= 0 && static_cast<std::size_t>(place) < board.rankViewDatas.size() &&
+           board.rankViewDatas[static_cast<std::size_t>(place)].id == kPlayerId;
+}
+
+// Every accessor reads the player's entry at the stored place, so a damaged place would give the
+// player's runs to another name: when the entry there is not the player's, the place follows the
+// player's one entry, with a warning (true). None, or more than one, makes the board unusable.
+std::optional<bool> MovePlaceToThePlayer(RankingData& board, std::string& unusable) {
+    if (IsPlayers(board, board.playerRank)) return false;
+    const auto isPlayer = [](const RankViewData& e) { return e.id == kPlayerId; };
+    const auto found = std::find_if(board.rankViewDatas.begin(), board.rankViewDatas.end(), isPlayer);
+    if (found == board.rankViewDatas.end() ||
+        std::find_if(std::next(found), board.rankViewDatas.end(), isPlayer) != board.rankViewDatas.end()) {
+        unusable = "the player's entry is not at the player's place, and no single entry is the player's";
+        return std::nullopt;
+    }
+    const auto place = static_cast<std::int32_t>(found - board.rankViewDatas.begin());
+    platform::LogWarning(
+        "The stored leaderboard put the player at place {}, which is not the player's entry; "
+        "the player's entry is at place {}, which the board keeps from now on",
+        board.playerRank, place);
+    board.playerRank = place;
+    return true;
 }
 
 }  // namespace
@@ -68,8 +89,11 @@ void RankingSaveLoadData::Load() {
     std::string unusable = stored && !text ? "it is not a text" : "";
     if (text) {
         if (auto board = ReadStoredBoard(*text, unusable)) {
-            rankingData = std::move(*board);
-            return;
+            if (const std::optional<bool> moved = MovePlaceToThePlayer(*board, unusable)) {
+                rankingData = std::move(*board);
+                if (*moved) Save();
+                return;
+            }
         }
     }
     if (!unusable.empty())

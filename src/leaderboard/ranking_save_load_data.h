@@ -25,6 +25,9 @@ public:
     // stored text that cannot be used as a board is first kept under KeyUtils::RankingDataBackup, with
     // a warning, and then replaced the same way. Should the asset be missing (content must ship it),
     // the board holds the player alone and is not saved, so a repaired installation builds it whole.
+    // A stored place whose entry is not the player's (the one with kPlayerId) follows the player's
+    // entry instead, with a warning, and the board is saved so; a board with no such entry, or more
+    // than one, cannot be used.
     void Load();
     void Save() const;
 

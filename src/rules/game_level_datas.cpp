@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <unordered_set>
 
 #include "platform/core/log.h"
 #include "rules/csv_reader.h"
@@ -298,13 +299,11 @@ int GameLevelDatas::PickCoins(int levelPlayer, int draw) const {
 
 std::vector<std::string> GameLevelDatas::FindProblems() const {
     std::vector<std::string> problems;
-    for (std::size_t i = 0; i < levelData.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
-            if (levelData[j].level == levelData[i].level) {
-                problems.push_back(
-                    fmt::format("{} appears more than once; only the first is used", RowLabel(levelData[i])));
-                break;
-            }
+    std::unordered_set<int> levels;
+    for (const LevelData& row : levelData)
+        if (!levels.insert(row.level).second)
+            problems.push_back(
+                fmt::format("{} appears more than once; only the first is used", RowLabel(row)));
     if (!GetLevelData(kTemplateRowLevel))
         problems.push_back(fmt::format("the row of level {} is missing", kTemplateRowLevel));
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 
 namespace game::save {
@@ -53,22 +54,18 @@ std::optional<nlohmann::json> RecordText::Parse(std::string_view key, std::strin
         return std::nullopt;
     }
     if (text->empty()) return std::nullopt;
-    // The JSON library reads a NUL as the end of the text: what follows it would be dropped unseen.
-    if (text->find('\0') != std::string::npos) {
-        BackUp(key, backupKey, stored, "it holds a NUL character");
+    platform::JsonRead read = platform::ReadJsonText(*text);
+    if (!read.ok()) {
+        BackUp(key, backupKey, stored, read.error);
         return std::nullopt;
     }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) {
-        BackUp(key, backupKey, stored, "it is not valid JSON");
-        return std::nullopt;
-    }
+    nlohmann::json& json = read.value;
     if (json.is_null()) return std::nullopt;
     if (!json.is_object()) {
         BackUp(key, backupKey, stored, "it is not a JSON object");
         return std::nullopt;
     }
-    return json;
+    return std::move(json);
 }
 
 void RecordText::BackUp(std::string_view key, std::string_view backupKey,

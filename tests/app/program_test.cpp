@@ -136,6 +136,16 @@ TEST_F(ProgramTest, TheAutoplayDemoPlaysItsRunsAndEnds) {
     EXPECT_NE(events.find("\"Ads_reward\""), std::string::npos) << events;
 }
 
+// The summary says what the settings file holds: nothing, where the data folder is a file.
+TEST_F(ProgramTest, TheDemoSaysItsCoinsWereNotSavedWhenTheyWereNot) {
+    std::ofstream(folder / "data") << "a file\n";
+    const ProgramRun run = RunProgram("--headless --autoplay --runs 1 --seed 3 " + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_NE(run.log.find(" coins not saved (the settings file could not be written)"), std::string::npos)
+        << run.log;
+    EXPECT_EQ(run.log.find("coins saved"), std::string::npos) << run.log;
+}
+
 // Two plays of the same seed, each on a fresh data folder, write the same report: every figure but
 // the longest frames, which the wall clock measures.
 TEST_F(ProgramTest, TheSameSeedWritesTheSameRunReport) {

@@ -42,11 +42,20 @@ def command(data_dir, *extra):
     return [str(program()), *AUTOPLAY, "--data-dir", str(data_dir), *map(str, extra)]
 
 
+def finished(argv, timeout):
+    """Runs `argv` to its end; (exit code, log)."""
+    result = subprocess.run(argv, env=environment(), capture_output=True, timeout=timeout, stdin=subprocess.DEVNULL)
+    return result.returncode, result.stderr.decode("utf-8", "replace") + result.stdout.decode("utf-8", "replace")
+
+
 def run(data_dir, *extra, timeout=120, wrap=()):
     """Runs the game to its end; (exit code, log). `wrap` goes before the program (a namespace)."""
-    result = subprocess.run([*wrap, *command(data_dir, *extra)], env=environment(), capture_output=True,
-                            timeout=timeout, stdin=subprocess.DEVNULL)
-    return result.returncode, result.stderr.decode("utf-8", "replace") + result.stdout.decode("utf-8", "replace")
+    return finished([*wrap, *command(data_dir, *extra)], timeout)
+
+
+def run_unattended(*extra, timeout=120):
+    """A bot run on the temporary data folder it makes itself; (exit code, log)."""
+    return finished([str(program()), *AUTOPLAY, *map(str, extra)], timeout)
 
 
 def problems(log):

@@ -137,8 +137,8 @@ TEST_F(RankingBoard, AnUnusableStoredBoardIsBackedUpBeforeANewBoardReplacesIt) {
              "{}",  // no entries, so no player at place 0
              R"({"0":[],"1":0})",
              R"({"0":{},"1":0})",
-             R"({"0":[{"id":5000,"name":"You","country":0,"score":120}],"1":1})",
-             R"({"0":[{"id":5000,"name":"You","country":0,"score":120}],"1":-1})",
+             R"({"0":[{"id":4,"name":"Bo","country":0,"score":120}],"1":0})",  // nobody is the player
+             R"({"0":[{"id":5000,"name":"You","country":0,"score":120},{"id":5000,"score":1}],"1":7})",
              R"({"0":[{"id":5000,"name":"You","country":0,"score":120}],"1":"0"})",
              R"({"0":[{"id":5000,"name":"You","country":0,"score":120}],"1":4294967296})",
              R"({"0":[{"id":5000,"name":"You","country":0,"score":"120"}],"1":0})",
@@ -159,6 +159,26 @@ TEST_F(RankingBoard, AnUnusableStoredBoardIsBackedUpBeforeANewBoardReplacesIt) {
         EXPECT_EQ(board.GetPlayerRank(), 5000);
         EXPECT_EQ(board.GetRankViewDatas().size(), 5001u);
         EXPECT_EQ(Stored(), firstBoard);
+    }
+}
+
+// A damaged place never hands the player's score to another name: the place follows the player's entry.
+TEST_F(RankingBoard, APlaceThatIsNotThePlayersFollowsThePlayersEntry) {
+    const std::vector<RankViewData> entries = {Entry(4, "Bo", 70), You(12), Entry(9, "Zoë", 3)};
+    for (const std::int32_t storedPlace : {0, 2, 3, -1, 5000}) {
+        SCOPED_TRACE(storedPlace);
+        PlayerPrefs::UseMemoryStore();
+        StoreBoard(entries, storedPlace);
+        testing_support::LogCapture log;
+
+        RankingSaveLoadData board;
+        EXPECT_THAT(log.AtLeast(spdlog::level::warn), ::testing::SizeIs(1));
+        EXPECT_EQ(board.GetPlayerRank(), 1);
+        EXPECT_EQ(board.GetPlayerScore(), 12);
+        EXPECT_EQ(Stored(KeyUtils::RankingDataBackup), kAbsent);
+        board.UpdatePlayerScore(60);
+        EXPECT_EQ(board.GetRankViewDatas()[1], Entry(4, "Bo", 70)) << "Bo's score is Bo's";
+        EXPECT_EQ(RankingSaveLoadData().GetPlayerScore(), 72);
     }
 }
 
@@ -208,7 +228,6 @@ TEST_F(RankingBoard, TextsNearTheCompactFormGetJsonsAnswers) {
         {R"({"0":[)" + you + R"(],"1":00})", std::nullopt},
         {R"({"0":[)" + you + R"(],"1":0.0})", std::nullopt},
         {R"({"0":[)" + you + R"(],"1":0e0})", std::nullopt},
-        {R"({"0":[)" + you + R"(],"1":-1})", std::nullopt},
         {R"({"0":[{"id":2147483648,"name":"You","country":0,"score":7}],"1":0})", std::nullopt},
         {R"({"0":[{"id":-2147483649,"name":"You","country":0,"score":7}],"1":0})", std::nullopt},
         {R"({"0":[{"id":5000,"name":"You","country":0,"score":99999999999999999999}],"1":0})", std::nullopt},

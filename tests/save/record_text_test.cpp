@@ -1,18 +1,24 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/player_prefs.h"
+#include "platform/storage/sqlite_settings_store.h"
 #include "save/key_utils.h"
 #include "save/player_country_data.h"
 #include "save/player_save_load_data.h"
 #include "save/setting_save_load_data.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -114,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"CoinsNegative", kCoins, R"({"0":-5})", "0", kNewCoins, true},
         LoadCase{"CoinsMostNegative", kCoins, R"({"0":-2147483648})", "0", kNewCoins, true},
         LoadCase{"CoinsNotAnObject", kCoins, "[120]", "0", kNewCoins, true},
+        // Copying a value recurses once per level: a deep one is refused before it is built.
+        LoadCase{"CoinsNestedDeep", kCoins,
+                 R"({"0":1,"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}", "0",
+                 kNewCoins, true},
         LoadCase{"CoinsBareNumber", kCoins, "120", "0", kNewCoins, true},
         LoadCase{"SettingsNumberForSwitch", kSettings, R"({"0":1,"1":true,"2":true})", "111", kNewSettings,
                  true},
@@ -134,6 +144,31 @@ TEST(RecordLoadingTypes, ARecordKeyHoldingANumberIsKeptAsABackupAndReplaced) {
         EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), kNewCoins);
         EXPECT_EQ(PlayerPrefs::GetValue(KeyUtils::PlayerDataBackup), number);
         EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
+    }
+}
+
+// Numbers another program stored that no type of the store holds: backed up, as its text, before the
+// fresh record replaces them.
+TEST(RecordLoadingTypes, ANumberBeyondTheStoresTypesIsBackedUpToo) {
+    const testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / platform::kSettingsFileName;
+    for (const auto& [stored, kept] :
+         {std::pair{"1.5e300", "1.5e+300"}, std::pair{"4611686018427387904", "4611686018427387904"}}) {
+        SCOPED_TRACE(stored);
+        std::filesystem::remove(file);
+        {
+            SQLite::Database other(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            other.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+            other.exec(fmt::format("INSERT INTO settings VALUES ('{}', {})", KeyUtils::PlayerData, stored));
+        }
+        PlayerPrefs::Install(platform::OpenSqliteSettingsStore(file));
+        testing_support::LogCapture log;
+        EXPECT_EQ(game::save::PlayerSaveLoadData().GetCoins(), 0);
+        EXPECT_EQ(PlayerPrefs::GetString(KeyUtils::PlayerData), kNewCoins);
+        EXPECT_EQ(PlayerPrefs::GetValue(KeyUtils::PlayerDataBackup),
+                  platform::SettingsStore::Value(std::string(kept)));
+        EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
+        PlayerPrefs::UseMemoryStore();
     }
 }
 

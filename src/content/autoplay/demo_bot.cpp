@@ -10,10 +10,12 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/render/screen.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/core/world.h"
+#include "save/key_utils.h"
 #include "save/player_save_load_data.h"
 
 namespace content::autoplay {
@@ -141,9 +143,14 @@ bool DemoBot::Click(std::string_view buttonName) {
 
 void DemoBot::Finish() {
     finished_ = true;
-    platform::LogInfo("autoplay demo finished: {}; {} frames, {:.1f} s of play, {} coins saved, seed {}",
+    // Said as saved only when the settings file holds the balance: a full disk or a folder that
+    // cannot be written leaves it in memory.
+    const std::int32_t coins = game::save::PlayerSaveLoadData().GetCoins();
+    const bool saved = platform::PlayerPrefs::IsSaved(game::save::KeyUtils::PlayerData);
+    platform::LogInfo("autoplay demo finished: {}; {} frames, {:.1f} s of play, {} coins {}, seed {}",
                       totals_.SummaryLine(), platform::Time::frameCount(), platform::Time::unscaledTime(),
-                      game::save::PlayerSaveLoadData().GetCoins(), options_.seed);
+                      coins, saved ? "saved" : "not saved (the settings file could not be written)",
+                      options_.seed);
     if (options_.requestQuit) options_.requestQuit();
 }
 

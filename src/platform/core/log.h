@@ -8,7 +8,9 @@
 namespace platform {
 
 // Sends every message to standard error, in colour where that is a terminal: standard output is
-// left to what the program prints on purpose (its help, its version).
+// left to what the program prints on purpose (its help, its version). Control characters in a
+// message are written escaped ("\n", "\x1b"), so that one message is one line whatever text it
+// carries. A write that fails (a closed pipe) is dropped and logging goes on.
 void LogToStandardError();
 
 // Sets the threshold by name ("trace", "debug", "info", "warn", "error", "off"); unknown names keep "info".

@@ -7,6 +7,8 @@ namespace platform {
 class Screen {
 public:
     static constexpr int kDefaultWidth = 1080, kDefaultHeight = 1920;
+    // The longest side a window or screen may have, whoever names it (an option, a replay).
+    static constexpr int kLargestSide = 16384;
 
     static int width() { return width_; }
     static int height() { return height_; }

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <istream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 
+#include "platform/core/json_text.h"
+#include "platform/render/screen.h"
 #include "platform/storage/player_prefs.h"
 
 namespace platform {
@@ -17,7 +21,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormatName = "level-eater replay";
-constexpr int kLargestScreenSide = 1 << 16;
 // A frame longer than this is no frame of a running game but a damaged figure.
 constexpr double kLongestFrameSeconds = 3600;
 
@@ -41,20 +44,38 @@ std::string ToHex(std::string_view bytes) {
     return hex;
 }
 
+// The value of a hexadecimal digit, or -1 for any other character.
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 std::string FromHex(const std::string& hex) {
     if (hex.size() % 2 != 0) throw Damaged("an odd count of hexadecimal digits");
     std::string bytes;
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        std::size_t used = 0;
-        int value = 0;
-        try {
-            value = std::stoi(hex.substr(i, 2), &used, 16);
-        } catch (const std::exception&) {
-        }
-        if (used != 2) throw Damaged("\"" + hex.substr(i, 2) + "\" is no hexadecimal byte");
-        bytes += static_cast<char>(value);
+        const int high = HexDigit(hex[i]), low = HexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) throw Damaged("\"" + hex.substr(i, 2) + "\" is no hexadecimal byte");
+        bytes += static_cast<char>(high * 16 + low);
     }
     return bytes;
+}
+
+// The next line of `in` without its end. A line longer than kLongestReplayLine is refused before
+// it is read whole, and so is a last line without its end (the file was cut in it).
+std::string NextLine(std::istream& in) {
+    std::string line;
+    std::streambuf& buffer = *in.rdbuf();
+    for (int c = buffer.sbumpc(); c != '\n'; c = buffer.sbumpc()) {
+        if (c == std::char_traits<char>::eof())
+            throw Damaged("it is cut short (the line has no end): the file was truncated");
+        if (line.size() == kLongestReplayLine)
+            throw Damaged(fmt::format("it is longer than {} bytes", kLongestReplayLine));
+        line += static_cast<char>(c);
+    }
+    return line;
 }
 
 // Text goes in as it is when it is UTF-8, else as hexadecimal bytes under `name` + "Hex", so that
@@ -130,8 +151,8 @@ std::pair<int, int> Size(const Json& j, std::string_view name, int smallest) {
     const Json& value = Member(j, name);
     if (!value.is_array() || value.size() != 2)
         throw Damaged(fmt::format("\"{}\" is not [width, height]", name));
-    return {WholeValue<int>(value[0], name, smallest, kLargestScreenSide),
-            WholeValue<int>(value[1], name, smallest, kLargestScreenSide)};
+    return {WholeValue<int>(value[0], name, smallest, Screen::kLargestSide),
+            WholeValue<int>(value[1], name, smallest, Screen::kLargestSide)};
 }
 
 Json SettingsArray(const StoredSettings& settings) {
@@ -386,15 +407,15 @@ ReplayFrame Replay::FrameAt(int index, const ReplayFrame& previous) const {
 
 ReplayReadOutcome ReadReplay(std::istream& in) {
     Replay replay;
-    std::string line;
     int number = 0;
     bool closed = false;
     ReplayFrame previous;
     try {
-        while (std::getline(in, line)) {
+        while (in.rdbuf()->sgetc() != std::char_traits<char>::eof()) {
             ++number;
-            if (in.eof()) throw Damaged("it is cut short (the line has no end): the file was truncated");
+            const std::string line = NextLine(in);
             if (closed) throw Damaged("there is more after the closing line");
+            if (const std::string why = JsonTextRefusal(line); !why.empty()) throw Damaged(why);
             Json j;
             try {
                 j = Json::parse(line);

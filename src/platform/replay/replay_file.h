@@ -11,8 +11,10 @@
 //      request, and the screen size where it changed;
 //   3. the closing line: how many frames the run had and every stored setting as it left them.
 // A file without its closing line (cut short) is refused, as is any line that is not the JSON it
-// should be, frames out of order, and another format version: reading either gives the whole
-// replay or says why not, naming the line.
+// should be (longer than kLongestReplayLine, nested deeper than JSON is read, holding a NUL), frames
+// out of order, and another format version: reading either gives the whole replay or says why not,
+// naming the line.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -27,6 +29,10 @@
 #include "platform/storage/settings_store.h"
 
 namespace platform {
+
+// The longest line a replay may have. The longest a run writes is the closing one, with every
+// stored setting (the leaderboard's thousands of rows among them): a few hundred KB.
+inline constexpr std::size_t kLongestReplayLine = std::size_t{16} << 20;
 
 // Every stored setting by key.
 using StoredSettings = std::map<std::string, SettingsStore::Value, std::less<>>;

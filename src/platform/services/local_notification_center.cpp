@@ -8,10 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/storage/atomic_file.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
 #include "platform/services/notification_banner.h"
+#include "platform/storage/atomic_file.h"
+#include "platform/storage/file_aside.h"
 
 namespace platform::services {
 namespace {
@@ -110,16 +112,26 @@ void LocalNotificationCenter::Initialize() {
     for (auto t : wakes) WakeAt(t);
 }
 
+LocalNotificationCenter::~LocalNotificationCenter() {
+    Flush();
+}
+
 void LocalNotificationCenter::LoadLocked() {
     if (loaded_) return;
     loaded_ = true;
-    std::ifstream in(path_);
-    if (!in) return;
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) {
+        // No file holds the same as an empty one: nothing needs writing until something is kept.
+        writtenText_ = TextLocked();
+        return;
+    }
     std::size_t dropped = 0;
     try {
         std::stringstream text;
         text << in.rdbuf();
-        const json root = json::parse(text.str());
+        const JsonRead read = ReadJsonText(text.str());
+        if (!read.ok()) throw std::runtime_error(read.error);
+        const json& root = read.value;
         for (const json& c : root.value("channels", json::array()))
             channels_.push_back({c.at("id").get<std::string>(), c.value("name", ""),
                                  c.value("description", ""), c.value("importance", 0)});
@@ -127,11 +139,15 @@ void LocalNotificationCenter::LoadLocked() {
         dropped += ReadEntries(root.value("displayed", json::array()), displayed_);
         nextId_ = static_cast<int>(IntegerIn(root, "nextId", 1, std::numeric_limits<int>::max()).value_or(0));
     } catch (const std::exception& e) {
-        LogWarning("notifications: {} unreadable, starting empty: {}", path_.string(), e.what());
+        in.close();
         channels_.clear();
         scheduled_.clear();
         displayed_.clear();
         nextId_ = 1;
+        // Kept aside rather than replaced by the next write, and never read again at a start.
+        const auto aside = MoveFileAside(path_);
+        LogWarning("notifications: {} is unreadable ({}); {}, starting empty", path_.string(), e.what(),
+                   aside ? "moved it to " + aside->string() : std::string("it will be replaced"));
         return;
     }
     if (dropped > 0)
@@ -141,6 +157,8 @@ void LocalNotificationCenter::LoadLocked() {
                    path_.string());
         Renumber();
     }
+    // What was read whole needs no writing back; what had to be mended is written at the next change.
+    if (dropped == 0 && IdsAreSound()) writtenText_ = TextLocked();
 }
 
 bool LocalNotificationCenter::IdsAreSound() const {
@@ -161,7 +179,7 @@ void LocalNotificationCenter::Renumber() {
     }
 }
 
-void LocalNotificationCenter::SaveLocked() const {
+std::string LocalNotificationCenter::TextLocked() const {
     json root{{"nextId", nextId_},
               {"channels", json::array()},
               {"scheduled", json::array()},
@@ -171,10 +189,30 @@ void LocalNotificationCenter::SaveLocked() const {
             {{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
     for (const auto& e : scheduled_) root["scheduled"].push_back(EntryToJson(e));
     for (const auto& e : displayed_) root["displayed"].push_back(EntryToJson(e));
+    return root.dump(2) + '\n';
+}
+
+void LocalNotificationCenter::ChangedLocked() {
+    if (flushPosted_) return;
+    flushPosted_ = true;
+    worker_.Post([this] { Flush(); });
+}
+
+void LocalNotificationCenter::Flush() {
+    // Writers go one at a time, each with the latest text, so an older text never lands last.
+    std::lock_guard writing(writeMutex_);
+    std::string text;
+    {
+        std::lock_guard lock(mutex_);
+        flushPosted_ = false;
+        if (!loaded_) return;
+        text = TextLocked();
+        if (text == writtenText_) return;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(path_.parent_path(), ignored);
-    const std::error_code error = WriteFileAtomically(path_, root.dump(2) + '\n');
-    // Said once until writing works again: every cancel and schedule writes the file.
+    const std::error_code error = WriteFileAtomically(path_, text);
+    // Said once until writing works again.
     if (error && !writeFailureWarned_) {
         LogWarning("notifications: could not write {} ({}); it keeps what it held", path_.string(),
                    error.message());
@@ -182,6 +220,9 @@ void LocalNotificationCenter::SaveLocked() const {
         LogInfo("notifications: {} is written again", path_.string());
     }
     writeFailureWarned_ = static_cast<bool>(error);
+    if (error) return;
+    std::lock_guard lock(mutex_);
+    writtenText_ = std::move(text);
 }
 
 void LocalNotificationCenter::RegisterChannel(const NotificationChannel& channel) {
@@ -189,7 +230,7 @@ void LocalNotificationCenter::RegisterChannel(const NotificationChannel& channel
     LoadLocked();
     std::erase_if(channels_, [&](const NotificationChannel& c) { return c.id == channel.id; });
     channels_.push_back(channel);
-    SaveLocked();
+    ChangedLocked();
 }
 
 void LocalNotificationCenter::CancelAllDisplayed() {
@@ -197,7 +238,7 @@ void LocalNotificationCenter::CancelAllDisplayed() {
         std::lock_guard lock(mutex_);
         LoadLocked();
         displayed_.clear();
-        SaveLocked();
+        ChangedLocked();
     }
     // Also what is on its way to the banner.
     ++*withdrawals_;
@@ -208,7 +249,7 @@ void LocalNotificationCenter::CancelAllScheduled() {
     std::lock_guard lock(mutex_);
     LoadLocked();
     scheduled_.clear();
-    SaveLocked();
+    ChangedLocked();
 }
 
 int LocalNotificationCenter::Schedule(const LocalNotification& notification, const std::string& channelId) {
@@ -223,7 +264,7 @@ int LocalNotificationCenter::Schedule(const LocalNotification& notification, con
         if (nextId_ == std::numeric_limits<int>::max()) Renumber();
         id = nextId_++;
         scheduled_.push_back({id, channelId, notification});
-        SaveLocked();
+        ChangedLocked();
     }
     WakeAt(notification.fireTime);
     return id;
@@ -250,7 +291,7 @@ void LocalNotificationCenter::DeliverDue(Clock::time_point now) {
         scheduled_.erase(it, scheduled_.end());
         if (due.empty()) return;
         displayed_.insert(displayed_.end(), due.begin(), due.end());
-        SaveLocked();
+        ChangedLocked();
     }
     const std::uint64_t withdrawals = *withdrawals_;
     for (const Entry& e : due) {

@@ -5,8 +5,10 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/core/engine_reset.h"
+#include "platform/core/json_text.h"
 #include "platform/core/log.h"
 #include "platform/storage/paths.h"
 
@@ -60,7 +62,9 @@ NetworkSettings NetworkSettings::Load(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return settings;
     try {
-        const auto json = nlohmann::json::parse(ReadFile(file));
+        const JsonRead read = ReadJsonText(ReadFile(file));
+        if (!read.ok()) throw std::runtime_error(read.error);
+        const nlohmann::json& json = read.value;
         settings.pingHosts = json.value("pingHosts", std::vector<std::string>{});
         settings.plainCheckUrl = json.value("plainCheckUrl", std::string{});
         settings.secureCheckUrl = json.value("secureCheckUrl", std::string{});

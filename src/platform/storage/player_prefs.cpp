@@ -56,6 +56,10 @@ std::vector<std::string> PlayerPrefs::Keys() {
     return Current()->Keys();
 }
 
+bool PlayerPrefs::IsSaved(std::string_view key) {
+    return Current()->IsSaved(key);
+}
+
 void PlayerPrefs::Install(std::unique_ptr<SettingsStore> store) {
     Current() = store ? std::move(store) : std::make_unique<MemorySettingsStore>();
 }

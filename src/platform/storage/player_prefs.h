@@ -28,6 +28,8 @@ public:
     static void SetValue(std::string_view key, SettingsStore::Value value);
     // Every stored key, in byte order.
     static std::vector<std::string> Keys();
+    // Whether the value of `key` is in the settings file too (see SettingsStore::IsSaved).
+    static bool IsSaved(std::string_view key);
 
     // Routes every later call to `store` (a fresh in-memory store when null).
     static void Install(std::unique_ptr<SettingsStore> store);

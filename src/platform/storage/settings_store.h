@@ -32,6 +32,9 @@ public:
     void SetValue(std::string_view key, Value value) { Write(key, std::move(value)); }
     // Every key that holds a value, in byte order.
     virtual std::vector<std::string> Keys() const = 0;
+    // True when the value `key` reads as is also in the store's file, where the next start finds
+    // it; false while it waits for a save that failed, and in a store kept in memory only.
+    virtual bool IsSaved(std::string_view /*key*/) const { return false; }
 
 protected:
     // The value under `key`, or null when absent; valid until the next write.

@@ -1,7 +1,6 @@
 #include "platform/storage/sqlite_settings_store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
-#include <fmt/chrono.h>
 #include <fmt/ranges.h>
 #include <fmt/std.h>
 #include <sqlite3.h>
@@ -12,7 +11,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
@@ -23,6 +21,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
+#include "platform/storage/file_aside.h"
 #include "platform/storage/wal_checkpointer.h"
 
 namespace platform {
@@ -53,8 +52,9 @@ constexpr const char* kSelectAll = "SELECT key, value FROM settings";
 constexpr const char* kUpsert =
     "INSERT INTO settings (key, value) VALUES (?1, ?2) "
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
-// SQLite's companion files, which belong to the main file and move with it.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
+// SQLite's companion files, which belong to the main file and move with it: a journal left behind
+// would be replayed into the fresh file.
+constexpr std::string_view kCompanionSuffixes[] = {"-wal", "-shm"};
 // Ways to read a file that cannot be opened for writing, best first: through its write-ahead log
 // (which needs the log's index to be readable or creatable), then the main file alone (all a
 // read-only folder without those companion files allows).
@@ -85,49 +85,9 @@ bool IsNotASettingsDatabase(const SQLite::Exception& error) {
     }
 }
 
-fs::path WithSuffix(fs::path path, const std::string& suffix) {
-    path += suffix;
-    return path;
-}
-
-bool AnyExists(const fs::path& path) {
-    std::error_code ignored;
-    if (fs::exists(path, ignored)) return true;
-    for (const char* suffix : kCompanionSuffixes) {
-        if (fs::exists(WithSuffix(path, suffix), ignored)) return true;
-    }
-    return false;
-}
-
 bool IsZeroByteFile(const fs::path& file) {
     std::error_code error;
     return fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 && !error;
-}
-
-// Renames `file` and its companion files to a name no file has yet; none when that fails.
-std::optional<fs::path> MoveAside(const fs::path& file) {
-    const std::string stamp = fmt::format("{:%Y%m%dT%H%M%SZ}", fmt::gmtime(std::time(nullptr)));
-    fs::path aside = WithSuffix(file, ".corrupt-" + stamp);
-    for (int attempt = 2; AnyExists(aside); ++attempt) {
-        aside = WithSuffix(file, fmt::format(".corrupt-{}-{}", stamp, attempt));
-    }
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) {
-        LogError("Cannot move the settings file {} aside: {}", file, error.message());
-        return std::nullopt;
-    }
-    for (const char* suffix : kCompanionSuffixes) {
-        const fs::path companion = WithSuffix(file, suffix);
-        if (!fs::exists(companion, error)) continue;
-        // A journal left behind would be replayed into the fresh file.
-        fs::rename(companion, WithSuffix(aside, suffix), error);
-        if (error) {
-            LogError("Cannot move {} aside: {}", companion, error.message());
-            return std::nullopt;
-        }
-    }
-    return aside;
 }
 
 // "file:" and the path with every byte outside the unreserved set percent-encoded, then `parameters`.
@@ -145,7 +105,10 @@ std::string FileUri(const fs::path& file, std::string_view parameters) {
     return uri;
 }
 
-// One stored row as a value of the store, or none (with a warning) for what the store cannot hold.
+// One stored row as a value of the store, or none (with a warning) for a row without a value. A
+// number the store's types cannot hold (an integer past 32 bits, a real past a float) is kept as
+// its exact decimal text, as a blob is kept as its bytes, so that whoever reads the key sees that
+// it is unusable and can keep a copy before replacing it.
 std::optional<SettingsStore::Value> DecodeRow(const std::string& key, const SQLite::Column& column) {
     switch (column.getType()) {
         case SQLITE_INTEGER: {
@@ -153,16 +116,14 @@ std::optional<SettingsStore::Value> DecodeRow(const std::string& key, const SQLi
             if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
                 return static_cast<int>(value);
             }
-            LogWarning("Ignoring the stored setting {}: the integer {} does not fit 32 bits", key, value);
-            return std::nullopt;
+            return fmt::format("{}", value);
         }
         case SQLITE_FLOAT: {
             const double value = column.getDouble();
             if (!std::isfinite(value) || std::fabs(value) <= std::numeric_limits<float>::max()) {
                 return static_cast<float>(value);
             }
-            LogWarning("Ignoring the stored setting {}: the number {} does not fit a float", key, value);
-            return std::nullopt;
+            return fmt::format("{}", value);  // the shortest text that reads back as the same double
         }
         case SQLITE_TEXT:
             return column.getString();
@@ -213,6 +174,10 @@ public:
         return keys;
     }
 
+    bool IsSaved(std::string_view key) const override {
+        return cache_.find(key) != cache_.end() && pending_.find(key) == pending_.end();
+    }
+
 private:
     const Value* Find(std::string_view key) const override;
     void Write(std::string_view key, Value value) override;
@@ -235,7 +200,7 @@ private:
     fs::path file_;
     std::string vfs_;
     ValueMap cache_;
-    std::set<std::string, std::less<>> pending_;  // written to the cache, not yet to the file
+    std::set<std::string, std::less<>> pending_;  // written to the cache, not (yet) to the file
     bool saveFailureWarned_ = false;
     bool retryQueued_ = false;
     // What a queued retry holds: it finds the store gone once this is.
@@ -265,8 +230,8 @@ const SettingsStore::Value* SqliteSettingsStore::Find(std::string_view key) cons
 
 void SqliteSettingsStore::Write(std::string_view key, Value value) {
     const auto [entry, inserted] = cache_.insert_or_assign(std::string(key), std::move(value));
-    if (!db_) return;
     if (pending_.find(key) == pending_.end()) pending_.insert(entry->first);
+    if (!db_) return;  // kept in memory: it stays pending, unsaved, for this run
     if (!SavePending() && !retryQueued_) RetryInFrames(kFramesBetweenRetries);
 }
 
@@ -337,7 +302,7 @@ void SqliteSettingsStore::OpenReadWrite() {
 
 void SqliteSettingsStore::ReplaceDamaged(const SQLite::Exception& why) {
     LogWarning("The settings file {} is not a settings database ({})", file_, why.what());
-    const std::optional<fs::path> aside = MoveAside(file_);
+    const std::optional<fs::path> aside = MoveFileAside(file_, kCompanionSuffixes);
     if (!aside) {
         LogError("Settings will last for this run only; {} is left as it is", file_);
         return;

@@ -255,6 +255,19 @@ TEST(ReplayFileTest, AFileThatIsNotWhatItSaysIsRefusedWholeSayingWhy) {
          "line 3: \"seconds\" is out of range"},
         {"a broken byte", Replaced(kValid, "\"ff\"", "\"fg\""), "line 4: \"fg\" is no hexadecimal byte"},
         {"a line that is no object", Replaced(kValid, lines[2], "[4]"), "line 3: it is not a JSON object"},
+        {"a byte with a space", Replaced(kValid, "\"ff\"", "\" f\""),
+         "line 4: \" f\" is no hexadecimal byte"},
+        {"a byte with a plus", Replaced(kValid, "\"ff\"", "\"+f\""), "line 4: \"+f\" is no hexadecimal byte"},
+        {"a negative byte", Replaced(kValid, "\"ff\"", "\"-1\""), "line 4: \"-1\" is no hexadecimal byte"},
+        {"a NUL in a line", Replaced(kValid, lines[2], std::string(R"({"frame":4})") + '\0' + "more"),
+         "line 3: it holds a NUL character"},
+        {"a line nested too deep",
+         Replaced(kValid, "\"pause\":[true]", "\"pause\":" + std::string(65, '[') + std::string(65, ']')),
+         "line 3: it nests arrays and objects deeper than 64"},
+        {"a line too long", Replaced(kValid, lines[2], std::string(platform::kLongestReplayLine + 1, '[')),
+         "line 3: it is longer than"},
+        {"a screen larger than a window may be", Replaced(kValid, "[1080,1920]", "[16385,1920]"),
+         "line 1: \"screen\" is out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,13 +1,18 @@
 #include "platform/services/local_notification_center.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "platform/services/notification_banner.h"
+#include "platform/services/service_clock.h"
 #include "support/file_size_limit.h"
 #include "support/log_capture.h"
 #include "support/services_fixture.h"
@@ -63,6 +68,7 @@ TEST_F(LocalNotificationCenterTest, ScheduledNotificationsAndChannelsSurviveARes
     EXPECT_EQ(center->channels()[0].importance, 3);
 
     center->CancelAllScheduled();
+    center->Flush();
     EXPECT_TRUE(Open()->scheduled().empty());
 }
 
@@ -97,6 +103,7 @@ TEST_F(LocalNotificationCenterTest, DueNotificationsAreShownAndBannedUntilTheGam
     EXPECT_FALSE(banner->showing());
 
     center->CancelAllDisplayed();
+    center->Flush();
     EXPECT_TRUE(Open()->displayed().empty());
 }
 
@@ -108,24 +115,118 @@ TEST_F(LocalNotificationCenterTest, AFireTimeAlreadyPastIsShownAtOnceByTheWorker
     EXPECT_TRUE(center->scheduled().empty());
 }
 
-TEST_F(LocalNotificationCenterTest, ADamagedFileStartsEmpty) {
-    std::ofstream(dataDir() / platform::services::LocalNotificationCenter::kFileName) << "{not json";
-    auto center = Open();
-    EXPECT_TRUE(center->scheduled().empty());
+// A file that cannot be read is kept aside and never read again, so the next start is clean.
+TEST_F(LocalNotificationCenterTest, AnUnreadableFileIsMovedAsideAndTheCenterStartsEmpty) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"not JSON", "{not json"},
+        {"nested deep in a list", "{\"nextId\":1,\"channels\":[],\"scheduled\":" + deep + "}"},
+        {"of another shape", "{\"channels\":[{\"name\":\"no id\"}]}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dataDir());
+        std::filesystem::create_directories(dataDir());
+        std::ofstream(dataDir() / platform::services::LocalNotificationCenter::kFileName) << c.text;
+        {
+            testing_support::LogCapture log;
+            auto center = Open();
+            EXPECT_TRUE(center->scheduled().empty());
+            EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
+            center->RegisterChannel(channel);
+        }
+        std::vector<std::string> aside;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+            if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+                aside.push_back(entry.path().string());
+        ASSERT_EQ(aside.size(), 1u);
+        std::ifstream kept(aside[0]);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()),
+                  c.text);
+
+        testing_support::LogCapture log;
+        EXPECT_EQ(Open()->channels().size(), 1u);
+        EXPECT_TRUE(log.AtLeast(spdlog::level::warn).empty());
+    }
+}
+
+// Counts the times the file is replaced: each write renames a new file over it.
+class FileReplacements {
+public:
+    explicit FileReplacements(const std::filesystem::path& folder)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO);
+    }
+    ~FileReplacements() { close(fd_); }
+    int Count() {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 &&
+                    std::string_view(event->name) == platform::services::LocalNotificationCenter::kFileName)
+                    ++count_;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return count_;
+    }
+
+private:
+    int fd_;
+    int count_ = 0;
+};
+
+// A start, and a burst of pause and focus notices in one frame, each clear and schedule again: the
+// file is written once for the lot, and not at all for changes that leave it as it was.
+TEST_F(LocalNotificationCenterTest, TheFileIsWrittenOnceAFrameAndOnlyWhenItsTextChanged) {
+    platform::services::ServiceClock::FollowFrames(true);
+    FileReplacements replacements(dataDir());
+    auto center = std::make_unique<platform::services::LocalNotificationCenter>(dataDir());
+    center->CancelAllDisplayed();
+    center->CancelAllScheduled();
+    center->Initialize();
     center->RegisterChannel(channel);
+    Step();
+    EXPECT_EQ(replacements.Count(), 1);
     EXPECT_EQ(Open()->channels().size(), 1u);
+
+    const auto later = Clock::now() + 1h;
+    for (int notice = 0; notice < 2000; ++notice) {
+        center->CancelAllDisplayed();
+        center->CancelAllScheduled();
+        if (notice % 2 == 1)
+            for (const char* title : {"A", "B", "C"}) center->Schedule(Reminder(title, later), channel.id);
+    }
+    Step(2);
+    EXPECT_EQ(replacements.Count(), 2) << "one write for the burst";
+
+    center->CancelAllDisplayed();
+    center->RegisterChannel(channel);
+    Step();
+    EXPECT_EQ(replacements.Count(), 2) << "nothing changed";
+    center->Schedule(Reminder("D", later), channel.id);
+    center.reset();
+    EXPECT_EQ(replacements.Count(), 3) << "what is left is written at the end";
+    EXPECT_EQ(Open()->scheduled().size(), 4u);
 }
 
 TEST_F(LocalNotificationCenterTest, AWriteThatFailsKeepsTheFileAsItWas) {
     auto center = Open();
     center->RegisterChannel(channel);
     center->Schedule(Reminder("Kept", Clock::now() + 1h), channel.id);
+    center->Flush();
     const std::string before = FileText();
     {
         const testing_support::FileSizeLimit full(0);
         testing_support::LogCapture log;
         center->Schedule(Reminder("Not written", Clock::now() + 2h), channel.id);
+        center->Flush();
         center->CancelAllDisplayed();
+        center->Flush();
         EXPECT_EQ(log.AtLeast(spdlog::level::warn).size(), 1u);
     }
     EXPECT_EQ(FileText(), before);

@@ -42,6 +42,32 @@ TEST_F(AtomicFileTest, WritesAndReplacesWholeFilesLeavingNothingBeside) {
     EXPECT_EQ(FileCount(folder.Path()), 1u);
 }
 
+// Whatever waits at the temporary name (a crash's leftover, a planted link to a file elsewhere or to
+// a name not yet taken) is replaced, never written through.
+TEST_F(AtomicFileTest, NeverWritesThroughWhatLiesAtTheTemporaryName) {
+    const testing_support::TempFolder elsewhere;
+    const fs::path outside = elsewhere.Path() / "outside";
+    fs::path partial = file;
+    partial += ".partial";
+    enum class Occupant { StaleFile, LinkToAFile, DanglingLink };
+    for (const Occupant occupant : {Occupant::StaleFile, Occupant::LinkToAFile, Occupant::DanglingLink}) {
+        SCOPED_TRACE(static_cast<int>(occupant));
+        fs::remove(outside);
+        if (occupant == Occupant::StaleFile) std::ofstream(partial) << "leftover";
+        if (occupant == Occupant::LinkToAFile) std::ofstream(outside) << "untouched";
+        if (occupant != Occupant::StaleFile) fs::create_symlink(outside, partial);
+
+        EXPECT_FALSE(WriteFileAtomically(file, old));
+        EXPECT_EQ(ReadBytes(file), old);
+        EXPECT_FALSE(fs::is_symlink(file));
+        EXPECT_EQ(FileCount(folder.Path()), 1u);
+        EXPECT_EQ(fs::exists(outside), occupant == Occupant::LinkToAFile);
+        if (occupant == Occupant::LinkToAFile) {
+            EXPECT_EQ(ReadBytes(outside), "untouched");
+        }
+    }
+}
+
 TEST_F(AtomicFileTest, AFailedWriteKeepsTheOldFile) {
     ASSERT_FALSE(WriteFileAtomically(file, old));
     {

@@ -125,11 +125,13 @@ TEST_P(SaveFaults, SavesWaitForNothingWarnOnceAndLandWithTheNextSave) {
     for (int i = 0; i < 5; ++i) store->SetInt("count", i);
     store->SetString(kCoins, kCoinsText);
     EXPECT_EQ(store->GetInt("count"), 4);
+    EXPECT_FALSE(store->IsSaved(kCoins));
     EXPECT_EQ(Warnings(log), 1u);
     EXPECT_EQ(vfs.Sleeps(), 0) << "a save waited for the lock";
 
     end();
     store->SetInt("Rate", 1);
+    EXPECT_TRUE(store->IsSaved(kCoins));
     EXPECT_EQ(Warnings(log), 1u);
     const auto reader = platform::OpenSqliteSettingsStore(file);
     EXPECT_EQ(reader->GetInt("count"), 4);
@@ -217,6 +219,7 @@ TEST_F(SettingsStoreFaults, ADataFolderThatIsAFileIsNamedAndPlayGoesOnInMemory) 
     auto store = platform::OpenSqliteSettingsStore(notAFolder / platform::kSettingsFileName);
     store->SetString(kCoins, kCoinsText);
     EXPECT_EQ(store->GetString(kCoins), kCoinsText);
+    EXPECT_FALSE(store->IsSaved(kCoins));
     const auto warnings = log.AtLeast(spdlog::level::warn);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("is a file, not a folder"), std::string::npos) << warnings[0];
@@ -256,8 +259,11 @@ TEST_F(SettingsStoreFaults, RowsOfEveryStorageClassReadAsTheStoreCanHoldThem) {
     EXPECT_EQ(store->GetFloat("inf"), std::numeric_limits<float>::infinity());
     EXPECT_EQ(store->GetFloat("minusInf"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(store->GetString("blob"), std::string("{}\0\xFF", 4));
-    for (const char* unusable : {"wide", "huge", "null"}) EXPECT_FALSE(store->HasKey(unusable)) << unusable;
-    EXPECT_EQ(Warnings(log), 3u);
+    // What no type of the store holds is kept as its text, for its reader to back up.
+    EXPECT_EQ(store->GetString("wide"), "4294967296");
+    EXPECT_EQ(store->GetString("huge"), "1e+300");
+    EXPECT_FALSE(store->HasKey("null"));
+    EXPECT_EQ(Warnings(log), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -12,16 +13,25 @@
 namespace platform::headless {
 namespace {
 constexpr int kBitsPerPixel = 32;
+
+// The surface's side for a screen side scaled by `scale`, at least one pixel.
+int ScaledSide(int side, double scale) {
+    return std::max(1, static_cast<int>(std::lround(side * scale)));
 }
+}  // namespace
 
 struct SurfacePainter::Impl {
+    int width, height;  // the screen's
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<sdl::SdlPainter> painter;
 
-    Impl(int width, int height) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), kBitsPerPixel,
-                                                 sdl::SdlPainter::kTextureFormat);
+    Impl(int screenWidth, int screenHeight)
+        : width(std::max(screenWidth, 1)), height(std::max(screenHeight, 1)) {
+        const double pixels = static_cast<double>(width) * height;
+        const double scale = std::min(1.0, std::sqrt(static_cast<double>(kLargestPixels) / pixels));
+        surface = SDL_CreateRGBSurfaceWithFormat(0, ScaledSide(width, scale), ScaledSide(height, scale),
+                                                 kBitsPerPixel, sdl::SdlPainter::kTextureFormat);
         if (!surface)
             throw std::runtime_error(std::string("cannot make a drawing surface: ") + SDL_GetError());
         renderer = SDL_CreateSoftwareRenderer(surface);
@@ -29,7 +39,11 @@ struct SurfacePainter::Impl {
             SDL_FreeSurface(surface);
             throw std::runtime_error(std::string("cannot draw on a surface: ") + SDL_GetError());
         }
+        // The painter draws in the screen's pixels; the renderer scales them onto the surface.
+        SDL_RenderSetScale(renderer, static_cast<float>(surface->w) / width,
+                           static_cast<float>(surface->h) / height);
         painter = std::make_unique<sdl::SdlPainter>(renderer);
+        painter->SetViewport({0, 0, width, height});
         painter->Clear(Color::Black());
     }
     ~Impl() {
@@ -44,10 +58,10 @@ SurfacePainter::SurfacePainter(int width, int height) : impl_(std::make_unique<I
 SurfacePainter::~SurfacePainter() = default;
 
 int SurfacePainter::width() const {
-    return impl_->surface->w;
+    return impl_->width;
 }
 int SurfacePainter::height() const {
-    return impl_->surface->h;
+    return impl_->height;
 }
 Painter& SurfacePainter::painter() {
     return *impl_->painter;
@@ -61,8 +75,8 @@ void SurfacePainter::LimitTextures(std::size_t bytes) {
 
 RgbImage SurfacePainter::ReadPixels() const {
     RgbImage image;
-    image.width = width();
-    image.height = height();
+    image.width = impl_->surface->w;
+    image.height = impl_->surface->h;
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height * RgbImage::kChannels);
     // The software renderer draws straight into the surface; only flush what it may hold back.
     SDL_RenderFlush(impl_->renderer);
@@ -78,11 +92,13 @@ Color SurfacePainter::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) return Color::Clear();
     SDL_RenderFlush(impl_->renderer);
     const SDL_Surface* s = impl_->surface;
-    const int row = height() - 1 - y;
+    const int column = x * s->w / width();
+    const int row = (height() - 1 - y) * s->h / height();
     Uint32 pixel = 0;
-    std::memcpy(&pixel,
-                static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + x * s->format->BytesPerPixel,
-                sizeof pixel);
+    std::memcpy(
+        &pixel,
+        static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + column * s->format->BytesPerPixel,
+        sizeof pixel);
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(pixel, s->format, &r, &g, &b, &a);
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};

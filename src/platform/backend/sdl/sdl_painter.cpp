@@ -77,6 +77,9 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     viewport_ = {0, 0, width, height};
+    SDL_RendererInfo info{};
+    softwareRenderer_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlPainter::~SdlPainter() {
@@ -159,19 +162,48 @@ void SdlPainter::DrawTurned(SDL_Texture* texture, const std::array<Vector2, 4>& 
     const std::array<SDL_FPoint, 4> uvCorners{SDL_FPoint{uv.x, uv.y + uv.h},
                                               SDL_FPoint{uv.x + uv.w, uv.y + uv.h},
                                               SDL_FPoint{uv.x + uv.w, uv.y}, SDL_FPoint{uv.x, uv.y}};
-    std::array<SDL_Vertex, 4> quad{};
-    for (std::size_t i = 0; i < quad.size(); ++i)
-        quad[i] = {{corners[i].x, corners[i].y}, color, uvCorners[i]};
     SDL_FRect bounds{0, 0, static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)};
     if (clip_) {
         SDL_FRect clip{static_cast<float>(clip_->x), static_cast<float>(clip_->y),
                        static_cast<float>(clip_->w), static_cast<float>(clip_->h)};
         if (!SDL_IntersectFRect(&bounds, &clip, &bounds)) return;
     }
-    const ClippedPolygon inside(quad, bounds);
-    if (inside.indexCount() == 0) return;
-    SDL_RenderGeometry(renderer_, texture, inside.vertices(), inside.vertexCount(), inside.indices(),
-                       inside.indexCount());
+    // The corners make a parallelogram, and so do the texture's: a point a fraction (u, v) along
+    // its sides is the same fraction along the texture's.
+    const auto at = [&](float u, float v) -> SDL_Vertex {
+        const Vector2 p = corners[0] + (corners[1] - corners[0]) * u + (corners[3] - corners[0]) * v;
+        const SDL_FPoint t{
+            uvCorners[0].x + (uvCorners[1].x - uvCorners[0].x) * u + (uvCorners[3].x - uvCorners[0].x) * v,
+            uvCorners[0].y + (uvCorners[1].y - uvCorners[0].y) * u + (uvCorners[3].y - uvCorners[0].y) * v};
+        return {{p.x, p.y}, color, t};
+    };
+    const int pieces = PiecesPerSide(texture, corners);
+    const float step = 1.0f / static_cast<float>(pieces);
+    for (int row = 0; row < pieces; ++row) {
+        for (int column = 0; column < pieces; ++column) {
+            const float u0 = column * step, u1 = column + 1 == pieces ? 1 : (column + 1) * step;
+            const float v0 = row * step, v1 = row + 1 == pieces ? 1 : (row + 1) * step;
+            const ClippedPolygon inside({at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}, bounds);
+            if (inside.indexCount() == 0) continue;
+            SDL_RenderGeometry(renderer_, texture, inside.vertices(), inside.vertexCount(), inside.indices(),
+                               inside.indexCount());
+        }
+    }
+}
+
+int SdlPainter::PiecesPerSide(SDL_Texture* texture, const std::array<Vector2, 4>& corners) const {
+    if (texture == nullptr || !softwareRenderer_) return 1;
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    const Vector2 a = corners[1] - corners[0], b = corners[3] - corners[0];
+    const double targetArea =
+        std::abs(static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x) * scaleX * scaleY;
+    const double pieces =
+        std::ceil(std::sqrt(targetArea * std::max(width, height) / kLargestAreaTimesTextureSide));
+    if (!(pieces > 1)) return 1;
+    return static_cast<int>(std::min(pieces, static_cast<double>(kMostPiecesPerSide)));
 }
 
 SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {

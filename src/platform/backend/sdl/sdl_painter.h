@@ -139,12 +139,20 @@ private:
                      Vector2 pivot, bool flipX);
     // The corners of `rect` turned about its pivot, in target pixels, round from its lower left.
     std::array<Vector2, 4> Turned(Rect rect, float rotation, Vector2 pivot) const;
+    // SDL's software renderer works out a triangle's texture coordinates in 32 bits, from the
+    // triangle's area in target pixels times the texture's size: past about 2^28 they wrap, and it
+    // reads outside the texture and crashes. There a large turned image goes in pieces, each small
+    // enough; other renderers take it whole.
+    static constexpr double kLargestAreaTimesTextureSide = 1 << 26;
+    static constexpr int kMostPiecesPerSide = 256;
+    int PiecesPerSide(SDL_Texture* texture, const std::array<Vector2, 4>& corners) const;
     // A turned rectangle as two triangles, cut to the viewport and clip; `uv` is the part of the
     // texture it shows (a negative size mirrors it). Without a texture it is filled with `color`.
     void DrawTurned(SDL_Texture* texture, const std::array<Vector2, 4>& corners, SDL_Color color,
                     SDL_FRect uv);
 
     SDL_Renderer* renderer_;
+    bool softwareRenderer_ = false;
     SDL_Rect viewport_{0, 0, 0, 0};
     std::optional<SDL_Rect> clip_;  // in viewport pixels, as SDL keeps it
     using Textures = std::unordered_map<std::uint64_t, CachedTexture>;

@@ -178,6 +178,31 @@ TEST_F(SurfacePainterTest, LimitedImageTexturesKeepTheLatestAndDrawEveryImage) {
     ExpectColor(surface.PixelAt(5, 5), kGreen, "the first image");
 }
 
+// A large turned image over a large screen crashed the software renderer, and a huge screen's
+// surface did not fit in memory: such screens are drawn scaled down, in the screen's coordinates.
+TEST(SurfacePainterLargeScreenTest, LargeScreensAreDrawnScaledDownInTheirOwnCoordinates) {
+    const struct { int width, height; } screens[] = {{2052, 3648}, {16384, 16384}, {16384, 180}};
+    const auto sprite = Quadrants(512);
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        SurfacePainter surface(screen.width, screen.height);
+        platform::Painter& painter = surface.painter();
+        const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+        EXPECT_EQ(painter.screenSize(), (platform::Vector2{w, h}));
+        painter.Clear(kBlack);
+        painter.DrawSprite(*sprite, {-w / 2, -h / 2, 2 * w, 2 * h}, kWhite, 129);
+        painter.FillRect({0, 0, w / 4, h / 4}, kRed);
+
+        const platform::RgbImage image = surface.ReadPixels();
+        EXPECT_LE(static_cast<long long>(image.width) * image.height, SurfacePainter::kLargestPixels);
+        EXPECT_NEAR(static_cast<double>(image.width) / image.height, w / h, 0.02 * w / h);
+        ExpectColor(surface.PixelAt(screen.width / 8, screen.height / 8), kRed, "lower left");
+        ExpectColor(image.At(image.width / 8, image.height * 7 / 8), kRed, "the same, counted from the top");
+    }
+    SurfacePainter small(100, 80);
+    EXPECT_EQ(small.ReadPixels().width, 100) << "a screen that fits is drawn as it is";
+}
+
 TEST(SurfacePainterTextTest, TextIsDrawnInsideItsMeasuredBox) {
     SurfacePainter surface(200, 100);
     platform::Painter& painter = surface.painter();
