@@ -95,7 +95,8 @@ void BM_FindObjectOfTypeNoneFloorDynamicCast(benchmark::State& state) {
     BusyScene scene;
     for (auto _ : state) {
         Canvas* found = nullptr;
-        World::VisitActiveComponents([&](Component& c) { return (found = dynamic_cast<Canvas*>(&c)) != nullptr; });
+        World::VisitActiveComponents(
+            [&](Component& c) { return (found = dynamic_cast<Canvas*>(&c)) != nullptr; });
         benchmark::DoNotOptimize(found);
     }
 }
@@ -111,9 +112,10 @@ struct Screenful {
         canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
         canvas->SetWorldCamera(camera);
         for (int p = 0; p < kPanels; ++p) {
-            const Vector2 at{-400.0f + static_cast<float>(p % 4) * 260, 800.0f - static_cast<float>(p / 4) * 120};
-            auto* panel = RectTransform::Create("Panel", &canvas->gameObject(), {.anchoredPosition = at,
-                                                                                  .sizeDelta = {240, 100}});
+            const Vector2 at{-400.0f + static_cast<float>(p % 4) * 260,
+                             800.0f - static_cast<float>(p / 4) * 120};
+            auto* panel = RectTransform::Create("Panel", &canvas->gameObject(),
+                                                {.anchoredPosition = at, .sizeDelta = {240, 100}});
             panel->gameObject().AddComponent<CanvasGroup>();
             for (int n = 0; n < kNodesPerPanel; ++n) {
                 auto* node = RectTransform::Create("Node", &panel->gameObject(), {.sizeDelta = {20, 20}});

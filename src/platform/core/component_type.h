@@ -22,7 +22,7 @@ public:
     // Bytes from a component's Component part to its part of the asked type; two values mean none.
     using Offset = std::int32_t;
     static constexpr Offset kUnknown = std::numeric_limits<Offset>::min();  // not asked yet
-    static constexpr Offset kNone = kUnknown + 1;                             // it is no such type
+    static constexpr Offset kNone = kUnknown + 1;                           // it is no such type
 
     ComponentType() = default;
     ComponentType(const ComponentType&) = delete;

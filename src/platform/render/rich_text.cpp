@@ -159,7 +159,8 @@ public:
 
     void Add(std::string_view part, Color color, float pixelSize) {
         TextRunLine& line = lines_[lineCount_ - 1];
-        if (runCount_ > 0 && line[runCount_ - 1].color == color && line[runCount_ - 1].pixelSize == pixelSize) {
+        if (runCount_ > 0 && line[runCount_ - 1].color == color &&
+            line[runCount_ - 1].pixelSize == pixelSize) {
             line[runCount_ - 1].text += part;
             return;
         }
@@ -315,7 +316,8 @@ const std::vector<TextRunLine>& RichTextParser::Parse(std::string_view text, Col
     return lines_;
 }
 
-const std::vector<TextRunLine>& RichTextParser::ParsePlain(std::string_view text, Color color, float pixelSize) {
+const std::vector<TextRunLine>& RichTextParser::ParsePlain(std::string_view text, Color color,
+                                                           float pixelSize) {
     LineFiller filler(lines_);
     for (std::size_t start = 0;;) {
         const std::size_t newline = text.find('\n', start);

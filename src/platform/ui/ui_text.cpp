@@ -169,9 +169,9 @@ const UIText::Layout& UIText::LayOut(Painter& painter, float maxWidth, float bas
     const LayoutInputs inputs{color.WithAlpha(1), basePixelSize, maxWidth, richText, wrap, bold, lineSpacing};
     if (!layout_) layout_ = std::make_unique<Layout>();
     if (!textChanged_ && layout_->inputs == inputs) return *layout_;
-    const std::vector<TextRunLine>& parsed = richText
-                                                 ? layout_->parser.Parse(text_, inputs.opaque, basePixelSize)
-                                                 : layout_->parser.ParsePlain(text_, inputs.opaque, basePixelSize);
+    const std::vector<TextRunLine>& parsed =
+        richText ? layout_->parser.Parse(text_, inputs.opaque, basePixelSize)
+                 : layout_->parser.ParsePlain(text_, inputs.opaque, basePixelSize);
     LineBreaker(painter, maxWidth, wrap, bold, kLineHeight * lineSpacing, layout_->lines)
         .Break(parsed, basePixelSize);
     layout_->inputs = inputs;
