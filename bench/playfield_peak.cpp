@@ -296,8 +296,8 @@ void BM_PeakPlayFieldHit(benchmark::State& state) {
         });
 }
 
-// The boss's kill: the death's sound and animation and the delayed lose popup set going (which the
-// next restore cancels before it shows).
+// A death, as the boss deals it: its sound and animation, and the delayed lose popup set going
+// (which the next restore cancels before it shows).
 void BM_PeakPlayFieldDeath(benchmark::State& state) {
     MeasureOnFullField(
         state, [](Player& player) { player.PlayerDie(); },
