@@ -1,9 +1,14 @@
 // A peak frame of the play field, headless, in the real gameplay scene: the director spawning as it
 // does, a wave of twenty monsters and the boss on the field, thirty kill effects out, six boosters
-// drifting and the creature steered by a held drag (shielded, so that the run does not end while it
-// is measured). A frame is everything the engine does in it: spawning, movement, physics, skeleton
-// updates, labels, tweens and routines, without drawing. The floor is the same engine's empty frame.
-// Both report the heap allocations per frame: the frame's own, and every thread's.
+// drifting and the creature steered by a held drag, eating what it meets. The creature is made
+// invulnerable (a debug switch that no countdown or booster undoes), so that the frames measured are
+// the peak's and never a death's: the paused game behind a lose popup. A frame is everything the
+// engine does in it: spawning, movement, physics, skeleton updates, labels, tweens and routines,
+// without drawing. The floor is the same engine's empty frame. Both report the heap allocations per
+// frame: the frame's own, and every thread's.
+//
+// A hit and a death on the same full field are measured apart: the call that lands each and the
+// frame that follows it, with their allocations.
 //
 // Drawing is measured apart: the same scene's draw list built and issued to a window's renderer
 // through the SDL painter (on SDL's dummy video driver unless another is asked for), against the
@@ -34,11 +39,13 @@
 #include "platform/core/scene.h"
 #include "platform/services/service_clock.h"
 #include "platform/core/world.h"
+#include "platform/tween/tween.h"
 #include "platform/services/services.h"
 #include "platform/render/screen.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/boosters/booster_pool.h"
 #include "playfield/camera_controller.h"
+#include "playfield/player/life_bar.h"
 #include "playfield/director/gameplay_controller.h"
 #include "playfield/monsters/monster.h"
 #include "playfield/monsters/monster_pool.h"
@@ -151,8 +158,7 @@ public:
         Player& player = *Player::instance.Get();
         player.InitPlayer(kPeakLevel);
         WarmPools(drawOnce);
-        player.isShieldOn = true;
-        player.canTakeDame = false;
+        player.isInvulnerable = true;
         auto& director = *game::playfield::GameplayController::instance.Get();
         director.GeneralWaveEnemy(player.level);
         director.GeneralBoss(player.level + 5);
@@ -202,21 +208,25 @@ private:
 };
 
 // The frame's own allocations are the benchmark thread's; the art-preparation workers drawing skins
-// in the background meanwhile are counted apart.
+// in the background meanwhile are counted apart. The share of frames that allocated at all tells a
+// steady frame's allocations from those of an event (a kill, say) spread over the frames.
 template <class Prepare, class Run>
 void Measure(benchmark::State& state, Prepare prepare, Run run) {
-    std::uint64_t own = 0;
+    std::uint64_t own = 0, framesAllocating = 0;
     const std::uint64_t allThreadsBefore = bench_support::AllocationCount();
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
         state.ResumeTiming();
-        own += bench_support::ThisThreadAllocationsDuring(run);
+        const std::uint64_t made = bench_support::ThisThreadAllocationsDuring(run);
+        own += made;
+        framesAllocating += made > 0 ? 1 : 0;
     }
     const auto perFrame = [](std::uint64_t count) {
         return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
     };
     state.counters["allocs_per_frame"] = perFrame(own);
+    state.counters["share_of_frames_allocating"] = perFrame(framesAllocating);
     state.counters["allocs_per_frame_all_threads"] = perFrame(bench_support::AllocationCount() - allThreadsBefore);
 }
 
@@ -236,12 +246,71 @@ void BM_PeakPlayFieldFrame(benchmark::State& state) {
     }
     peak.FillField();
     const std::size_t copiesBefore = Peak::PooledCopies();
+    const Player& player = *Player::instance.Get();
+    const int killsBefore = player.kill;
     Measure(state, [&] { peak.QueueHeldDrag(); }, [&] { peak.Frame(); });
     state.counters["copies_made_while_measuring"] = static_cast<double>(Peak::PooledCopies() - copiesBefore);
+    // The creature ate throughout and never died: what was measured was the peak.
+    state.counters["kills_while_measuring"] = player.kill - killsBefore;
+    state.counters["creature_dead"] = player.isDead ? 1 : 0;
     // What was on the field at the end, to show the frame measured was a full one.
     state.counters["monsters_listed"] =
         static_cast<double>(game::playfield::GameplayController::instance->monsterList->size());
     state.counters["live_components"] = static_cast<double>(World::LiveComponents().size());
+}
+
+// The full field of BM_PeakPlayFieldFrame, with `land` (a hit, a death) measured in each frame: its
+// call, then the frame. `restore` puts the creature back before each one, unmeasured.
+template <class Land, class Restore>
+void MeasureOnFullField(benchmark::State& state, Land land, Restore restore) {
+    Peak peak;
+    if (!peak.OpenField()) {
+        state.SkipWithError("the play field never opened");
+        return;
+    }
+    peak.FillField();
+    Player& player = *Player::instance.Get();
+    Measure(
+        state,
+        [&] {
+            restore(player);
+            peak.QueueHeldDrag();
+        },
+        [&] {
+            land(player);
+            peak.Frame();
+        });
+    restore(player);
+}
+
+// A stronger monster's hit, at full lives and with the short invulnerability of the last one over.
+void BM_PeakPlayFieldHit(benchmark::State& state) {
+    MeasureOnFullField(
+        state,
+        [](Player& player) {
+            player.isInvulnerable = false;
+            player.PlayerTakeDamage();
+            player.isInvulnerable = true;
+        },
+        [](Player& player) {
+            player.StopRoutine(player.countDownTakeDame);
+            player.canTakeDame = true;
+            player.life = Player::kMaxLife;
+            if (player.fill) player.fill->SetFillAmount(1);
+        });
+}
+
+// A death, as the boss deals it: its sound and animation, and the delayed lose popup set going
+// (which the next restore cancels before it shows).
+void BM_PeakPlayFieldDeath(benchmark::State& state) {
+    MeasureOnFullField(
+        state, [](Player& player) { player.PlayerDie(); },
+        [](Player& player) {
+            if (!player.isDead) return;
+            TweenManager::Kill(player.gameObject());
+            player.isDead = false;
+            player.UpdateViewPlayer();
+        });
 }
 
 // A window on SDL's renderer and the game's painter on it, the size of the headless screen.
@@ -333,6 +402,8 @@ void BM_PeakPlayFieldDraw(benchmark::State& state) {
 // Three hundred frames are five seconds of play: the wave is still crossing throughout.
 BENCHMARK(BM_EmptyFrameFloor)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PeakPlayFieldFrame)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PeakPlayFieldHit)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PeakPlayFieldDeath)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EmptyFrameDrawFloor)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime();
 BENCHMARK(BM_PeakPlayFieldDraw)->Iterations(300)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime();
 

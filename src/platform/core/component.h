@@ -8,9 +8,13 @@
 // when the build ends (OnCreate for the whole hierarchy first, then OnEnable), so the builder
 // can wire fields before any hook runs. Structural changes (destruction) are deferred to the
 // end of the frame.
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/core/assert.h"
+#include "platform/core/component_type.h"
 #include "platform/core/live_list.h"
 #include "platform/core/ref.h"
 #include "platform/time/routine.h"
@@ -67,6 +71,14 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    // This component as a T (its class, a base of it or an interface it implements), or none: what
+    // every lookup asks, at the cost of a comparison (see component_type.h).
+    template <class T>
+    T* As();
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<T>();
+    }
     Ref<Component> ref() const { return {const_cast<Component*>(this), token_}; }
     template <class T>
     Ref<T> RefAs() {
@@ -92,7 +104,41 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool destroyRequested_ = false;
+    ComponentType* type_ = nullptr;  // its class's, given by GameObject::AddComponent
     std::shared_ptr<AliveToken> token_ = std::make_shared<AliveToken>();
+
+    // The first time a lookup asks a component of this class for a T.
+    template <class T>
+    T* LearnAs();
 };
+
+template <class T>
+T* Component::As() {
+    using Asked = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Asked, Component>) {
+        return this;
+    } else {
+        LE_ASSERT(type_, "components are made by GameObject::AddComponent");
+        const ComponentType::Offset offset =
+            type_ ? type_->OffsetOf(ComponentType::IdOf<Asked>()) : ComponentType::kUnknown;
+        if (offset == ComponentType::kUnknown) return LearnAs<Asked>();
+        if (offset == ComponentType::kNone) return nullptr;
+        if constexpr (std::is_base_of_v<Component, Asked>)
+            return static_cast<Asked*>(this);
+        else
+            return reinterpret_cast<Asked*>(reinterpret_cast<std::byte*>(this) + offset);
+    }
+}
+
+template <class T>
+T* Component::LearnAs() {
+    T* found = dynamic_cast<T*>(this);
+    if (type_)
+        type_->Learn(ComponentType::IdOf<T>(),
+                     found ? static_cast<ComponentType::Offset>(reinterpret_cast<std::byte*>(found) -
+                                                                reinterpret_cast<std::byte*>(this))
+                           : ComponentType::kNone);
+    return found;
+}
 
 }  // namespace platform

@@ -109,21 +109,25 @@ public:
     T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->type_ = &ComponentType::Of<T>();
         T* raw = component.get();
         Attach(std::move(component));
         return raw;
     }
+    // Lookups by type: T is a component class, a base of some or an interface that some implement.
+    // Every component counts, enabled or not, until its destruction at the end of the frame. Each
+    // component asked costs a comparison (component_type.h).
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->As<T>()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = c->As<T>()) found.push_back(t);
         return found;
     }
     // Calls `visit` on each component of type T, in the order they were added, without making a
@@ -131,7 +135,7 @@ public:
     template <class T, class Visit>
     void ForEachComponent(Visit&& visit) const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+            if (auto* t = c->As<T>()) visit(*t);
     }
     // On this object or a descendant, depth first; inactive ones only when asked.
     template <class T>
@@ -171,7 +175,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : GetComponents<T>()) found.push_back(t);
+        ForEachComponent<T>([&](T& t) { found.push_back(&t); });
         for (const auto& child : children_) child->CollectInChildren<T>(found, includeInactive);
     }
 

@@ -9,8 +9,9 @@
 // Order: the loaded scenes in the order they were loaded, then the persistent scene; within a
 // scene its root objects in order, each hierarchy depth first (an object's components in the order
 // they were added, then its children in order).
-// Cost: a walk over every object of the loaded scenes with a type test per component, stopping at
-// the first match for FindObjectOfType; FindObjectsOfType also allocates its list.
+// Cost: a walk over every object of the loaded scenes with a type comparison per component
+// (component_type.h), stopping at the first match for FindObjectOfType; FindObjectsOfType also
+// allocates its list.
 // To reach objects near a component, use GameObject's GetComponent family instead.
 #include <vector>
 
@@ -22,7 +23,7 @@ namespace platform {
 template <class T>
 T* FindObjectOfType() {
     T* found = nullptr;
-    World::VisitActiveComponents([&](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
+    World::VisitActiveComponents([&](Component& c) { return (found = c.As<T>()) != nullptr; });
     return found;
 }
 
@@ -31,7 +32,7 @@ template <class T>
 std::vector<T*> FindObjectsOfType() {
     std::vector<T*> found;
     World::VisitActiveComponents([&](Component& c) {
-        if (auto* t = dynamic_cast<T*>(&c)) found.push_back(t);
+        if (auto* t = c.As<T>()) found.push_back(t);
         return false;
     });
     return found;

@@ -129,6 +129,10 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
     return loaded;
 }
 
+std::size_t SceneManager::LoadedSceneCount() { return S().scenes.size(); }
+
+Scene* SceneManager::LoadedScene(std::size_t index) { return S().scenes.at(index).get(); }
+
 Scene* SceneManager::PersistentScene() { return S().persistent.get(); }
 
 Scene* SceneManager::TargetForNewRoots() {

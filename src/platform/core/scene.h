@@ -4,6 +4,7 @@
 // polled; the scene is built at the scene step of a later frame and the operation reports done
 // from then on. Unloading destroys the scene's objects at that step too. The first scene is
 // permanent, and objects marked with DontDestroyOnLoad survive every load and unload.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,9 @@ public:
     static Scene* GetActiveScene();
     static void SetActiveScene(Scene* scene);
     static std::vector<Scene*> LoadedScenes();
+    // The same one by one, without making a list (walks that may run every frame).
+    static std::size_t LoadedSceneCount();
+    static Scene* LoadedScene(std::size_t index);
     // The scene of objects marked DontDestroyOnLoad.
     static Scene* PersistentScene();
 

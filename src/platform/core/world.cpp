@@ -105,11 +105,13 @@ bool VisitHierarchy(const GameObject& object, const std::function<bool(Component
 }  // namespace
 
 void World::VisitActiveComponents(const std::function<bool(Component&)>& visit) {
-    std::vector<Scene*> scenes = SceneManager::LoadedScenes();
-    scenes.push_back(SceneManager::PersistentScene());
-    for (Scene* scene : scenes)
+    // The scenes loaded when the walk starts, by index and without a list of them, the persistent one last.
+    const std::size_t loaded = SceneManager::LoadedSceneCount();
+    for (std::size_t i = 0; i <= loaded; ++i) {
+        const Scene* scene = i < loaded ? SceneManager::LoadedScene(i) : SceneManager::PersistentScene();
         for (const auto& root : scene->rootObjects())
             if (VisitHierarchy(*root, visit)) return;
+    }
 }
 
 void World::Invoke(Component& component, std::string_view hookName, const std::function<void()>& hook) {

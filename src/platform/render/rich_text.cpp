@@ -149,59 +149,77 @@ struct LineLayout {
     Vector2 size;
 };
 
-struct BlockLayout {
-    Scanner scanner{Color::White()};
-    std::vector<TextRunLine> lines;
-    std::vector<LineLayout> layouts;
-    Vector2 size;
+// Writes lines of runs over the ones already in `lines`, reusing their strings and lists, and
+// merges adjacent runs of the same style.
+class LineFiller {
+public:
+    explicit LineFiller(std::vector<TextRunLine>& lines) : lines_(lines) {
+        if (lines_.empty()) lines_.emplace_back();
+    }
+
+    void Add(std::string_view part, Color color, float pixelSize) {
+        TextRunLine& line = lines_[lineCount_ - 1];
+        if (runCount_ > 0 && line[runCount_ - 1].color == color &&
+            line[runCount_ - 1].pixelSize == pixelSize) {
+            line[runCount_ - 1].text += part;
+            return;
+        }
+        if (runCount_ < line.size()) {
+            line[runCount_].text.assign(part);
+            line[runCount_].color = color;
+            line[runCount_].pixelSize = pixelSize;
+        } else {
+            line.push_back({std::string(part), color, pixelSize});
+        }
+        ++runCount_;
+    }
+    void Break() {
+        lines_[lineCount_ - 1].resize(runCount_);
+        if (++lineCount_ > lines_.size()) lines_.emplace_back();
+        runCount_ = 0;
+    }
+    void Finish() {
+        lines_[lineCount_ - 1].resize(runCount_);
+        lines_.resize(lineCount_);
+    }
+
+private:
+    std::vector<TextRunLine>& lines_;
+    std::size_t lineCount_ = 1;
+    std::size_t runCount_ = 0;  // runs in use in lines_[lineCount_ - 1]
 };
 
-// Fills `lines` with the text's lines of runs, adjacent runs of the same style merged. The strings
-// and lists already there, and the scanner's stacks, are reused, so laying a label out again allocates nothing once it has
-// held text of that shape.
+// Fills `lines` with the text's lines of runs (see LineFiller); the scanner's stacks are reused too.
 void ParseInto(std::string_view text, Color baseColor, float basePixelSize, Scanner& scanner,
                std::vector<TextRunLine>& lines) {
-    std::size_t lineCount = 1, runCount = 0;  // runCount: runs in use in lines[lineCount - 1]
-    if (lines.empty()) lines.emplace_back();
+    LineFiller filler(lines);
     scanner.Reset(baseColor);
     scanner.Scan(
         text,
         [&](std::string_view part, const Scanner::Style& style) {
             const Color color =
                 style.fromTag ? style.color.WithAlpha(style.color.a * baseColor.a) : style.color;
-            const float size = basePixelSize * style.sizeScale;
-            TextRunLine& line = lines[lineCount - 1];
-            if (runCount > 0 && line[runCount - 1].color == color && line[runCount - 1].pixelSize == size) {
-                line[runCount - 1].text += part;
-                return;
-            }
-            if (runCount < line.size()) {
-                line[runCount].text.assign(part);
-                line[runCount].color = color;
-                line[runCount].pixelSize = size;
-            } else {
-                line.push_back({std::string(part), color, size});
-            }
-            ++runCount;
+            filler.Add(part, color, basePixelSize * style.sizeScale);
         },
-        [&] {
-            lines[lineCount - 1].resize(runCount);
-            if (++lineCount > lines.size()) lines.emplace_back();
-            runCount = 0;
-        });
-    lines[lineCount - 1].resize(runCount);
-    lines.resize(lineCount);
+        [&] { filler.Break(); });
+    filler.Finish();
 }
+
+struct BlockLayout {
+    RichTextParser parser;
+    std::vector<LineLayout> layouts;
+    Vector2 size;
+};
 
 // Lays `text` out into `block`, reusing its lists (see ParseInto).
 void LayOutInto(BlockLayout& block, Painter& painter, std::string_view text, const TextStyle& base) {
-    ParseInto(text, base.color, base.pixelSize, block.scanner, block.lines);
-    block.layouts.resize(block.lines.size());
+    const std::vector<TextRunLine>& lines = block.parser.Parse(text, base.color, base.pixelSize);
+    block.layouts.resize(lines.size());
     block.size = {};
     // An empty line is as tall as a line of the label's own size.
     const float emptyLineHeight = painter.MeasureText(" ", base.pixelSize, base.bold).y;
-    for (std::size_t l = 0; l < block.lines.size(); ++l) {
-        const TextRunLine& line = block.lines[l];
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const TextRunLine& line = lines[l];
         LineLayout& layout = block.layouts[l];
         layout.runSizes.clear();
         layout.size = {};
@@ -217,25 +235,20 @@ void LayOutInto(BlockLayout& block, Painter& painter, std::string_view text, con
     }
 }
 
-BlockLayout LayOut(Painter& painter, std::string_view text, const TextStyle& base) {
-    BlockLayout block;
-    LayOutInto(block, painter, text, base);
-    return block;
-}
-
 // Calls draw(run text, position, style) for each run of a laid-out block, placed as RichText::Draw
 // places them.
 template <class DrawRun>
 void ForEachRun(const BlockLayout& block, Vector2 position, const TextStyle& base, DrawRun&& draw) {
+    const std::vector<TextRunLine>& lines = block.parser.lines();
     float top = position.y + block.size.y / 2;
-    for (std::size_t l = 0; l < block.lines.size(); ++l) {
+    for (std::size_t l = 0; l < lines.size(); ++l) {
         const LineLayout& layout = block.layouts[l];
         const float centreY = top - layout.size.y / 2;
         float x = position.x;
         if (base.align == TextAlign::Center) x -= layout.size.x / 2;
         if (base.align == TextAlign::Right) x -= layout.size.x;
-        for (std::size_t r = 0; r < block.lines[l].size(); ++r) {
-            const TextRun& run = block.lines[l][r];
+        for (std::size_t r = 0; r < lines[l].size(); ++r) {
+            const TextRun& run = lines[l][r];
             TextStyle style = base;
             style.pixelSize = run.pixelSize;
             style.color = run.color;
@@ -278,13 +291,44 @@ std::string RichText::StripTags(std::string_view text) {
 }
 
 Vector2 RichText::Measure(Painter& painter, std::string_view text, const TextStyle& base) {
-    return LayOut(painter, text, base).size;
+    BlockLayout block;
+    LayOutInto(block, painter, text, base);
+    return block.size;
 }
 
 Vector2 RichText::Draw(Painter& painter, std::string_view text, Vector2 position, const TextStyle& base) {
-    const BlockLayout block = LayOut(painter, text, base);
+    BlockLayout block;
+    LayOutInto(block, painter, text, base);
     DrawBlock(painter, block, position, base);
     return block.size;
+}
+
+struct RichTextParser::Tags {
+    Scanner scanner{Color::White()};
+};
+
+RichTextParser::RichTextParser() : tags_(std::make_unique<Tags>()) {}
+RichTextParser::~RichTextParser() = default;
+
+const std::vector<TextRunLine>& RichTextParser::Parse(std::string_view text, Color baseColor,
+                                                      float basePixelSize) {
+    ParseInto(text, baseColor, basePixelSize, tags_->scanner, lines_);
+    return lines_;
+}
+
+const std::vector<TextRunLine>& RichTextParser::ParsePlain(std::string_view text, Color color,
+                                                           float pixelSize) {
+    LineFiller filler(lines_);
+    for (std::size_t start = 0;;) {
+        const std::size_t newline = text.find('\n', start);
+        const std::string_view line = text.substr(start, newline - start);
+        if (!line.empty()) filler.Add(line, color, pixelSize);
+        if (newline == std::string_view::npos) break;
+        filler.Break();
+        start = newline + 1;
+    }
+    filler.Finish();
+    return lines_;
 }
 
 struct RichTextBlock::Layout {

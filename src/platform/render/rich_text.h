@@ -41,6 +41,27 @@ public:
     static Vector2 Draw(Painter& painter, std::string_view text, Vector2 position, const TextStyle& base);
 };
 
+// Parses as RichText::Parse does into lines it keeps. Parsing again reuses their strings and lists,
+// and its own stacks of open tags, so that a label parsed again allocates nothing once it has held
+// text of that shape.
+class RichTextParser {
+public:
+    RichTextParser();
+    ~RichTextParser();
+    RichTextParser(const RichTextParser&) = delete;
+    RichTextParser& operator=(const RichTextParser&) = delete;
+
+    const std::vector<TextRunLine>& Parse(std::string_view text, Color baseColor, float basePixelSize);
+    // The text as typed, tags shown as written: a run a line in one style (none on an empty line).
+    const std::vector<TextRunLine>& ParsePlain(std::string_view text, Color color, float pixelSize);
+    const std::vector<TextRunLine>& lines() const { return lines_; }
+
+private:
+    struct Tags;
+    std::unique_ptr<Tags> tags_;
+    std::vector<TextRunLine> lines_;
+};
+
 // A block of rich text that keeps its layout between drawings: it parses and measures again only
 // when its text, or the size, colour or weight it is drawn with, changed since the last layout, so
 // drawing a steady label costs only the painter's calls.

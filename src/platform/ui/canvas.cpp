@@ -70,7 +70,7 @@ Graphic* RaycastTree(const GameObject& object, Vector2 screen, bool top) {
     }
     const auto& components = object.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        auto* graphic = dynamic_cast<Graphic*>(it->get());
+        auto* graphic = (*it)->As<Graphic>();
         if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->IsRaycastHit(screen))
             return graphic;
     }

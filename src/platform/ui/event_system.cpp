@@ -24,7 +24,7 @@ Ref<EventSystem>& Current() {
 template <class H>
 bool HasHandler(const GameObject& object) {
     for (const auto& c : object.components())
-        if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->isActiveAndEnabled() && c->As<H>()) return true;
     return false;
 }
 
@@ -45,7 +45,7 @@ void Send(GameObject* target, const char* hookName, Call call) {
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
         Component* component = components[i].get();
-        auto* handler = dynamic_cast<H*>(component);
+        auto* handler = component->As<H>();
         if (handler && component->isActiveAndEnabled())
             World::Invoke(*component, hookName, [&] { call(*handler); });
     }

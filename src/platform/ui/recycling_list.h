@@ -87,7 +87,8 @@ public:
     ListRowView* GetRecycledRow(const ObjectTemplate& rowTemplate);
     template <class T>
     T* GetRecycledRow(const ObjectTemplate& rowTemplate) {
-        return dynamic_cast<T*>(GetRecycledRow(rowTemplate));
+        ListRowView* row = GetRecycledRow(rowTemplate);
+        return row ? row->As<T>() : nullptr;
     }
     // Scrolls so that the row's point at `jump.rowOffset` lies on the view's point at
     // `jump.listOffset`, stopped at the ends of a list that does not loop.

@@ -26,28 +26,44 @@ struct Line {
     float height = 0;
 };
 
-// Lays the parsed lines out again into lines no wider than `maxWidth` (when wrapping).
+// Lays the parsed lines out again into lines no wider than `maxWidth` (when wrapping), over the
+// lines already in `lines`: their pieces and strings are reused, so that laying a label out again
+// allocates nothing once it has held text of that shape.
 class LineBreaker {
 public:
-    LineBreaker(Painter& painter, float maxWidth, bool wrap, bool bold, float lineHeightFactor)
+    LineBreaker(Painter& painter, float maxWidth, bool wrap, bool bold, float lineHeightFactor,
+                std::vector<Line>& lines)
         : painter_(painter),
           maxWidth_(maxWidth),
           wrap_(wrap),
           bold_(bold),
-          lineHeightFactor_(lineHeightFactor) {}
+          lineHeightFactor_(lineHeightFactor),
+          lines_(lines) {}
 
-    std::vector<Line> Break(const std::vector<TextRunLine>& parsed, float basePixelSize) {
-        lines_.clear();
+    void Break(const std::vector<TextRunLine>& parsed, float basePixelSize) {
+        lineCount_ = 0;
         for (const TextRunLine& runs : parsed) {
-            lines_.push_back({});
+            StartLine();
             for (const TextRun& run : runs) AddWords(run);
         }
+        if (lineCount_ > 0) current().pieces.resize(pieceCount_);
+        lines_.resize(lineCount_);
         for (Line& line : lines_)
             if (line.height <= 0) line.height = basePixelSize * lineHeightFactor_;
-        return std::move(lines_);
     }
 
 private:
+    Line& current() { return lines_[lineCount_ - 1]; }
+
+    void StartLine() {
+        if (lineCount_ > 0) current().pieces.resize(pieceCount_);
+        if (lineCount_ == lines_.size()) lines_.emplace_back();
+        ++lineCount_;
+        current().width = 0;
+        current().height = 0;
+        pieceCount_ = 0;
+    }
+
     void AddWords(const TextRun& run) {
         const std::string_view text = run.text;
         std::size_t i = 0;
@@ -61,32 +77,38 @@ private:
     }
 
     void AddWord(std::string_view word, const TextRun& run) {
-        Line* line = &lines_.back();
-        if (wrap_ && line->width > 0) {
+        if (wrap_ && current().width > 0) {
             const std::string_view bare = word.substr(0, word.find_last_not_of(' ') + 1);
-            if (line->width + Measure(bare, run.pixelSize) > maxWidth_ + kFitSlackPixels) {
+            if (current().width + Measure(bare, run.pixelSize) > maxWidth_ + kFitSlackPixels) {
                 EndLine();
-                lines_.push_back({});
-                line = &lines_.back();
+                StartLine();
             }
         }
+        Line& line = current();
         const float width = Measure(word, run.pixelSize);
-        Piece* last = line->pieces.empty() ? nullptr : &line->pieces.back();
+        Piece* last = pieceCount_ > 0 ? &line.pieces[pieceCount_ - 1] : nullptr;
         if (last && last->color == run.color && last->pixelSize == run.pixelSize) {
             last->text += word;
             last->width += width;
+        } else if (pieceCount_ < line.pieces.size()) {
+            Piece& reused = line.pieces[pieceCount_++];
+            reused.text.assign(word);
+            reused.color = run.color;
+            reused.pixelSize = run.pixelSize;
+            reused.width = width;
         } else {
-            line->pieces.push_back({std::string(word), run.color, run.pixelSize, width});
+            line.pieces.push_back({std::string(word), run.color, run.pixelSize, width});
+            ++pieceCount_;
         }
-        line->width += width;
-        line->height = std::max(line->height, run.pixelSize * lineHeightFactor_);
+        line.width += width;
+        line.height = std::max(line.height, run.pixelSize * lineHeightFactor_);
     }
 
     // Spaces where a line wraps take no room at its end.
     void EndLine() {
-        Line& done = lines_.back();
-        if (done.pieces.empty()) return;
-        Piece& last = done.pieces.back();
+        if (pieceCount_ == 0) return;
+        Line& done = current();
+        Piece& last = done.pieces[pieceCount_ - 1];
         const std::size_t keep = last.text.find_last_not_of(' ');
         if (keep + 1 >= last.text.size()) return;
         last.text.erase(keep == std::string::npos ? 0 : keep + 1);
@@ -104,21 +126,10 @@ private:
     bool wrap_;
     bool bold_;
     float lineHeightFactor_;
-    std::vector<Line> lines_;
+    std::vector<Line>& lines_;
+    std::size_t lineCount_ = 0;
+    std::size_t pieceCount_ = 0;  // pieces in use in the current line
 };
-
-// Text shown as typed: one run per line.
-std::vector<TextRunLine> PlainLines(std::string_view text, Color color, float pixelSize) {
-    std::vector<TextRunLine> lines;
-    for (std::size_t start = 0;;) {
-        const std::size_t newline = text.find('\n', start);
-        const std::string_view line = text.substr(start, newline - start);
-        lines.push_back(line.empty() ? TextRunLine{}
-                                     : TextRunLine{TextRun{std::string(line), color, pixelSize}});
-        if (newline == std::string_view::npos) return lines;
-        start = newline + 1;
-    }
-}
 
 int Column(TextAnchor a) {
     return static_cast<int>(a) % 3;
@@ -141,6 +152,7 @@ struct LayoutInputs {
 
 struct UIText::Layout {
     LayoutInputs inputs;
+    RichTextParser parser;
     std::vector<Line> lines;
 };
 
@@ -157,10 +169,11 @@ const UIText::Layout& UIText::LayOut(Painter& painter, float maxWidth, float bas
     const LayoutInputs inputs{color.WithAlpha(1), basePixelSize, maxWidth, richText, wrap, bold, lineSpacing};
     if (!layout_) layout_ = std::make_unique<Layout>();
     if (!textChanged_ && layout_->inputs == inputs) return *layout_;
-    const std::vector<TextRunLine> parsed = richText ? RichText::Parse(text_, inputs.opaque, basePixelSize)
-                                                     : PlainLines(text_, inputs.opaque, basePixelSize);
-    layout_->lines =
-        LineBreaker(painter, maxWidth, wrap, bold, kLineHeight * lineSpacing).Break(parsed, basePixelSize);
+    const std::vector<TextRunLine>& parsed =
+        richText ? layout_->parser.Parse(text_, inputs.opaque, basePixelSize)
+                 : layout_->parser.ParsePlain(text_, inputs.opaque, basePixelSize);
+    LineBreaker(painter, maxWidth, wrap, bold, kLineHeight * lineSpacing, layout_->lines)
+        .Break(parsed, basePixelSize);
     layout_->inputs = inputs;
     textChanged_ = false;
     return *layout_;

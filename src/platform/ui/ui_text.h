@@ -7,7 +7,8 @@
 // platform/rich_text.h (colours and sizes) style parts of the text; the label's opacity fades the
 // coloured parts too. Labels are drawn upright whatever their rotation. The text is parsed and
 // broken into lines when it, the label's settings or the drawn size of its rectangle change, not at
-// every drawing.
+// every drawing, and into storage the label keeps: a label whose text changes (a counter, say)
+// allocates nothing once it has shown text of that shape.
 // (Named UIText to keep it apart from world-space labels.)
 #include <memory>
 #include <string>

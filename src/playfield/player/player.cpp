@@ -169,7 +169,7 @@ void Player::UpdateViewPlayer() {
 }
 
 void Player::PlayerTakeDamage() {
-    if (isDead || !canTakeDame) return;
+    if (isDead || !canTakeDame || isInvulnerable) return;
     SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_COLLISION, kSoftVolume);
     if (showHitEffect) showHitEffect();
     if (CameraController* camera = field.camera.Get()) camera->ShakeCamera(kHitShakePower);

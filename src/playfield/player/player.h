@@ -86,6 +86,10 @@ public:
     bool isShieldOn = false;
     bool canTakeDame = true;
     bool isDead = false;
+    // Debug, never set by the game's flow: nothing hurts the creature, as under a shield that never
+    // ends, whatever the countdowns do (a benchmark keeps a full field on it). It still eats, takes
+    // boosters and dies when PlayerDie is called.
+    bool isInvulnerable = false;
     bool isSpawnWaveOnLevel = false;
     bool isSpawnBossOnLevel = false;
     int levelSpawnBoss = kFirstLevelSpawnBoss;
@@ -97,7 +101,8 @@ public:
     int Kill() const { return kill; }
     void SetKill(int value) { kill = value; }
     bool IsMaxLevel() const { return isMaxLevel; }
-    bool IsShieldOn() const { return isShieldOn; }
+    // The boss and its attack spare a shielded creature.
+    bool IsShieldOn() const { return isShieldOn || isInvulnerable; }
     int Level() const { return level; }
     bool IsDead() const { return isDead; }
     int ExpNeedToUpLevel() const { return expNeedToUpLevel; }
@@ -113,7 +118,8 @@ public:
     void UpdateCurrentExp(int exp);
     // Skin of the level, the run or idle animation, and the label unless the maximum form shows.
     void UpdateViewPlayer();
-    // A hit: ignored while invulnerable or dead.
+    // A hit: ignored while invulnerable (the countdown after a hit or the shield's, or isInvulnerable)
+    // or dead.
     void PlayerTakeDamage();
     // Death: ignored while already dead.
     void PlayerDie();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
 #include <utility>
 
 #include "audio/music_manager.h"
@@ -185,7 +186,9 @@ void GameplayUI::InitOrUpdateComboProgress(std::int32_t value) {
     hit += value;
     if (hit > besterHit) besterHit = hit;
     if (txtCombo) {
-        txtCombo->SetText(fmt::format(kComboFormat, hit));
+        comboText_.clear();
+        fmt::format_to(std::back_inserter(comboText_), kComboFormat, hit);
+        txtCombo->SetText(comboText_);
         platform::Transform& pop = txtCombo->transform();
         updateComboText.Kill();
         updateComboText = Sequence::Create()

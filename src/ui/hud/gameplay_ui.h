@@ -146,6 +146,8 @@ private:
     platform::Sequence countDownMaxLevel;
     platform::Tween expCounter_;
     platform::Tween coinCounter_;
+    // Kept between kills so that the combo's label is written without allocating.
+    std::string comboText_;
     bool subscribed_ = false;
 };
 

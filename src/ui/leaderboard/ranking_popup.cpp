@@ -216,7 +216,7 @@ void RankingPopup::FillAsPlayer(RankView& row, int index) const {
 RankView* RankingPopup::PlayerRow() const {
     if (!listScroller) return nullptr;
     for (platform::ui::ListRowView* row : listScroller->activeRows())
-        if (row->dataIndex() == indexTo) return dynamic_cast<RankView*>(row);
+        if (row->dataIndex() == indexTo) return row->As<RankView>();
     return nullptr;
 }
 

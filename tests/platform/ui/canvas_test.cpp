@@ -1,5 +1,6 @@
 // What a canvas draws and in which order: the tree walk, images and their fill, group opacity,
 // clipping, and text labels with their rich-text subset.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -231,6 +232,42 @@ TEST_F(TextDrawTest, ColourTagsAndTheLabelsOpacity) {
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].color, (Color{1, 0, 0, 0.5f}));  // a tagged part fades with the label
     EXPECT_EQ(calls[1].color, (Color{1, 1, 1, 0.5f}));
+}
+
+// A label keeps its layout's storage from one text to the next: whatever it showed before, it draws
+// each text exactly as a fresh label does (no line or piece left over from a longer text).
+TEST_F(TextDrawTest, ALabelLaidOutAgainDrawsAsAFreshOne) {
+    std::vector<std::string> texts{"Check your internet\nand try again", "x", "", "one\n\ntwo",
+                                   "<size=65%>x<size=100%>12", "a  b   c  wordtoolongforit d",
+                                   "<color=red>Lv</color> 3 and <size=50%>more</size> words", "\n"};
+    for (const bool rich : {true, false}) {
+        SCOPED_TRACE(rich ? "rich" : "plain");
+        UIText* reused = Label("", {95, 200}, TextAnchor::UpperLeft);
+        reused->richText = rich;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const std::string& text : texts) {
+                SCOPED_TRACE(text);
+                UIText* fresh = Label(text, {95, 200}, TextAnchor::UpperLeft);
+                fresh->richText = rich;
+                reused->SetEnabled(false);
+                const auto want = Draw();
+                fresh->SetEnabled(false);
+                reused->SetEnabled(true);
+                reused->SetText(text);
+                const auto got = Draw();
+                ASSERT_EQ(Texts(got), Texts(want));
+                for (std::size_t i = 0; i < got.size(); ++i) {
+                    EXPECT_EQ(got[i].rect.x, want[i].rect.x);
+                    EXPECT_EQ(got[i].rect.y, want[i].rect.y);
+                    EXPECT_EQ(got[i].pixelSize, want[i].pixelSize);
+                    EXPECT_EQ(got[i].color, want[i].color);
+                }
+                GameObject::Destroy(&fresh->gameObject());
+                Step();
+            }
+            std::reverse(texts.begin(), texts.end());
+        }
+    }
 }
 
 TEST_F(TextDrawTest, PlainTextShowsTagsAsTypedAndStillBreaksLines) {

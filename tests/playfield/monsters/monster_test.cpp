@@ -159,6 +159,23 @@ TEST_F(MonsterTest, TheAttackAreaKillsOnlyAnUnshieldedLivingCreature) {
     EXPECT_EQ(losses[0].parameters.at(0).name, game::services::Tracking::Param::pEleGra);
 }
 
+TEST_F(MonsterTest, AnInvulnerableCreatureIsHurtByNothingButStillEats) {
+    player->level = 5;
+    player->isInvulnerable = true;
+    Monster* stronger = SpawnListed(9);
+    Monster* boss = Spawn(14, MonsterType::Boss);
+    stronger->DetectCollision(*player);
+    boss->DetectCollision(*player);
+    boss->bossEffect->GetComponent<BossSkill>()->DetectCollision(*player);
+    EXPECT_FALSE(player->isDead);
+    EXPECT_EQ(player->life, 3);
+    EXPECT_TRUE(EventsNamed(game::services::Tracking::EventName::LevelLose).empty());
+    Monster* weaker = SpawnListed(2);
+    weaker->DetectCollision(*player);
+    EXPECT_TRUE(weaker->isDead);
+    EXPECT_EQ(player->kill, 1);
+}
+
 TEST_F(MonsterTest, SizeAndLabelFollowTheLevelGapToTheCreature) {
     struct Case {
         int monsterLevel;
