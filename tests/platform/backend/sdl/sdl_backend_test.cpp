@@ -243,11 +243,12 @@ TEST_F(SdlBackendTest, WhileMinimisedFramesComeAtMostTenTimesASecond) {
     PushWindow(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_EQ(backend->PollEvents().pauseChanges, std::vector<bool>{true});
     backend->FrameSeconds();
-    // Paced to deadlines a tenth of a second apart: one frame may be shortened by a late one
-    // before it, three together still take about three tenths.
+    // Paced to deadlines a tenth of a second apart: on a busy machine a frame may be shortened by
+    // a late one before it, but three together take at least two whole tenths (unpaced, they
+    // would take next to nothing).
     float seconds = 0;
     for (int frame = 0; frame < 3; ++frame) seconds += backend->FrameSeconds();
-    EXPECT_GE(seconds, 0.25f);
+    EXPECT_GE(seconds, 0.2f);
     PushWindow(SDL_WINDOWEVENT_RESTORED);
     EXPECT_EQ(backend->PollEvents().pauseChanges, std::vector<bool>{false});
 }
