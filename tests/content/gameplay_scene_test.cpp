@@ -273,4 +273,27 @@ TEST_F(GameplaySceneTest, DecliningUnderTheSettingsPlaysTheRunsEndAboveThemAndCl
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
 }
 
+// After the bonus the result hands its pause to the leaderboard, whose closing lets go of it at
+// once, as on the no-thanks path, not only when the run's scene is gone.
+TEST_F(GameplaySceneTest, ClosingTheLeaderboardAfterTheBonusRunsTheGameAgainAtOnce) {
+    ASSERT_TRUE(StepUntil(VideoReady));
+    StartAtLevelOne();
+    auto* result = Find<game::ui::ResultPopup>();
+    ASSERT_NE(result, nullptr);
+    Player::instance->PlayerDie();
+    StepSeconds(Player::kLosePopupDelaySeconds + game::ui::PopupBase::kNoThanksDelaySeconds + 0.1f);
+    Tap(content::scenes::kLoseNoThanksButton);
+    ASSERT_TRUE(result->IsShown());
+    Tap(content::scenes::kResultBonusButton);
+    ASSERT_TRUE(StepUntil([result] { return result->MultiplierWon() > 0; }));
+    auto* ranking = Find<game::ui::RankingPopup>();
+    ASSERT_TRUE(StepUntil([ranking] { return ranking && ranking->IsShown() && !ranking->isClimbing(); }));
+    StepSeconds(game::ui::RankingPopup::kCloseDelaySeconds + 0.1f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0);
+    Tap(content::scenes::kRankingCloseButton);
+    EXPECT_FALSE(ranking->IsShown());
+    EXPECT_EQ(game::ui::PopupBase::pauseHolderCount(), 0);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+}
+
 }  // namespace
