@@ -5,6 +5,7 @@
 
 #include "platform/render/painter.h"
 #include "platform/render/rich_text.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform::ui {
@@ -172,28 +173,37 @@ void UIText::Draw(Painter& painter, float alpha) {
     if (text_.empty() || opacity <= 0) return;
     const RectTransform& rt = rectTransform();
     const Rect area = rt.screenQuad().rect;
-    const float basePixelSize = fontSize * rt.pixelsPerUnit();
-    const std::vector<Line>& lines = LayOut(painter, area.width, basePixelSize).lines;
+    // The lines break as at the label's resting size (no scale of its own or of its parents under
+    // the canvas), and the scale only draws them larger or smaller: a label that an animation grows
+    // or shrinks keeps its lines, while measuring at tiny sizes would break them elsewhere.
+    const Canvas* canvas = rt.canvas();
+    const float pixelsPerUnit = rt.pixelsPerUnit();
+    const float restingPixelsPerUnit = canvas ? canvas->scaleFactor() : pixelsPerUnit;
+    if (pixelsPerUnit <= 0 || restingPixelsPerUnit <= 0) return;
+    const float scale = pixelsPerUnit / restingPixelsPerUnit;
+    const std::vector<Line>& lines =
+        LayOut(painter, area.width / scale, fontSize * restingPixelsPerUnit).lines;
 
     float total = 0;
-    for (const Line& line : lines) total += line.height;
+    for (const Line& line : lines) total += line.height * scale;
     const float top = Row(alignment) == 0   ? area.y + area.height
                       : Row(alignment) == 1 ? area.y + area.height / 2 + total / 2
                                             : area.y + total;
     const float groupAlpha = color.a * alpha;
     float y = top;
     for (const Line& line : lines) {
-        const float middle = y - line.height / 2;
-        y -= line.height;
+        const float height = line.height * scale, width = line.width * scale;
+        const float middle = y - height / 2;
+        y -= height;
         float x = Column(alignment) == 0   ? area.x
-                  : Column(alignment) == 1 ? area.x + (area.width - line.width) / 2
-                                           : area.x + area.width - line.width;
+                  : Column(alignment) == 1 ? area.x + (area.width - width) / 2
+                                           : area.x + area.width - width;
         for (const Piece& piece : line.pieces) {
             const Color c = Tinted(piece.color, groupAlpha);
             if (c.a > 0)
                 painter.DrawText(piece.text, {x, middle},
-                                 TextStyle{piece.pixelSize, c, TextAlign::Left, bold});
-            x += piece.width;
+                                 TextStyle{piece.pixelSize * scale, c, TextAlign::Left, bold});
+            x += piece.width * scale;
         }
     }
 }

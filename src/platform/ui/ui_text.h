@@ -5,9 +5,10 @@
 // (a word longer than the line stays whole). The block of lines is placed by `alignment`; text
 // that does not fit runs over the rectangle rather than being cut. With richText on, the tags of
 // platform/rich_text.h (colours and sizes) style parts of the text; the label's opacity fades the
-// coloured parts too. Labels are drawn upright whatever their rotation. The text is parsed and
-// broken into lines when it, the label's settings or the drawn size of its rectangle change, not at
-// every drawing.
+// coloured parts too. Labels are drawn upright whatever their rotation. The lines break as at the
+// label's resting size, without the scale of the label and its parents below the canvas: scaling
+// draws the same lines larger or smaller. The text is parsed and broken into lines when it, the
+// label's settings or the resting size of its rectangle change, not at every drawing.
 // (Named UIText to keep it apart from world-space labels.)
 #include <memory>
 #include <string>
