@@ -84,18 +84,20 @@ public:
 
     platform::Vector2 screenSize() const override { return real().screenSize(); }
     void Clear(platform::Color color) override { real().Clear(color); }
-    void FillRect(platform::Rect rect, platform::Color color, float rotation, platform::Vector2 pivot) override {
+    void FillRect(platform::Rect rect, platform::Color color, float rotation,
+                  platform::Vector2 pivot) override {
         real().FillRect(rect, color, rotation, pivot);
     }
     void DrawSprite(const platform::Sprite& sprite, platform::Rect rect, platform::Color tint, float rotation,
                     platform::Vector2 pivot, bool flipX) override {
         real().DrawSprite(sprite, rect, tint, rotation, pivot, flipX);
     }
-    void DrawSpritePart(const platform::Sprite& sprite, platform::Rect rect, platform::Color tint, float fromX,
-                        float toX) override {
+    void DrawSpritePart(const platform::Sprite& sprite, platform::Rect rect, platform::Color tint,
+                        float fromX, float toX) override {
         real().DrawSpritePart(sprite, rect, tint, fromX, toX);
     }
-    void DrawText(std::string_view utf8, platform::Vector2 position, const platform::TextStyle& style) override {
+    void DrawText(std::string_view utf8, platform::Vector2 position,
+                  const platform::TextStyle& style) override {
         lines_.push_back({std::string(utf8), style.pixelSize});
         real().DrawText(utf8, position, style);
     }
@@ -139,7 +141,8 @@ TEST_F(BottomNotifyPopupTest, TheTextKeepsItsLinesAndItsSizeAgainstTheStripAsItO
             ASSERT_EQ(lines.size(), open.size()) << "at a scale of " << scale;
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 EXPECT_EQ(lines[i].text, open[i].text) << "at a scale of " << scale;
-                EXPECT_NEAR(lines[i].pixelSize, open[i].pixelSize * scale, 0.01f) << "at a scale of " << scale;
+                EXPECT_NEAR(lines[i].pixelSize, open[i].pixelSize * scale, 0.01f)
+                    << "at a scale of " << scale;
             }
         }
         EXPECT_GT(framesSeen, BottomNotifyPopup::kCloseSeconds * 60 / 2) << "the closing was looked at";

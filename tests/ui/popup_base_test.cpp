@@ -119,8 +119,8 @@ TEST_F(PopupBaseTest, APopupOpenedWhileAnotherIsUpOpensAboveIt) {
     for (TestPopup* popup : {lose, settings}) popup->content()->AddComponent<platform::ui::UIImage>();
     Step();
     const auto onTop = [this](TestPopup* popup) {
-        const platform::ui::Graphic* hit = platform::ui::EventSystem::RaycastAll(
-            canvas->CanvasToScreenPoint({0, 0}));
+        const platform::ui::Graphic* hit =
+            platform::ui::EventSystem::RaycastAll(canvas->CanvasToScreenPoint({0, 0}));
         return hit && &hit->gameObject() == popup->content();
     };
     settings->Show();

@@ -7,6 +7,7 @@
 #include "platform/render/rich_text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/utf8.h"
 
 namespace platform::ui {
 namespace {
@@ -108,6 +109,88 @@ private:
     std::vector<Line> lines_;
 };
 
+// The lines as one, each break a space.
+std::vector<TextRunLine> OneLine(std::vector<TextRunLine> lines) {
+    TextRunLine joined;
+    for (TextRunLine& line : lines) {
+        if (&line != &lines.front()) {
+            if (!line.empty())
+                line.front().text.insert(0, " ");
+            else if (!joined.empty())
+                joined.back().text += ' ';
+        }
+        for (TextRun& run : line) joined.push_back(std::move(run));
+    }
+    return {std::move(joined)};
+}
+
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // …
+
+// Cuts `line` to `maxWidth` with an ellipsis where it is wider, keeping its start or its end.
+class LineCutter {
+public:
+    LineCutter(Painter& painter, bool bold) : painter_(painter), bold_(bold) {}
+
+    void Cut(Line& line, float maxWidth, bool keepEnd) {
+        if (line.width <= maxWidth + kFitSlackPixels || line.pieces.empty()) return;
+        std::vector<Piece> pieces = std::move(line.pieces);
+        if (keepEnd) std::reverse(pieces.begin(), pieces.end());
+        const Piece style = pieces.front();
+        float room = maxWidth - Measure(kEllipsis, style.pixelSize);
+        std::vector<Piece> kept;
+        for (Piece& piece : pieces) {
+            if (piece.width <= room + kFitSlackPixels) {
+                room -= piece.width;
+                kept.push_back(std::move(piece));
+                continue;
+            }
+            if (Piece part = LongestPart(piece, room, keepEnd); !part.text.empty())
+                kept.push_back(std::move(part));
+            break;
+        }
+        if (kept.empty()) kept.push_back({"", style.color, style.pixelSize, 0});
+        Piece& edge = kept.back();
+        Trim(edge.text, keepEnd);
+        edge.text = keepEnd ? std::string(kEllipsis) + edge.text : edge.text + std::string(kEllipsis);
+        edge.width = Measure(edge.text, edge.pixelSize);
+        if (keepEnd) std::reverse(kept.begin(), kept.end());
+        line.pieces = std::move(kept);
+        line.width = 0;
+        for (const Piece& piece : line.pieces) line.width += piece.width;
+    }
+
+private:
+    // The most characters from the kept side of `piece` that fit in `room`.
+    Piece LongestPart(const Piece& piece, float room, bool keepEnd) {
+        std::size_t fits = 0, tooMany = Utf8Length(piece.text);
+        std::string best;
+        while (tooMany - fits > 1) {
+            const std::size_t middle = fits + (tooMany - fits) / 2;
+            std::string part = keepEnd ? Utf8Suffix(piece.text, middle) : Utf8Prefix(piece.text, middle);
+            if (Measure(part, piece.pixelSize) <= room + kFitSlackPixels) {
+                fits = middle;
+                best = std::move(part);
+            } else {
+                tooMany = middle;
+            }
+        }
+        return {std::move(best), piece.color, piece.pixelSize, 0};
+    }
+    // Spaces next to the ellipsis.
+    static void Trim(std::string& text, bool atStart) {
+        if (atStart)
+            text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+        else
+            text.erase(text.find_last_not_of(' ') + 1);
+    }
+    float Measure(std::string_view text, float pixelSize) {
+        return text.empty() ? 0 : painter_.MeasureText(text, pixelSize, bold_).x;
+    }
+
+    Painter& painter_;
+    bool bold_;
+};
+
 // Text shown as typed: one run per line.
 std::vector<TextRunLine> PlainLines(std::string_view text, Color color, float pixelSize) {
     std::vector<TextRunLine> lines;
@@ -135,6 +218,7 @@ struct LayoutInputs {
     float maxWidth = 0;
     bool richText = false, wrap = false, bold = false;
     float lineSpacing = 0;
+    TextOverflow overflow = TextOverflow::RunOver;
     bool operator==(const LayoutInputs&) const = default;
 };
 
@@ -155,13 +239,19 @@ void UIText::SetText(std::string_view text) {
 }
 
 const UIText::Layout& UIText::LayOut(Painter& painter, float maxWidth, float basePixelSize) {
-    const LayoutInputs inputs{color.WithAlpha(1), basePixelSize, maxWidth, richText, wrap, bold, lineSpacing};
+    const LayoutInputs inputs{color.WithAlpha(1), basePixelSize, maxWidth, richText, wrap, bold,
+                              lineSpacing,        overflow};
     if (!layout_) layout_ = std::make_unique<Layout>();
     if (!textChanged_ && layout_->inputs == inputs) return *layout_;
-    const std::vector<TextRunLine> parsed = richText ? RichText::Parse(text_, inputs.opaque, basePixelSize)
-                                                     : PlainLines(text_, inputs.opaque, basePixelSize);
-    layout_->lines =
-        LineBreaker(painter, maxWidth, wrap, bold, kLineHeight * lineSpacing).Break(parsed, basePixelSize);
+    std::vector<TextRunLine> parsed = richText ? RichText::Parse(text_, inputs.opaque, basePixelSize)
+                                               : PlainLines(text_, inputs.opaque, basePixelSize);
+    const bool cut = overflow != TextOverflow::RunOver;
+    if (cut) parsed = OneLine(std::move(parsed));
+    layout_->lines = LineBreaker(painter, maxWidth, wrap && !cut, bold, kLineHeight * lineSpacing)
+                         .Break(parsed, basePixelSize);
+    if (cut)
+        LineCutter(painter, bold)
+            .Cut(layout_->lines.front(), maxWidth, overflow == TextOverflow::EllipsisStart);
     layout_->inputs = inputs;
     textChanged_ = false;
     return *layout_;
