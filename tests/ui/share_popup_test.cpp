@@ -100,6 +100,19 @@ protected:
                Named(SharePopupNames::shareButton).activeInHierarchy();
     }
     std::filesystem::path SharedImage() const { return dataDir.Path() / "cache" / "sharedImage.png"; }
+    // Opens the card and types `name` into its field, as a player ending with return.
+    platform::ui::InputField* TypeName(const std::string& name) {
+        Open();
+        auto* field = platform::FindObjectOfType<platform::ui::InputField>();
+        EXPECT_NE(field, nullptr);
+        if (!field) return nullptr;
+        field->Select();
+        Step();
+        platform::ui::TextInput::Push(name);
+        platform::ui::TextInput::Submit();
+        Step(2);
+        return field;
+    }
 
     testing_support::TempFolder dataDir;
     testing_support::FakeShareSheet* sheet = nullptr;
@@ -247,14 +260,8 @@ TEST_F(SharePopupTest, ThePlaceholderShowsOnlyWhileTheNameFieldIsSelected) {
 
 TEST_F(SharePopupTest, TheTypedNameIsStoredAsTypedShownLiterallyAndFilledInAgain) {
     const std::string markup = "<color=red>Bo</color>";
-    Open();
-    auto* field = platform::FindObjectOfType<platform::ui::InputField>();
+    platform::ui::InputField* field = TypeName(markup);
     ASSERT_NE(field, nullptr);
-    field->Select();
-    Step();
-    platform::ui::TextInput::Push(markup);
-    platform::ui::TextInput::Submit();
-    Step(2);
     const std::string stored = platform::PlayerPrefs::GetString(game::save::KeyUtils::PlayerName);
     EXPECT_EQ(stored, markup);
     EXPECT_EQ(field->textComponent()->text(), stored);
@@ -270,14 +277,8 @@ TEST_F(SharePopupTest, TheTypedNameIsStoredAsTypedShownLiterallyAndFilledInAgain
 // No name is too long to keep: it is stored whole and shown on the field's one line, cut to fit.
 TEST_F(SharePopupTest, ANameOfAnyLengthIsKeptWholeAndShownCutToTheField) {
     const std::string name = "Maximilian Alexander Ferdinand the Magnificent of the Seven Seas";
-    Open();
-    auto* field = platform::FindObjectOfType<platform::ui::InputField>();
+    platform::ui::InputField* field = TypeName(name);
     ASSERT_NE(field, nullptr);
-    field->Select();
-    Step();
-    platform::ui::TextInput::Push(name);
-    platform::ui::TextInput::Submit();
-    Step(2);
     EXPECT_EQ(platform::PlayerPrefs::GetString(game::save::KeyUtils::PlayerName), name);
     testing_support::RecordingPainter painter;
     platform::RenderFrame(painter, platform::Color::Black());
