@@ -27,7 +27,7 @@ void BuildBottomNotifyPopup(GameObject& noticeLayer) {
     GameObject& content = RectTransform::Create("Content", &root, kStretched)->gameObject();
     UIImage* panel = MakeImage("Panel", &content, art::ArtPaths::noticePanel, kPanelLayout);
     panel->raycastTarget = false;
-    panel->transform().SetLocalScale({0, 1, 1});
+    panel->transform().SetLocalScale(game::ui::BottomNotifyPopup::kClosedScale);
     UIText* text = MakeLabel("Description", &panel->gameObject(), "", kTextFontSize, kTextLayout);
     text->bold = true;
 

@@ -77,12 +77,16 @@ constexpr RectLayout kFloatingRowLayout{{0, kFloatingAnchorY},
 constexpr RectLayout kConfettiLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 constexpr RectLayout kConfettiPieceLayout{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {36, 36}};
 
-// The row's parts, from the left edge of the row.
+// The row's parts, from the left edge of the row; the score from its right edge, the name filling
+// what lies between the flag and the score.
+constexpr float kNameLeft = 392, kScoreRightInset = 28, kScoreWidth = 210, kNameToScoreGap = 12;
 constexpr RectLayout kAvatarLayout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {96, 96}};
 constexpr RectLayout kRankLayout{{0, 0}, {0, 1}, {0, 0.5f}, {120, 0}, {170, 0}};
 constexpr RectLayout kFlagLayout{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {292, 0}, {84, 56}};
-constexpr RectLayout kNameLayout{{0, 0}, {1, 1}, {0, 0.5f}, {392, 0}, {-392 - 230, 0}};
-constexpr RectLayout kScoreLayout{{1, 0}, {1, 1}, {1, 0.5f}, {-28, 0}, {210, 0}};
+constexpr float kNameRightInset = kScoreRightInset + kScoreWidth + kNameToScoreGap;
+constexpr RectLayout kNameLayout{
+    {0, 0}, {1, 1}, {0, 0.5f}, {kNameLeft, 0}, {-kNameLeft - kNameRightInset, 0}};
+constexpr RectLayout kScoreLayout{{1, 0}, {1, 1}, {1, 0.5f}, {-kScoreRightInset, 0}, {kScoreWidth, 0}};
 
 std::shared_ptr<Sprite> Art(std::string_view path) {
     return Resources::Load<Sprite>(path);
@@ -123,8 +127,9 @@ GameObject* BuildRankRow(GameObject* parent) {
     UIImage* flag = MakeImage("Flag", row, ArtPaths::Flag(game::save::Country::VN), kFlagLayout);
     flag->raycastTarget = false;
     view->flagUI = flag->RefAs<UIImage>();
-    view->namePlayer =
-        RowLabel("Name", row, kNameFontSize, TextAnchor::MiddleLeft, kNameLayout)->RefAs<UIText>();
+    UIText* name = RowLabel("Name", row, kNameFontSize, TextAnchor::MiddleLeft, kNameLayout);
+    name->overflow = TextOverflow::EllipsisEnd;  // a name of any length stays on its line, before the score
+    view->namePlayer = name->RefAs<UIText>();
     UIText* score = RowLabel("Score", row, kScoreFontSize, TextAnchor::MiddleRight, kScoreLayout);
     score->bold = true;
     view->txtScore = score->RefAs<UIText>();

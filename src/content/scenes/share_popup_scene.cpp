@@ -25,7 +25,7 @@ using namespace platform::ui;
 constexpr Color kDim = Color::Hex(0x000000, 0.7f);
 constexpr Color kCardInk = Color::Hex(0x3B2A5A);     // dark text on the light card
 constexpr Color kRarityInk = Color::Hex(0x7A4BC2);
-constexpr Color kPlaceholderInk = kPanelInk.WithAlpha(0.45f);
+constexpr Color kPlaceholderInk = Color::White();
 
 constexpr RectLayout kPanel = Centred({0, 0}, art::Panels::kPopup.AsVector());
 constexpr RectLayout kHeader = Centred({0, 560}, art::Panels::kHeader.AsVector());
@@ -37,11 +37,14 @@ constexpr RectLayout kRarity = Centred({0, 35}, {840, 70});
 constexpr RectLayout kCombo = Centred({300, 230}, {220, 90});
 constexpr RectLayout kNameField = Centred({0, -85}, {620, 110});
 constexpr RectLayout kNameText = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-60, 0}};
+// A tag on the field's top edge, as a floating label: clear of the typed name and the rarity line.
+constexpr RectLayout kPlaceholder = {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {280, 46}};
 constexpr RectLayout kHint = Centred({0, -190}, {800, 60});
 constexpr RectLayout kCoinBox = Centred({0, -270}, {340, 100});
 constexpr RectLayout kCoinBoxText = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {45, 0}, {-110, 0}};
 constexpr RectLayout kShareButton = Centred({0, -435}, {440, 150});
-constexpr float kTitleSize = 72, kLevelSize = 84, kRaritySize = 46, kNameSize = 42, kHintSize = 44;
+constexpr float kTitleSize = 72, kLevelSize = 84, kRaritySize = 46, kNameSize = 42, kPlaceholderSize = 28;
+constexpr float kHintSize = 44;
 constexpr float kCoinBoxSize = 56, kCaptionSize = 64, kComboSize = 64;
 
 // A button whose sound the popup plays itself.
@@ -53,19 +56,25 @@ Button* MakeQuietButton(std::string_view name, GameObject* parent, std::string_v
     return image->gameObject().AddComponent<Button>();
 }
 
-InputField* BuildNameField(GameObject* card) {
+void BuildNameField(game::ui::SharePopup& popup, GameObject* card) {
     UIImage* back = MakeImage(std::string(SharePopupNames::nameField), card, ArtPaths::nameFieldPanel, kNameField);
     back->preserveAspect = false;
     auto* field = back->gameObject().AddComponent<InputField>();
     UIText* text = MakeLabel("Text", &back->gameObject(), "", kNameSize, kNameText);
     text->color = kPanelInk;
     text->richText = false;  // a typed name is shown as typed
-    text->wrap = false;
+    text->overflow = TextOverflow::EllipsisEnd;  // a name of any length, on the field's one line
     field->SetTextComponent(text);
-    UIText* placeholder = MakeLabel("Placeholder", &back->gameObject(), "Type your name", kNameSize, kNameText);
-    placeholder->color = kPlaceholderInk;
-    field->SetPlaceholder(placeholder);
-    return field;
+    popup.inputName = field->RefAs<InputField>();
+
+    GameObject& tagObject =
+        RectTransform::Create(std::string(SharePopupNames::placeholder), &back->gameObject(), kPlaceholder)
+            ->gameObject();
+    auto* tag = tagObject.AddComponent<UIImage>();
+    tag->color = kPanelInk;  // no sprite: a plain tag
+    tag->raycastTarget = false;
+    MakeLabel("Text", &tagObject, "Type your name", kPlaceholderSize, kStretched)->color = kPlaceholderInk;
+    popup.placeholder = tag->gameObject().ref();
 }
 
 void BuildRewardHints(game::ui::SharePopup& popup, GameObject* card) {
@@ -104,7 +113,7 @@ void BuildCard(game::ui::SharePopup& popup, GameObject* content) {
     combo->bold = true;
     combo->color = kRarityInk;
     popup.txtCombo = combo->RefAs<UIText>();
-    popup.inputName = BuildNameField(card)->RefAs<InputField>();
+    BuildNameField(popup, card);
     BuildRewardHints(popup, card);
 
     GameObject* shareGroup = &RectTransform::Create("ShareGroup", card, kStretched)->gameObject();

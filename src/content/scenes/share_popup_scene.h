@@ -16,6 +16,7 @@ struct SharePopupNames {
     static constexpr std::string_view shareButton = "SharePopup/Share";
     static constexpr std::string_view closeButton = "SharePopup/Close";
     static constexpr std::string_view nameField = "SharePopup/Name";
+    static constexpr std::string_view placeholder = "SharePopup/NamePlaceholder";
 };
 
 // `resultContent`: the result popup's content, where the HUD's coin panel goes back when it closes.

@@ -197,6 +197,15 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {
     if (wasActive && !isActive) World::Deactivate(*this);
 }
 
+void GameObject::SetAsLastSibling() {
+    if (!parent_ && !scene_) return;
+    auto& owner = parent_ ? parent_->children_ : scene_->roots_;
+    const auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& o) { return o.get() == this; });
+    if (it == owner.end() || it + 1 == owner.end()) return;
+    std::rotate(it, it + 1, owner.end());
+    if (parent_) parent_->NoteHierarchyChanged();
+}
+
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     auto& owner = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& o) { return o.get() == this; });

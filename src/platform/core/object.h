@@ -97,6 +97,9 @@ public:
     // Moves the object under a new parent (none: a root of its scene). The local values are kept
     // unless `keepWorldPosition`.
     void SetParent(GameObject* parent, bool keepWorldPosition = false);
+    // Moves the object to the end of its parent's children (or of its scene's roots): drawn after
+    // its siblings, so on top of them, and hit first by the pointer.
+    void SetAsLastSibling();
     std::size_t childCount() const { return children_.size(); }
     GameObject* GetChild(std::size_t index) const { return children_.at(index).get(); }
     GameObject* FindChild(std::string_view name) const;

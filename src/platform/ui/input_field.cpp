@@ -48,10 +48,19 @@ void InputField::Deselect() {
 }
 
 void InputField::OnSelect() {
+    selected_ = true;
     Focus();
+    onSelect.Invoke();
 }
 void InputField::OnDeselect() {
     EndEdit();
+    LeaveSelection();
+}
+
+void InputField::LeaveSelection() {
+    if (!selected_) return;
+    selected_ = false;
+    onDeselect.Invoke();
 }
 
 void InputField::Update() {
@@ -81,6 +90,8 @@ void InputField::LateUpdate() {
         const bool caretOn =
             focused_ && std::fmod(caretSeconds_, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
         label->richText = false;
+        if (label->overflow != TextOverflow::RunOver)
+            label->overflow = focused_ ? TextOverflow::EllipsisStart : TextOverflow::EllipsisEnd;
         shown_.assign(text_);
         if (caretOn) shown_ += kCaret;
         label->SetText(shown_);
@@ -90,6 +101,7 @@ void InputField::LateUpdate() {
 
 void InputField::OnDisable() {
     Deselect();
+    LeaveSelection();  // a disabled field is not told of its deselection
 }
 
 bool InputField::Replace(std::string text) {

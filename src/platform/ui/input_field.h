@@ -4,11 +4,14 @@
 // Update: printable characters are added up to characterLimit characters (0: no limit),
 // backspace removes the last character, return ends the edit. Pressing anywhere else, Deselect(),
 // or disabling the field also ends the edit. onValueChanged runs after every change of the text
-// (typed or set), onEndEdit once when an edit ends, with the final text.
+// (typed or set), onEndEdit once when an edit ends, with the final text; onSelect when the field
+// is selected and onDeselect when the selection leaves it.
 //
 // The field shows its text in `textComponent` (literally: typed tags are not rich text) with a
 // blinking caret while focused, on real time; `placeholder` shows while the text is empty and the
-// field is not focused. The display is written at LateUpdate.
+// field is not focused. A label that cuts what is wider than it (UIText::overflow) shows the end of
+// the text while focused, where the typing goes on, and its start otherwise. The display is written
+// at LateUpdate.
 #include <string>
 
 #include "platform/core/ref.h"
@@ -28,6 +31,8 @@ public:
     bool interactable = true;
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
+    UIEvent<> onSelect;
+    UIEvent<> onDeselect;
 
     const std::string& text() const { return text_; }
     // Sets the text (cut to the limit, control characters dropped) and reports the change.
@@ -58,12 +63,14 @@ private:
     void Insert(std::string_view typed);
     void Focus();
     void EndEdit();
+    void LeaveSelection();
 
     std::string text_;
     std::string shown_;  // the text with the caret, kept so that blinking allocates nothing
     Ref<UIText> textComponent_;
     Ref<Graphic> placeholder_;
     bool focused_ = false;
+    bool selected_ = false;
     float caretSeconds_ = 0;
 };
 

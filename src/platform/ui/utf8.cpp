@@ -63,6 +63,12 @@ std::string Utf8Prefix(std::string_view text, std::size_t characters) {
     return std::string(text.substr(0, i));
 }
 
+std::string Utf8Suffix(std::string_view text, std::size_t characters) {
+    const std::size_t total = Utf8Length(text);
+    if (characters >= total) return std::string(text);
+    return std::string(text.substr(Utf8Prefix(text, total - characters).size()));
+}
+
 void Utf8PopBack(std::string& text) {
     if (text.empty()) return;
     std::size_t start = text.size() - 1;

@@ -11,6 +11,8 @@ namespace platform::ui {
 std::size_t Utf8Length(std::string_view text);
 // The first `characters` characters of `text`.
 std::string Utf8Prefix(std::string_view text, std::size_t characters);
+// The last `characters` characters of `text`.
+std::string Utf8Suffix(std::string_view text, std::size_t characters);
 // Removes the last character, if any.
 void Utf8PopBack(std::string& text);
 // The printable characters of `text`: well-formed sequences only, control characters dropped.

@@ -51,6 +51,13 @@ PopupBase* PopupBase::TopShown() {
     return nullptr;
 }
 
+void PopupBase::HideEveryShown() {
+    // Hiding changes the order: a copy, and a popup hidden meanwhile is skipped.
+    const std::vector<platform::Ref<PopupBase>> shown = ShownOrder();
+    for (const platform::Ref<PopupBase>& entry : shown)
+        if (PopupBase* popup = entry.Get(); popup && popup->IsShown()) popup->PopupBase::Hide();
+}
+
 void PopupBase::ResetForTests() {
     InstalledSwitch() = nullptr;
     PauseHolders() = 0;
@@ -71,6 +78,7 @@ void PopupBase::Show() {
     ++opening_;
     noThanksDelay_.Kill();
     if (parent) parent->SetActive(true);
+    (root ? *root : gameObject()).SetAsLastSibling();
     LeaveShownOrder();
     ShownOrder().push_back(RefAs<PopupBase>());
     if (pausesGame) HoldPause();
@@ -81,6 +89,10 @@ void PopupBase::Show() {
 
 void PopupBase::Hide() {
     if (auto* manager = framework::GameManager::Instance()) manager->state = framework::GameState::None;
+    HideContent();
+}
+
+void PopupBase::HideContent() {
     if (parent) parent->SetActive(false);
     LeaveShownOrder();
     ReleasePause();

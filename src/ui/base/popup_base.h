@@ -5,6 +5,11 @@
 //
 // - Show() activates `parent` and freezes the creature's drag; Hide() sets the game state back to
 //   None, deactivates `parent` and gives the creature its drag back. Overrides call the base first.
+// - A popup that opens while another is up opens above it: Show moves the popup's root to the end
+//   of its siblings, so the popup opened last is the one drawn on top and hit first, and the keys
+//   (Esc for the one on top, Enter for its default button) act on the popup the player sees. The
+//   settings asked for in the moment between a death and its lose popup are thus covered by that
+//   popup when it comes, and show again once it goes.
 // - Pausing: a popup that sets `pausesGame` pauses the game on Show and holds the pause until it
 //   hides or its scene goes. Several pausing popups may be open at once (the settings, then a
 //   level-up; a level-up still open while the lose popup opens): the game resumes only when the
@@ -46,8 +51,11 @@ public:
 
     // Pausing popups open now.
     static int pauseHolderCount();
-    // The shown popup opened last, or none.
+    // The shown popup opened last, which is the one drawn on top, or none.
     static PopupBase* TopShown();
+    // The run is over: every popup still open beneath the last one closes through the base Hide
+    // (none of their own ways out runs), so that none holds the pause or shows through what follows.
+    static void HideEveryShown();
 
     virtual void Show();
     virtual void Hide();
@@ -67,8 +75,9 @@ public:
 
     void OnDisable() override;
 
-    // Scene descriptions wire the parts before the popup comes alive. `root` is not read by any
-    // behaviour; `closeButton` may be none for a popup without one.
+    // Scene descriptions wire the parts before the popup comes alive. `root` is what Show brings to
+    // the top of its siblings (the popup's own object when none); `closeButton` may be none for a
+    // popup without one.
     void SetParts(platform::GameObject& content, platform::GameObject* popupRoot,
                   platform::ui::Button* close);
 
@@ -76,6 +85,10 @@ public:
     static void ResetForTests();
 
 protected:
+    // Hide without touching the game state: for a popup that hands over to the next one while its
+    // state stands. It still lets go of the pause it holds.
+    void HideContent();
+
     platform::Ref<platform::GameObject> parent;
     platform::Ref<platform::GameObject> root;
     platform::Ref<platform::ui::Button> closeButton;

@@ -100,6 +100,9 @@ void RankingPopup::Hide() {
 void RankingPopup::OnClickClose() {
     Hide();
     if (!InRunScene()) return;
+    // Whatever was left open beneath (the settings asked for as the creature died) goes with the
+    // run, so that the game is running again while the home screen loads.
+    HideEveryShown();
     platform::TweenManager::KillInScene(*gameObject().scene());
     MessageSystem::TriggerEvent(MessageKey::SceneManager::ChangeScene, framework::SceneName::Menu);
     if (auto* manager = framework::GameManager::Instance()) manager->isCanShowRate = true;

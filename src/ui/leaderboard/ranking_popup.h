@@ -15,9 +15,10 @@
 //   board without adding them again, and a request while the climb plays is ignored. Where there is
 //   no player there is no run to add, and the board is shown as it stands.
 // - In the run's scene the popup holds the game's pause while open (it follows the result popup
-//   on the way out of the run); closing it there stops this scene's tweens only (the notice strip of
-//   the permanent scene keeps its own), asks for the home screen and allows the rating request. On
-//   the home screen closing only hides it.
+//   on the way out of the run); closing it there closes any popup still open beneath it (so the
+//   game runs again at once), stops this scene's tweens only (the notice strip of the permanent
+//   scene keeps its own), asks for the home screen and allows the rating request. On the home
+//   screen closing only hides it.
 //
 // Hooks: OnCreate subscribes and wires the close button, OnStart loads the board, OnDisable
 // unsubscribes. Main thread only.

@@ -32,7 +32,7 @@ void BottomNotifyPopup::Show(const std::string& text) {
     isShowing = true;
     if (parent) parent->SetActive(true);
     animation_ = platform::Sequence::Create()
-                     .Append(platform::Tweens::ScaleX(panel->transform(), 1, kOpenSeconds))
+                     .Append(platform::Tweens::Scale(panel->transform(), kOpenScale, kOpenSeconds))
                      .AppendInterval(kStaySeconds)
                      .AppendCallback([this] { Hide(); })
                      .SetTarget(*this)
@@ -43,7 +43,7 @@ void BottomNotifyPopup::Hide() {
     if (!panel) return;
     animation_.Kill();
     animation_ = platform::Sequence::Create()
-                     .Append(platform::Tweens::ScaleX(panel->transform(), 0, kCloseSeconds))
+                     .Append(platform::Tweens::Scale(panel->transform(), kClosedScale, kCloseSeconds))
                      .AppendCallback([this] { Close(); })
                      .SetTarget(*this)
                      .SetUpdate(true);

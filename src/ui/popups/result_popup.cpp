@@ -165,7 +165,8 @@ void ResultPopup::OnBonusReward() {
 void ResultPopup::LeaveAfterBonus() {
     if (hasLeft_) return;
     hasLeft_ = true;
-    if (parent) parent->SetActive(false);
+    // The state stays Coin, but the pause goes over to the leaderboard as on the no-thanks path.
+    HideContent();
     OpenLeaderboard();
 }
 

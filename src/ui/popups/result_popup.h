@@ -5,7 +5,7 @@
 // sweeps over a bar of zones. Leaving, either way, opens the leaderboard with a rank update.
 //
 // - Time: everything runs on real time, the game being paused under the popup (it takes over the
-//   lose popup's pause and hands it to the leaderboard when it leaves). Each payment is a coin fly
+//   lose popup's pause and hands it to the leaderboard when it leaves, either way). Each payment is a coin fly
 //   from `iconRes`, the coins paid kPaySeconds later, and kAfterPaySeconds after that what follows.
 // - The pointer sweeps from the popup's first enabling on, also while hidden; the bonus label shows
 //   B × the zone under it every frame while it sweeps. When the advertisement's reward arrives the

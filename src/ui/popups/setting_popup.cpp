@@ -58,9 +58,15 @@ void SettingPopup::Show() {
 }
 
 void SettingPopup::OnClickSound() {
-    // Before the switch: turning sound off mutes the click along with everything else on the source.
-    PlayButtonSound();
-    settingSaveLoadData->SetSound(!settingSaveLoadData->GetSound());
+    const bool switchingOn = !settingSaveLoadData->GetSound();
+    // Turning sound off clicks, and the click is muted at once with everything else on the source.
+    // Turning it on is silent: no click, and what went on sounding muted (the click of switching
+    // off, say) stops rather than bursting in halfway.
+    if (!switchingOn)
+        PlayButtonSound();
+    else if (audio::SoundManager::instance)
+        audio::SoundManager::instance->StopAllSound();
+    settingSaveLoadData->SetSound(switchingOn);
     if (audio::SoundManager::instance) audio::SoundManager::instance->SetAudioActive();
     if (soundButton) soundButton->InitOrUpdateView(settingSaveLoadData->GetSound());
 }

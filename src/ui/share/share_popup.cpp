@@ -43,9 +43,11 @@ void SharePopup::OnCreate() {
     if (shareButton) shareButton->onClick.AddListener([this] { OnClickShare(); });
     if (closeButton) closeButton->onClick.AddListener([this] { Close(); });
     if (inputName) {
-        inputName->characterLimit = kNameCharacterLimit;
+        inputName->onSelect.AddListener([this] { OnSelectInputName(true); });
+        inputName->onDeselect.AddListener([this] { OnSelectInputName(false); });
         inputName->onEndEdit.AddListener([this](const std::string& name) { EndInputName(name); });
     }
+    OnSelectInputName(false);
 }
 
 // Subscribed whenever enabled rather than once when created, so that a popup whose object is
@@ -95,6 +97,10 @@ void SharePopup::SetupView() {
     if (inputName) inputName->SetTextWithoutNotify(platform::PlayerPrefs::GetString(save::KeyUtils::PlayerName));
 }
 
+void SharePopup::OnSelectInputName(bool isSelect) {
+    SetActive(placeholder, isSelect);
+}
+
 void SharePopup::EndInputName(const std::string& name) {
     platform::PlayerPrefs::SetString(save::KeyUtils::PlayerName, name);
 }
@@ -102,6 +108,8 @@ void SharePopup::EndInputName(const std::string& name) {
 void SharePopup::OnClickShare() {
     if (isClickShare_) return;
     audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_BUTTON, kSoundVolume);
+    // An edit under way ends first: neither its caret nor the placeholder goes into the picture.
+    if (inputName) inputName->Deselect();
     if (closeButton) closeButton->gameObject().SetActive(false);
     SetActive(shareGroup, false);
     if (GameplayUI::instance) GameplayUI::instance->ActiveCurrentCointPanel(false);

@@ -1,7 +1,9 @@
 #pragma once
 // SharePopup: the share card, opened by "Popup.ShowSharePopup". It shows the creature of the
 // reached level, the level, how rare that level is among players, and a field for the player's
-// name (stored under "KeyUtils.PlayerName" when an edit ends, shown literally, never as markup).
+// name (stored under "KeyUtils.PlayerName" when an edit ends, shown literally, never as markup, of
+// any length: the field cuts what does not fit with an ellipsis). The field's placeholder shows
+// while the field is selected only, so it is never in the shared picture.
 //
 // Sharing hides the close button and the share controls, captures the finished frame as
 // "sharedImage.png" in the cache folder and hands it to the platform's share sheet. The sheet's
@@ -13,7 +15,7 @@
 //
 // Wiring (editor values, set before the popup comes alive): the parts of PopupBase, `avatar`,
 // `effect`, `txtLevel`, `txtContent`, `boxGetCointOpenShare`, `boxGetCoin`, `shareGroup`,
-// `shareButton`, `inputName`. Main thread only.
+// `shareButton`, `inputName`, `placeholder`. Main thread only.
 #include <string>
 #include <string_view>
 
@@ -37,8 +39,6 @@ public:
     static constexpr int kFlyingCoins = 10;
     static constexpr float kCoinCollectDelaySeconds = 1.3f;  // real time, while the coins fly
     static constexpr float kSoundVolume = 0.5f;
-    // Room for a name on the card's field at its font size.
-    static constexpr int kNameCharacterLimit = 12;
     static constexpr std::string_view kImageFileName = "sharedImage.png";
     static constexpr std::string_view kSubject = "This is my score";
     static constexpr std::string_view kText = "share your score with your friends";
@@ -55,6 +55,8 @@ public:
     platform::Ref<platform::GameObject> shareGroup;
     platform::Ref<platform::ui::Button> shareButton;
     platform::Ref<platform::ui::InputField> inputName;
+    // Shown while `inputName` is selected.
+    platform::Ref<platform::GameObject> placeholder;
 
     // A modal card over the finished run: the run stays paused while it is open, whoever opened it.
     SharePopup() { pausesGame = true; }
@@ -70,6 +72,7 @@ public:
     static int GetRateUserLevel(int level);
     static std::string RarityText(int level);
     void OnClickShare();
+    void OnSelectInputName(bool isSelect);
     void EndInputName(const std::string& name);
 
     // A share has been started and its sheet has not reported back yet.

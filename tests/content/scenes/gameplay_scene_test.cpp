@@ -1,6 +1,7 @@
 // The run's scene as the game opens it: its play field's components wired to one another, what the
 // play field raises reaches the HUD once (no stand-in left beside it), the coin fly lands on the HUD,
-// and an open popup freezes the creature's drag.
+// an open popup freezes the creature's drag, and the popups of a run's end open above whatever is
+// up and leave the game running when the last goes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,14 +10,22 @@
 
 #include "content/boot.h"
 #include "content/scenes/choose_start_popup_layout.h"
+#include "content/scenes/lose_popup_layout.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/ranking_popup_layout.h"
+#include "content/scenes/result_popup_layout.h"
 #include "framework/custom_scene_manager.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "platform/core/object.h"
 #include "platform/core/object_finder.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/boosters/booster_pool.h"
@@ -30,9 +39,14 @@
 #include "services/ad_mediation_manager.h"
 #include "support/engine_fixture.h"
 #include "support/scene_flow.h"
+#include "support/ui_driver.h"
 #include "ui/coin_fly/reward_effect.h"
 #include "ui/hud/gameplay_ui.h"
+#include "ui/leaderboard/ranking_popup.h"
 #include "ui/popups/choose_start_popup.h"
+#include "ui/popups/lose_popup.h"
+#include "ui/popups/result_popup.h"
+#include "ui/popups/setting_popup.h"
 
 namespace {
 
@@ -79,6 +93,34 @@ protected:
         for (; object; object = object->parent())
             if (object == ancestor) return true;
         return false;
+    }
+    static bool VideoReady() {
+        auto* mediation = game::services::AdMediationManager::Instance();
+        return mediation && mediation->IsRewardLoaded();
+    }
+    void PressKey(platform::Key key) {
+        backend().QueueKeyPress(key);
+        Step();
+    }
+    // Whether `popup` is what the player sees on top: what a press in the middle of the screen hits.
+    static bool OnTop(const game::ui::PopupBase* popup) {
+        const platform::Vector2 middle{platform::Screen::width() / 2.0f, platform::Screen::height() / 2.0f};
+        const platform::ui::Graphic* hit = platform::ui::EventSystem::RaycastAll(middle);
+        return popup && hit && IsBelow(&hit->gameObject(), &popup->gameObject());
+    }
+    template <class Popup>
+    static Popup* Find() {
+        return platform::FindObjectOfType<Popup>();
+    }
+    // A tap on the named button where it shows, through the pointer.
+    void Tap(std::string_view name) {
+        for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
+            if (button->gameObject().name() == name) {
+                testing_support::QueueClick(backend(), platform::ui::RectTransform::Of(button->gameObject()));
+                Step(2);
+                return;
+            }
+        ADD_FAILURE() << "no button " << name;
     }
 };
 
@@ -169,10 +211,7 @@ TEST_F(GameplaySceneTest, AClaimedChestOrExperienceFliesItsIconFromTheFieldAndOt
     for (const Case& c : {Case{BoosterType::Chest, true, 0}, Case{BoosterType::ExpBooster, true, 1},
                           Case{BoosterType::Boom, false, 0}}) {
         SCOPED_TRACE(ToString(c.type));
-        ASSERT_TRUE(StepUntil([] {
-            auto* mediation = game::services::AdMediationManager::Instance();
-            return mediation && mediation->IsRewardLoaded();
-        }));
+        ASSERT_TRUE(StepUntil(VideoReady));
         effect->Clean();
         const platform::Vector2 at{1, 2};
         game::playfield::Booster* booster =
@@ -194,6 +233,98 @@ TEST_F(GameplaySceneTest, AClaimedChestOrExperienceFliesItsIconFromTheFieldAndOt
         EXPECT_EQ(effect->listImg[0]->sprite, effect->sprites[c.sprite]);
         StepSeconds(1);
     }
+}
+
+// Esc at a moment between a death and its lose popup (seconds after the death) opens the settings;
+// the lose popup then opens above them, so the player sees the continue offer, and the keys act on
+// what is seen.
+class DeathThenEscapeTest : public GameplaySceneTest, public testing::WithParamInterface<float> {};
+
+TEST_P(DeathThenEscapeTest, TheSettingsAreCoveredByTheLosePopupAndShowAgainAfterTheContinue) {
+    ASSERT_TRUE(StepUntil(VideoReady));  // while the start popup holds the field still
+    StartAtLevelOne();
+    auto* settings = Find<game::ui::SettingPopup>();
+    auto* lose = Find<game::ui::LosePopup>();
+    ASSERT_TRUE(settings && lose);
+    Player::instance->PlayerDie();
+    StepSeconds(GetParam());
+    PressKey(platform::Key::Escape);
+    ASSERT_TRUE(settings->IsShown());
+    ASSERT_TRUE(OnTop(settings));
+    StepSeconds(Player::kLosePopupDelaySeconds - GetParam() + 0.05f);
+    ASSERT_TRUE(lose->IsShown());
+    EXPECT_TRUE(OnTop(lose)) << "the continue offer is in view";
+    EXPECT_EQ(game::ui::PopupBase::TopShown(), lose);
+    // Neither key reaches the settings beneath, nor declines before "no thanks" shows.
+    PressKey(platform::Key::Escape);
+    PressKey(platform::Key::Enter);
+    EXPECT_TRUE(lose->IsShown());
+    EXPECT_TRUE(settings->IsShown());
+
+    // Continuing shows the settings again, which still hold the pause the player asked for.
+    Tap(content::scenes::kLoseContinueButton);
+    ASSERT_TRUE(StepUntil([lose] { return !lose->IsShown(); }));
+    EXPECT_FALSE(Player::instance->IsDead());
+    EXPECT_TRUE(OnTop(settings));
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0);
+    PressKey(platform::Key::Escape);
+    EXPECT_FALSE(settings->IsShown());
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SecondsAfterTheDeath, DeathThenEscapeTest,
+                         testing::Values(0.0f, 0.1f, 0.4f, Player::kLosePopupDelaySeconds - 0.05f));
+
+// Declining under the settings: once "no thanks" shows the key declines, and the run's end plays out
+// above the settings, which go with the run when the leaderboard closes.
+TEST_F(GameplaySceneTest, DecliningUnderTheSettingsPlaysTheRunsEndAboveThemAndClosesThemWithIt) {
+    StartAtLevelOne();
+    auto* settings = Find<game::ui::SettingPopup>();
+    auto* lose = Find<game::ui::LosePopup>();
+    auto* result = Find<game::ui::ResultPopup>();
+    auto* ranking = Find<game::ui::RankingPopup>();
+    ASSERT_TRUE(settings && lose && result && ranking);
+    Player::instance->PlayerDie();
+    PressKey(platform::Key::Escape);
+    StepSeconds(Player::kLosePopupDelaySeconds + game::ui::PopupBase::kNoThanksDelaySeconds + 0.1f);
+    PressKey(platform::Key::Escape);
+    EXPECT_FALSE(lose->IsShown());
+    ASSERT_TRUE(result->IsShown());
+    EXPECT_TRUE(OnTop(result));
+    StepSeconds(game::ui::PopupBase::kNoThanksDelaySeconds + 0.1f);
+    PressKey(platform::Key::Escape);
+    ASSERT_TRUE(ranking->IsShown());
+    EXPECT_TRUE(OnTop(ranking));
+    ASSERT_TRUE(StepUntil([ranking] { return !ranking->isClimbing(); }));
+    StepSeconds(game::ui::RankingPopup::kCloseDelaySeconds + 0.1f);
+    EXPECT_TRUE(settings->IsShown());
+    PressKey(platform::Key::Escape);
+    EXPECT_FALSE(ranking->IsShown());
+    EXPECT_FALSE(settings->IsShown()) << "nothing of the run shows through the way home";
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+}
+
+// After the bonus the result hands its pause to the leaderboard, whose closing lets go of it at
+// once, as on the no-thanks path, not only when the run's scene is gone.
+TEST_F(GameplaySceneTest, ClosingTheLeaderboardAfterTheBonusRunsTheGameAgainAtOnce) {
+    ASSERT_TRUE(StepUntil(VideoReady));
+    StartAtLevelOne();
+    auto* result = Find<game::ui::ResultPopup>();
+    ASSERT_NE(result, nullptr);
+    Player::instance->PlayerDie();
+    StepSeconds(Player::kLosePopupDelaySeconds + game::ui::PopupBase::kNoThanksDelaySeconds + 0.1f);
+    Tap(content::scenes::kLoseNoThanksButton);
+    ASSERT_TRUE(result->IsShown());
+    Tap(content::scenes::kResultBonusButton);
+    ASSERT_TRUE(StepUntil([result] { return result->MultiplierWon() > 0; }));
+    auto* ranking = Find<game::ui::RankingPopup>();
+    ASSERT_TRUE(StepUntil([ranking] { return ranking && ranking->IsShown() && !ranking->isClimbing(); }));
+    StepSeconds(game::ui::RankingPopup::kCloseDelaySeconds + 0.1f);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0);
+    Tap(content::scenes::kRankingCloseButton);
+    EXPECT_FALSE(ranking->IsShown());
+    EXPECT_EQ(game::ui::PopupBase::pauseHolderCount(), 0);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
 }
 
 }  // namespace

@@ -147,6 +147,24 @@ TEST_F(ObjectTest, WorldPositionFollowsTheParentsTransform) {
     EXPECT_FLOAT_EQ(child->transform().localScale().x, 2);
 }
 
+TEST_F(ObjectTest, AnObjectMovedToTheEndOfItsSiblingsKeepsItsPlaceInTheHierarchy) {
+    auto* parent = GameObject::Create("P");
+    auto* first = GameObject::Create("A", parent);
+    GameObject::Create("B", parent);
+    GameObject::Create("C", parent);
+    const auto version = parent->hierarchyVersion();
+    first->SetAsLastSibling();
+    std::vector<std::string> order;
+    for (const auto& child : parent->children()) order.push_back(child->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(first->parent(), parent);
+    EXPECT_NE(parent->hierarchyVersion(), version) << "a layout over the children runs again";
+    first->SetAsLastSibling();  // already last
+    EXPECT_EQ(parent->GetChild(2), first);
+    parent->SetAsLastSibling();  // a root among the scene's roots
+    EXPECT_EQ(parent->scene()->rootObjects().back().get(), parent);
+}
+
 TEST_F(ObjectTest, ScenesLoadAtALaterFrameAndUnloadDestroysTheirObjects) {
     platform::SceneManager::Register("First", [](platform::Scene&) { GameObject::Create("Keeper"); });
     platform::SceneManager::Register("Level", [](platform::Scene&) {

@@ -270,6 +270,58 @@ TEST_F(TextDrawTest, ALabelLaidOutAgainDrawsAsAFreshOne) {
     }
 }
 
+// 10 pixels a byte at size 20, so the 3-byte ellipsis is 30 wide.
+TEST_F(TextDrawTest, ACutLabelIsOneLineCutToItsWidthWithAnEllipsis) {
+    struct Case {
+        const char* text;
+        float width;
+        TextOverflow overflow;
+        std::vector<std::string> drawn;
+    };
+    const Case cases[] = {
+        {"Alexander the Great", 100, TextOverflow::EllipsisEnd, {"Alexand\u2026"}},
+        {"Alexander the Great", 100, TextOverflow::EllipsisStart, {"\u2026e Great"}},
+        {"Ann the Great", 110, TextOverflow::EllipsisEnd, {"Ann the\u2026"}},  // no space before the cut
+        {"Bo", 100, TextOverflow::EllipsisEnd, {"Bo"}},
+        // Cut between characters, never inside one (two bytes each here).
+        {"\u0416\u0416\u0416\u0416", 60, TextOverflow::EllipsisEnd, {"\u0416\u2026"}},
+        {"\u0416\u0416\u0416\u0417", 60, TextOverflow::EllipsisStart, {"\u2026\u0417"}},
+        {"Ann\nLee", 100, TextOverflow::EllipsisEnd, {"Ann Lee"}},  // one line, never below the rectangle
+        {"<color=red>Red</color>Blue", 60, TextOverflow::EllipsisEnd, {"Red\u2026"}},
+        {"<color=red>Red</color>Blue", 60, TextOverflow::EllipsisStart, {"\u2026lue"}},
+        {"Alexander the Great", 100, TextOverflow::RunOver, {"Alexander", "the Great"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        UIText* label = Label(c.text, {c.width, 100});
+        label->overflow = c.overflow;
+        const auto calls = Draw();
+        EXPECT_EQ(Texts(calls), c.drawn);
+        float width = 0;
+        for (const DrawCall& call : calls)
+            if (call.rect.y == calls.front().rect.y) width += static_cast<float>(call.text.size()) * 10;
+        if (c.overflow != TextOverflow::RunOver) {
+            EXPECT_LE(width, c.width);
+        }
+        GameObject::Destroy(&label->gameObject());
+        Step();
+    }
+}
+
+// An animation that grows or shrinks a label draws the same lines larger or smaller.
+TEST_F(TextDrawTest, AScaledLabelKeepsItsLines) {
+    UIText* label = Label("Check your internet and try again", {200, 200});
+    const std::vector<std::string> resting = Texts(Draw());
+    ASSERT_GT(resting.size(), 1u);
+    for (const float scale : {0.03f, 0.5f, 1.7f}) {
+        SCOPED_TRACE(scale);
+        label->transform().SetLocalScale({scale, scale, 1});
+        const auto calls = Draw();
+        EXPECT_EQ(Texts(calls), resting);
+        EXPECT_NEAR(calls.front().pixelSize, 20 * scale, 1e-3f);
+    }
+}
+
 TEST_F(TextDrawTest, PlainTextShowsTagsAsTypedAndStillBreaksLines) {
     UIText* label = Label("<b>Zed\nAnn", {400, 100});
     label->richText = false;

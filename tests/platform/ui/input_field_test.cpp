@@ -1,5 +1,5 @@
 // The text input field: focus by pressing, typing through the TextInput queue up to the limit,
-// end of edit by return, by a press elsewhere or by code, and what it shows.
+// end of edit by return, by a press elsewhere or by code, its selection events, and what it shows.
 #include <string>
 #include <vector>
 
@@ -136,6 +136,44 @@ TEST_F(InputFieldTest, ShowsTheTextWithABlinkingCaretAndThePlaceholderWhenEmpty)
     field->Deselect();
     Step();
     EXPECT_EQ(label->text(), "<b>Zed");
+}
+
+TEST_F(InputFieldTest, SelectionEventsComeWhenTheFieldIsSelectedAndLeft) {
+    std::vector<std::string> events;
+    field->onSelect.AddListener([&events] { events.push_back("select"); });
+    field->onDeselect.AddListener([&events] { events.push_back("deselect"); });
+    PressOn(fieldCentre);
+    PressOn(elsewhere);
+    field->Select();
+    field->gameObject().SetActive(false);  // a field switched off is left too
+    EXPECT_EQ(events, (std::vector<std::string>{"select", "deselect", "select", "deselect"}));
+    field->onSelect.RemoveAllListeners();
+    field->onDeselect.RemoveAllListeners();
+}
+
+// A label that cuts what does not fit shows where the typing goes on while focused, and the start
+// of the text otherwise.
+TEST_F(InputFieldTest, ALongTextShowsItsEndWhileTypedAndItsStartOtherwise) {
+    label->overflow = TextOverflow::EllipsisEnd;
+    label->fontSize = 40;  // 20 pixels a byte: 30 bytes fill the field
+    field->Select();
+    TextInput::Push("Maximilian Alexander the Magnificent");
+    Step();
+    const auto drawnText = [this] {
+        std::vector<DrawCall> texts;
+        for (const DrawCall& call : Draw())
+            if (call.kind == DrawCall::Kind::Text) texts.push_back(call);
+        return texts;
+    };
+    std::vector<DrawCall> calls = drawnText();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].text.ends_with("Magnificent|")) << calls[0].text;
+    field->Deselect();
+    Step();
+    calls = drawnText();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(calls[0].text.starts_with("Maximilian")) << calls[0].text;
+    EXPECT_TRUE(calls[0].text.ends_with("\u2026")) << calls[0].text;
 }
 
 }  // namespace

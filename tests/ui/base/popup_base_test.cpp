@@ -9,6 +9,9 @@
 #include "platform/core/world.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/ui_image.h"
 #include "ui/screen_fixture.h"
 
 namespace ui_screens_test {
@@ -106,6 +109,31 @@ TEST_F(PopupBaseTest, APausingPopupStillShownWhenTheApplicationQuitsLeavesWithou
     Step();
     EXPECT_EQ(PopupBase::pauseHolderCount(), 0);
     EXPECT_TRUE(log.AtLeast(spdlog::level::warn).empty()) << log.AtLeast(spdlog::level::warn).front();
+}
+
+// Whatever order the scene built them in, the popup opened last is the one drawn on top and hit,
+// and closing the rest at once lets go of every pause.
+TEST_F(PopupBaseTest, APopupOpenedWhileAnotherIsUpOpensAboveIt) {
+    TestPopup* lose = MakePopup("Lose", true);
+    TestPopup* settings = MakePopup("Settings", true);  // built later: beneath nothing yet
+    for (TestPopup* popup : {lose, settings}) popup->content()->AddComponent<platform::ui::UIImage>();
+    Step();
+    const auto onTop = [this](TestPopup* popup) {
+        const platform::ui::Graphic* hit =
+            platform::ui::EventSystem::RaycastAll(canvas->CanvasToScreenPoint({0, 0}));
+        return hit && &hit->gameObject() == popup->content();
+    };
+    settings->Show();
+    lose->Show();
+    EXPECT_TRUE(onTop(lose));
+    EXPECT_EQ(PopupBase::TopShown(), lose);
+    lose->Hide();
+    EXPECT_TRUE(onTop(settings));
+    lose->Show();
+    PopupBase::HideEveryShown();
+    EXPECT_FALSE(lose->IsShown());
+    EXPECT_FALSE(settings->IsShown());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(PopupBaseTest, TheNoThanksButtonAppearsAfterTwoSecondsOfRealTimeWhilePaused) {

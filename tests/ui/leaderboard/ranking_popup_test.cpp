@@ -19,11 +19,12 @@
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
 #include "leaderboard/ranking_save_load_data.h"
-#include "platform/storage/memory_settings_store.h"
 #include "platform/core/object.h"
 #include "platform/core/object_finder.h"
-#include "platform/storage/player_prefs.h"
 #include "platform/core/scene.h"
+#include "platform/render/renderer.h"
+#include "platform/storage/memory_settings_store.h"
+#include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween_transform.h"
 #include "platform/ui/button.h"
@@ -37,6 +38,7 @@
 #include "save/key_utils.h"
 #include "save/player_country_data.h"
 #include "support/engine_fixture.h"
+#include "support/recording_painter.h"
 #include "support/ui_driver.h"
 #include "ui/leaderboard/country_view.h"
 #include "ui/leaderboard/rank_view.h"
@@ -294,6 +296,34 @@ TEST_F(RankingPopupTest, FromHomeTheBoardShowsAtThePlayersPlaceAndClosingOnlyHid
     Step(3);
     EXPECT_FALSE(popup->IsShown());
     EXPECT_TRUE(requests.asked.empty());
+}
+
+// Names come from the stored board, of any length and with any character: each stays on its row's
+// one line, cut before the score.
+TEST_F(RankingPopupTest, ANameOfAnyLengthStaysOnOneLineBeforeTheScore) {
+    Open(SceneName::Menu);
+    AskForBoard(false);
+    Step();
+    RankView* row = ListRow(popup->playerIndex() - 1);
+    ASSERT_NE(row, nullptr);
+    row->Init(5000, "Maximilian Alexander the Magnificent \U0001F600\U0001F600\nand a second line", 123456,
+              nullptr);
+    testing_support::RecordingPainter painter;
+    platform::RenderFrame(painter, platform::Color::Black());
+    const platform::Rect name = platform::ui::RectTransform::Of(row->namePlayer->gameObject()).screenRect();
+    const platform::Rect score = platform::ui::RectTransform::Of(row->txtScore->gameObject()).screenRect();
+    std::vector<testing_support::PaintCall> drawn;
+    for (const auto& call : painter.Of(testing_support::PaintCall::Kind::DrawText))
+        if (call.text.starts_with("Maxim") || call.text.find("line") != std::string::npos)
+            drawn.push_back(call);
+    ASSERT_EQ(drawn.size(), 1u) << "one line";
+    EXPECT_TRUE(drawn[0].text.ends_with("\u2026")) << drawn[0].text;
+    const float right = drawn[0].position.x + static_cast<float>(drawn[0].text.size()) *
+                                                  testing_support::RecordingPainter::kGlyphWidth *
+                                                  drawn[0].style.pixelSize;
+    EXPECT_LE(right, name.x + name.width + 0.5f);
+    EXPECT_LT(right, score.x);
+    EXPECT_NEAR(drawn[0].position.y, name.y + name.height / 2, 0.5f) << "on the row, not below it";
 }
 
 TEST_F(RankingPopupTest, ThePickerWrapsStoresTheFlagAndThePlayersRowShowsIt) {

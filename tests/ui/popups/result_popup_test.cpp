@@ -223,7 +223,8 @@ TEST_F(UnlockedResultPopupTest, TheBonusPaysTheZoneWhereTheRewardStopsThePointer
     EXPECT_EQ(rankings, std::vector<bool>{true});
     EXPECT_FALSE(result->IsShown());
     EXPECT_EQ(State(), GameState::Coin) << "left without the base Hide";
-    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(game::ui::PopupBase::pauseHolderCount(), 0)
+        << "but not holding the pause: the leaderboard takes it over, and lets go of it on closing";
     EXPECT_NEAR(result->arrow->anchoredPosition().x, 100, 0.01f) << "the pointer stays where it stopped";
 
     result->OnClickGetCoinReward();  // a second bonus is never paid

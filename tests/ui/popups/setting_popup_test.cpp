@@ -144,8 +144,22 @@ TEST_F(SettingPopupTest, EachSwitchIsSavedAtTheClickAndFollowedAtOnce) {
         EXPECT_TRUE(c.followed());
     }
     EXPECT_TRUE(MusicManager::instance->audioBG->isPlaying()) << "a muted track plays on silently";
-    // Every click played the button sound, switching sound off included (muted with the rest).
+    // The clicks played the button sound, switching sound off included (muted with the rest).
     EXPECT_TRUE(SoundManager::instance->audioFX->isPlaying());
+}
+
+// Off clicks (muted with the rest at once); on is silent, the off click's muted tail included, so
+// that nothing bursts in when the source is heard again.
+TEST_F(SettingPopupTest, SwitchingSoundOnAgainIsSilent) {
+    Build(false);
+    Open();
+    platform::AudioSource& effects = *SoundManager::instance->audioFX;
+    effects.Stop();
+    Click(content::scenes::kSettingSoundSwitchName);
+    EXPECT_TRUE(effects.isPlaying()) << "the click of switching off, muted";
+    Click(content::scenes::kSettingSoundSwitchName);
+    EXPECT_FALSE(SoundMuted());
+    EXPECT_FALSE(effects.isPlaying()) << "neither a click of its own nor the rest of the first";
 }
 
 TEST_F(SettingPopupTest, ARestartShowsTheSavedSwitchesAndTheManagersStartFromThem) {

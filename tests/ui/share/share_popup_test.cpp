@@ -17,6 +17,7 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/storage/pictures_folder.h"
 #include "platform/render/png_loader.h"
+#include "platform/render/renderer.h"
 #include "platform/time/routine.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/in_game_share_sheet.h"
@@ -32,6 +33,7 @@
 #include "support/fake_services.h"
 #include "ui/base/escape_key_router.h"
 #include "support/log_capture.h"
+#include "support/recording_painter.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -98,6 +100,19 @@ protected:
                Named(SharePopupNames::shareButton).activeInHierarchy();
     }
     std::filesystem::path SharedImage() const { return dataDir.Path() / "cache" / "sharedImage.png"; }
+    // Opens the card and types `name` into its field, as a player ending with return.
+    platform::ui::InputField* TypeName(const std::string& name) {
+        Open();
+        auto* field = platform::FindObjectOfType<platform::ui::InputField>();
+        EXPECT_NE(field, nullptr);
+        if (!field) return nullptr;
+        field->Select();
+        Step();
+        platform::ui::TextInput::Push(name);
+        platform::ui::TextInput::Submit();
+        Step(2);
+        return field;
+    }
 
     testing_support::TempFolder dataDir;
     testing_support::FakeShareSheet* sheet = nullptr;
@@ -215,18 +230,40 @@ TEST_F(SharePopupTest, TheClosedNoticeAndTheResumeTogetherRestoreOnceAndAResumeW
     }
 }
 
-TEST_F(SharePopupTest, TheTypedNameIsStoredAsTypedShownLiterallyAndFilledInAgain) {
-    const std::string markup = "<color=red>Bo</color>";
+// "Type your name" shows while the name field is selected, and only then: an empty name is never
+// shown as the prompt, on the card or in the shared picture.
+TEST_F(SharePopupTest, ThePlaceholderShowsOnlyWhileTheNameFieldIsSelected) {
+    const auto promptDrawn = [] {
+        testing_support::RecordingPainter painter;
+        platform::RenderFrame(painter, platform::Color::Black());
+        for (const auto& call : painter.Of(testing_support::PaintCall::Kind::DrawText))
+            if (call.text == "Type your name") return true;
+        return false;
+    };
     Open();
     auto* field = platform::FindObjectOfType<platform::ui::InputField>();
     ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(promptDrawn()) << "an empty name, the field not selected";
     field->Select();
     Step();
-    platform::ui::TextInput::Push(markup);
-    platform::ui::TextInput::Submit();
-    Step(2);
+    EXPECT_TRUE(promptDrawn());
+    PressShare();  // the press leaves the field before the picture is taken
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(promptDrawn());
+    sheet->Close();
+    field->Select();
+    Step();
+    popup->Hide();
+    popup->Show();
+    EXPECT_FALSE(promptDrawn()) << "a card closed while the field was selected opens again without it";
+}
+
+TEST_F(SharePopupTest, TheTypedNameIsStoredAsTypedShownLiterallyAndFilledInAgain) {
+    const std::string markup = "<color=red>Bo</color>";
+    platform::ui::InputField* field = TypeName(markup);
+    ASSERT_NE(field, nullptr);
     const std::string stored = platform::PlayerPrefs::GetString(game::save::KeyUtils::PlayerName);
-    EXPECT_EQ(stored, markup.substr(0, game::ui::SharePopup::kNameCharacterLimit));
+    EXPECT_EQ(stored, markup);
     EXPECT_EQ(field->textComponent()->text(), stored);
     EXPECT_FALSE(field->textComponent()->richText);
 
@@ -235,6 +272,26 @@ TEST_F(SharePopupTest, TheTypedNameIsStoredAsTypedShownLiterallyAndFilledInAgain
     platform::PlayerPrefs::SetString(game::save::KeyUtils::PlayerName, "Ada");
     Open();
     EXPECT_EQ(field->text(), "Ada");
+}
+
+// No name is too long to keep: it is stored whole and shown on the field's one line, cut to fit.
+TEST_F(SharePopupTest, ANameOfAnyLengthIsKeptWholeAndShownCutToTheField) {
+    const std::string name = "Maximilian Alexander Ferdinand the Magnificent of the Seven Seas";
+    platform::ui::InputField* field = TypeName(name);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(platform::PlayerPrefs::GetString(game::save::KeyUtils::PlayerName), name);
+    testing_support::RecordingPainter painter;
+    platform::RenderFrame(painter, platform::Color::Black());
+    const platform::Rect box =
+        platform::ui::RectTransform::Of(field->textComponent()->gameObject()).screenRect();
+    std::vector<testing_support::PaintCall> drawn;
+    for (const auto& call : painter.Of(testing_support::PaintCall::Kind::DrawText))
+        if (call.text.starts_with("Maximilian")) drawn.push_back(call);
+    ASSERT_EQ(drawn.size(), 1u);
+    const float width = static_cast<float>(drawn[0].text.size()) *
+                        testing_support::RecordingPainter::kGlyphWidth * drawn[0].style.pixelSize;
+    EXPECT_LE(width, box.width + 0.5f);
+    EXPECT_TRUE(drawn[0].text.ends_with("\u2026"));
 }
 
 TEST_F(SharePopupTest, WithTheInGameSheetTheCopyLandsInThePicturesFolderWhateverNameWasTyped) {

@@ -14,6 +14,8 @@
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_fit.h"
 #include "platform/backend/sdl/window_notices.h"
+#include "platform/backend/sdl/window_size_check.h"
+#include "platform/backend/sdl/x11_window_geometry.h"
 #include "platform/backend/sdl/x11_window_watch.h"
 #include "platform/core/log.h"
 #include "platform/render/png_loader.h"
@@ -67,6 +69,13 @@ ScreenArea UsableAreaOf(SDL_Window* window) {
         return {0, 0, 0, 0};
     return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
+
+ScreenArea DisplayAreaOf(SDL_Window* window) {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &bounds) != 0)
+        return {0, 0, 0, 0};
+    return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -86,6 +95,9 @@ struct SdlBackend::Impl {
     SDL_FingerID finger = 0;
     KeyboardState keyboard;
     int windowedWidth = SdlWindowOptions::kDefaultWidth, windowedHeight = SdlWindowOptions::kDefaultHeight;
+    int windowedX = SDL_WINDOWPOS_CENTERED, windowedY = SDL_WINDOWPOS_CENTERED;
+    WindowSizeCheck sizeCheck;
+    Uint64 sizeCheckTick = 0;
     // Set by Show: the size asked for, fitted again once the window manager's frame is known.
     int shownWidth = 0, shownHeight = 0;
     int frameWaitLeft = 0;
@@ -171,7 +183,8 @@ struct SdlBackend::Impl {
                 notices.MinimisedChanged(false, events);
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                if (!IsFullscreen()) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+                if (!IsFullscreen() && !sizeCheck.pending())
+                    SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
                 UpdateCanvas();
                 break;
             case SDL_WINDOWEVENT_ENTER:
@@ -207,9 +220,47 @@ struct SdlBackend::Impl {
         SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     }
     void SetFullscreen(bool on) {
+        if (on && !IsFullscreen()) SDL_GetWindowPosition(window, &windowedX, &windowedY);
         if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             LogWarning("cannot switch fullscreen ({})", SDL_GetError());
+        sizeCheckTick = SDL_GetTicks64();
+        Apply(sizeCheck.Switched(on));
         UpdateCanvas();
+    }
+
+    // For a moment after a switch: whether the window really took the size SDL draws for.
+    void FollowRealSize() {
+        if (!sizeCheck.pending()) return;
+        const Uint64 now = SDL_GetTicks64();
+        const auto seconds =
+            static_cast<float>(static_cast<double>(now - sizeCheckTick) / kMillisecondsPerSecond);
+        sizeCheckTick = now;
+        WindowSize believed;
+        SDL_GetWindowSize(window, &believed.width, &believed.height);
+        const WindowSize real = X11WindowSize(window).value_or(believed);
+        const WindowSizeFix fix = sizeCheck.Step(seconds, believed, real);
+        if (fix == WindowSizeFix::None) return;
+        LogInfo("the window is {}x{} where {}x{} was asked for: {}", real.width, real.height, believed.width,
+                believed.height,
+                fix == WindowSizeFix::CoverDisplay ? "it covers the screen itself" : "drawing for its size");
+        Apply(fix, real);
+        UpdateCanvas();
+    }
+    void Apply(WindowSizeFix fix, WindowSize real = {}) {
+        switch (fix) {
+            case WindowSizeFix::None:
+                break;
+            case WindowSizeFix::CoverDisplay:
+                X11MoveResizeWindow(window, DisplayAreaOf(window));
+                break;
+            case WindowSizeFix::AdoptRealSize:
+                SDL_SetWindowSize(window, real.width, real.height);
+                break;
+            case WindowSizeFix::RestoreWindowed:
+                SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+                SDL_SetWindowPosition(window, windowedX, windowedY);
+                break;
+        }
     }
 
     // Once the window manager says how wide its frame is, the window fits again with it, so that
@@ -432,10 +483,13 @@ FrameEvents SdlBackend::PollEvents() {
                 break;
         }
     }
-    if (s.WindowLost())
+    if (s.WindowLost()) {
         events.quitRequested = true;
-    else
-        s.FitToKnownFrame();  // asks the X server, which a lost window's connection may no longer answer
+    } else {
+        // Both ask the X server, which a lost window's connection may no longer answer.
+        s.FitToKnownFrame();
+        s.FollowRealSize();
+    }
     // A press and release inside one frame show as both, and the pointer as not held.
     frame.held = s.mouseHeld || s.fingerHeld;
     frame.hovering = s.mouseInside && !s.fingerLast;

@@ -10,7 +10,8 @@
 // While the window is open the game's vibrations go to the gamepads plugged in (gamepad_rumble.h).
 //
 // The canvas keeps the portrait aspect of 1080 × 1920: a window of another shape shows it
-// letterboxed, and Screen is the canvas in output pixels. Pointer positions are mapped into the
+// letterboxed, and Screen is the canvas in output pixels. It follows the window's real size, also
+// where no window manager carries out a switch to or from fullscreen (window_size_check.h). Pointer positions are mapped into the
 // canvas (origin at its lower left), so outside it they fall below zero or beyond its size.
 // A frame is drawn at the drawing step and shown after the end-of-frame step, so a capture at the
 // end of the frame reads the finished picture.
