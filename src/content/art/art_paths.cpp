@@ -75,7 +75,6 @@ constexpr std::string_view kNamedSprites[] = {
     ArtPaths::lifeBarFill,
     ArtPaths::multiplierBar,
     ArtPaths::multiplierArrow,
-    ArtPaths::playFieldBackground,
     ArtPaths::menuBackground,
     ArtPaths::loadingBackground,
     ArtPaths::logo,
@@ -118,6 +117,7 @@ std::vector<std::string> ArtPaths::AllSpritePaths() {
     for (int country = 0; country < Flags::kCount; ++country)
         paths.push_back(Flag(static_cast<game::save::Country>(country)));
     for (std::string_view path : kNamedSprites) paths.emplace_back(path);
+    for (std::string_view path : playFieldBackgrounds) paths.emplace_back(path);
     for (int i = 0; i < kKillEffectFrames; ++i) paths.push_back(KillEffectFrame(i));
     for (int i = 0; i < kConfettiPieces; ++i) paths.push_back(ConfettiPiece(i));
     return paths;

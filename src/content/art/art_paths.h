@@ -106,7 +106,13 @@ public:
 
     // ---- Screens ----
     // 540 x 960 at 50 pixels per unit: the play field is 10.8 x 19.2 world units, the reference canvas.
-    static constexpr std::string_view playFieldBackground = "UI/Backgrounds/PlayField";
+    // The play field's looks (content::art::PlayFieldLook), one drawn at random for each run; they
+    // share one size, so the view the camera fits to the first is the view of every one.
+    static constexpr std::array<std::string_view, 4> playFieldBackgrounds{
+        "UI/Backgrounds/PlayField/Meadow", "UI/Backgrounds/PlayField/Beach", "UI/Backgrounds/PlayField/Snow",
+        "UI/Backgrounds/PlayField/Night"};
+    // The one a run's scene opens on, before the director draws one.
+    static constexpr std::string_view playFieldBackground = playFieldBackgrounds[0];
     static constexpr std::string_view menuBackground = "UI/Backgrounds/Menu";
     static constexpr std::string_view loadingBackground = "UI/Backgrounds/Loading";
     static constexpr std::string_view logo = "UI/Logo";  // 860 x 420, the logo at rest

@@ -179,7 +179,12 @@ void RegisterKillEffect() {
 }
 
 void RegisterScreensAndEffects() {
-    RegisterSprite(ArtPaths::playFieldBackground, Backgrounds::PlayField, Backgrounds::kPixelsPerUnit);
+    static_assert(ArtPaths::playFieldBackgrounds.size() == Backgrounds::kPlayFieldLooks);
+    for (int look = 0; look < Backgrounds::kPlayFieldLooks; ++look)
+        RegisterSprite(
+            ArtPaths::playFieldBackgrounds[look],
+            [look] { return Backgrounds::PlayField(static_cast<PlayFieldLook>(look)); },
+            Backgrounds::kPixelsPerUnit);
     RegisterSprite(ArtPaths::menuBackground, Backgrounds::Menu, Backgrounds::kPixelsPerUnit);
     RegisterSprite(ArtPaths::loadingBackground, Backgrounds::Loading, Backgrounds::kPixelsPerUnit);
     RegisterSprite(ArtPaths::logo, Logo::MakeImage);

@@ -144,7 +144,8 @@ GameplayController* BuildDirector(SpriteRenderer* background) {
     auto* director = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
     director->monster = Resources::Load<ObjectTemplate>(MonsterTemplatePath());
     director->mapBackground = background;
-    director->maps = {background->sprite};
+    for (std::string_view path : ArtPaths::playFieldBackgrounds)
+        director->maps.push_back(Resources::Load<Sprite>(path));
     director->savePackage = kSavePackage;
     director->fightingPackage = kFightingPackage;
     return director;

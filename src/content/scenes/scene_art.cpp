@@ -55,12 +55,14 @@ std::vector<std::string> SceneArt(game::framework::SceneName scene) {
                                      art::ArtPaths::settingsButton, art::ArtPaths::leaderboardButton}));
         case game::framework::SceneName::Gameplay: {
             std::vector<std::string> paths = WithPopups(
-                Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton,
+                Paths({art::ArtPaths::orangeButton,
                        // the start options, open from the first frame
                        art::ArtPaths::dim, art::ArtPaths::popupPanel, art::ArtPaths::headerPanel,
                        art::ArtPaths::rays, art::ArtPaths::greenButton, art::ArtPaths::ad,
                        art::ArtPaths::redButton}));
             for (std::string& path : RunArt()) paths.push_back(std::move(path));
+            // The director shows any of the field's looks from the first frame.
+            for (std::string_view path : art::ArtPaths::playFieldBackgrounds) paths.emplace_back(path);
             return paths;
         }
         case game::framework::SceneName::None:

@@ -3,10 +3,12 @@
 // and an open popup freezes the creature's drag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string_view>
 
+#include "content/art/art_paths.h"
 #include "content/boot.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/menu_scene.h"
@@ -15,6 +17,8 @@
 #include "framework/message_system.h"
 #include "platform/core/object.h"
 #include "platform/core/object_finder.h"
+#include "platform/core/resources.h"
+#include "platform/render/sprite.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
@@ -36,6 +40,7 @@
 
 namespace {
 
+using content::art::ArtPaths;
 using game::framework::MessageKey;
 using game::framework::MessageSystem;
 using game::framework::SceneName;
@@ -116,6 +121,18 @@ TEST_F(GameplaySceneTest, ThePlayFieldsComponentsAreHandedTheOnesOfThisRun) {
     const auto monsters = platform::FindObjectsOfType<Monster>();
     ASSERT_FALSE(monsters.empty());
     expectThisRun(monsters.front()->field, "a monster the director placed");
+}
+
+TEST_F(GameplaySceneTest, TheRunOpensOnOneOfTheFieldsLooksThatTheCameraFits) {
+    auto* director = game::playfield::GameplayController::instance.Get();
+    ASSERT_NE(director, nullptr);
+    ASSERT_EQ(director->maps.size(), ArtPaths::playFieldBackgrounds.size());
+    for (std::size_t i = 0; i < director->maps.size(); ++i)
+        EXPECT_EQ(director->maps[i],
+                  platform::Resources::Load<platform::Sprite>(ArtPaths::playFieldBackgrounds[i]));
+    const auto shown = director->mapBackground->sprite;
+    EXPECT_NE(std::find(director->maps.begin(), director->maps.end(), shown), director->maps.end());
+    EXPECT_FLOAT_EQ(game::playfield::CameraController::CameraHeight(), shown->worldSize().y);
 }
 
 TEST_F(GameplaySceneTest, WhatThePlayFieldRaisesReachesTheHudOnce) {
