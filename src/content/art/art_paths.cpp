@@ -72,7 +72,7 @@ constexpr std::string_view kNamedSprites[] = {
     ArtPaths::shieldFill,
     ArtPaths::maxLevelFill,
     ArtPaths::lifeBarBack,
-    ArtPaths::lifeBarFill,
+    ArtPaths::lifeSegment,
     ArtPaths::multiplierBar,
     ArtPaths::multiplierArrow,
     ArtPaths::menuBackground,

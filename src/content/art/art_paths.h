@@ -97,8 +97,10 @@ public:
     static constexpr std::string_view comboFill = "UI/Bars/ComboFill";
     static constexpr std::string_view shieldFill = "UI/Bars/ShieldFill";
     static constexpr std::string_view maxLevelFill = "UI/Bars/MaxLevelFill";
-    static constexpr std::string_view lifeBarBack = "UI/Bars/LifeBack";  // 150 x 26, over the creature
-    static constexpr std::string_view lifeBarFill = "UI/Bars/LifeFill";
+    // The lives over the creature: a 156 x 34 back with a well a life, and the 44 x 22 segment lit
+    // in a well (Panels::LifeSegmentX places them).
+    static constexpr std::string_view lifeBarBack = "UI/Bars/LifeBack";
+    static constexpr std::string_view lifeSegment = "UI/Bars/LifeSegment";
     // 800 x 130: zones x2 | x3 | x4 | x5 | x4 | x3 | x2 with edges at -247, -133, -40, 40, 133 and
     // 247 pixels from the centre, as the result popup's pointer reads them.
     static constexpr std::string_view multiplierBar = "UI/Result/MultiplierBar";

@@ -69,6 +69,14 @@ Color ZoneColor(int multiplier) {
     }
 }
 
+// Where the lit segment of life `index` sits in the lives bar's image.
+Rect LifeSegmentBox(int index) {
+    const float centreX = Panels::kLifeBar.width / 2.0f + Panels::LifeSegmentX(index);
+    return {centreX - Panels::kLifeSegment.width / 2.0f,
+            (Panels::kLifeBar.height - Panels::kLifeSegment.height) / 2.0f,
+            static_cast<float>(Panels::kLifeSegment.width), static_cast<float>(Panels::kLifeSegment.height)};
+}
+
 // A raised button: a darker lip below the face, then the shaded face with its gloss.
 void DrawRaised(ArtCanvas& canvas, const Shape& face, const Shape& lip, Color color) {
     Style lipStyle;
@@ -316,6 +324,33 @@ std::shared_ptr<Image> Panels::BarFill(Size size, Color color) {
                                            box.width - box.height * 0.6f, box.height * 0.3f},
                                           box.height * 0.15f),
                        fill, kWhite.WithAlpha(0.45f));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::LifeBarBack() {
+    auto image = NewImage(kLifeBar.width, kLifeBar.height);
+    ArtCanvas canvas(*image);
+    const float w = kLifeBar.width, h = kLifeBar.height;
+    Style style;
+    style.fill = Paint::Linear({0, 3}, Color::Hex(0x2E2558), {0, h - 3}, Color::Hex(0x140E2E));
+    style.outline = kInk;
+    style.outlineWidth = 3;
+    canvas.Draw(Shape::RoundedRect({3, 3, w - 6, h - 6}, (h - 6) / 2), style);
+    for (int i = 0; i < kLifeSegments; ++i) {
+        const Rect well = LifeSegmentBox(i);
+        canvas.Fill(Shape::RoundedRect(well, well.height / 2), Color::Hex(0x0C0820));
+    }
+    return image;
+}
+
+std::shared_ptr<Image> Panels::LifeSegment() {
+    auto image = NewImage(kLifeSegment.width, kLifeSegment.height);
+    ArtCanvas canvas(*image);
+    const Rect box{1, 1, kLifeSegment.width - 2.0f, kLifeSegment.height - 2.0f};
+    const Shape segment = Shape::RoundedRect(box, box.height / 2);
+    canvas.Fill(segment, Shaded(kGreen, box));
+    canvas.FillClipped(Shape::RoundedRect({box.x + 5, box.y + 3, box.width - 10, box.height * 0.3f}, 3),
+                       segment, kWhite.WithAlpha(0.5f));
     return image;
 }
 

@@ -31,7 +31,15 @@ public:
     static constexpr Size kExpBar{720, 64};
     static constexpr Size kLoadingBar{800, 72};
     static constexpr Size kGauge{320, 44};
-    static constexpr Size kLifeBar{150, 26};
+    // The lives over the creature: a back with a well for each life, and the segment lit in a well.
+    static constexpr int kLifeSegments = 3;
+    static constexpr Size kLifeBar{156, 34};
+    static constexpr Size kLifeSegment{44, 22};
+    static constexpr float kLifeSegmentStep = 50;
+    // The centre of well `index` (0 at the left), in pixels right of the bar's centre.
+    static constexpr float LifeSegmentX(int index) {
+        return (static_cast<float>(index) - (kLifeSegments - 1) / 2.0f) * kLifeSegmentStep;
+    }
 
     static std::shared_ptr<platform::Image> Popup();
     static std::shared_ptr<platform::Image> Header();
@@ -55,6 +63,8 @@ public:
     // A bar's back (a dark well) and its fill.
     static std::shared_ptr<platform::Image> BarBack(Size size);
     static std::shared_ptr<platform::Image> BarFill(Size size, Color color);
+    static std::shared_ptr<platform::Image> LifeBarBack();
+    static std::shared_ptr<platform::Image> LifeSegment();
     // The result popup's game::ui::MultiplierZones, at one pixel a canvas unit.
     static std::shared_ptr<platform::Image> MultiplierBar();
     static std::shared_ptr<platform::Image> MultiplierArrow();

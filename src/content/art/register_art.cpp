@@ -142,12 +142,13 @@ void RegisterPanels() {
     const std::tuple<std::string_view, std::string_view, Panels::Size, Color> bars[] = {
         {ArtPaths::expBarBack, ArtPaths::expBarFill, Panels::kExpBar, cartoon::kCyan},
         {ArtPaths::loadingBarBack, ArtPaths::loadingBarFill, Panels::kLoadingBar, cartoon::kLime},
-        {ArtPaths::lifeBarBack, ArtPaths::lifeBarFill, Panels::kLifeBar, cartoon::kGreen},
     };
     for (const auto& [back, fill, size, color] : bars) {
         RegisterSprite(back, [size = size] { return Panels::BarBack(size); });
         RegisterSprite(fill, [size = size, color = color] { return Panels::BarFill(size, color); });
     }
+    RegisterSprite(ArtPaths::lifeBarBack, Panels::LifeBarBack);
+    RegisterSprite(ArtPaths::lifeSegment, Panels::LifeSegment);
     RegisterSprite(ArtPaths::gaugeBack, [] { return Panels::BarBack(Panels::kGauge); });
     const std::pair<std::string_view, Color> gauges[] = {{ArtPaths::comboFill, cartoon::kOrange},
                                                          {ArtPaths::shieldFill, cartoon::kSky},

@@ -2,6 +2,7 @@
 
 #include "content/art/art_paths.h"
 #include "content/art/level_label_style.h"
+#include "content/art/panels.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/coin_fly_layout.h"
 #include "content/scenes/gameplay_hud_layout.h"
@@ -71,8 +72,7 @@ constexpr float kDragSpeed = 1;
 constexpr Vector3 kLabelPosition{0, 1.05f, 0};
 constexpr Color kCreatureLabelColor = Color::Hex(0xFFE36E);  // its own level, apart from the monsters'
 constexpr Vector3 kLifeBarPosition{0, -1.05f, 0};
-constexpr float kLifeBarWidth = 1.5f;  // the 150-pixel bar at 100 pixels per unit
-constexpr Vector3 kLifeBackupPosition{0.95f, -1.05f, 0};
+constexpr Vector3 kLifeBackupPosition{1.0f, -1.05f, 0};  // just right of the lives
 constexpr float kLifeBackupScale = 0.25f;
 constexpr float kShieldScale = 0.75f;
 
@@ -161,13 +161,16 @@ void BuildLevelLabel(Player& player, GameObject* root) {
 }
 
 void BuildLifeBar(Player& player, GameObject* root) {
+    static_assert(art::Panels::kLifeSegments == Player::kMaxLife, "a segment for each life");
     GameObject* bar = Child("LifeBar", root, kLifeBarPosition);
     AddSprite(bar, ArtPaths::lifeBarBack, kLevelLabelSorting);
-    GameObject* fill = Child("Fill", bar);
-    AddSprite(fill, ArtPaths::lifeBarFill, kLevelLabelSorting + 1);
     auto* lifeBar = bar->AddComponent<game::playfield::LifeBar>();
-    lifeBar->fillView = fill;
-    lifeBar->fullWidth = kLifeBarWidth;
+    for (int life = 0; life < Player::kMaxLife; ++life) {
+        const float x = art::Panels::LifeSegmentX(life) / Sprite::kDefaultPixelsPerUnit;
+        GameObject* segment = Child("Segment", bar, {x, 0, 0});
+        AddSprite(segment, ArtPaths::lifeSegment, kLevelLabelSorting + 1);
+        lifeBar->segments.push_back(segment);
+    }
     player.fill = lifeBar;
 
     GameObject* backup = Child("LifeBackup", root, kLifeBackupPosition, kLifeBackupScale);
