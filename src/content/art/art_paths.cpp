@@ -86,6 +86,7 @@ constexpr std::string_view kNamedSprites[] = {
     ArtPaths::bossAttack,
     ArtPaths::boosterBubble,
     ArtPaths::hitFlash,
+    ArtPaths::playerMarker,
 };
 }  // namespace
 

@@ -136,6 +136,8 @@ public:
     static constexpr std::string_view shieldBubble = "Effects/ShieldBubble";  // 300 x 300, round the creature
     static constexpr std::string_view bossAttack = "Effects/BossAttack";      // 400 x 400 shock ring
     static constexpr std::string_view boosterBubble = "Effects/BoosterBubble";  // 240 x 240, behind a booster
+    // 240 x 240, centred under the player's own creature (content::art::PlayerMarker).
+    static constexpr std::string_view playerMarker = "Effects/PlayerMarker";
     // 540 x 960, red towards the edges, stretched over the screen.
     static constexpr std::string_view hitFlash = "Effects/HitFlash";
 

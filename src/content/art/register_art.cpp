@@ -18,6 +18,7 @@
 #include "content/art/flags.h"
 #include "content/art/logo.h"
 #include "content/art/panels.h"
+#include "content/art/player_marker.h"
 #include "content/art/ui_icons.h"
 #include "content/preparation/made_once.h"
 #include "platform/core/engine_reset.h"
@@ -202,6 +203,7 @@ void RegisterScreensAndEffects() {
     RegisterSprite(ArtPaths::bossAttack, Effects::BossAttack);
     RegisterSprite(ArtPaths::boosterBubble, Effects::BoosterBubble);
     RegisterSprite(ArtPaths::hitFlash, Effects::HitFlash);
+    RegisterSprite(ArtPaths::playerMarker, PlayerMarker::Make);
 }
 
 }  // namespace

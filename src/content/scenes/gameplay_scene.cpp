@@ -3,6 +3,7 @@
 #include "content/art/art_paths.h"
 #include "content/art/level_label_style.h"
 #include "content/art/panels.h"
+#include "content/art/player_marker.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/coin_fly_layout.h"
 #include "content/scenes/gameplay_hud_layout.h"
@@ -70,7 +71,6 @@ constexpr int kCoinFlyCanvasSorting = 150;
 constexpr Vector2 kCreatureColliderSize{0.9f, 1.4f};
 constexpr float kDragSpeed = 1;
 constexpr Vector3 kLabelPosition{0, 1.05f, 0};
-constexpr Color kCreatureLabelColor = Color::Hex(0xFFE36E);  // its own level, apart from the monsters'
 constexpr Vector3 kLifeBarPosition{0, -1.05f, 0};
 constexpr Vector3 kLifeBackupPosition{1.0f, -1.05f, 0};  // just right of the lives
 constexpr float kLifeBackupScale = 0.25f;
@@ -155,7 +155,7 @@ void BuildLevelLabel(Player& player, GameObject* root) {
     GameObject* label = Child("Level", root, kLabelPosition);
     auto* text = Child("Text", label)->AddComponent<TextRenderer>();
     art::LevelLabelStyle::ApplyTo(*text);
-    text->color = kCreatureLabelColor;
+    text->color = art::PlayerMarker::kColor;
     text->sortingOrder = kLevelLabelSorting;
     player.txtLevel = text;
 }
@@ -186,6 +186,7 @@ Player* BuildPlayer() {
     auto* collider = root->AddComponent<CapsuleCollider2D>();
     collider->size = kCreatureColliderSize;
 
+    AddSprite(Child("Marker", root), ArtPaths::playerMarker, kPlayerMarkerSorting);
     GameObject* body = Child("Body", root);
     auto* view = body->AddComponent<SkeletonAnimation>();
     view->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);

@@ -32,7 +32,7 @@ std::vector<std::string> RunArt() {
          ArtPaths::nameFieldPanel, ArtPaths::pauseButton, ArtPaths::purpleButton, ArtPaths::roundButton,
          ArtPaths::shareButton, ArtPaths::shieldFill, ArtPaths::tutorialBubble, ArtPaths::tutorialHand,
          ArtPaths::warningPanel, ArtPaths::wave, ArtPaths::arrowRight, ArtPaths::lifeBarBack,
-         ArtPaths::lifeSegment, ArtPaths::shieldBubble, ArtPaths::boosterOverlaySkeleton});
+         ArtPaths::lifeSegment, ArtPaths::playerMarker, ArtPaths::shieldBubble, ArtPaths::boosterOverlaySkeleton});
     for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin) paths.push_back(ArtPaths::Avatar(skin));
     for (int type = 0; type < static_cast<int>(game::rules::BoosterType::None); ++type)
         paths.push_back(ArtPaths::BoosterIcon(static_cast<game::rules::BoosterType>(type)));

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "content/art/art_paths.h"
+#include "content/art/player_marker.h"
 #include "content/boot.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/menu_scene.h"
@@ -18,7 +20,10 @@
 #include "platform/core/object.h"
 #include "platform/core/object_finder.h"
 #include "platform/core/resources.h"
+#include "platform/render/skeleton.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
@@ -87,6 +92,12 @@ protected:
     }
 };
 
+// Every renderer of the object and the objects below it, inactive ones too.
+template <class Renderer>
+std::vector<Renderer*> RenderersOf(const platform::GameObject& object) {
+    return object.GetComponentsInChildren<Renderer>(true);
+}
+
 TEST_F(GameplaySceneTest, TheStartPopupFreezesTheDragUntilTheRunStarts) {
     Player* player = Player::instance.Get();
     ASSERT_NE(player, nullptr);
@@ -133,6 +144,35 @@ TEST_F(GameplaySceneTest, TheRunOpensOnOneOfTheFieldsLooksThatTheCameraFits) {
     const auto shown = director->mapBackground->sprite;
     EXPECT_NE(std::find(director->maps.begin(), director->maps.end(), shown), director->maps.end());
     EXPECT_FLOAT_EQ(game::playfield::CameraController::CameraHeight(), shown->worldSize().y);
+}
+
+TEST_F(GameplaySceneTest, TheCreatureAloneStandsOnItsMarkerUnderEveryMonster) {
+    StartAtLevelOne();
+    StepSeconds(4);  // monsters come in on rows all over the field
+    const auto marker = platform::Resources::Load<platform::Sprite>(ArtPaths::playerMarker);
+    ASSERT_NE(marker, nullptr);
+    auto markersOn = [&](const platform::GameObject& object) {
+        std::vector<platform::SpriteRenderer*> found;
+        for (auto* renderer : RenderersOf<platform::SpriteRenderer>(object))
+            if (renderer->sprite == marker) found.push_back(renderer);
+        return found;
+    };
+    Player* player = Player::instance.Get();
+    const auto underPlayer = markersOn(player->gameObject());
+    ASSERT_EQ(underPlayer.size(), 1u);
+    const platform::SpriteRenderer& ring = *underPlayer.front();
+    EXPECT_TRUE(ring.isActiveAndEnabled());
+    EXPECT_LT(ring.sortingOrder, player->skeletonAnimation->sortingOrder);
+    EXPECT_EQ(player->txtLevel->color, content::art::PlayerMarker::kColor) << "its label shares its colour";
+
+    const auto monsters = platform::FindObjectsOfType<game::playfield::Monster>();
+    ASSERT_GE(monsters.size(), 3u);
+    for (const game::playfield::Monster* monster : monsters) {
+        SCOPED_TRACE(monster->skeletonAnimation->sortingOrder);
+        EXPECT_TRUE(markersOn(monster->gameObject()).empty());
+        EXPECT_LT(ring.sortingOrder, monster->skeletonAnimation->sortingOrder) << "under every row";
+        EXPECT_NE(monster->txtLevel->color, content::art::PlayerMarker::kColor);
+    }
 }
 
 TEST_F(GameplaySceneTest, WhatThePlayFieldRaisesReachesTheHudOnce) {
