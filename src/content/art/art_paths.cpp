@@ -63,6 +63,8 @@ constexpr std::string_view kNamedSprites[] = {
     ArtPaths::shareButton,
     ArtPaths::leftButton,
     ArtPaths::rightButton,
+    ArtPaths::focusRing,
+    ArtPaths::roundFocusRing,
     ArtPaths::expBarBack,
     ArtPaths::expBarFill,
     ArtPaths::loadingBarBack,

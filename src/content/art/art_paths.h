@@ -87,6 +87,10 @@ public:
     static constexpr std::string_view shareButton = "UI/Buttons/Share";
     static constexpr std::string_view leftButton = "UI/Buttons/ArrowLeft";
     static constexpr std::string_view rightButton = "UI/Buttons/ArrowRight";
+    // The keyboard focus's rings round them, Panels::kFocusMargin larger on every side: 488 x 198
+    // round the label bases, 198 x 198 round the round buttons.
+    static constexpr std::string_view focusRing = "UI/Buttons/FocusRing";
+    static constexpr std::string_view roundFocusRing = "UI/Buttons/RoundFocusRing";
 
     // ---- Bars: a back and the fill drawn over it with a fill amount ----
     static constexpr std::string_view expBarBack = "UI/Bars/ExpBack";  // 720 x 64

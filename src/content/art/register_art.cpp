@@ -139,6 +139,8 @@ void RegisterPanels() {
     };
     for (const auto& [path, color, icon] : roundButtons)
         RegisterSprite(path, [color = color, icon = icon] { return Panels::RoundButton(color, icon); });
+    RegisterSprite(ArtPaths::focusRing, Panels::FocusRing);
+    RegisterSprite(ArtPaths::roundFocusRing, Panels::RoundFocusRing);
 
     const std::tuple<std::string_view, std::string_view, Panels::Size, Color> bars[] = {
         {ArtPaths::expBarBack, ArtPaths::expBarFill, Panels::kExpBar, cartoon::kCyan},

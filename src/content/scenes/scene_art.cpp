@@ -12,8 +12,10 @@ std::vector<std::string> Paths(std::initializer_list<std::string_view> paths) {
     return {paths.begin(), paths.end()};
 }
 
-// The home screen and the run hold the same popups.
+// The home screen and the run hold the same popups, and buttons, which all carry the focus rings.
 std::vector<std::string> WithPopups(std::vector<std::string> paths) {
+    paths.emplace_back(art::ArtPaths::focusRing);
+    paths.emplace_back(art::ArtPaths::roundFocusRing);
     for (std::string& path : SettingPopupArt()) paths.push_back(std::move(path));
     for (std::string& path : RankingPopupArt()) paths.push_back(std::move(path));
     return paths;

@@ -26,6 +26,9 @@
 #include "platform/render/text_renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/boosters/booster_pool.h"
@@ -38,6 +41,7 @@
 #include "save/player_save_load_data.h"
 #include "services/ad_mediation_manager.h"
 #include "support/engine_fixture.h"
+#include "support/recording_painter.h"
 #include "support/scene_flow.h"
 #include "ui/coin_fly/reward_effect.h"
 #include "ui/hud/gameplay_ui.h"
@@ -173,6 +177,43 @@ TEST_F(GameplaySceneTest, TheCreatureAloneStandsOnItsMarkerUnderEveryMonster) {
         EXPECT_LT(ring.sortingOrder, monster->skeletonAnimation->sortingOrder) << "under every row";
         EXPECT_NE(monster->txtLevel->color, content::art::PlayerMarker::kColor);
     }
+}
+
+TEST_F(GameplaySceneTest, EveryButtonIsRingedWhileItHasTheKeyboardsFocus) {
+    std::vector<platform::ui::Button*> buttons;
+    for (auto* canvas : platform::FindObjectsOfType<platform::ui::Canvas>())
+        for (auto* button : canvas->gameObject().GetComponentsInChildren<platform::ui::Button>(true))
+            buttons.push_back(button);
+    ASSERT_GE(buttons.size(), 10u) << "the HUD's and every popup's";
+    for (const platform::ui::Button* button : buttons) {
+        SCOPED_TRACE(button->gameObject().name());
+        const platform::ui::Graphic* ring = button->focusMark.Get();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_TRUE(IsBelow(&ring->gameObject(), &button->gameObject()));
+        EXPECT_FALSE(ring->enabled());
+        EXPECT_FALSE(ring->raycastTarget);
+    }
+
+    // Tab, once the curtain is up: the start popup's head start, the one button on top, shows its
+    // ring round it.
+    StepSeconds(game::framework::CustomSceneManager::kFadeSeconds + 0.1f);
+    backend().QueueKeyPress(platform::Key::Tab);
+    Step();
+    platform::ui::Button* focused = platform::ui::EventSystem::current()->focusedButton();
+    ASSERT_NE(focused, nullptr);
+    auto* ring = dynamic_cast<platform::ui::UIImage*>(focused->focusMark.Get());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->enabled());
+    const platform::Rect face = platform::ui::RectTransform::Of(focused->gameObject()).screenRect();
+    const platform::Rect round = ring->rectTransform().screenRect();
+    EXPECT_LT(round.x, face.x);
+    EXPECT_LT(round.y, face.y);
+    EXPECT_GT(round.x + round.width, face.x + face.width);
+    EXPECT_GT(round.y + round.height, face.y + face.height);
+    testing_support::RecordingPainter painter;
+    focused->gameObject().GetComponentInParent<platform::ui::Canvas>()->Render(painter);
+    const auto sprites = painter.Of(testing_support::PaintCall::Kind::DrawSprite);
+    EXPECT_EQ(std::ranges::count(sprites, ring->sprite.get(), &testing_support::PaintCall::sprite), 1);
 }
 
 TEST_F(GameplaySceneTest, WhatThePlayFieldRaisesReachesTheHudOnce) {
