@@ -1,15 +1,19 @@
 // The run's scene as the game opens it: its play field's components wired to one another, what the
 // play field raises reaches the HUD once (no stand-in left beside it), the coin fly lands on the HUD,
-// and an open popup freezes the creature's drag.
+// and an open popup freezes the creature's drag. And as a player sees it: the field on one of its
+// looks, the creature told apart from the monsters of its look, every button ringed while it has the
+// keyboard's focus, and the head start's parts clear of one another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/art/art_paths.h"
+#include "content/art/creature_animation.h"
 #include "content/art/player_marker.h"
 #include "content/boot.h"
 #include "content/scenes/choose_start_popup_layout.h"
@@ -17,9 +21,11 @@
 #include "framework/custom_scene_manager.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/backend/headless/surface_painter.h"
 #include "platform/core/object.h"
 #include "platform/core/object_finder.h"
 #include "platform/core/resources.h"
+#include "platform/render/screen.h"
 #include "platform/render/skeleton.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
@@ -29,7 +35,9 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/skeleton_graphic.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/boosters/booster_pool.h"
 #include "playfield/camera_controller.h"
@@ -38,6 +46,7 @@
 #include "playfield/monsters/monster_pool.h"
 #include "playfield/player/player.h"
 #include "playfield/pools/effect_pool.h"
+#include "rules/game_constant.h"
 #include "save/player_save_load_data.h"
 #include "services/ad_mediation_manager.h"
 #include "support/engine_fixture.h"
@@ -95,6 +104,24 @@ protected:
         return false;
     }
 };
+
+// The first and last rows of the screen, counted from the top, that a graphic drawn alone covers.
+std::pair<int, int> RowsDrawn(platform::ui::Graphic& graphic) {
+    platform::headless::SurfacePainter surface(platform::Screen::width(), platform::Screen::height());
+    surface.painter().Clear(platform::Color::Black());
+    graphic.Draw(surface.painter(), 1);
+    const platform::RgbImage image = surface.ReadPixels();
+    int first = image.height, last = -1;
+    constexpr float kLit = 0.05f;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const platform::Color c = image.At(x, y);
+            if (c.r + c.g + c.b <= kLit) continue;
+            first = std::min(first, y);
+            last = std::max(last, y);
+        }
+    return {first, last};
+}
 
 // Every renderer of the object and the objects below it, inactive ones too.
 template <class Renderer>
@@ -214,6 +241,30 @@ TEST_F(GameplaySceneTest, EveryButtonIsRingedWhileItHasTheKeyboardsFocus) {
     focused->gameObject().GetComponentInParent<platform::ui::Canvas>()->Render(painter);
     const auto sprites = painter.Of(testing_support::PaintCall::Kind::DrawSprite);
     EXPECT_EQ(std::ranges::count(sprites, ring->sprite.get(), &testing_support::PaintCall::sprite), 1);
+}
+
+TEST_F(GameplaySceneTest, TheHeadStartsHintLookAndLevelStayClearOfOneAnother) {
+    auto* popup = platform::FindObjectOfType<game::ui::ChooseStartPopup>();
+    ASSERT_TRUE(popup && popup->IsShown());
+    platform::ui::SkeletonGraphic& look = *popup->avatarCharacter.Get();
+    platform::ui::UIText& level = *popup->txtlevel.Get();
+    auto* hint = look.gameObject().parent()->FindChild("Hint")->GetComponent<platform::ui::UIText>();
+    ASSERT_NE(hint, nullptr);
+    const auto [hintTop, hintBottom] = RowsDrawn(*hint);
+    ASSERT_LT(hintTop, hintBottom);
+    constexpr int kPhases = 6;
+    for (int start : game::rules::GameConstant::levelStartAds) {
+        SCOPED_TRACE(start);
+        look.SetSkin(game::rules::GameConstant::GetSkin(start - 1));
+        look.SetAnimation(0, game::rules::GameConstant::GetSkinName(start - 1, "idle"), true);
+        for (int phase = 0; phase < kPhases; ++phase) {
+            StepSeconds(content::art::CreatureAnimation::kIdleSeconds / kPhases);
+            const auto [lookTop, lookBottom] = RowsDrawn(look);
+            const auto [levelTop, levelBottom] = RowsDrawn(level);
+            EXPECT_LT(hintBottom, lookTop) << "screen rows, from the top";
+            EXPECT_LT(lookBottom, levelTop) << "screen rows, from the top";
+        }
+    }
 }
 
 TEST_F(GameplaySceneTest, WhatThePlayFieldRaisesReachesTheHudOnce) {
