@@ -1,5 +1,6 @@
 #include "content/art/backgrounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>

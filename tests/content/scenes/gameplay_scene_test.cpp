@@ -123,12 +123,6 @@ std::pair<int, int> RowsDrawn(platform::ui::Graphic& graphic) {
     return {first, last};
 }
 
-// Every renderer of the object and the objects below it, inactive ones too.
-template <class Renderer>
-std::vector<Renderer*> RenderersOf(const platform::GameObject& object) {
-    return object.GetComponentsInChildren<Renderer>(true);
-}
-
 TEST_F(GameplaySceneTest, TheStartPopupFreezesTheDragUntilTheRunStarts) {
     Player* player = Player::instance.Get();
     ASSERT_NE(player, nullptr);
@@ -184,7 +178,7 @@ TEST_F(GameplaySceneTest, TheCreatureAloneStandsOnItsMarkerUnderEveryMonster) {
     ASSERT_NE(marker, nullptr);
     auto markersOn = [&](const platform::GameObject& object) {
         std::vector<platform::SpriteRenderer*> found;
-        for (auto* renderer : RenderersOf<platform::SpriteRenderer>(object))
+        for (auto* renderer : object.GetComponentsInChildren<platform::SpriteRenderer>(true))
             if (renderer->sprite == marker) found.push_back(renderer);
         return found;
     };
