@@ -15,6 +15,7 @@
 #include "content/art/art_paths.h"
 #include "content/art/creature_skeleton.h"
 #include "content/art/level_label_style.h"
+#include "content/art/panels.h"
 #include "content/art/register_art.h"
 #include "platform/backend/headless/surface_painter.h"
 #include "platform/core/resources.h"
@@ -164,8 +165,10 @@ RgbImage DrawMockRun() {
     player.skin = "lv5";
     player.animation = "man_idle";
     creature->draw()(painter, player, {270 - size / 2, 520 - size / 2, size, size});
-    put(content::art::ArtPaths::lifeBarBack, {270, 520 + size * 0.5f}, {75, 13});
-    put(content::art::ArtPaths::lifeBarFill, {270, 520 + size * 0.5f}, {75, 13});
+    put(content::art::ArtPaths::lifeBarBack, {270, 520 + size * 0.5f}, {78, 17});
+    for (int i = 0; i < content::art::Panels::kLifeSegments; ++i)
+        put(content::art::ArtPaths::lifeSegment,
+            {270 + content::art::Panels::LifeSegmentX(i) / 2, 520 + size * 0.5f}, {22, 11});
     put(content::art::ArtPaths::boosterBubble, {300, 860}, {60, 60});
     put(content::art::ArtPaths::BoosterIcon(game::rules::BoosterType::ShieldBooster), {300, 860}, {44, 44});
     // The HUD along the top.

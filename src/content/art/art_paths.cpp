@@ -63,6 +63,8 @@ constexpr std::string_view kNamedSprites[] = {
     ArtPaths::shareButton,
     ArtPaths::leftButton,
     ArtPaths::rightButton,
+    ArtPaths::focusRing,
+    ArtPaths::roundFocusRing,
     ArtPaths::expBarBack,
     ArtPaths::expBarFill,
     ArtPaths::loadingBarBack,
@@ -72,10 +74,9 @@ constexpr std::string_view kNamedSprites[] = {
     ArtPaths::shieldFill,
     ArtPaths::maxLevelFill,
     ArtPaths::lifeBarBack,
-    ArtPaths::lifeBarFill,
+    ArtPaths::lifeSegment,
     ArtPaths::multiplierBar,
     ArtPaths::multiplierArrow,
-    ArtPaths::playFieldBackground,
     ArtPaths::menuBackground,
     ArtPaths::loadingBackground,
     ArtPaths::logo,
@@ -87,6 +88,7 @@ constexpr std::string_view kNamedSprites[] = {
     ArtPaths::bossAttack,
     ArtPaths::boosterBubble,
     ArtPaths::hitFlash,
+    ArtPaths::playerMarker,
 };
 }  // namespace
 
@@ -118,6 +120,7 @@ std::vector<std::string> ArtPaths::AllSpritePaths() {
     for (int country = 0; country < Flags::kCount; ++country)
         paths.push_back(Flag(static_cast<game::save::Country>(country)));
     for (std::string_view path : kNamedSprites) paths.emplace_back(path);
+    for (std::string_view path : playFieldBackgrounds) paths.emplace_back(path);
     for (int i = 0; i < kKillEffectFrames; ++i) paths.push_back(KillEffectFrame(i));
     for (int i = 0; i < kConfettiPieces; ++i) paths.push_back(ConfettiPiece(i));
     return paths;

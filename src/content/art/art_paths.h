@@ -87,6 +87,10 @@ public:
     static constexpr std::string_view shareButton = "UI/Buttons/Share";
     static constexpr std::string_view leftButton = "UI/Buttons/ArrowLeft";
     static constexpr std::string_view rightButton = "UI/Buttons/ArrowRight";
+    // The keyboard focus's rings round them, Panels::kFocusMargin larger on every side: 488 x 198
+    // round the label bases, 198 x 198 round the round buttons.
+    static constexpr std::string_view focusRing = "UI/Buttons/FocusRing";
+    static constexpr std::string_view roundFocusRing = "UI/Buttons/RoundFocusRing";
 
     // ---- Bars: a back and the fill drawn over it with a fill amount ----
     static constexpr std::string_view expBarBack = "UI/Bars/ExpBack";  // 720 x 64
@@ -97,8 +101,10 @@ public:
     static constexpr std::string_view comboFill = "UI/Bars/ComboFill";
     static constexpr std::string_view shieldFill = "UI/Bars/ShieldFill";
     static constexpr std::string_view maxLevelFill = "UI/Bars/MaxLevelFill";
-    static constexpr std::string_view lifeBarBack = "UI/Bars/LifeBack";  // 150 x 26, over the creature
-    static constexpr std::string_view lifeBarFill = "UI/Bars/LifeFill";
+    // The lives over the creature: a 156 x 34 back with a well a life, and the 44 x 22 segment lit
+    // in a well (Panels::LifeSegmentX places them).
+    static constexpr std::string_view lifeBarBack = "UI/Bars/LifeBack";
+    static constexpr std::string_view lifeSegment = "UI/Bars/LifeSegment";
     // 800 x 130: zones x2 | x3 | x4 | x5 | x4 | x3 | x2 with edges at -247, -133, -40, 40, 133 and
     // 247 pixels from the centre, as the result popup's pointer reads them.
     static constexpr std::string_view multiplierBar = "UI/Result/MultiplierBar";
@@ -106,7 +112,13 @@ public:
 
     // ---- Screens ----
     // 540 x 960 at 50 pixels per unit: the play field is 10.8 x 19.2 world units, the reference canvas.
-    static constexpr std::string_view playFieldBackground = "UI/Backgrounds/PlayField";
+    // The play field's looks (content::art::PlayFieldLook), one drawn at random for each run; they
+    // share one size, so the view the camera fits to the first is the view of every one.
+    static constexpr std::array<std::string_view, 4> playFieldBackgrounds{
+        "UI/Backgrounds/PlayField/Meadow", "UI/Backgrounds/PlayField/Beach", "UI/Backgrounds/PlayField/Snow",
+        "UI/Backgrounds/PlayField/Night"};
+    // The one a run's scene opens on, before the director draws one.
+    static constexpr std::string_view playFieldBackground = playFieldBackgrounds[0];
     static constexpr std::string_view menuBackground = "UI/Backgrounds/Menu";
     static constexpr std::string_view loadingBackground = "UI/Backgrounds/Loading";
     static constexpr std::string_view logo = "UI/Logo";  // 860 x 420, the logo at rest
@@ -128,6 +140,8 @@ public:
     static constexpr std::string_view shieldBubble = "Effects/ShieldBubble";  // 300 x 300, round the creature
     static constexpr std::string_view bossAttack = "Effects/BossAttack";      // 400 x 400 shock ring
     static constexpr std::string_view boosterBubble = "Effects/BoosterBubble";  // 240 x 240, behind a booster
+    // 240 x 240, centred under the player's own creature (content::art::PlayerMarker).
+    static constexpr std::string_view playerMarker = "Effects/PlayerMarker";
     // 540 x 960, red towards the edges, stretched over the screen.
     static constexpr std::string_view hitFlash = "Effects/HitFlash";
 

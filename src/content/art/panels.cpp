@@ -69,6 +69,32 @@ Color ZoneColor(int multiplier) {
     }
 }
 
+// The buttons' faces and the lips below them, in their images' pixels.
+constexpr Rect kButtonFace{12, 10, 416, 112};
+constexpr Rect kButtonLip{12, 22, 416, 114};
+constexpr float kButtonCorner = 40;
+constexpr Vector2 kRoundFace{75, 68};
+constexpr float kRoundRadius = 60;
+constexpr float kRoundLipDrop = 8;
+// From the edge of a button's face and lip to the middle of its focus ring: past its outline.
+constexpr float kFocusGap = 18;
+
+// A bright band edged in ink within a soft light: it reads on the light panels and on the dark
+// field alike, whatever the button's own colour.
+void DrawFocusRing(ArtCanvas& canvas, const Shape& ring) {
+    canvas.Stroke(ring, 18, Color::Hex(0xFFF6C8, 0.55f));
+    canvas.Stroke(ring, 11, kInk);
+    canvas.Stroke(ring, 6, kYellow);
+}
+
+// Where the lit segment of life `index` sits in the lives bar's image.
+Rect LifeSegmentBox(int index) {
+    const float centreX = Panels::kLifeBar.width / 2.0f + Panels::LifeSegmentX(index);
+    return {centreX - Panels::kLifeSegment.width / 2.0f,
+            (Panels::kLifeBar.height - Panels::kLifeSegment.height) / 2.0f,
+            static_cast<float>(Panels::kLifeSegment.width), static_cast<float>(Panels::kLifeSegment.height)};
+}
+
 // A raised button: a darker lip below the face, then the shaded face with its gloss.
 void DrawRaised(ArtCanvas& canvas, const Shape& face, const Shape& lip, Color color) {
     Style lipStyle;
@@ -265,19 +291,38 @@ std::shared_ptr<Image> Panels::Dim() {
 }
 
 std::shared_ptr<Image> Panels::Button(Color color) {
-    constexpr int kW = 440, kH = 150;
-    auto image = NewImage(kW, kH);
+    auto image = NewImage(kButton.width, kButton.height);
     ArtCanvas canvas(*image);
-    DrawRaised(canvas, Shape::RoundedRect({12, 10, 416, 112}, 40), Shape::RoundedRect({12, 22, 416, 114}, 40),
-               color);
+    DrawRaised(canvas, Shape::RoundedRect(kButtonFace, kButtonCorner),
+               Shape::RoundedRect(kButtonLip, kButtonCorner), color);
     return image;
 }
 
 std::shared_ptr<Image> Panels::RoundButton(Color color) {
-    constexpr int kSize = 150;
-    auto image = NewImage(kSize, kSize);
+    auto image = NewImage(kRoundButton.width, kRoundButton.height);
     ArtCanvas canvas(*image);
-    DrawRaised(canvas, Shape::Circle({75, 68}, 60), Shape::Circle({75, 76}, 60), color);
+    DrawRaised(canvas, Shape::Circle(kRoundFace, kRoundRadius),
+               Shape::Circle(kRoundFace + Vector2{0, kRoundLipDrop}, kRoundRadius), color);
+    return image;
+}
+
+std::shared_ptr<Image> Panels::FocusRing() {
+    auto image = NewImage(kButton.width + 2 * kFocusMargin, kButton.height + 2 * kFocusMargin);
+    ArtCanvas canvas(*image);
+    const float top = kButtonFace.y, bottom = kButtonLip.y + kButtonLip.height;
+    DrawFocusRing(
+        canvas, Shape::RoundedRect({kFocusMargin + kButtonFace.x - kFocusGap, kFocusMargin + top - kFocusGap,
+                                    kButtonFace.width + 2 * kFocusGap, bottom - top + 2 * kFocusGap},
+                                   kButtonCorner + kFocusGap));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::RoundFocusRing() {
+    auto image = NewImage(kRoundButton.width + 2 * kFocusMargin, kRoundButton.height + 2 * kFocusMargin);
+    ArtCanvas canvas(*image);
+    // Round the face and its lip together.
+    const Vector2 centre = kRoundFace + Vector2{kFocusMargin, kFocusMargin + kRoundLipDrop / 2};
+    DrawFocusRing(canvas, Shape::Circle(centre, kRoundRadius + kRoundLipDrop / 2 + kFocusGap));
     return image;
 }
 
@@ -316,6 +361,33 @@ std::shared_ptr<Image> Panels::BarFill(Size size, Color color) {
                                            box.width - box.height * 0.6f, box.height * 0.3f},
                                           box.height * 0.15f),
                        fill, kWhite.WithAlpha(0.45f));
+    return image;
+}
+
+std::shared_ptr<Image> Panels::LifeBarBack() {
+    auto image = NewImage(kLifeBar.width, kLifeBar.height);
+    ArtCanvas canvas(*image);
+    const float w = kLifeBar.width, h = kLifeBar.height;
+    Style style;
+    style.fill = Paint::Linear({0, 3}, Color::Hex(0x2E2558), {0, h - 3}, Color::Hex(0x140E2E));
+    style.outline = kInk;
+    style.outlineWidth = 3;
+    canvas.Draw(Shape::RoundedRect({3, 3, w - 6, h - 6}, (h - 6) / 2), style);
+    for (int i = 0; i < kLifeSegments; ++i) {
+        const Rect well = LifeSegmentBox(i);
+        canvas.Fill(Shape::RoundedRect(well, well.height / 2), Color::Hex(0x0C0820));
+    }
+    return image;
+}
+
+std::shared_ptr<Image> Panels::LifeSegment() {
+    auto image = NewImage(kLifeSegment.width, kLifeSegment.height);
+    ArtCanvas canvas(*image);
+    const Rect box{1, 1, kLifeSegment.width - 2.0f, kLifeSegment.height - 2.0f};
+    const Shape segment = Shape::RoundedRect(box, box.height / 2);
+    canvas.Fill(segment, Shaded(kGreen, box));
+    canvas.FillClipped(Shape::RoundedRect({box.x + 5, box.y + 3, box.width - 10, box.height * 0.3f}, 3),
+                       segment, kWhite.WithAlpha(0.5f));
     return image;
 }
 

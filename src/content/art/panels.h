@@ -2,7 +2,8 @@
 // The interface's panels, buttons and bars: popup and card backgrounds, the title ribbon, the coin
 // panel, notice strip and warning banner, leaderboard rows, settings switches, the name field,
 // the avatar ring, the tutorial bubble, raised buttons in six colours and round icon buttons, and
-// the backs and fills of every bar and gauge, with the result popup's multiplier bar and pointer.
+// the backs and fills of every bar and gauge, the lives over the creature, the result popup's
+// multiplier bar and pointer, and the keyboard focus's rings round buttons.
 // Each image is drawn at the size ArtPaths gives it, so that it is shown without stretching.
 #include <memory>
 
@@ -31,7 +32,21 @@ public:
     static constexpr Size kExpBar{720, 64};
     static constexpr Size kLoadingBar{800, 72};
     static constexpr Size kGauge{320, 44};
-    static constexpr Size kLifeBar{150, 26};
+    // The lives over the creature: a back with a well for each life, and the segment lit in a well.
+    static constexpr int kLifeSegments = 3;
+    static constexpr Size kLifeBar{156, 34};
+    static constexpr Size kLifeSegment{44, 22};
+    static constexpr float kLifeSegmentStep = 50;
+    // The centre of well `index` (0 at the left), in pixels right of the bar's centre.
+    static constexpr float LifeSegmentX(int index) {
+        return (static_cast<float>(index) - (kLifeSegments - 1) / 2.0f) * kLifeSegmentStep;
+    }
+    static constexpr Size kButton{440, 150};
+    static constexpr Size kRoundButton{150, 150};
+    // The focus rings are this many pixels larger on every side than the button's image they go
+    // round: laid over a button with the same share of its size beyond each edge, a ring circles
+    // the button's shape however the button is stretched.
+    static constexpr int kFocusMargin = 24;
 
     static std::shared_ptr<platform::Image> Popup();
     static std::shared_ptr<platform::Image> Header();
@@ -52,9 +67,15 @@ public:
     static std::shared_ptr<platform::Image> RoundButton(Color color);
     static std::shared_ptr<platform::Image> RoundButton(Color color, UiIcon icon);
 
+    // The keyboard focus's ring round a Button and round a RoundButton.
+    static std::shared_ptr<platform::Image> FocusRing();
+    static std::shared_ptr<platform::Image> RoundFocusRing();
+
     // A bar's back (a dark well) and its fill.
     static std::shared_ptr<platform::Image> BarBack(Size size);
     static std::shared_ptr<platform::Image> BarFill(Size size, Color color);
+    static std::shared_ptr<platform::Image> LifeBarBack();
+    static std::shared_ptr<platform::Image> LifeSegment();
     // The result popup's game::ui::MultiplierZones, at one pixel a canvas unit.
     static std::shared_ptr<platform::Image> MultiplierBar();
     static std::shared_ptr<platform::Image> MultiplierArrow();

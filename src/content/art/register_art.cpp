@@ -18,6 +18,7 @@
 #include "content/art/flags.h"
 #include "content/art/logo.h"
 #include "content/art/panels.h"
+#include "content/art/player_marker.h"
 #include "content/art/ui_icons.h"
 #include "content/preparation/made_once.h"
 #include "platform/core/engine_reset.h"
@@ -138,16 +139,19 @@ void RegisterPanels() {
     };
     for (const auto& [path, color, icon] : roundButtons)
         RegisterSprite(path, [color = color, icon = icon] { return Panels::RoundButton(color, icon); });
+    RegisterSprite(ArtPaths::focusRing, Panels::FocusRing);
+    RegisterSprite(ArtPaths::roundFocusRing, Panels::RoundFocusRing);
 
     const std::tuple<std::string_view, std::string_view, Panels::Size, Color> bars[] = {
         {ArtPaths::expBarBack, ArtPaths::expBarFill, Panels::kExpBar, cartoon::kCyan},
         {ArtPaths::loadingBarBack, ArtPaths::loadingBarFill, Panels::kLoadingBar, cartoon::kLime},
-        {ArtPaths::lifeBarBack, ArtPaths::lifeBarFill, Panels::kLifeBar, cartoon::kGreen},
     };
     for (const auto& [back, fill, size, color] : bars) {
         RegisterSprite(back, [size = size] { return Panels::BarBack(size); });
         RegisterSprite(fill, [size = size, color = color] { return Panels::BarFill(size, color); });
     }
+    RegisterSprite(ArtPaths::lifeBarBack, Panels::LifeBarBack);
+    RegisterSprite(ArtPaths::lifeSegment, Panels::LifeSegment);
     RegisterSprite(ArtPaths::gaugeBack, [] { return Panels::BarBack(Panels::kGauge); });
     const std::pair<std::string_view, Color> gauges[] = {{ArtPaths::comboFill, cartoon::kOrange},
                                                          {ArtPaths::shieldFill, cartoon::kSky},
@@ -179,7 +183,12 @@ void RegisterKillEffect() {
 }
 
 void RegisterScreensAndEffects() {
-    RegisterSprite(ArtPaths::playFieldBackground, Backgrounds::PlayField, Backgrounds::kPixelsPerUnit);
+    static_assert(ArtPaths::playFieldBackgrounds.size() == Backgrounds::kPlayFieldLooks);
+    for (int look = 0; look < Backgrounds::kPlayFieldLooks; ++look)
+        RegisterSprite(
+            ArtPaths::playFieldBackgrounds[look],
+            [look] { return Backgrounds::PlayField(static_cast<PlayFieldLook>(look)); },
+            Backgrounds::kPixelsPerUnit);
     RegisterSprite(ArtPaths::menuBackground, Backgrounds::Menu, Backgrounds::kPixelsPerUnit);
     RegisterSprite(ArtPaths::loadingBackground, Backgrounds::Loading, Backgrounds::kPixelsPerUnit);
     RegisterSprite(ArtPaths::logo, Logo::MakeImage);
@@ -196,6 +205,7 @@ void RegisterScreensAndEffects() {
     RegisterSprite(ArtPaths::bossAttack, Effects::BossAttack);
     RegisterSprite(ArtPaths::boosterBubble, Effects::BoosterBubble);
     RegisterSprite(ArtPaths::hitFlash, Effects::HitFlash);
+    RegisterSprite(ArtPaths::playerMarker, PlayerMarker::Make);
 }
 
 }  // namespace

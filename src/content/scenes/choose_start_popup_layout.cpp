@@ -27,10 +27,14 @@ using namespace platform::ui;
 constexpr RectLayout kPanelLayout = Centred({0, 40}, art::Panels::kPopup.AsVector());
 constexpr RectLayout kHeaderLayout = Centred({0, 560}, art::Panels::kHeader.AsVector());
 constexpr RectLayout kTitleLayout{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 16}, {-80, 0}};
-constexpr RectLayout kHintLayout = Centred({0, 380}, {780, 110});
-constexpr RectLayout kRaysLayout = Centred({0, 90}, {620, 620});
-constexpr RectLayout kAvatarLayout = Centred({0, 90}, {430, 430});
-constexpr RectLayout kLevelLayout = Centred({0, -200}, {600, 130});
+// From the top down, each clear of the next: the hint's two lines; the creature, its feet on its
+// box's bottom, with room left above the box for what a look wears over its head (a sprout, a
+// crown, a pair of wings rise up to a quarter of the box above it); its level; the button. The
+// rays behind the creature fade out before the hint, which is drawn over them anyway.
+constexpr RectLayout kHintLayout = Centred({0, 410}, {780, 110});
+constexpr RectLayout kRaysLayout = Centred({0, 50}, {560, 560});
+constexpr RectLayout kAvatarLayout = Centred({0, 50}, {400, 400});
+constexpr RectLayout kLevelLayout = Centred({0, -215}, {600, 130});
 constexpr RectLayout kTryLayout = Centred({0, -370}, {600, 170});
 constexpr RectLayout kTryCaptionLayout{
     {0, 0}, {1, 1}, {0.5f, 0.5f}, {75, 0}, {-190, 0}};  // right of the icon
@@ -64,11 +68,10 @@ void BuildChooseStartPopup(GameObject& popupLayer) {
     MakeImage("Panel", &content, ArtPaths::popupPanel, kPanelLayout);
     UIImage* header = MakeImage("Header", &content, ArtPaths::headerPanel, kHeaderLayout);
     Caption("Title", &header->gameObject(), "HEAD START", kTitleFontSize, kTitleLayout, Color::White());
-    Caption("Hint", &content, "Watch a video to start at a higher level!", kHintFontSize, kHintLayout,
-            kInkColor);
-
     UIImage* rays = MakeImage("Rays", &content, ArtPaths::rays, kRaysLayout);
     rays->raycastTarget = false;
+    Caption("Hint", &content, "Watch a video to start at a higher level!", kHintFontSize, kHintLayout,
+            kInkColor);
     auto* avatar = RectTransform::Create("Avatar", &content, kAvatarLayout)
                        ->gameObject()
                        .AddComponent<SkeletonGraphic>();

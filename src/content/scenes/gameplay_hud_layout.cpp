@@ -109,7 +109,7 @@ Button* MakeHudButton(std::string_view name, GameObject* parent, std::string_vie
     UIImage* image = MakeImage(std::string(name), parent, path, layout);
     GameObject& object = image->gameObject();
     object.AddComponent<game::ui::UIAnimationButtonClick>();
-    return object.AddComponent<Button>();
+    return AddButton(*image);
 }
 
 UIImage* Fill(GameObject* parent, std::string_view path, const RectLayout& layout) {

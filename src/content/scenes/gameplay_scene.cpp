@@ -2,6 +2,8 @@
 
 #include "content/art/art_paths.h"
 #include "content/art/level_label_style.h"
+#include "content/art/panels.h"
+#include "content/art/player_marker.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/coin_fly_layout.h"
 #include "content/scenes/gameplay_hud_layout.h"
@@ -69,10 +71,8 @@ constexpr int kCoinFlyCanvasSorting = 150;
 constexpr Vector2 kCreatureColliderSize{0.9f, 1.4f};
 constexpr float kDragSpeed = 1;
 constexpr Vector3 kLabelPosition{0, 1.05f, 0};
-constexpr Color kCreatureLabelColor = Color::Hex(0xFFE36E);  // its own level, apart from the monsters'
 constexpr Vector3 kLifeBarPosition{0, -1.05f, 0};
-constexpr float kLifeBarWidth = 1.5f;  // the 150-pixel bar at 100 pixels per unit
-constexpr Vector3 kLifeBackupPosition{0.95f, -1.05f, 0};
+constexpr Vector3 kLifeBackupPosition{1.0f, -1.05f, 0};  // just right of the lives
 constexpr float kLifeBackupScale = 0.25f;
 constexpr float kShieldScale = 0.75f;
 
@@ -144,7 +144,8 @@ GameplayController* BuildDirector(SpriteRenderer* background) {
     auto* director = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
     director->monster = Resources::Load<ObjectTemplate>(MonsterTemplatePath());
     director->mapBackground = background;
-    director->maps = {background->sprite};
+    for (std::string_view path : ArtPaths::playFieldBackgrounds)
+        director->maps.push_back(Resources::Load<Sprite>(path));
     director->savePackage = kSavePackage;
     director->fightingPackage = kFightingPackage;
     return director;
@@ -154,19 +155,22 @@ void BuildLevelLabel(Player& player, GameObject* root) {
     GameObject* label = Child("Level", root, kLabelPosition);
     auto* text = Child("Text", label)->AddComponent<TextRenderer>();
     art::LevelLabelStyle::ApplyTo(*text);
-    text->color = kCreatureLabelColor;
+    text->color = art::PlayerMarker::kColor;
     text->sortingOrder = kLevelLabelSorting;
     player.txtLevel = text;
 }
 
 void BuildLifeBar(Player& player, GameObject* root) {
+    static_assert(art::Panels::kLifeSegments == Player::kMaxLife, "a segment for each life");
     GameObject* bar = Child("LifeBar", root, kLifeBarPosition);
     AddSprite(bar, ArtPaths::lifeBarBack, kLevelLabelSorting);
-    GameObject* fill = Child("Fill", bar);
-    AddSprite(fill, ArtPaths::lifeBarFill, kLevelLabelSorting + 1);
     auto* lifeBar = bar->AddComponent<game::playfield::LifeBar>();
-    lifeBar->fillView = fill;
-    lifeBar->fullWidth = kLifeBarWidth;
+    for (int life = 0; life < Player::kMaxLife; ++life) {
+        const float x = art::Panels::LifeSegmentX(life) / Sprite::kDefaultPixelsPerUnit;
+        GameObject* segment = Child("Segment", bar, {x, 0, 0});
+        AddSprite(segment, ArtPaths::lifeSegment, kLevelLabelSorting + 1);
+        lifeBar->segments.push_back(segment);
+    }
     player.fill = lifeBar;
 
     GameObject* backup = Child("LifeBackup", root, kLifeBackupPosition, kLifeBackupScale);
@@ -182,6 +186,7 @@ Player* BuildPlayer() {
     auto* collider = root->AddComponent<CapsuleCollider2D>();
     collider->size = kCreatureColliderSize;
 
+    AddSprite(Child("Marker", root), ArtPaths::playerMarker, kPlayerMarkerSorting);
     GameObject* body = Child("Body", root);
     auto* view = body->AddComponent<SkeletonAnimation>();
     view->skeletonData = Resources::Load<SkeletonData>(ArtPaths::creatureSkeleton);

@@ -77,7 +77,7 @@ Button* MakePressableButton(std::string_view name, GameObject* parent, std::stri
     UIImage* image = MakeImage(std::string(name), parent, sprite, layout);
     image->preserveAspect = false;
     image->gameObject().AddComponent<game::ui::UIAnimationButtonClick>();
-    return image->gameObject().AddComponent<Button>();
+    return AddButton(*image);
 }
 
 LevelUpOptionView* BuildCard(const std::string& name, GameObject* content, float x, bool paidWithCoins) {

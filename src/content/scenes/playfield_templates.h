@@ -11,6 +11,7 @@ namespace content::scenes {
 
 // Draw orders on the field: the monsters' rows and the creature use -5 to 5 (higher on the
 // screen further back); these sit around them.
+inline constexpr int kPlayerMarkerSorting = -7;  // on the ground under everything that stands on it
 inline constexpr int kBossAttackSorting = -6;    // behind every row
 inline constexpr int kKillEffectSorting = 10;    // over the bodies
 inline constexpr int kBoosterSorting = 20;       // over the bodies and effects

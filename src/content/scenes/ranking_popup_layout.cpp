@@ -154,7 +154,7 @@ std::vector<std::shared_ptr<Sprite>> AvatarSprites() {
 Button* QuietButton(std::string_view name, GameObject* parent, std::string_view sprite,
                     const RectLayout& layout) {
     UIImage* image = MakeImage(std::string(name), parent, sprite, layout);
-    return image->gameObject().AddComponent<Button>();
+    return AddButton(*image);
 }
 
 void BuildCountryPicker(GameObject* panel, RankingPopup& popup,

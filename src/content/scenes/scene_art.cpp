@@ -12,8 +12,10 @@ std::vector<std::string> Paths(std::initializer_list<std::string_view> paths) {
     return {paths.begin(), paths.end()};
 }
 
-// The home screen and the run hold the same popups.
+// The home screen and the run hold the same popups, and buttons, which all carry the focus rings.
 std::vector<std::string> WithPopups(std::vector<std::string> paths) {
+    paths.emplace_back(art::ArtPaths::focusRing);
+    paths.emplace_back(art::ArtPaths::roundFocusRing);
     for (std::string& path : SettingPopupArt()) paths.push_back(std::move(path));
     for (std::string& path : RankingPopupArt()) paths.push_back(std::move(path));
     return paths;
@@ -32,7 +34,7 @@ std::vector<std::string> RunArt() {
          ArtPaths::nameFieldPanel, ArtPaths::pauseButton, ArtPaths::purpleButton, ArtPaths::roundButton,
          ArtPaths::shareButton, ArtPaths::shieldFill, ArtPaths::tutorialBubble, ArtPaths::tutorialHand,
          ArtPaths::warningPanel, ArtPaths::wave, ArtPaths::arrowRight, ArtPaths::lifeBarBack,
-         ArtPaths::lifeBarFill, ArtPaths::shieldBubble, ArtPaths::boosterOverlaySkeleton});
+         ArtPaths::lifeSegment, ArtPaths::playerMarker, ArtPaths::shieldBubble, ArtPaths::boosterOverlaySkeleton});
     for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin) paths.push_back(ArtPaths::Avatar(skin));
     for (int type = 0; type < static_cast<int>(game::rules::BoosterType::None); ++type)
         paths.push_back(ArtPaths::BoosterIcon(static_cast<game::rules::BoosterType>(type)));
@@ -55,12 +57,14 @@ std::vector<std::string> SceneArt(game::framework::SceneName scene) {
                                      art::ArtPaths::settingsButton, art::ArtPaths::leaderboardButton}));
         case game::framework::SceneName::Gameplay: {
             std::vector<std::string> paths = WithPopups(
-                Paths({art::ArtPaths::playFieldBackground, art::ArtPaths::orangeButton,
+                Paths({art::ArtPaths::orangeButton,
                        // the start options, open from the first frame
                        art::ArtPaths::dim, art::ArtPaths::popupPanel, art::ArtPaths::headerPanel,
                        art::ArtPaths::rays, art::ArtPaths::greenButton, art::ArtPaths::ad,
                        art::ArtPaths::redButton}));
             for (std::string& path : RunArt()) paths.push_back(std::move(path));
+            // The director shows any of the field's looks from the first frame.
+            for (std::string_view path : art::ArtPaths::playFieldBackgrounds) paths.emplace_back(path);
             return paths;
         }
         case game::framework::SceneName::None:

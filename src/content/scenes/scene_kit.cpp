@@ -1,6 +1,8 @@
 #include "content/scenes/scene_kit.h"
 
 #include "audio/sound_manager.h"
+#include "content/art/art_paths.h"
+#include "content/art/panels.h"
 #include "platform/core/object.h"
 #include "platform/core/resources.h"
 #include "platform/render/sprite.h"
@@ -51,12 +53,33 @@ UIImage* MakeImage(const std::string& name, GameObject* parent, std::string_view
     return image;
 }
 
+Button* AddButton(GameObject& object, UIImage& face) {
+    const Vector2 faceSize = face.sprite ? face.sprite->worldSize() : Vector2{};
+    const bool round = faceSize.x > 0 && faceSize.x == faceSize.y;
+    const art::Panels::Size base = round ? art::Panels::kRoundButton : art::Panels::kButton;
+    const Vector2 margin{static_cast<float>(art::Panels::kFocusMargin) / static_cast<float>(base.width),
+                         static_cast<float>(art::Panels::kFocusMargin) / static_cast<float>(base.height)};
+    const RectLayout ringLayout{Vector2{0, 0} - margin, Vector2{1, 1} + margin, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+    UIImage* ring = MakeImage("FocusRing", &face.gameObject(),
+                              round ? art::ArtPaths::roundFocusRing : art::ArtPaths::focusRing, ringLayout);
+    ring->preserveAspect = false;
+    ring->raycastTarget = false;
+    ring->SetEnabled(false);
+    auto* button = object.AddComponent<Button>();
+    button->focusMark = ring->RefAs<Graphic>();
+    return button;
+}
+
+Button* AddButton(UIImage& face) {
+    return AddButton(face.gameObject(), face);
+}
+
 Button* MakeButton(const std::string& name, GameObject* parent, const std::string& caption,
                    std::string_view spritePath, const RectLayout& layout, std::function<void()> onClick) {
     UIImage* image = MakeImage(name, parent, spritePath, layout);
     image->preserveAspect = false;
     GameObject& object = image->gameObject();
-    auto* button = object.AddComponent<Button>();
+    Button* button = AddButton(*image);
     if (onClick) {
         button->onClick.AddListener(
             [] { game::audio::SoundManager::PlaySoundUI(game::audio::SoundUI::SFX_UI_BUTTON); });

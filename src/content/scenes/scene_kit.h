@@ -44,6 +44,12 @@ platform::ui::UIImage* MakeImage(const std::string& name, platform::GameObject* 
 platform::ui::UIText* MakeLabel(const std::string& name, platform::GameObject* parent,
                                 const std::string& text, float fontSize,
                                 const platform::ui::RectLayout& layout);
+// Makes the object a button whose face is `face` (the button's own image, or one on it), and puts
+// the keyboard focus's ring round the face: the round ring round a square face, else the one that
+// goes round the label bases. Every button of the game is made here, so that none is left whose
+// focus only shows as a shade.
+platform::ui::Button* AddButton(platform::GameObject& object, platform::ui::UIImage& face);
+platform::ui::Button* AddButton(platform::ui::UIImage& face);
 // A button drawn with the sprite at a resource path, with a centred caption. Given an action, the
 // button plays the click sound and runs it; without one (a screen's own class wires the button and
 // plays its own sounds) it plays nothing, so that no click sounds twice.

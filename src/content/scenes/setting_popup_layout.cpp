@@ -83,7 +83,7 @@ game::ui::ButtonChangeSprite* BuildSwitch(GameObject& panel, const SwitchArt& ar
     UIImage* knob = MakeImage("Switch", &object, ArtPaths::switchOnPanel, kSwitchLayout);
     knob->raycastTarget = false;
 
-    auto* button = object.AddComponent<Button>();
+    Button* button = AddButton(object, *knob);
     button->SetTargetGraphic(knob);
     object.AddComponent<game::ui::UIAnimationButtonClick>();
 
@@ -101,7 +101,7 @@ game::ui::ButtonChangeSprite* BuildSwitch(GameObject& panel, const SwitchArt& ar
 Button* BuildCloseButton(GameObject& panel) {
     UIImage* image = MakeImage(kSettingCloseButtonName, &panel, ArtPaths::closeButton, kCloseLayout);
     image->gameObject().AddComponent<game::ui::UIAnimationButtonClick>();
-    auto* button = image->gameObject().AddComponent<Button>();
+    Button* button = AddButton(*image);
     button->isDefault = true;  // Enter or Space close the settings, never flip a switch
     return button;
 }

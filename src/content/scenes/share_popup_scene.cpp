@@ -53,7 +53,7 @@ Button* MakeQuietButton(std::string_view name, GameObject* parent, std::string_v
     UIImage* image = MakeImage(std::string(name), parent, sprite, layout);
     image->preserveAspect = false;
     if (!caption.empty()) MakeLabel("Caption", &image->gameObject(), caption, kCaptionSize, kStretched)->bold = true;
-    return image->gameObject().AddComponent<Button>();
+    return AddButton(*image);
 }
 
 void BuildNameField(game::ui::SharePopup& popup, GameObject* card) {

@@ -44,6 +44,7 @@ void Button::OnEnable() {
 }
 
 void Button::LateUpdate() {
+    if (Graphic* mark = focusMark.Get()) mark->SetEnabled(focused_ && IsInteractable());
     Graphic* graphic = targetGraphic();
     if (!graphic) return;
     if (!IsInteractable())
@@ -58,6 +59,7 @@ void Button::OnDisable() {
     pressed_ = hovered_ = focused_ = false;
     std::erase_if(LiveButtons(), [this](const Ref<Button>& entry) { return !entry || entry.Get() == this; });
     if (Graphic* graphic = targetGraphic()) graphic->SetTint(colors.normal);
+    if (Graphic* mark = focusMark.Get()) mark->SetEnabled(false);
 }
 
 void Button::OnPointerDown(const PointerEventData&) {

@@ -5,7 +5,9 @@
 // above it) ignores presses, clicks and keys and shows its disabled colour. The colour shows the
 // state on the target graphic (by default the graphic on the button's own object): normal,
 // highlighted while a mouse hovers over it or it has the keyboard's focus, pressed while held,
-// disabled; it is applied at LateUpdate, before drawing.
+// disabled; it is applied at LateUpdate, before drawing. A tint is only a shade, so the keyboard's
+// focus also shows the button's focus mark, when it has one: a graphic of its own (an outline round
+// it), enabled at LateUpdate while the button has the focus and can be pressed, disabled otherwise.
 //
 // A screen or popup marks its main action `isDefault`; the event system finds the default button
 // that is on top among the live ones (see event_system.h).
@@ -38,6 +40,7 @@ public:
     // The main action of its screen or popup: what Enter and Space press when nothing has the focus.
     bool isDefault = false;
     Colors colors;
+    Ref<Graphic> focusMark;  // none by default
     UIEvent<> onClick;
 
     // The buttons alive now, in the order they came alive.

@@ -124,6 +124,27 @@ TEST_F(ArtAssets, FlagsCoverEveryCountryAndThePlayFieldIsTheReferenceCanvas) {
     EXPECT_FLOAT_EQ(field->worldSize().y, 19.2f);
 }
 
+TEST_F(ArtAssets, ThePlayFieldsLooksShareTheViewAndAreEachTheirOwn) {
+    const auto first = Resources::Load<Sprite>(ArtPaths::playFieldBackground);
+    ASSERT_NE(first, nullptr);
+    std::vector<std::shared_ptr<Image>> looks;
+    for (std::string_view path : ArtPaths::playFieldBackgrounds) {
+        SCOPED_TRACE(path);
+        const auto look = Resources::Load<Sprite>(path);
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->worldSize(), first->worldSize()) << "the camera fits the view to the first one";
+        EXPECT_EQ(look->image()->width(), first->image()->width());
+        EXPECT_EQ(look->image()->height(), first->image()->height());
+        looks.push_back(look->image());
+    }
+    EXPECT_GE(looks.size(), 4u);
+    constexpr float kVisiblyDifferent = 0.1f;
+    for (std::size_t a = 0; a < looks.size(); ++a)
+        for (std::size_t b = a + 1; b < looks.size(); ++b)
+            EXPECT_GT(Difference(*looks[a], *looks[b]), kVisiblyDifferent)
+                << ArtPaths::playFieldBackgrounds[a] << " and " << ArtPaths::playFieldBackgrounds[b];
+}
+
 TEST_F(ArtAssets, BrazilsWhiteBandStaysOnTheGlobe) {
     const auto flag = content::art::Flags::Make(game::save::Country::BRASIL);
     // The globe is centred on the cloth, a quarter of the cloth's height in radius.

@@ -1,13 +1,21 @@
 // The run's scene as the game opens it: its play field's components wired to one another, what the
 // play field raises reaches the HUD once (no stand-in left beside it), the coin fly lands on the HUD,
 // an open popup freezes the creature's drag, and the popups of a run's end open above whatever is
-// up and leave the game running when the last goes.
+// up and leave the game running when the last goes. And as a player sees it: the field on one of
+// its looks, the creature told apart from the monsters of its look, every button ringed while it
+// has the keyboard's focus, and the head start's parts clear of one another.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "content/art/art_paths.h"
+#include "content/art/creature_animation.h"
+#include "content/art/player_marker.h"
 #include "content/boot.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
@@ -17,16 +25,25 @@
 #include "framework/custom_scene_manager.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/backend/headless/surface_painter.h"
 #include "platform/core/object.h"
 #include "platform/core/object_finder.h"
+#include "platform/core/resources.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/render/skeleton.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/text_renderer.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/skeleton_graphic.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/boosters/booster_pool.h"
 #include "playfield/camera_controller.h"
@@ -35,9 +52,11 @@
 #include "playfield/monsters/monster_pool.h"
 #include "playfield/player/player.h"
 #include "playfield/pools/effect_pool.h"
+#include "rules/game_constant.h"
 #include "save/player_save_load_data.h"
 #include "services/ad_mediation_manager.h"
 #include "support/engine_fixture.h"
+#include "support/recording_painter.h"
 #include "support/scene_flow.h"
 #include "support/ui_driver.h"
 #include "ui/coin_fly/reward_effect.h"
@@ -50,6 +69,7 @@
 
 namespace {
 
+using content::art::ArtPaths;
 using game::framework::MessageKey;
 using game::framework::MessageSystem;
 using game::framework::SceneName;
@@ -124,6 +144,24 @@ protected:
     }
 };
 
+// The first and last rows of the screen, counted from the top, that a graphic drawn alone covers.
+std::pair<int, int> RowsDrawn(platform::ui::Graphic& graphic) {
+    platform::headless::SurfacePainter surface(platform::Screen::width(), platform::Screen::height());
+    surface.painter().Clear(platform::Color::Black());
+    graphic.Draw(surface.painter(), 1);
+    const platform::RgbImage image = surface.ReadPixels();
+    int first = image.height, last = -1;
+    constexpr float kLit = 0.05f;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const platform::Color c = image.At(x, y);
+            if (c.r + c.g + c.b <= kLit) continue;
+            first = std::min(first, y);
+            last = std::max(last, y);
+        }
+    return {first, last};
+}
+
 TEST_F(GameplaySceneTest, TheStartPopupFreezesTheDragUntilTheRunStarts) {
     Player* player = Player::instance.Get();
     ASSERT_NE(player, nullptr);
@@ -158,6 +196,108 @@ TEST_F(GameplaySceneTest, ThePlayFieldsComponentsAreHandedTheOnesOfThisRun) {
     const auto monsters = platform::FindObjectsOfType<Monster>();
     ASSERT_FALSE(monsters.empty());
     expectThisRun(monsters.front()->field, "a monster the director placed");
+}
+
+TEST_F(GameplaySceneTest, TheRunOpensOnOneOfTheFieldsLooksThatTheCameraFits) {
+    auto* director = game::playfield::GameplayController::instance.Get();
+    ASSERT_NE(director, nullptr);
+    ASSERT_EQ(director->maps.size(), ArtPaths::playFieldBackgrounds.size());
+    for (std::size_t i = 0; i < director->maps.size(); ++i)
+        EXPECT_EQ(director->maps[i],
+                  platform::Resources::Load<platform::Sprite>(ArtPaths::playFieldBackgrounds[i]));
+    const auto shown = director->mapBackground->sprite;
+    EXPECT_NE(std::find(director->maps.begin(), director->maps.end(), shown), director->maps.end());
+    EXPECT_FLOAT_EQ(game::playfield::CameraController::CameraHeight(), shown->worldSize().y);
+}
+
+TEST_F(GameplaySceneTest, TheCreatureAloneStandsOnItsMarkerUnderEveryMonster) {
+    StartAtLevelOne();
+    StepSeconds(4);  // monsters come in on rows all over the field
+    const auto marker = platform::Resources::Load<platform::Sprite>(ArtPaths::playerMarker);
+    ASSERT_NE(marker, nullptr);
+    auto markersOn = [&](const platform::GameObject& object) {
+        std::vector<platform::SpriteRenderer*> found;
+        for (auto* renderer : object.GetComponentsInChildren<platform::SpriteRenderer>(true))
+            if (renderer->sprite == marker) found.push_back(renderer);
+        return found;
+    };
+    Player* player = Player::instance.Get();
+    const auto underPlayer = markersOn(player->gameObject());
+    ASSERT_EQ(underPlayer.size(), 1u);
+    const platform::SpriteRenderer& ring = *underPlayer.front();
+    EXPECT_TRUE(ring.isActiveAndEnabled());
+    EXPECT_LT(ring.sortingOrder, player->skeletonAnimation->sortingOrder);
+    EXPECT_EQ(player->txtLevel->color, content::art::PlayerMarker::kColor) << "its label shares its colour";
+
+    const auto monsters = platform::FindObjectsOfType<game::playfield::Monster>();
+    ASSERT_GE(monsters.size(), 3u);
+    for (const game::playfield::Monster* monster : monsters) {
+        SCOPED_TRACE(monster->skeletonAnimation->sortingOrder);
+        EXPECT_TRUE(markersOn(monster->gameObject()).empty());
+        EXPECT_LT(ring.sortingOrder, monster->skeletonAnimation->sortingOrder) << "under every row";
+        EXPECT_NE(monster->txtLevel->color, content::art::PlayerMarker::kColor);
+    }
+}
+
+TEST_F(GameplaySceneTest, EveryButtonIsRingedWhileItHasTheKeyboardsFocus) {
+    std::vector<platform::ui::Button*> buttons;
+    for (auto* canvas : platform::FindObjectsOfType<platform::ui::Canvas>())
+        for (auto* button : canvas->gameObject().GetComponentsInChildren<platform::ui::Button>(true))
+            buttons.push_back(button);
+    ASSERT_GE(buttons.size(), 10u) << "the HUD's and every popup's";
+    for (const platform::ui::Button* button : buttons) {
+        SCOPED_TRACE(button->gameObject().name());
+        const platform::ui::Graphic* ring = button->focusMark.Get();
+        ASSERT_NE(ring, nullptr);
+        EXPECT_TRUE(IsBelow(&ring->gameObject(), &button->gameObject()));
+        EXPECT_FALSE(ring->enabled());
+        EXPECT_FALSE(ring->raycastTarget);
+    }
+
+    // Tab, once the curtain is up: the start popup's head start, the one button on top, shows its
+    // ring round it.
+    StepSeconds(game::framework::CustomSceneManager::kFadeSeconds + 0.1f);
+    backend().QueueKeyPress(platform::Key::Tab);
+    Step();
+    platform::ui::Button* focused = platform::ui::EventSystem::current()->focusedButton();
+    ASSERT_NE(focused, nullptr);
+    auto* ring = dynamic_cast<platform::ui::UIImage*>(focused->focusMark.Get());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->enabled());
+    const platform::Rect face = platform::ui::RectTransform::Of(focused->gameObject()).screenRect();
+    const platform::Rect round = ring->rectTransform().screenRect();
+    EXPECT_LT(round.x, face.x);
+    EXPECT_LT(round.y, face.y);
+    EXPECT_GT(round.x + round.width, face.x + face.width);
+    EXPECT_GT(round.y + round.height, face.y + face.height);
+    testing_support::RecordingPainter painter;
+    focused->gameObject().GetComponentInParent<platform::ui::Canvas>()->Render(painter);
+    const auto sprites = painter.Of(testing_support::PaintCall::Kind::DrawSprite);
+    EXPECT_EQ(std::ranges::count(sprites, ring->sprite.get(), &testing_support::PaintCall::sprite), 1);
+}
+
+TEST_F(GameplaySceneTest, TheHeadStartsHintLookAndLevelStayClearOfOneAnother) {
+    auto* popup = platform::FindObjectOfType<game::ui::ChooseStartPopup>();
+    ASSERT_TRUE(popup && popup->IsShown());
+    platform::ui::SkeletonGraphic& look = *popup->avatarCharacter.Get();
+    platform::ui::UIText& level = *popup->txtlevel.Get();
+    auto* hint = look.gameObject().parent()->FindChild("Hint")->GetComponent<platform::ui::UIText>();
+    ASSERT_NE(hint, nullptr);
+    const auto [hintTop, hintBottom] = RowsDrawn(*hint);
+    ASSERT_LT(hintTop, hintBottom);
+    constexpr int kPhases = 6;
+    for (int start : game::rules::GameConstant::levelStartAds) {
+        SCOPED_TRACE(start);
+        look.SetSkin(game::rules::GameConstant::GetSkin(start - 1));
+        look.SetAnimation(0, game::rules::GameConstant::GetSkinName(start - 1, "idle"), true);
+        for (int phase = 0; phase < kPhases; ++phase) {
+            StepSeconds(content::art::CreatureAnimation::kIdleSeconds / kPhases);
+            const auto [lookTop, lookBottom] = RowsDrawn(look);
+            const auto [levelTop, levelBottom] = RowsDrawn(level);
+            EXPECT_LT(hintBottom, lookTop) << "screen rows, from the top";
+            EXPECT_LT(lookBottom, levelTop) << "screen rows, from the top";
+        }
+    }
 }
 
 TEST_F(GameplaySceneTest, WhatThePlayFieldRaisesReachesTheHudOnce) {

@@ -108,6 +108,43 @@ TEST_F(KeyboardTest, TabMovesTheFocusInReadingOrderAndEnterPressesTheFocusedButt
     EXPECT_EQ(EventSystem::current()->focusedButton(), nullptr) << "nothing on top to focus";
 }
 
+TEST_F(KeyboardTest, OnlyTheFocusedButtonShowsItsFocusMark) {
+    auto withMark = [&](Button* button) {
+        UIImage* mark = Image("FocusMark", &button->gameObject(), FullStretch());
+        mark->raycastTarget = false;
+        button->focusMark = mark->RefAs<Graphic>();
+        return mark;
+    };
+    Button* left = MakeButton("Left", nullptr, {-300, 0});
+    Button* right = MakeButton("Right", nullptr, {300, 0});
+    UIImage* leftMark = withMark(left);
+    UIImage* rightMark = withMark(right);
+    auto drawn = [&] { return Draw().size(); };
+    Step();
+    EXPECT_FALSE(leftMark->enabled());
+    EXPECT_FALSE(rightMark->enabled());
+    const std::size_t unfocused = drawn();
+
+    Press(Key::Tab);
+    ASSERT_TRUE(left->focused());
+    EXPECT_TRUE(leftMark->enabled());
+    EXPECT_FALSE(rightMark->enabled());
+    EXPECT_EQ(drawn(), unfocused + 1) << "the mark is drawn over the focused button";
+    Press(Key::Tab);
+    EXPECT_FALSE(leftMark->enabled());
+    EXPECT_TRUE(rightMark->enabled());
+
+    // A focused button that cannot be pressed shows no mark; nor does one the pointer took the focus from.
+    right->interactable = false;
+    Step();
+    EXPECT_FALSE(rightMark->enabled());
+    right->interactable = true;
+    testing_support::QueueClick(backend(), {100, 1800});
+    Step(2);
+    EXPECT_FALSE(rightMark->enabled());
+    EXPECT_EQ(drawn(), unfocused);
+}
+
 TEST_F(KeyboardTest, KeysPressNothingWhileAServiceOverlayHoldsThePointer) {
     MakeButton("Play", nullptr, {0, 0}, true);
     Step();

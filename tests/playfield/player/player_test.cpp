@@ -136,6 +136,22 @@ TEST_F(PlayerTest, AHitIsFollowedByAShortInvulnerability) {
     EXPECT_EQ(player->Life(), 1);
 }
 
+TEST_F(PlayerTest, TheLivesOverTheCreatureCountDownHitByHit) {
+    ASSERT_EQ(player->fill->segments.size(), static_cast<std::size_t>(Player::kMaxLife));
+    for (int lives = Player::kMaxLife; lives >= 0; --lives) {
+        SCOPED_TRACE(lives);
+        ASSERT_EQ(player->Life(), lives);
+        int shown = 0;
+        for (const platform::GameObject* segment : player->fill->segments)
+            shown += segment->activeInHierarchy();
+        EXPECT_EQ(shown, lives);
+        EXPECT_EQ(player->fill->LitSegments(), lives);
+        if (lives == 0) break;
+        player->PlayerTakeDamage();
+        StepSeconds(Player::kHitInvulnerableSeconds + 0.05f);
+    }
+}
+
 TEST_F(PlayerTest, TheBackupLifeAbsorbsTheNextHit) {
     player->PlayerTakeItem(BoosterType::LifeBooster, 0);
     EXPECT_EQ(player->LifeBackup(), 1);
