@@ -13,7 +13,6 @@
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/core/world.h"
 #include "save/player_save_load_data.h"
 
 namespace content::autoplay {
@@ -32,7 +31,8 @@ bool InsideScreen(platform::Vector2 at, float border) {
 
 DemoBot::DemoBot(BootOptions options)
     : options_(std::move(options)),
-      popups_(options_.seed, [this](std::string_view buttonName) { return Click(buttonName); }) {}
+      popups_(options_.seed, sceneIndex_,
+              [this](std::string_view buttonName) { return Click(buttonName); }) {}
 
 void DemoBot::OnCreate() { recorder_ = gameObject().AddComponent<RunRecorder>(); }
 
@@ -42,6 +42,7 @@ void DemoBot::Update() {
     if (!flow) return;
     const SceneName scene = flow->CurrentScene();
     const float now = platform::Time::unscaledTime();
+    sceneIndex_.Refresh();
     if (scene != seenScene_) {
         if (seenScene_ == SceneName::Gameplay) EndRun();
         if (scene == SceneName::Gameplay) StartRun();
@@ -58,7 +59,7 @@ void DemoBot::Update() {
         }
         if (Click(scenes::kMenuPlayButton)) arrivedAt_ = now;
     } else if (scene == SceneName::Gameplay) {
-        recorder_->Observe();
+        recorder_->Observe(sceneIndex_);
         if (popups_.Update(now)) {
             LiftFinger();
             return;
@@ -90,7 +91,7 @@ void DemoBot::Queue(const platform::PointerState& pointer) {
 }
 
 void DemoBot::Play() {
-    LookAtField(view_);
+    LookAtField(view_, sceneIndex_);
     // A dead creature does not move, and a video over the game takes the screen: the finger lifts.
     if (!view_.creatureShown || recorder_->creatureDied() || platform::Input::pointerCaptured()) {
         LiftFinger();
@@ -125,12 +126,7 @@ void DemoBot::LiftFinger() {
 bool DemoBot::Click(std::string_view buttonName) {
     // A video over the game takes every touch until it closes.
     if (platform::Input::pointerCaptured()) return false;
-    platform::ui::Button* found = nullptr;
-    platform::World::VisitActiveComponents([&](platform::Component& component) {
-        auto* button = dynamic_cast<platform::ui::Button*>(&component);
-        if (button && button->gameObject().name() == buttonName && button->IsInteractable()) found = button;
-        return found != nullptr;
-    });
+    const platform::ui::Button* found = sceneIndex_.FindButton(buttonName, /*pressableOnly=*/true);
     const auto* rect = found ? found->gameObject().GetComponent<platform::ui::RectTransform>() : nullptr;
     if (!rect || !options_.queuePointer) return false;
     const platform::Vector2 centre = rect->LocalToScreenPoint(rect->rect().Center());

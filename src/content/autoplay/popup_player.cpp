@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/autoplay/scene_index.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
@@ -10,9 +11,7 @@
 #include "content/scenes/setting_popup_layout.h"
 #include "content/scenes/share_popup_scene.h"
 #include "platform/core/object.h"
-#include "platform/core/object_finder.h"
 #include "platform/ui/button.h"
-#include "platform/core/world.h"
 #include "save/player_save_load_data.h"
 #include "ui/popups/level_up_option_view.h"
 #include "ui/popups/level_up_popup.h"
@@ -34,7 +33,8 @@ bool OneIn(std::mt19937_64& random, int n) {
 }
 }  // namespace
 
-PopupPlayer::PopupPlayer(std::uint64_t seed, Click click) : random_(seed), click_(std::move(click)) {}
+PopupPlayer::PopupPlayer(std::uint64_t seed, const SceneIndex& scene, Click click)
+    : random_(seed), sceneIndex_(scene), click_(std::move(click)) {}
 
 void PopupPlayer::BeginRun() {
     takeHeadStart_ = OneIn(random_, kHeadStartOneIn);
@@ -48,17 +48,15 @@ void PopupPlayer::BeginRun() {
     shareAsked_ = false;
 }
 
-Popup PopupPlayer::ShownPopup() {
+Popup PopupPlayer::ShownPopup() const {
     // The share card hides its buttons while its picture is taken and shared: it counts as shown
     // all the same, over the result beneath it.
-    const auto* share = platform::FindObjectOfType<game::ui::SharePopup>();
+    const auto* share = sceneIndex_.FindPopup<game::ui::SharePopup>();
     if (share && share->IsShown()) return Popup::Share;
     Popup shown = Popup::None;
     std::size_t rank = std::size(kPopupButtons);
-    platform::World::VisitActiveComponents([&](platform::Component& component) {
-        auto* button = dynamic_cast<platform::ui::Button*>(&component);
-        if (!button) return false;
-        const std::string& name = button->gameObject().name();
+    sceneIndex_.VisitButtons([&](const platform::ui::Button& button) {
+        const std::string& name = button.gameObject().name();
         for (std::size_t i = 0; i < rank; ++i)
             if (name == kPopupButtons[i].first) {
                 shown = kPopupButtons[i].second;
@@ -129,7 +127,7 @@ void PopupPlayer::AnswerStart(float onScreen) {
 
 void PopupPlayer::AnswerLevelUp(float onScreen) {
     if (!asked_) {
-        const auto* popup = platform::FindObjectOfType<game::ui::LevelUpPopup>();
+        const auto* popup = sceneIndex_.FindPopup<game::ui::LevelUpPopup>();
         const game::ui::LevelUpOptionView* coinsCard = popup ? popup->optionCoins.Get() : nullptr;
         const bool affordable = coinsCard && game::save::PlayerSaveLoadData().GetCoins() >= coinsCard->price;
         if ((affordable && Press(scenes::kLevelUpBuyCoinsButton)) || Press(scenes::kLevelUpBuyAdsButton)) {

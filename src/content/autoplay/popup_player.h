@@ -13,13 +13,16 @@
 // - the settings, which a lift of the finger over the pause button opens: closed at once;
 // - the leaderboard at the run's end: closed, which goes home, once its close button is back.
 // Its choices come from a generator of its own, seeded with the run's seed, so the same seed makes
-// the same choices without touching the game's random draws. Main thread only.
+// the same choices without touching the game's random draws. It sees the popups through the bot's
+// SceneIndex, which the bot refreshes before each Update. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <random>
 #include <string_view>
 
 namespace content::autoplay {
+
+class SceneIndex;
 
 class PopupPlayer {
 public:
@@ -39,7 +42,7 @@ public:
 
     enum class Popup { None, Start, LevelUp, Lose, Result, Share, Settings, Leaderboard };
 
-    PopupPlayer(std::uint64_t seed, Click click);
+    PopupPlayer(std::uint64_t seed, const SceneIndex& scene, Click click);
 
     // Draws this run's choices.
     void BeginRun();
@@ -48,7 +51,7 @@ public:
     bool Update(float now);
 
     // The popup on screen now, by its buttons.
-    static Popup ShownPopup();
+    Popup ShownPopup() const;
 
 private:
     void AnswerStart(float onScreen);
@@ -62,6 +65,7 @@ private:
     bool Press(std::string_view buttonName);
 
     std::mt19937_64 random_;
+    const SceneIndex& sceneIndex_;
     Click click_;
     bool takeHeadStart_ = false;
     bool takeMultiplier_ = false;
