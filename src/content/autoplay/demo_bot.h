@@ -8,8 +8,8 @@
 // creature to make (the drag moves the creature by the finger's travel), steering by what the screen
 // shows (see FieldView and SteerStep; a SceneIndex keeps what it looks for at hand, so that looking
 // never walks the scenes); when the finger would leave the screen it lifts it and puts it down again
-// on the creature; while a video covers the game it keeps it off the screen. Without a pointer to drive (none was given) it plays nothing and only watches
-// the flow.
+// on the creature; while a video covers the game it keeps it off the screen. Without a pointer to
+// drive (none was given) it plays nothing and only watches the flow.
 //
 // A RunRecorder on the same object gathers each run's figures; each finished run is appended to the
 // report file (one JSON line), when one was asked for, and the summary adds them up.
