@@ -12,6 +12,7 @@
 #include "platform/render/screen.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "save/player_save_load_data.h"
 
@@ -26,6 +27,25 @@ platform::Vector2 ScreenSize() {
 bool InsideScreen(platform::Vector2 at, float border) {
     const platform::Vector2 size = ScreenSize();
     return at.x >= border && at.y >= border && at.x <= size.x - border && at.y <= size.y - border;
+}
+
+// Where the finger goes down in a run: on the creature, as near it as the screen's border allows,
+// unless the interface is there (a button of the HUD would take the press, and a lift on it would
+// click it: the pause button opens the settings, a booster button spends a booster); then at the
+// first point clear of it on the way to the screen's middle. The drag moves the creature by the
+// finger's travel, so a finger anywhere on the field steers it as well.
+platform::Vector2 FingerDownPoint(platform::Vector2 creature) {
+    constexpr int kSteps = 8;
+    const platform::Vector2 size = ScreenSize();
+    const float border = DemoBot::kFingerBorderPixels * 2;
+    const platform::Vector2 near{std::clamp(creature.x, border, size.x - border),
+                                 std::clamp(creature.y, border, size.y - border)};
+    for (int step = 0; step <= kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        const platform::Vector2 at{near.x + (size.x / 2 - near.x) * t, near.y + (size.y / 2 - near.y) * t};
+        if (!platform::ui::EventSystem::RaycastAll(at)) return at;
+    }
+    return near;
 }
 }  // namespace
 
@@ -52,7 +72,9 @@ void DemoBot::Update() {
     // A screen is there once the curtain has lifted: until then it takes no presses.
     if (flow->IsChanging()) arrivedAt_ = now;
     const float onScreen = now - arrivedAt_;
-    if (scene == SceneName::Menu && onScreen >= kLookSeconds) {
+    if (scene == SceneName::Menu && !flow->IsChanging()) {
+        // The bot opens nothing on the home screen: a popup over it goes first.
+        if (popups_.Update(now) || onScreen < kLookSeconds) return;
         if (runsPlayed_ >= options_.runs) {
             Finish();
             return;
@@ -102,11 +124,7 @@ void DemoBot::Play() {
     const platform::Vector2 move = SteerStep(view_, seconds);
     const platform::Vector2 next{finger_.x + move.x * pixelsPerUnit, finger_.y + move.y * pixelsPerUnit};
     if (!touching_) {
-        // The finger goes down on the creature (or as near it as the screen allows).
-        const platform::Vector2 size = ScreenSize();
-        const platform::Vector2 creature = view_.creatureOnScreen;
-        finger_ = {std::clamp(creature.x, kFingerBorderPixels * 2, size.x - kFingerBorderPixels * 2),
-                   std::clamp(creature.y, kFingerBorderPixels * 2, size.y - kFingerBorderPixels * 2)};
+        finger_ = FingerDownPoint(view_.creatureOnScreen);
         touching_ = true;
         Queue({true, true, false, finger_});
     } else if (!InsideScreen(next, kFingerBorderPixels)) {

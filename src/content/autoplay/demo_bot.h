@@ -4,12 +4,14 @@
 // pointer alone: a button is a press and a release on its rectangle on screen, after a short look at
 // each screen (real time, so it works while the game is paused). The run's popups (start options,
 // level-up choice, lose and result) it answers through a PopupPlayer, its finger off the play field
-// while one is open. In a run it keeps a finger on the screen and moves it by the travel it wants the
-// creature to make (the drag moves the creature by the finger's travel), steering by what the screen
-// shows (see FieldView and SteerStep; a SceneIndex keeps what it looks for at hand, so that looking
-// never walks the scenes); when the finger would leave the screen it lifts it and puts it down again
-// on the creature; while a video covers the game it keeps it off the screen. Without a pointer to
-// drive (none was given) it plays nothing and only watches the flow.
+// while one is open; the PopupPlayer also leaves any popup it never asked for, at home or in a run.
+// In a run it keeps a finger on the screen and moves it by the travel it wants the creature to make
+// (the drag moves the creature by the finger's travel), steering by what the screen shows (see
+// FieldView and SteerStep; a SceneIndex keeps what it looks for at hand, so that looking never walks
+// the scenes); when the finger would leave the screen it lifts it and puts it down again on the
+// creature, or beside it when the interface is there (a press on a button of the HUD would click
+// it). While a video covers the game it keeps the finger off the screen. Without a pointer to drive
+// (none was given) it plays nothing and only watches the flow.
 //
 // A RunRecorder on the same object gathers each run's figures; each finished run is appended to the
 // report file (one JSON line), when one was asked for, and the summary adds them up.

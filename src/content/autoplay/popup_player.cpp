@@ -12,9 +12,15 @@
 #include "content/scenes/share_popup_scene.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "save/player_save_load_data.h"
+#include "ui/leaderboard/ranking_popup.h"
+#include "ui/popups/choose_start_popup.h"
 #include "ui/popups/level_up_option_view.h"
 #include "ui/popups/level_up_popup.h"
+#include "ui/popups/lose_popup.h"
+#include "ui/popups/result_popup.h"
+#include "ui/popups/setting_popup.h"
 #include "ui/share/share_popup.h"
 
 namespace content::autoplay {
@@ -30,6 +36,21 @@ constexpr std::pair<std::string_view, Popup> kPopupButtons[] = {
 
 bool OneIn(std::mt19937_64& random, int n) {
     return random() % static_cast<std::uint64_t>(n) == 0;
+}
+
+// The popups the bot plays (and the settings, which it leaves); it tells them apart by their buttons.
+template <class... Popups>
+bool IsOneOf(const game::ui::PopupBase& popup) {
+    return (... || dynamic_cast<const Popups*>(&popup));
+}
+bool IsKnown(const game::ui::PopupBase& popup) {
+    using namespace game::ui;
+    return IsOneOf<ChooseStartPopup, LevelUpPopup, LosePopup, ResultPopup, SharePopup, SettingPopup,
+                   RankingPopup>(popup);
+}
+
+bool IsUnasked(Popup popup) {
+    return popup == Popup::Settings || popup == Popup::Unknown;
 }
 }  // namespace
 
@@ -64,7 +85,9 @@ Popup PopupPlayer::ShownPopup() const {
             }
         return rank == 0;
     });
-    return shown;
+    if (shown != Popup::None) return shown;
+    const game::ui::PopupBase* top = game::ui::PopupBase::TopShown();
+    return top && !IsKnown(*top) ? Popup::Unknown : Popup::None;
 }
 
 bool PopupPlayer::Update(float now) {
@@ -76,7 +99,7 @@ bool PopupPlayer::Update(float now) {
         asked_ = false;
     }
     const float onScreen = now - shownAt_;
-    if (onScreen < kLookSeconds) return shown != Popup::None;
+    if (onScreen < (IsUnasked(shown) ? kUnaskedLookSeconds : kLookSeconds)) return shown != Popup::None;
     switch (shown) {
         case Popup::Start:
             AnswerStart(onScreen);
@@ -92,6 +115,9 @@ bool PopupPlayer::Update(float now) {
             break;
         case Popup::Settings:
             Press(scenes::kSettingCloseButtonName);
+            break;
+        case Popup::Unknown:
+            Leave();
             break;
         case Popup::Share:
             AnswerShare(onScreen);
@@ -114,6 +140,12 @@ bool PopupPlayer::Press(std::string_view buttonName) {
     if (now_ - lastPressAt_ < kPressGapSeconds || !click_(buttonName)) return false;
     lastPressAt_ = now_;
     return true;
+}
+
+void PopupPlayer::Leave() {
+    if (now_ - lastPressAt_ < kPressGapSeconds) return;
+    if (const platform::ui::Button* main = platform::ui::EventSystem::DefaultButtonOnTop())
+        Press(main->gameObject().name());
 }
 
 void PopupPlayer::AnswerStart(float onScreen) {

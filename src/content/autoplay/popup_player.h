@@ -10,8 +10,10 @@
 // - the result popup: the multiplier on about one run in two, pressed at a moment of the sweep drawn
 //   for the run; no thanks otherwise; first, on about one run in three, the share card: shared,
 //   then closed once its buttons are back;
-// - the settings, which a lift of the finger over the pause button opens: closed at once;
-// - the leaderboard at the run's end: closed, which goes home, once its close button is back.
+// - the leaderboard at the run's end: closed, which goes home, once its close button is back;
+// - a popup it never asks for (the settings, which a stray press on the pause button opens, or one
+//   it does not know): left after a glance, by the button Enter would press there (a close or a no
+//   thanks), so that it is gone within a second.
 // Its choices come from a generator of its own, seeded with the run's seed, so the same seed makes
 // the same choices without touching the game's random draws. It sees the popups through the bot's
 // SceneIndex, which the bot refreshes before each Update. Main thread only.
@@ -30,6 +32,8 @@ public:
     using Click = std::function<bool(std::string_view buttonName)>;
 
     static constexpr float kLookSeconds = 1.0f;
+    // The glance at a popup it did not ask for before leaving it.
+    static constexpr float kUnaskedLookSeconds = 0.5f;
     // Longer than a whole rewarded video: a popup still open after this never got its reward.
     static constexpr float kPatienceSeconds = 8.0f;
     static constexpr int kHeadStartOneIn = 3;
@@ -40,7 +44,7 @@ public:
     // popup has gone would land on whatever shows there next.
     static constexpr float kPressGapSeconds = 0.5f;
 
-    enum class Popup { None, Start, LevelUp, Lose, Result, Share, Settings, Leaderboard };
+    enum class Popup { None, Start, LevelUp, Lose, Result, Share, Settings, Leaderboard, Unknown };
 
     PopupPlayer(std::uint64_t seed, const SceneIndex& scene, Click click);
 
@@ -50,7 +54,7 @@ public:
     // finger stays off the play field).
     bool Update(float now);
 
-    // The popup on screen now, by its buttons.
+    // The popup on screen now, by its buttons; Unknown for one of a kind the bot does not play.
     Popup ShownPopup() const;
 
 private:
@@ -59,6 +63,8 @@ private:
     void AnswerLose(float onScreen);
     void AnswerResult(float onScreen);
     void AnswerShare(float onScreen);
+    // Presses the main button of the popup on top: the one Enter would press there.
+    void Leave();
     // The popup's "no thanks" once it shows; also when a video asked for has not paid in time.
     void Decline(std::string_view noThanks, float onScreen);
     // Presses the button unless the last press is too recent.
