@@ -10,7 +10,7 @@ Preparer::Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork)
     : queue_(std::move(queue)), waitForWork_(waitForWork) {}
 
 void Preparer::WhenMusicReady(std::function<void()> task) {
-    if (waitForWork_ || sounds::IsBackgroundMusicMade())
+    if (waitForWork_ || sounds::IsBackgroundMusicReady())
         task();
     else
         waitingForMusic_.push_back(std::move(task));
@@ -25,7 +25,7 @@ void Preparer::Update() {
     if (updates_ < 2 && ++updates_ == 2) queue_->ReleaseHeld();
     if (waitingForMusic_.empty()) return;
     // A queue with nothing left to do will not make the track: then the load does.
-    if (!sounds::IsBackgroundMusicMade() && !queue_->IsIdle()) return;
+    if (!sounds::IsBackgroundMusicReady() && !queue_->IsIdle()) return;
     auto tasks = std::exchange(waitingForMusic_, {});
     for (auto& task : tasks) task();
 }
