@@ -19,7 +19,6 @@
 #include <memory>
 
 #include "content/boot.h"
-#include "content/preparation/preparer.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
@@ -101,11 +100,9 @@ public:
             // The run starts at level 1, as the start popup's "no thanks" starts it.
             if (auto* start = FindObjectOfType<game::ui::ChooseStartPopup>(); start && start->IsShown())
                 start->OnClickHide();
-            if (Player::instance && Player::instance->currentState && game::playfield::GameplayController::instance) {
-                // The art made ahead replaces its stand-ins as it comes: measure once all of it is in.
-                if (auto* preparer = content::preparation::Preparer::instance.Get()) preparer->queue().WaitUntilIdle();
+            // Headless, the scene's art is made as it loads (content/boot.h).
+            if (Player::instance && Player::instance->currentState && game::playfield::GameplayController::instance)
                 return true;
-            }
         }
         return false;
     }
@@ -197,8 +194,8 @@ private:
     int frame_ = 0;
 };
 
-// The frame's own allocations are the benchmark thread's; the art-preparation workers drawing skins
-// in the background meanwhile are counted apart.
+// The frame's own allocations are the benchmark thread's; those of other threads meanwhile are
+// counted apart.
 template <class Prepare, class Run>
 void Measure(benchmark::State& state, Prepare prepare, Run run) {
     std::uint64_t own = 0;
