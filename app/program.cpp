@@ -114,8 +114,9 @@ int RunProgram(Options options) {
     const std::uint64_t seed = options.seed.value_or(FreshSeed());
     platform::Random::Seed(seed);
     platform::LogInfo("level-eater {} (seed {})", LE_VERSION, seed);
-    // Making the art and the music takes longer than opening the window: start it first.
-    content::StartPreparing();
+    // Making the art and the music takes longer than opening the window: start it first. A headless
+    // run makes nothing ahead (content/boot.h).
+    if (!options.headless && HasDisplay()) content::StartPreparing();
 
     // Set once the engine exists; the end of each frame asks it to quit after a stop signal.
     std::function<void()> requestQuit;

@@ -24,7 +24,6 @@
 #include <memory>
 
 #include "content/boot.h"
-#include "content/preparation/preparer.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
@@ -108,11 +107,9 @@ public:
             // The run starts at level 1, as the start popup's "no thanks" starts it.
             if (auto* start = FindObjectOfType<game::ui::ChooseStartPopup>(); start && start->IsShown())
                 start->OnClickHide();
-            if (Player::instance && Player::instance->currentState && game::playfield::GameplayController::instance) {
-                // The art made ahead replaces its stand-ins as it comes: measure once all of it is in.
-                if (auto* preparer = content::preparation::Preparer::instance.Get()) preparer->queue().WaitUntilIdle();
+            // Headless, the scene's art is made as it loads (content/boot.h).
+            if (Player::instance && Player::instance->currentState && game::playfield::GameplayController::instance)
                 return true;
-            }
         }
         return false;
     }
@@ -207,9 +204,9 @@ private:
     int frame_ = 0;
 };
 
-// The frame's own allocations are the benchmark thread's; the art-preparation workers drawing skins
-// in the background meanwhile are counted apart. The share of frames that allocated at all tells a
-// steady frame's allocations from those of an event (a kill, say) spread over the frames.
+// The frame's own allocations are the benchmark thread's; those of other threads meanwhile are
+// counted apart. The share of frames that allocated at all tells a steady frame's allocations from
+// those of an event (a kill, say) spread over the frames.
 template <class Prepare, class Run>
 void Measure(benchmark::State& state, Prepare prepare, Run run) {
     std::uint64_t own = 0, framesAllocating = 0;

@@ -8,10 +8,10 @@
 // (the goal: none over 16.7 ms) and how many are over; for the window also the longest time taken
 // to show a frame, the longest and the mean interval between frames (the pacing).
 //
-// Headless runs frames as fast as they come, so the loading screen ends long before the music is
-// made and its last frame waits for it (so that every run gives the same frames): that frame is
+// Headless makes nothing ahead and no sound (content/boot.h): each screen's first frame makes the
+// art it loads, and the loading screen's last frame, which in a window may wait for the music, is
 // reported on its own. The background track is kept for the whole process once made, so only the
-// first benchmark of a run makes it: the headless one comes first.
+// window's first run makes it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -134,7 +134,7 @@ void RunTheFlow(benchmark::State& state, bool window) {
                 first = ms;
                 continue;
             }
-            // Headless, the loading screen's last frame waits for the music if it is not made yet.
+            // The loading screen's last frame waits for the music if it is not made yet.
             if (musicStarts && CurrentScene() != SceneName::Loading) {
                 musicStartMs = ms;
                 continue;

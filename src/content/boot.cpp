@@ -25,14 +25,14 @@ namespace {
 using game::framework::SceneName;
 using preparation::PreparationQueue;
 
-// What the game will need, in the order it needs it. At once: what the first frame waits for (the
-// launch background and the sound effects, which the first scene loads) and the loading screen's
-// small art. Held until the first frame has been shown, so as not to compete with it: the track (by
-// far the longest to make, and each worker takes one job at a time), the other screens' art as the
-// flow reaches them, and the creature's skins for the play field.
+// What a window's run will need, in the order it needs it. At once: what the first frame waits for
+// (the launch background and the sound effects, which the first scene loads) and the loading
+// screen's small art. Held until the first frame has been shown, so as not to compete with it: the
+// track (by far the longest to make, and each worker takes one job at a time), the other screens'
+// art as the flow reaches them, and the creature's skins for the play field.
 std::shared_ptr<PreparationQueue> PrepareAhead() {
     art::RegisterArt();
-    sounds::RegisterSounds();
+    sounds::RegisterSounds(sounds::Hearing::Heard);
     auto queue = std::make_shared<PreparationQueue>();
     art::PrepareArt(*queue, scenes::LaunchArt());
     sounds::PrepareSoundEffects(*queue);
@@ -44,6 +44,13 @@ std::shared_ptr<PreparationQueue> PrepareAhead() {
     std::iota(skins.begin(), skins.end(), 1);
     art::PrepareCreatureSkins(*queue, skins);
     return queue;
+}
+
+// A headless run's: the registrations, silent, and a queue that makes nothing ahead.
+std::shared_ptr<PreparationQueue> PrepareNothing() {
+    art::RegisterArt();
+    sounds::RegisterSounds(sounds::Hearing::Unheard);
+    return std::make_shared<PreparationQueue>(0);
 }
 
 // Started by StartPreparing, until Boot hands it to the first scene.
@@ -65,8 +72,13 @@ void StartPreparing() {
 }
 
 void Boot(const BootOptions& options) {
-    StartPreparing();
     auto preparations = std::exchange(Started(), nullptr);
+    if (options.headless) {
+        if (preparations) preparations->Stop();
+        preparations = PrepareNothing();
+    } else if (!preparations) {
+        preparations = PrepareAhead();
+    }
     RegisterGameLevelDatas();
     RegisterRankViewDatas();
     scenes::RegisterPlayfieldTemplates();

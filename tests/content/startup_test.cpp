@@ -1,8 +1,10 @@
-// The flow from launch with the work made ahead: the music starts where the loading screen ends,
-// every screen finds its art made before it opens, the leaderboard opens over home and over the
-// run's end, and a headless run comes out the same every time whatever the workers' timing.
+// The flow from launch: the music starts where the loading screen ends, a window's screens find
+// their art made ahead before they open while a headless run makes nothing ahead and no sound, the
+// leaderboard opens over home and over the run's end, and a headless run comes out the same every
+// time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "framework/message_system.h"
 #include "leaderboard/ranking_save_load_data.h"
 #include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/object.h"
 #include "platform/core/object_finder.h"
 #include "platform/ui/button.h"
@@ -44,9 +47,10 @@ namespace fs = std::filesystem;
 
 class StartupTest : public testing_support::EngineFixture {
 protected:
-    StartupTest() {
+    // A window's run when not `headless` (the backend stays headless: only what is made differs).
+    static void BootGame(bool headless = true) {
         content::BootOptions options;
-        options.headless = true;
+        options.headless = headless;
         content::Boot(options);
     }
 
@@ -61,6 +65,7 @@ protected:
 };
 
 TEST_F(StartupTest, TheMusicStartsWhereTheLoadingScreenEnds) {
+    BootGame();
     Step();
     ASSERT_TRUE(game::audio::MusicManager::instance);
     platform::AudioSource* music = game::audio::MusicManager::instance->audioBG;
@@ -74,7 +79,8 @@ TEST_F(StartupTest, TheMusicStartsWhereTheLoadingScreenEnds) {
               game::framework::LoadResourceController::GetMusic(game::audio::MusicType::M_BACKGROUND));
 }
 
-TEST_F(StartupTest, EveryScreenFindsItsArtMadeBeforeItOpens) {
+TEST_F(StartupTest, InAWindowEveryScreenFindsItsArtMadeBeforeItOpens) {
+    BootGame(/*headless=*/false);
     Step(2);  // what waits for the first frame is released once it has been shown
     content::preparation::Preparer::instance->queue().WaitUntilIdle();
     std::map<std::string, bool> madeAhead;
@@ -88,7 +94,29 @@ TEST_F(StartupTest, EveryScreenFindsItsArtMadeBeforeItOpens) {
         EXPECT_EQ(content::art::IsArtMade(path), ahead) << path << " made late";
 }
 
+TEST_F(StartupTest, AHeadlessRunMakesNothingAheadAndNoSound) {
+    BootGame();
+    StepInto(SceneName::Menu);
+    StepSeconds(1);
+    const platform::AudioSource* music = game::audio::MusicManager::instance->audioBG;
+    // It plays, as a heard track would, a short silence in the track's place.
+    EXPECT_TRUE(music->isPlaying());
+    ASSERT_TRUE(music->clip());
+    EXPECT_LT(music->clip()->length(), 1.0f);
+    const auto& samples = music->clip()->samples();
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float sample) { return sample == 0; }));
+    EXPECT_FALSE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground))
+        << "made ahead of the run";
+    Press(content::scenes::kMenuPlayButton);
+    StepInto(SceneName::Gameplay);
+    for (int frame = 0; frame < 120 && !game::playfield::Player::instance; ++frame)
+        Step();  // behind the fade
+    ASSERT_TRUE(game::playfield::Player::instance);
+    EXPECT_TRUE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground)) << "made when loaded";
+}
+
 TEST_F(StartupTest, TheLeaderboardOpensOverHomeAndOverTheRunsEndWhoseCloseGoesHome) {
+    BootGame();
     const auto clickButton = [this](std::string_view name) {
         for (auto* button : platform::FindObjectsOfType<platform::ui::Button>())
             if (button->gameObject().name() == name)
@@ -125,7 +153,7 @@ TEST_F(StartupTest, TheLeaderboardOpensOverHomeAndOverTheRunsEndWhoseCloseGoesHo
     EXPECT_EQ(game::leaderboard::RankingSaveLoadData().GetPlayerScore(), 12);
 }
 
-TEST(StartupRunTest, TheSameSeedGivesTheSameFramesHowEverTheWorkersKeepUp) {
+TEST(StartupRunTest, TheSameSeedGivesTheSameFramesEveryTime) {
     const testing_support::TempFolder folder;
     const auto run = [&](const std::string& name) {
         const fs::path shots = folder.Path() / name;

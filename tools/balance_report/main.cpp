@@ -1,18 +1,21 @@
 // balance_report: plays N headless bot runs of the game on N seeds, in parallel, and writes what a
 // designer tuning the level table needs: runs.csv (one row a run), balance.png (level over time,
 // causes of death, where runs end, run length, coins per minute, upgrades taken) and summary.txt.
-#include <CLI/CLI.hpp>
+// Instead of playing them itself it can write the runs as a job list for GNU parallel
+// (--jobs-file), which spreads them over machines, and chart the reports gathered from anywhere
+// (--from-reports).
 #include <fmt/format.h>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <thread>
 
-#include "balance_chart.h"
+#include "job_list.h"
+#include "report_folder.h"
+#include "report_writer.h"
 #include "run_farm.h"
-#include "run_table.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -31,38 +34,48 @@ int main(int argc, char** argv) {
     farm.runs = 200;
     farm.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     farm.game = SiblingGame();
-    fs::path out;
-    app.add_option("--runs", farm.runs, "Runs to play, one seed each")->check(CLI::PositiveNumber);
-    app.add_option("--out", out, "Folder for runs.csv, balance.png and summary.txt")->required();
-    app.add_option("--jobs", farm.jobs, "Runs played at once (default: one per core)")->check(CLI::PositiveNumber);
-    app.add_option("--first-seed", farm.firstSeed, "Seed of the first run; the others follow it");
-    app.add_option("--game", farm.game, "The game program")->check(CLI::ExistingFile);
+    fs::path out, jobsFile, reportsFolder;
+    auto* runs =
+        app.add_option("--runs", farm.runs, "Runs to play, one seed each")->check(CLI::PositiveNumber);
+    auto* outOption = app.add_option("--out", out, "Folder for runs.csv, balance.png and summary.txt");
+    auto* jobs = app.add_option("--jobs", farm.jobs, "Runs played at once (default: one per core)")
+                     ->check(CLI::PositiveNumber);
+    auto* firstSeed =
+        app.add_option("--first-seed", farm.firstSeed, "Seed of the first run; the others follow it");
+    auto* game =
+        app.add_option("--game", farm.game,
+                       "The game program (for --jobs-file: its path on the machines that run the jobs)");
+    auto* jobsFileOption =
+        app.add_option("--jobs-file", jobsFile,
+                       "Write the runs as a job list for GNU parallel, one command a line that prints its "
+                       "report line, instead of playing them")
+            ->excludes(jobs, outOption);
+    app.add_option("--from-reports", reportsFolder,
+                   "Chart the report lines of the *.jsonl files under this folder instead of playing runs")
+        ->check(CLI::ExistingDirectory)
+        ->excludes(runs, jobs, firstSeed, game, jobsFileOption);
     CLI11_PARSE(app, argc, argv);
+    if (jobsFile.empty() && out.empty()) {
+        std::cerr << "balance_report: --out is required (but for --jobs-file)\n";
+        return 1;
+    }
+    if (!jobsFile.empty()) {
+        if (!balance_report::WriteJobList(farm, jobsFile)) {
+            std::cerr << fmt::format("balance_report: cannot write {}\n", jobsFile.string());
+            return 1;
+        }
+        std::cout << fmt::format("wrote {} jobs to {}; for example: parallel < {} > reports/runs.jsonl\n",
+                                 farm.runs, jobsFile.string(), jobsFile.string());
+        return 0;
+    }
 
-    std::error_code error;
-    fs::create_directories(out, error);
-    if (error) {
-        std::cerr << fmt::format("balance_report: cannot make {}: {}\n", out.string(), error.message());
-        return 1;
+    std::vector<std::string> problems, lines;
+    if (!reportsFolder.empty()) {
+        lines = balance_report::ReadReportFolder(reportsFolder, problems);
+    } else {
+        auto played = balance_report::PlayRuns(farm);
+        lines = std::move(played.reportLines);
+        problems = std::move(played.failures);
     }
-    const auto played = balance_report::PlayRuns(farm);
-    std::vector<std::string> problems = played.failures;
-    const auto runs = balance_report::ReadRuns(played.reportLines, problems);
-    for (const std::string& problem : problems) std::cerr << "balance_report: " << problem << '\n';
-    if (runs.empty()) {
-        std::cerr << "balance_report: no run reported\n";
-        return 1;
-    }
-    if (!balance_report::WriteCsv(runs, out / "runs.csv")) {
-        std::cerr << fmt::format("balance_report: cannot write {}\n", (out / "runs.csv").string());
-        return 1;
-    }
-    std::string chartError;
-    const bool charted = balance_report::DrawChart(runs, out, chartError);
-    if (!charted) std::cerr << "balance_report: " << chartError << '\n';
-    const std::string summary = balance_report::Summarise(runs).Text();
-    std::ofstream(out / "summary.txt") << summary << '\n';
-    std::cout << summary << '\n'
-              << fmt::format("wrote {}/runs.csv{}\n", out.string(), charted ? ", balance.png" : "");
-    return charted && problems.empty() ? 0 : 1;
+    return balance_report::WriteBalanceReport(lines, std::move(problems), out, std::cout, std::cerr) ? 0 : 1;
 }

@@ -26,11 +26,10 @@ struct RunFolder {
 
 // Starts one bot run with its output going to the run's log; the process id, or none.
 std::optional<pid_t> Start(const fs::path& game, const RunFolder& run) {
-    const std::string seed = std::to_string(run.seed), data = (run.folder / "data").string(),
-                      report = run.report().string(), log = run.log().string();
-    std::vector<std::string> args{game.string(), "--headless", "--autoplay", "--runs",        "1",
-                                  "--seed",      seed,         "--data-dir", data,            "--report",
-                                  report,        "--ads",      "instant",    "--log-level",   "warn"};
+    const std::string log = run.log().string();
+    std::vector<std::string> args = RunArguments(game, run.seed);
+    args.insert(args.end(),
+                {"--data-dir", (run.folder / "data").string(), "--report", run.report().string()});
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -55,6 +54,11 @@ std::string LastLine(const fs::path& file) {
 }
 
 }  // namespace
+
+std::vector<std::string> RunArguments(const fs::path& game, std::uint64_t seed) {
+    return {game.string(),        "--headless", "--autoplay", "--runs",      "1",   "--seed",
+            std::to_string(seed), "--ads",      "instant",    "--log-level", "warn"};
+}
 
 FarmResult PlayRuns(const FarmOptions& options) {
     FarmResult result;

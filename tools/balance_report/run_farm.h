@@ -23,4 +23,8 @@ struct FarmResult {
 
 FarmResult PlayRuns(const FarmOptions& options);
 
+// The game's command line for one bot run on `seed`, headless, without saying where its report and
+// data go.
+std::vector<std::string> RunArguments(const std::filesystem::path& game, std::uint64_t seed);
+
 }  // namespace balance_report

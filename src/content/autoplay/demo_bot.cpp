@@ -13,8 +13,8 @@
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/core/world.h"
 #include "save/key_utils.h"
 #include "save/player_save_load_data.h"
 
@@ -30,11 +30,31 @@ bool InsideScreen(platform::Vector2 at, float border) {
     const platform::Vector2 size = ScreenSize();
     return at.x >= border && at.y >= border && at.x <= size.x - border && at.y <= size.y - border;
 }
+
+// Where the finger goes down in a run: on the creature, as near it as the screen's border allows,
+// unless the interface is there (a button of the HUD would take the press, and a lift on it would
+// click it: the pause button opens the settings, a booster button spends a booster); then at the
+// first point clear of it on the way to the screen's middle. The drag moves the creature by the
+// finger's travel, so a finger anywhere on the field steers it as well.
+platform::Vector2 FingerDownPoint(platform::Vector2 creature) {
+    constexpr int kSteps = 8;
+    const platform::Vector2 size = ScreenSize();
+    const float border = DemoBot::kFingerBorderPixels * 2;
+    const platform::Vector2 near{std::clamp(creature.x, border, size.x - border),
+                                 std::clamp(creature.y, border, size.y - border)};
+    for (int step = 0; step <= kSteps; ++step) {
+        const float t = static_cast<float>(step) / kSteps;
+        const platform::Vector2 at{near.x + (size.x / 2 - near.x) * t, near.y + (size.y / 2 - near.y) * t};
+        if (!platform::ui::EventSystem::RaycastAll(at)) return at;
+    }
+    return near;
+}
 }  // namespace
 
 DemoBot::DemoBot(DemoBotOptions options)
     : options_(std::move(options)),
-      popups_(options_.seed, [this](std::string_view buttonName) { return Click(buttonName); }) {}
+      popups_(options_.seed, sceneIndex_,
+              [this](std::string_view buttonName) { return Click(buttonName); }) {}
 
 void DemoBot::OnCreate() { recorder_ = gameObject().AddComponent<RunRecorder>(); }
 
@@ -44,6 +64,7 @@ void DemoBot::Update() {
     if (!flow) return;
     const SceneName scene = flow->CurrentScene();
     const float now = platform::Time::unscaledTime();
+    sceneIndex_.Refresh();
     if (scene != seenScene_) {
         if (seenScene_ == SceneName::Gameplay) EndRun();
         if (scene == SceneName::Gameplay) StartRun();
@@ -53,14 +74,16 @@ void DemoBot::Update() {
     // A screen is there once the curtain has lifted: until then it takes no presses.
     if (flow->IsChanging()) arrivedAt_ = now;
     const float onScreen = now - arrivedAt_;
-    if (scene == SceneName::Menu && onScreen >= kLookSeconds) {
+    if (scene == SceneName::Menu && !flow->IsChanging()) {
+        // The bot opens nothing on the home screen: a popup over it goes first.
+        if (popups_.Update(now) || onScreen < kLookSeconds) return;
         if (runsPlayed_ >= options_.runs) {
             Finish();
             return;
         }
         if (Click(scenes::kMenuPlayButton)) arrivedAt_ = now;
     } else if (scene == SceneName::Gameplay) {
-        recorder_->Observe();
+        recorder_->Observe(sceneIndex_);
         if (popups_.Update(now)) {
             LiftFinger();
             return;
@@ -92,7 +115,7 @@ void DemoBot::Queue(const platform::PointerState& pointer) {
 }
 
 void DemoBot::Play() {
-    LookAtField(view_);
+    LookAtField(view_, sceneIndex_);
     // A dead creature does not move, and a video over the game takes the screen: the finger lifts.
     if (!view_.creatureShown || recorder_->creatureDied() || platform::Input::pointerCaptured()) {
         LiftFinger();
@@ -103,11 +126,7 @@ void DemoBot::Play() {
     const platform::Vector2 move = SteerStep(view_, seconds);
     const platform::Vector2 next{finger_.x + move.x * pixelsPerUnit, finger_.y + move.y * pixelsPerUnit};
     if (!touching_) {
-        // The finger goes down on the creature (or as near it as the screen allows).
-        const platform::Vector2 size = ScreenSize();
-        const platform::Vector2 creature = view_.creatureOnScreen;
-        finger_ = {std::clamp(creature.x, kFingerBorderPixels * 2, size.x - kFingerBorderPixels * 2),
-                   std::clamp(creature.y, kFingerBorderPixels * 2, size.y - kFingerBorderPixels * 2)};
+        finger_ = FingerDownPoint(view_.creatureOnScreen);
         touching_ = true;
         Queue({true, true, false, finger_});
     } else if (!InsideScreen(next, kFingerBorderPixels)) {
@@ -127,12 +146,7 @@ void DemoBot::LiftFinger() {
 bool DemoBot::Click(std::string_view buttonName) {
     // A video over the game takes every touch until it closes.
     if (platform::Input::pointerCaptured()) return false;
-    platform::ui::Button* found = nullptr;
-    platform::World::VisitActiveComponents([&](platform::Component& component) {
-        auto* button = dynamic_cast<platform::ui::Button*>(&component);
-        if (button && button->gameObject().name() == buttonName && button->IsInteractable()) found = button;
-        return found != nullptr;
-    });
+    const platform::ui::Button* found = sceneIndex_.FindButton(buttonName, /*pressableOnly=*/true);
     const auto* rect = found ? found->gameObject().GetComponent<platform::ui::RectTransform>() : nullptr;
     if (!rect || !options_.queuePointer) return false;
     const platform::Vector2 centre = rect->LocalToScreenPoint(rect->rect().Center());

@@ -4,12 +4,14 @@
 // pointer alone: a button is a press and a release on its rectangle on screen, after a short look at
 // each screen (real time, so it works while the game is paused). The run's popups (start options,
 // level-up choice, lose and result) it answers through a PopupPlayer, its finger off the play field
-// while one is open. In a run it keeps a finger on the screen and moves it by
-// the travel it wants the creature to make (the drag moves the creature by the finger's travel),
-// steering by what the screen shows (see FieldView and SteerStep); when the finger would leave the
-// screen it lifts it and puts it down again on the creature; while a video covers the game it keeps
-// it off the screen. Without a pointer to drive (none was given) it plays nothing and only watches
-// the flow.
+// while one is open; the PopupPlayer also leaves any popup it never asked for, at home or in a run.
+// In a run it keeps a finger on the screen and moves it by the travel it wants the creature to make
+// (the drag moves the creature by the finger's travel), steering by what the screen shows (see
+// FieldView and SteerStep; a SceneIndex keeps what it looks for at hand, so that looking never walks
+// the scenes); when the finger would leave the screen it lifts it and puts it down again on the
+// creature, or beside it when the interface is there (a press on a button of the HUD would click
+// it). While a video covers the game it keeps the finger off the screen. Without a pointer to drive
+// (none was given) it plays nothing and only watches the flow.
 //
 // A RunRecorder on the same object gathers each run's figures; each finished run is appended to the
 // report file (one JSON line), when one was asked for, and the summary adds them up.
@@ -21,6 +23,7 @@
 #include "content/autoplay/field_view.h"
 #include "content/autoplay/popup_player.h"
 #include "content/autoplay/run_report.h"
+#include "content/autoplay/scene_index.h"
 #include "framework/scene_name.h"
 #include "platform/core/component.h"
 #include "platform/input/input.h"
@@ -63,6 +66,7 @@ private:
     void Finish();
 
     DemoBotOptions options_;
+    SceneIndex sceneIndex_;  // declared before the popup player, which reads it
     PopupPlayer popups_;
     RunRecorder* recorder_ = nullptr;
     game::framework::SceneName seenScene_ = game::framework::SceneName::None;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/autoplay/scene_index.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/camera_controller.h"
 #include "playfield/monsters/monster.h"
@@ -9,7 +10,6 @@
 #include "platform/render/camera.h"
 #include "platform/core/object.h"
 #include "platform/render/text_renderer.h"
-#include "platform/core/world.h"
 
 namespace content::autoplay {
 namespace {
@@ -34,7 +34,7 @@ bool LabelShowsStronger(const std::string_view labelText) {
     return labelText.find("<color=red>") != std::string_view::npos;
 }
 
-void LookAtField(FieldView& view) {
+void LookAtField(FieldView& view, const SceneIndex& scene) {
     view.things.clear();
     const auto* player = game::playfield::Player::instance.Get();
     const platform::Camera* camera = game::playfield::CameraController::instance
@@ -49,16 +49,16 @@ void LookAtField(FieldView& view) {
     const float screenHeight = Flat(camera->WorldToScreenPoint({0, view.viewMax.y, 0})).y -
                                Flat(camera->WorldToScreenPoint({0, view.viewMin.y, 0})).y;
     view.pixelsPerUnit = screenHeight / (view.viewMax.y - view.viewMin.y);
-    platform::World::VisitActiveComponents([&view](platform::Component& component) {
-        if (auto* monster = dynamic_cast<game::playfield::Monster*>(&component)) {
-            const float scale = std::abs(monster->transform().lossyScale().x);
+    scene.VisitField(
+        [&view](const game::playfield::Monster& monster) {
+            const float scale = std::abs(monster.transform().lossyScale().x);
             view.things.push_back(
-                {MonsterKind(*monster, scale), Flat(monster->transform().position()), kMonsterRadius * scale});
-        } else if (auto* booster = dynamic_cast<game::playfield::Booster*>(&component)) {
-            view.things.push_back({SeenThing::Kind::Booster, Flat(booster->transform().position()), kBoosterRadius});
-        }
-        return false;
-    });
+                {MonsterKind(monster, scale), Flat(monster.transform().position()), kMonsterRadius * scale});
+        },
+        [&view](const game::playfield::Booster& booster) {
+            view.things.push_back(
+                {SeenThing::Kind::Booster, Flat(booster.transform().position()), kBoosterRadius});
+        });
 }
 
 }  // namespace content::autoplay

@@ -26,9 +26,11 @@ struct FieldView {
     std::vector<SeenThing> things;
 };
 
-// Fills `view` from the scene on screen (its list is reused, so that looking allocates nothing once
-// it has grown).
-void LookAtField(FieldView& view);
+class SceneIndex;
+
+// Fills `view` from the scene on screen, as `scene` holds it (the list is reused, so that looking
+// allocates nothing once it has grown).
+void LookAtField(FieldView& view, const SceneIndex& scene);
 
 // The label's colour as the screen draws it: "<color=red>Lv 7</color>" reads as stronger.
 bool LabelShowsStronger(const std::string_view labelText);

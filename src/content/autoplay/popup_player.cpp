@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/autoplay/scene_index.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
@@ -10,12 +11,16 @@
 #include "content/scenes/setting_popup_layout.h"
 #include "content/scenes/share_popup_scene.h"
 #include "platform/core/object.h"
-#include "platform/core/object_finder.h"
 #include "platform/ui/button.h"
-#include "platform/core/world.h"
+#include "platform/ui/event_system.h"
 #include "save/player_save_load_data.h"
+#include "ui/leaderboard/ranking_popup.h"
+#include "ui/popups/choose_start_popup.h"
 #include "ui/popups/level_up_option_view.h"
 #include "ui/popups/level_up_popup.h"
+#include "ui/popups/lose_popup.h"
+#include "ui/popups/result_popup.h"
+#include "ui/popups/setting_popup.h"
 #include "ui/share/share_popup.h"
 
 namespace content::autoplay {
@@ -32,9 +37,25 @@ constexpr std::pair<std::string_view, Popup> kPopupButtons[] = {
 bool OneIn(std::mt19937_64& random, int n) {
     return random() % static_cast<std::uint64_t>(n) == 0;
 }
+
+// The popups the bot plays (and the settings, which it leaves); it tells them apart by their buttons.
+template <class... Popups>
+bool IsOneOf(const game::ui::PopupBase& popup) {
+    return (... || dynamic_cast<const Popups*>(&popup));
+}
+bool IsKnown(const game::ui::PopupBase& popup) {
+    using namespace game::ui;
+    return IsOneOf<ChooseStartPopup, LevelUpPopup, LosePopup, ResultPopup, SharePopup, SettingPopup,
+                   RankingPopup>(popup);
+}
+
+bool IsUnasked(Popup popup) {
+    return popup == Popup::Settings || popup == Popup::Unknown;
+}
 }  // namespace
 
-PopupPlayer::PopupPlayer(std::uint64_t seed, Click click) : random_(seed), click_(std::move(click)) {}
+PopupPlayer::PopupPlayer(std::uint64_t seed, const SceneIndex& scene, Click click)
+    : random_(seed), sceneIndex_(scene), click_(std::move(click)) {}
 
 void PopupPlayer::BeginRun() {
     takeHeadStart_ = OneIn(random_, kHeadStartOneIn);
@@ -48,17 +69,15 @@ void PopupPlayer::BeginRun() {
     shareAsked_ = false;
 }
 
-Popup PopupPlayer::ShownPopup() {
+Popup PopupPlayer::ShownPopup() const {
     // The share card hides its buttons while its picture is taken and shared: it counts as shown
     // all the same, over the result beneath it.
-    const auto* share = platform::FindObjectOfType<game::ui::SharePopup>();
+    const auto* share = sceneIndex_.FindPopup<game::ui::SharePopup>();
     if (share && share->IsShown()) return Popup::Share;
     Popup shown = Popup::None;
     std::size_t rank = std::size(kPopupButtons);
-    platform::World::VisitActiveComponents([&](platform::Component& component) {
-        auto* button = dynamic_cast<platform::ui::Button*>(&component);
-        if (!button) return false;
-        const std::string& name = button->gameObject().name();
+    sceneIndex_.VisitButtons([&](const platform::ui::Button& button) {
+        const std::string& name = button.gameObject().name();
         for (std::size_t i = 0; i < rank; ++i)
             if (name == kPopupButtons[i].first) {
                 shown = kPopupButtons[i].second;
@@ -66,7 +85,9 @@ Popup PopupPlayer::ShownPopup() {
             }
         return rank == 0;
     });
-    return shown;
+    if (shown != Popup::None) return shown;
+    const game::ui::PopupBase* top = game::ui::PopupBase::TopShown();
+    return top && !IsKnown(*top) ? Popup::Unknown : Popup::None;
 }
 
 bool PopupPlayer::Update(float now) {
@@ -78,7 +99,7 @@ bool PopupPlayer::Update(float now) {
         asked_ = false;
     }
     const float onScreen = now - shownAt_;
-    if (onScreen < kLookSeconds) return shown != Popup::None;
+    if (onScreen < (IsUnasked(shown) ? kUnaskedLookSeconds : kLookSeconds)) return shown != Popup::None;
     switch (shown) {
         case Popup::Start:
             AnswerStart(onScreen);
@@ -94,6 +115,9 @@ bool PopupPlayer::Update(float now) {
             break;
         case Popup::Settings:
             Press(scenes::kSettingCloseButtonName);
+            break;
+        case Popup::Unknown:
+            Leave();
             break;
         case Popup::Share:
             AnswerShare(onScreen);
@@ -118,6 +142,12 @@ bool PopupPlayer::Press(std::string_view buttonName) {
     return true;
 }
 
+void PopupPlayer::Leave() {
+    if (now_ - lastPressAt_ < kPressGapSeconds) return;
+    if (const platform::ui::Button* main = platform::ui::EventSystem::DefaultButtonOnTop())
+        Press(main->gameObject().name());
+}
+
 void PopupPlayer::AnswerStart(float onScreen) {
     if (takeHeadStart_ && !asked_ && Press(scenes::kStartHeadStartButton)) {
         asked_ = true;
@@ -129,7 +159,7 @@ void PopupPlayer::AnswerStart(float onScreen) {
 
 void PopupPlayer::AnswerLevelUp(float onScreen) {
     if (!asked_) {
-        const auto* popup = platform::FindObjectOfType<game::ui::LevelUpPopup>();
+        const auto* popup = sceneIndex_.FindPopup<game::ui::LevelUpPopup>();
         const game::ui::LevelUpOptionView* coinsCard = popup ? popup->optionCoins.Get() : nullptr;
         const bool affordable = coinsCard && game::save::PlayerSaveLoadData().GetCoins() >= coinsCard->price;
         if ((affordable && Press(scenes::kLevelUpBuyCoinsButton)) || Press(scenes::kLevelUpBuyAdsButton)) {

@@ -10,10 +10,13 @@
 // - the result popup: the multiplier on about one run in two, pressed at a moment of the sweep drawn
 //   for the run; no thanks otherwise; first, on about one run in three, the share card: shared,
 //   then closed once its buttons are back;
-// - the settings, which a lift of the finger over the pause button opens: closed at once;
-// - the leaderboard at the run's end: closed, which goes home, once its close button is back.
+// - the leaderboard at the run's end: closed, which goes home, once its close button is back;
+// - a popup it never asks for (the settings, which a stray press on the pause button opens, or one
+//   it does not know): left after a glance, by the button Enter would press there (a close or a no
+//   thanks), so that it is gone within a second.
 // Its choices come from a generator of its own, seeded with the run's seed, so the same seed makes
-// the same choices without touching the game's random draws. Main thread only.
+// the same choices without touching the game's random draws. It sees the popups through the bot's
+// SceneIndex, which the bot refreshes before each Update. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -21,12 +24,16 @@
 
 namespace content::autoplay {
 
+class SceneIndex;
+
 class PopupPlayer {
 public:
     // Presses the named interactable button; false when it is not on screen (or not interactable).
     using Click = std::function<bool(std::string_view buttonName)>;
 
     static constexpr float kLookSeconds = 1.0f;
+    // The glance at a popup it did not ask for before leaving it.
+    static constexpr float kUnaskedLookSeconds = 0.5f;
     // Longer than a whole rewarded video: a popup still open after this never got its reward.
     static constexpr float kPatienceSeconds = 8.0f;
     static constexpr int kHeadStartOneIn = 3;
@@ -37,9 +44,9 @@ public:
     // popup has gone would land on whatever shows there next.
     static constexpr float kPressGapSeconds = 0.5f;
 
-    enum class Popup { None, Start, LevelUp, Lose, Result, Share, Settings, Leaderboard };
+    enum class Popup { None, Start, LevelUp, Lose, Result, Share, Settings, Leaderboard, Unknown };
 
-    PopupPlayer(std::uint64_t seed, Click click);
+    PopupPlayer(std::uint64_t seed, const SceneIndex& scene, Click click);
 
     // Draws this run's choices.
     void BeginRun();
@@ -47,8 +54,8 @@ public:
     // finger stays off the play field).
     bool Update(float now);
 
-    // The popup on screen now, by its buttons.
-    static Popup ShownPopup();
+    // The popup on screen now, by its buttons; Unknown for one of a kind the bot does not play.
+    Popup ShownPopup() const;
 
 private:
     void AnswerStart(float onScreen);
@@ -56,12 +63,15 @@ private:
     void AnswerLose(float onScreen);
     void AnswerResult(float onScreen);
     void AnswerShare(float onScreen);
+    // Presses the main button of the popup on top: the one Enter would press there.
+    void Leave();
     // The popup's "no thanks" once it shows; also when a video asked for has not paid in time.
     void Decline(std::string_view noThanks, float onScreen);
     // Presses the button unless the last press is too recent.
     bool Press(std::string_view buttonName);
 
     std::mt19937_64 random_;
+    const SceneIndex& sceneIndex_;
     Click click_;
     bool takeHeadStart_ = false;
     bool takeMultiplier_ = false;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/autoplay/analytics_tap.h"
+#include "content/autoplay/scene_index.h"
 #include "framework/game_manager.h"
 #include "framework/game_state.h"
 #include "framework/message_key.h"
@@ -17,13 +18,11 @@
 #include "playfield/player/player.h"
 #include "playfield/pools/effect_pool.h"
 #include "platform/core/object.h"
-#include "platform/core/object_finder.h"
 #include "platform/storage/paths.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/services.h"
 #include "platform/time/time.h"
-#include "platform/core/world.h"
 #include "services/tracking.h"
 #include "ui/popups/result_popup.h"
 
@@ -90,17 +89,17 @@ void RunRecorder::BeginRun(std::uint64_t seed, int run) {
     result_ = {};
 }
 
-void RunRecorder::Observe() {
+void RunRecorder::Observe(const SceneIndex& scene) {
     if (!running_) return;
     TimeFrame();
     CommitUpgrade(/*evenThisFrame=*/false);
     WatchStart();
-    WatchResult();
+    WatchResult(scene);
     WatchCreature();
     WatchPools();
     if (died_) return;
     WatchWaves();
-    WatchBosses();
+    WatchBosses(scene);
 }
 
 RunReport RunRecorder::EndRun() {
@@ -142,9 +141,9 @@ void RunRecorder::WatchStart() {
     }
 }
 
-void RunRecorder::WatchResult() {
+void RunRecorder::WatchResult(const SceneIndex& scene) {
     if (!result_) {
-        auto* popup = platform::FindObjectOfType<game::ui::ResultPopup>();
+        auto* popup = scene.FindPopup<game::ui::ResultPopup>();
         if (!popup) return;
         result_ = popup->RefAs<game::ui::ResultPopup>();
     }
@@ -198,14 +197,14 @@ void RunRecorder::WatchWaves() {
     waveOn_ = waveOn;
 }
 
-void RunRecorder::WatchBosses() {
+void RunRecorder::WatchBosses(const SceneIndex& scene) {
     bossesSeen_.clear();
-    platform::World::VisitActiveComponents([this](platform::Component& component) {
-        auto* monster = dynamic_cast<Monster*>(&component);
-        if (monster && monster->MonsterType() == game::playfield::MonsterType::Boss && !monster->isDead)
-            bossesSeen_.push_back(monster);
-        return false;
-    });
+    scene.VisitField(
+        [this](Monster& monster) {
+            if (monster.MonsterType() == game::playfield::MonsterType::Boss && !monster.isDead)
+                bossesSeen_.push_back(&monster);
+        },
+        [](const game::playfield::Booster&) {});
     // A boss that is no longer on the field left it alive, or the creature would be dead by now.
     const auto before = bossesOnField_.size();
     std::erase_if(bossesOnField_, [this](const platform::Ref<Monster>& boss) {

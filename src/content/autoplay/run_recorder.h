@@ -6,8 +6,9 @@
 // booster applied right after it when an offer is taken), what the result popup says it paid, and
 // the analytics calls for claimed boosters and the loss's cause (through an AnalyticsTap that it
 // installs), and the copies the pools hold. The bot starts and ends each run and calls Observe once a
-// frame in between. The longest frame is measured by the wall clock between two observed frames,
-// from the run's second frame on (the first one also builds the play field). Main thread only.
+// frame in between, with the scene as the bot sees it. The longest frame is measured by the wall
+// clock between two observed frames, from the run's second frame on (the first one also builds the
+// play field). Main thread only.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,8 @@ class ResultPopup;
 
 namespace content::autoplay {
 
+class SceneIndex;
+
 class RunRecorder : public platform::Component {
 public:
     // Puts the tap in front of the analytics service that Paths' data folder gives the game.
@@ -37,7 +40,7 @@ public:
     void OnDisable() override;
 
     void BeginRun(std::uint64_t seed, int run);
-    void Observe();
+    void Observe(const SceneIndex& scene);
     // The finished run's figures; a run that ended without a death has the cause "none".
     RunReport EndRun();
     bool running() const { return running_; }
@@ -62,11 +65,11 @@ private:
     // Counts the pending upgrade, once its frame is over unless `evenThisFrame`.
     void CommitUpgrade(bool evenThisFrame);
     void WatchStart();
-    void WatchResult();
+    void WatchResult(const SceneIndex& scene);
     void WatchCreature();
     void WatchPools();
     void WatchWaves();
-    void WatchBosses();
+    void WatchBosses(const SceneIndex& scene);
     void TimeFrame();
 
     RunReport report_;

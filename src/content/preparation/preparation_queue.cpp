@@ -14,8 +14,8 @@ int PreparationQueue::DefaultWorkers() {
     return std::clamp(cores - 1, 1, kMostWorkers);
 }
 
-PreparationQueue::PreparationQueue(int workers) {
-    for (int i = 0; i < std::max(workers, 1); ++i)
+PreparationQueue::PreparationQueue(int workers) : makesAhead_(workers > 0) {
+    for (int i = 0; i < workers; ++i)
         workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
@@ -26,7 +26,7 @@ PreparationQueue::~PreparationQueue() {
 void PreparationQueue::Add(Job job) {
     {
         std::scoped_lock lock(mutex_);
-        if (stopped_) return;
+        if (stopped_ || !makesAhead_) return;
         if (holding_) {
             held_.push_back(std::move(job));
             return;

@@ -4,8 +4,9 @@
 // the jobs not started and asks the running ones to stop (a job that gives up throws
 // PreparationCancelled), then joins the workers. Jobs should only fill MadeOnce slots: what they
 // make is then found, finished, by whoever asks for it, or made by the asker if no worker got there
-// first, so the results never depend on the workers' timing. Add and Stop from one thread (the
-// main thread); the jobs run on the workers.
+// first, so the results never depend on the workers' timing. A queue of no workers makes nothing
+// ahead: it drops the jobs added, and everything is made by whoever first asks for it. Add and Stop
+// from one thread (the main thread); the jobs run on the workers.
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -45,6 +46,7 @@ public:
 private:
     void Work(std::stop_token stop);
 
+    const bool makesAhead_;
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<Job> jobs_;

@@ -15,6 +15,9 @@
 #include "content/sounds/sound_effects.h"
 #include "framework/path_utils.h"
 #include "framework/string_utils.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_mixer.h"
+#include "platform/core/engine_reset.h"
 #include "platform/core/resources.h"
 
 namespace content::sounds {
@@ -63,13 +66,34 @@ void Prepare(preparation::PreparationQueue& queue, std::shared_ptr<ClipSlot> slo
     queue.Add([slot = std::move(slot)](std::stop_token stop) { slot->Get(stop); });
 }
 
+// Whether the registration in force is the silent one; it goes with the store's registrations.
+bool& RegisteredUnheard() {
+    static bool unheard = false;
+    return unheard;
+}
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState,
+                                         [] { RegisteredUnheard() = false; }};
+
+// What every sound is where nothing can hear it: a tenth of a second of silence, made once.
+std::shared_ptr<platform::AudioClip> Silence() {
+    constexpr int kFrames = platform::AudioMixer::kSampleRate / 10;
+    static const auto silence = std::make_shared<platform::AudioClip>(
+        std::vector<float>(kFrames), 1, platform::AudioMixer::kSampleRate, "silence");
+    return silence;
+}
+
 }  // namespace
 
-void RegisterSounds() {
+void RegisterSounds(Hearing hearing) {
     auto slots = EffectSlots();
     slots.emplace_back(MusicPath(), MusicSlot());
-    for (auto& [path, slot] : slots)
-        platform::Resources::Register(path, [slot = slot] { return slot->Get(); });
+    RegisteredUnheard() = hearing == Hearing::Unheard;
+    for (auto& [path, slot] : slots) {
+        if (RegisteredUnheard())
+            platform::Resources::Register(path, [] { return Silence(); });
+        else
+            platform::Resources::Register(path, [slot = slot] { return slot->Get(); });
+    }
 }
 
 void PrepareBackgroundMusic(preparation::PreparationQueue& queue) {
@@ -82,6 +106,10 @@ void PrepareSoundEffects(preparation::PreparationQueue& queue) {
 
 bool IsBackgroundMusicMade() {
     return MusicSlot()->IsMade();
+}
+
+bool IsBackgroundMusicReady() {
+    return RegisteredUnheard() || IsBackgroundMusicMade();
 }
 
 }  // namespace content::sounds

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/autoplay/scene_index.h"
 #include "content/scenes/choose_start_popup_layout.h"
 #include "content/scenes/level_up_popup_layout.h"
 #include "content/scenes/lose_popup_layout.h"
@@ -32,7 +33,7 @@ constexpr float kLook = PopupPlayer::kLookSeconds;
 class PopupPlayerTest : public testing_support::EngineFixture {
 protected:
     PopupPlayerTest()
-        : bot(7, [this](std::string_view name) {
+        : bot(7, sceneIndex, [this](std::string_view name) {
               if (!pressable.contains(std::string(name))) return false;
               pressed.emplace_back(name);
               return true;
@@ -70,10 +71,14 @@ protected:
     }
     // Runs the bot over `seconds` of real time from `from`, a frame at a time.
     float Watch(float from, float seconds) {
-        for (float t = from; t <= from + seconds; t += 1.0f / 60) bot.Update(t);
+        for (float t = from; t <= from + seconds; t += 1.0f / 60) {
+            sceneIndex.Refresh();
+            bot.Update(t);
+        }
         return from + seconds;
     }
 
+    SceneIndex sceneIndex;
     PopupPlayer bot;
     std::set<std::string> pressable;
     std::vector<std::string> pressed;

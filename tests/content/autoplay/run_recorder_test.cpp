@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/autoplay/scene_index.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "platform/core/object.h"
@@ -47,11 +48,17 @@ protected:
         if (booster != BoosterType::None)
             MessageSystem::TriggerEvent(MessageKey::Player::PlayerClickUseBooster, booster, std::int32_t{10});
     }
+    // One frame's look, the scene as the bot sees it.
+    void Observe() {
+        sceneIndex.Refresh();
+        recorder->Observe(sceneIndex);
+    }
     static int Of(const std::array<int, kUpgradeKinds>& counts, BoosterType kind) {
         return counts[static_cast<std::size_t>(kind)];
     }
 
     testing_support::TempFolder folder;
+    SceneIndex sceneIndex;
     RunRecorder* recorder = nullptr;
 };
 
@@ -61,14 +68,14 @@ TEST_F(RunRecorderTest, UpgradesAreCountedByKindAndByHowTheyWerePaid) {
     Step();
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowLevelUpPopup);
     TakeOffer(/*withCoins=*/false, BoosterType::None);
-    recorder->Observe();
+    Observe();
     Step();
     // Coins spent a frame before a video's reward do not make that upgrade a coin one, and a booster
     // claimed from the HUD in a later frame is no upgrade's.
     MessageSystem::TriggerEvent(MessageKey::Player::PlayerUpdateCoin, std::int32_t{-40});
     Step();
     TakeOffer(/*withCoins=*/false, BoosterType::LifeBooster);
-    recorder->Observe();
+    Observe();
     Step();
     MessageSystem::TriggerEvent(MessageKey::Player::PlayerClickUseBooster, BoosterType::Chest,
                                 std::int32_t{1});
@@ -97,20 +104,20 @@ TEST_F(RunRecorderTest, AContinueIsCountedAndTheRunGoesOnUntilTheLastDeath) {
     player->InitPlayer(2);
     recorder->BeginRun(7, 1);
     const float start = platform::Time::time();
-    for (int frame = 0; frame < 10; ++frame, Step()) recorder->Observe();
+    for (int frame = 0; frame < 10; ++frame, Step()) Observe();
     player->PlayerDie();
-    recorder->Observe();
+    Observe();
     EXPECT_TRUE(recorder->creatureDied());
-    for (int frame = 0; frame < 10; ++frame, Step()) recorder->Observe();
+    for (int frame = 0; frame < 10; ++frame, Step()) Observe();
     player->PlayerRevive();
     player->InitPlayer(4);
-    for (int frame = 0; frame < 10; ++frame, Step()) recorder->Observe();
+    for (int frame = 0; frame < 10; ++frame, Step()) Observe();
     EXPECT_FALSE(recorder->creatureDied());
     player->PlayerDie();
     const float lastDeath = platform::Time::time();
-    recorder->Observe();
+    Observe();
     Step(5);
-    recorder->Observe();
+    Observe();
 
     const RunReport report = recorder->EndRun();
     EXPECT_EQ(report.continues, 1);
@@ -129,7 +136,7 @@ TEST_F(RunRecorderTest, TheTimelineHoldsTheStartAndEachChangeOfLevelOnce) {
     recorder->BeginRun(7, 1);
     const float start = platform::Time::time();
     const auto observe = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame, Step()) recorder->Observe();
+        for (int frame = 0; frame < frames; ++frame, Step()) Observe();
     };
     observe(3);
     player->InitPlayer(3);  // a head start

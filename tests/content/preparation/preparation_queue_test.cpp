@@ -83,6 +83,19 @@ TEST(PreparationQueueTest, HeldJobsWaitUntilReleased) {
     EXPECT_EQ(held, 4);
 }
 
+TEST(PreparationQueueTest, WithoutWorkersNothingIsMadeAheadAndTheAskerMakesIt) {
+    PreparationQueue queue(0);
+    MadeOnce<int> slot([](std::stop_token) { return std::make_shared<int>(7); });
+    queue.Add([&](std::stop_token stop) { slot.Get(stop); });
+    queue.Hold();
+    queue.Add([&](std::stop_token stop) { slot.Get(stop); });
+    queue.ReleaseHeld();
+    EXPECT_TRUE(queue.IsIdle());
+    queue.WaitUntilIdle();
+    EXPECT_FALSE(slot.IsMade());
+    EXPECT_EQ(*slot.Get(), 7);
+}
+
 TEST(PreparationQueueTest, StoppingDropsWhatWaitsAndStopsWhatRuns) {
     PreparationQueue queue(1);
     std::atomic<bool> started{false}, sawStop{false};
