@@ -41,7 +41,7 @@ bool OneIn(std::mt19937_64& random, int n) {
 // The popups the bot plays (and the settings, which it leaves); it tells them apart by their buttons.
 template <class... Popups>
 bool IsOneOf(const game::ui::PopupBase& popup) {
-    return (... || dynamic_cast<const Popups*>(&popup));
+    return (... || popup.As<Popups>());
 }
 bool IsKnown(const game::ui::PopupBase& popup) {
     using namespace game::ui;

@@ -46,13 +46,13 @@ void SceneIndex::Gather(RootShare& share, platform::GameObject& root) {
 
 void SceneIndex::GatherBelow(RootShare& share, platform::GameObject& object) {
     for (const auto& component : object.components()) {
-        if (auto* button = dynamic_cast<platform::ui::Button*>(component.get()))
+        if (auto* button = component->As<platform::ui::Button>())
             share.buttons.push_back(button->RefAs<platform::ui::Button>());
-        else if (auto* monster = dynamic_cast<game::playfield::Monster*>(component.get()))
+        else if (auto* monster = component->As<game::playfield::Monster>())
             share.field.push_back({monster->RefAs<game::playfield::Monster>(), {}});
-        else if (auto* booster = dynamic_cast<game::playfield::Booster*>(component.get()))
+        else if (auto* booster = component->As<game::playfield::Booster>())
             share.field.push_back({{}, booster->RefAs<game::playfield::Booster>()});
-        else if (auto* popup = dynamic_cast<game::ui::PopupBase*>(component.get()))
+        else if (auto* popup = component->As<game::ui::PopupBase>())
             share.popups.push_back(popup->RefAs<game::ui::PopupBase>());
     }
     for (const auto& child : object.children()) GatherBelow(share, *child);

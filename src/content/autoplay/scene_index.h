@@ -80,7 +80,7 @@ template <class T>
 T* SceneIndex::FindPopup() const {
     for (const RootShare& share : shares_)
         for (const auto& ref : share.popups)
-            if (auto* popup = dynamic_cast<T*>(ref.Get()); popup && Shows(*popup)) return popup;
+            if (auto* popup = ref ? ref->As<T>() : nullptr; popup && Shows(*popup)) return popup;
     return nullptr;
 }
 
