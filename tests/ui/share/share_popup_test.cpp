@@ -19,6 +19,7 @@
 #include "platform/render/png_loader.h"
 #include "platform/time/routine.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/picture_writer.h"
 #include "platform/services/in_game_share_sheet.h"
 #include "platform/services/services.h"
 #include "platform/services/share_sheet_dialog.h"
@@ -92,6 +93,12 @@ protected:
     void PressShare() {
         testing_support::QueueClick(backend(), platform::ui::RectTransform::Of(Named(SharePopupNames::shareButton)));
         Step(3);
+        WaitForTheCapture();
+    }
+    // The capture is written off the frame; the sheet hears of it in the frame after that.
+    void WaitForTheCapture() {
+        platform::services::PictureWriter::WaitUntilWritten();
+        Step();
     }
     bool ControlsShown() {
         return Named(SharePopupNames::closeButton).activeInHierarchy() &&
@@ -114,6 +121,7 @@ TEST_F(SharePopupTest, TheFirstShareOfTheRunPaysTwentyCoinsAndALaterOneOnlyResto
     EXPECT_FALSE(ControlsShown()) << "hidden while the sheet is up";
     ASSERT_EQ(sheet->requests.size(), 1u);
     EXPECT_EQ(sheet->requests[0].file, SharedImage());
+    EXPECT_TRUE(sheet->fileExisted[0]) << "the sheet gets the picture once it is written";
     EXPECT_EQ(sheet->requests[0].subject, "This is my score");
     EXPECT_EQ(sheet->requests[0].text, "share your score with your friends");
     std::ifstream png(SharedImage(), std::ios::binary);
@@ -153,6 +161,7 @@ TEST_F(SharePopupTest, EnterSharesAndEscapeClosesTheCard) {
     Open();
     backend().QueueKeyPress(platform::Key::Enter);
     Step(3);
+    WaitForTheCapture();
     ASSERT_TRUE(sheet->isOpen());
     sheet->Close();
     Step();
