@@ -16,18 +16,18 @@
 #include <vector>
 
 #include "content/boot.h"
-#include "framework/custom_scene_manager.h"
+#include "framework/scene_name.h"
 #include "platform/backend/sdl/sdl_backend.h"
 #include "platform/core/component.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/object.h"
-#include "platform/core/object_finder.h"
 #include "platform/engine/engine.h"
 #include "platform/render/screen_capture.h"
 #include "platform/services/picture_writer.h"
 #include "platform/storage/paths.h"
 #include "platform/time/routine.h"
 #include "support/child_process.h"
+#include "support/scene_flow.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -35,7 +35,6 @@ using namespace platform;
 using game::framework::SceneName;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr int kMaxFramesToTheHomeScreen = 60 * 20;
 constexpr int kSettleFrames = 60;  // the curtain lifts, the home screen's art is up
 constexpr int kRounds = 15;
@@ -75,11 +74,6 @@ private:
     }
 };
 
-SceneName CurrentScene() {
-    auto* manager = FindObjectOfType<game::framework::CustomSceneManager>();
-    return manager ? manager->CurrentScene() : SceneName::None;
-}
-
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -106,10 +100,10 @@ void BM_ShareCaptureFrame(benchmark::State& state) {
     }
     Engine engine(std::move(backend));
     content::Boot({});
-    for (int frame = 0; frame < kMaxFramesToTheHomeScreen && CurrentScene() != SceneName::Menu; ++frame)
+    for (int frame = 0; frame < kMaxFramesToTheHomeScreen && bench_support::CurrentScene() != SceneName::Menu; ++frame)
         engine.RunFrame();
     for (int frame = 0; frame < kSettleFrames; ++frame) engine.RunFrame();
-    if (CurrentScene() != SceneName::Menu) {
+    if (bench_support::CurrentScene() != SceneName::Menu) {
         state.SkipWithError("the home screen did not open");
         return;
     }
@@ -150,7 +144,7 @@ void BM_ShareCaptureFrame(benchmark::State& state) {
     state.counters["ordinary_longest_ms"] = Longest(ordinary);
     state.counters["capture_median_ms"] = Median(capturing);
     state.counters["capture_longest_ms"] = Longest(capturing);
-    state.counters["capture_longest_per_budget"] = Longest(capturing) / kFrameBudgetMs;
+    state.counters["capture_longest_per_budget"] = Longest(capturing) / bench_support::kFrameBudgetMs;
     state.counters["read_pixels_median_ms"] = Median(reading);
     state.counters["in_frame_median_ms"] = Median(inFrame);
     state.counters["in_frame_longest_ms"] = Longest(inFrame);
