@@ -100,7 +100,8 @@ void BM_ShareCaptureFrame(benchmark::State& state) {
     }
     Engine engine(std::move(backend));
     content::Boot({});
-    for (int frame = 0; frame < kMaxFramesToTheHomeScreen && bench_support::CurrentScene() != SceneName::Menu; ++frame)
+    for (int frame = 0; frame < kMaxFramesToTheHomeScreen && bench_support::CurrentScene() != SceneName::Menu;
+         ++frame)
         engine.RunFrame();
     for (int frame = 0; frame < kSettleFrames; ++frame) engine.RunFrame();
     if (bench_support::CurrentScene() != SceneName::Menu) {

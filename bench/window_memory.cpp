@@ -47,8 +47,8 @@ void BM_WindowPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         const testing_support::TempFolder data;
         const auto floor = PeakMib({LE_BARE_SDL_PROGRAM, kFloorSeconds});
-        const auto game = PeakMib({bench_support::GameProgram(), "--autoplay", "--runs", Runs(), "--seed", "7",
-                                   "--data-dir", data.Path().string()});
+        const auto game = PeakMib({bench_support::GameProgram(), "--autoplay", "--runs", Runs(), "--seed",
+                                   "7", "--data-dir", data.Path().string()});
         if (!floor || !game) {
             state.SkipWithError("a program did not run to its end");
             return;

@@ -3,8 +3,7 @@
 // generate_rank_datas from kRankDatasSeed and kept in the repository. RegisterRankViewDatas registers
 // the data asset "Rank/RankDatas" with the resource store: a load parses the source into a
 // RankViewDatas (or takes the one PrepareRankViewDatas parsed) and logs what the game would get
-// wrong with it. Call once at start-up, before a
-// board is first loaded; main thread.
+// wrong with it. Call once at start-up, before a board is first loaded; main thread.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -8,8 +8,8 @@
 // share sheet. The sheet's closed notice brings the controls back, and the first successful share
 // in this scene pays kShareReward coins with a coin-fly effect. It is that notice, not the resume
 // notice that follows it, that ends a share: a platform may resume the application while its sheet
-// is still up, and only the notice tells a failure. A capture that cannot be written, or a share that fails,
-// brings the controls back, pays nothing and is logged.
+// is still up, and only the notice tells a failure. A capture that cannot be written, or a share
+// that fails, brings the controls back, pays nothing and is logged.
 //
 // Wiring (editor values, set before the popup comes alive): the parts of PopupBase, `avatar`,
 // `effect`, `txtLevel`, `txtContent`, `boxGetCointOpenShare`, `boxGetCoin`, `shareGroup`,
