@@ -32,13 +32,15 @@
 #include "platform/ui/button.h"
 #include "platform/core/object_finder.h"
 #include "support/child_process.h"
+#include "support/scene_flow.h"
 
 namespace {
 using namespace platform;
 using game::framework::SceneName;
 using Clock = std::chrono::steady_clock;
+using bench_support::CurrentScene;
+using bench_support::kFrameBudgetMs;
 
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr int kMaxFrames = 60 * 20;
 constexpr int kFramesOnTheHomeScreen = 30;
 constexpr int kFramesOnThePlayField = 120;
@@ -71,11 +73,6 @@ private:
     std::unique_ptr<Backend> backend_;
     double pacingMs_ = 0, showingMs_ = 0;
 };
-
-SceneName CurrentScene() {
-    auto* manager = FindObjectOfType<game::framework::CustomSceneManager>();
-    return manager ? manager->CurrentScene() : SceneName::None;
-}
 
 bool Press(std::string_view name) {
     for (auto* button : FindObjectsOfType<ui::Button>())

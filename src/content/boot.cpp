@@ -28,8 +28,9 @@ using preparation::PreparationQueue;
 // What a window's run will need, in the order it needs it. At once: what the first frame waits for
 // (the launch background and the sound effects, which the first scene loads) and the loading
 // screen's small art. Held until the first frame has been shown, so as not to compete with it: the
-// track (by far the longest to make, and each worker takes one job at a time), the other screens'
-// art as the flow reaches them, and the creature's skins for the play field.
+// track (by far the longest to make, and each worker takes one job at a time), the leaderboard asset
+// that the home screen builds a first board from, the other screens' art as the flow reaches them,
+// and the creature's skins for the play field.
 std::shared_ptr<PreparationQueue> PrepareAhead() {
     art::RegisterArt();
     sounds::RegisterSounds(sounds::Hearing::Heard);
@@ -39,6 +40,7 @@ std::shared_ptr<PreparationQueue> PrepareAhead() {
     art::PrepareArt(*queue, scenes::SceneArt(SceneName::Loading));
     queue->Hold();
     sounds::PrepareBackgroundMusic(*queue);
+    PrepareRankViewDatas(*queue);
     for (auto scene : {SceneName::Menu, SceneName::Gameplay}) art::PrepareArt(*queue, scenes::SceneArt(scene));
     std::vector<int> skins(game::rules::GameConstant::totalSkin);
     std::iota(skins.begin(), skins.end(), 1);

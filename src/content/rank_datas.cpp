@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/preparation/made_once.h"
 #include "framework/path_utils.h"
+#include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
@@ -21,24 +23,48 @@ void LogProblems(const game::leaderboard::RankViewDatas& datas) {
         platform::LogWarning("Leaderboard asset: {} more problems", problems.size() - kLoggedProblemLimit);
 }
 
-// The source is the JSON file at the asset's own path, beneath the registration.
-std::shared_ptr<game::leaderboard::RankViewDatas> LoadSource() {
-    auto source =
-        platform::Resources::LoadFile<platform::TextAsset>(game::framework::PathUtils::rankViewDatas);
-    if (!source) {
-        platform::LogError("The leaderboard source {} cannot be read",
-                           game::framework::PathUtils::rankViewDatas);
-        return nullptr;
-    }
-    auto datas = game::leaderboard::RankViewDatas::FromText(source->text());
+using game::leaderboard::RankViewDatas;
+using PreparedDatas = preparation::MadeOnce<RankViewDatas>;
+
+std::shared_ptr<RankViewDatas> Parse(const platform::TextAsset& source) {
+    auto datas = RankViewDatas::FromText(source.text());
     if (datas) LogProblems(*datas);
     return datas;
 }
+
+// The source is the JSON file at the asset's own path, beneath the registration.
+std::shared_ptr<platform::TextAsset> ReadSource() {
+    return platform::Resources::LoadFile<platform::TextAsset>(game::framework::PathUtils::rankViewDatas);
+}
+
+// The asset as PrepareRankViewDatas queued it; none until then.
+std::shared_ptr<PreparedDatas>& Prepared() {
+    static std::shared_ptr<PreparedDatas> prepared;
+    return prepared;
+}
+
+const platform::ResetRegistration kReset{platform::ResetStage::ClearState, [] { Prepared() = nullptr; }};
 }  // namespace
 
 void RegisterRankViewDatas() {
     platform::Resources::Register(std::string(game::framework::PathUtils::rankViewDatas),
-                                  []() -> std::shared_ptr<platform::Asset> { return LoadSource(); });
+                                  []() -> std::shared_ptr<platform::Asset> {
+                                      if (const auto prepared = Prepared()) return prepared->Get();
+                                      const auto source = ReadSource();
+                                      if (source) return Parse(*source);
+                                      platform::LogError("The leaderboard source {} cannot be read",
+                                                         game::framework::PathUtils::rankViewDatas);
+                                      return nullptr;
+                                  });
+}
+
+void PrepareRankViewDatas(preparation::PreparationQueue& queue) {
+    // Missing, the load says so.
+    auto source = ReadSource();
+    if (!source) return;
+    auto prepared = std::make_shared<PreparedDatas>([source](std::stop_token) { return Parse(*source); });
+    Prepared() = prepared;
+    queue.Add([prepared](std::stop_token stop) { prepared->Get(stop); });
 }
 
 std::filesystem::path RankDatasFile() {

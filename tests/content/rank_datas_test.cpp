@@ -7,6 +7,7 @@
 #include "content/rank_datas.h"
 #include "framework/load_resource_controller.h"
 #include "platform/core/engine_reset.h"
+#include "platform/core/resources.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -20,6 +21,31 @@ TEST(ShippedRankDatas, LoadsAtItsPathWithNothingTheGameWouldGetWrong) {
     EXPECT_EQ(datas->rankViewDatas.size(), 5000u);
     EXPECT_THAT(datas->FindProblems(), ::testing::IsEmpty());
     EXPECT_THAT(log.AtLeast(spdlog::level::warn), ::testing::IsEmpty());
+}
+
+// Parsed by a worker ahead of the home screen, or by the first load when that comes first: either
+// way once, and the same asset as a plain load's.
+TEST(ShippedRankDatas, APreparedAssetIsParsedOnceWhoeverGetsThereFirst) {
+    for (const bool workerFirst : {true, false}) {
+        SCOPED_TRACE(workerFirst ? "the worker first" : "the load first");
+        platform::ResetEngine();
+        content::RegisterRankViewDatas();
+        content::preparation::PreparationQueue queue(1);
+        if (!workerFirst) queue.Hold();
+        content::PrepareRankViewDatas(queue);
+        if (workerFirst) queue.WaitUntilIdle();
+        const auto loaded = platform::Resources::Load<game::leaderboard::RankViewDatas>(
+            game::framework::PathUtils::rankViewDatas);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->rankViewDatas.size(), 5000u);
+        queue.ReleaseHeld();
+        queue.WaitUntilIdle();
+        EXPECT_EQ(platform::Resources::Load<game::leaderboard::RankViewDatas>(
+                      game::framework::PathUtils::rankViewDatas),
+                  loaded);
+        queue.Stop();
+    }
+    platform::ResetEngine();
 }
 
 // The file is exactly what the tool writes from the recorded seed, so it can always be regenerated.

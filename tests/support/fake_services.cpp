@@ -1,5 +1,6 @@
 #include "support/fake_services.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/input/application_pause.h"
@@ -191,6 +192,7 @@ void SetSheetPause(bool paused) {
 
 void FakeShareSheet::Share(const platform::services::ShareRequest& request, ClosedHandler onClosed) {
     requests.push_back(request);
+    fileExisted.push_back(std::filesystem::exists(request.file));
     pending_ = std::move(onClosed);
     SetSheetPause(true);
 }

@@ -159,6 +159,8 @@ private:
 class FakeShareSheet : public platform::services::ShareSheetClient {
 public:
     std::vector<platform::services::ShareRequest> requests;
+    // For each request, whether its file was there when it came.
+    std::vector<bool> fileExisted;
     bool resumeFirst = false;
 
     void Share(const platform::services::ShareRequest& request, ClosedHandler onClosed) override;

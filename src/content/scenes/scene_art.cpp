@@ -21,9 +21,10 @@ std::vector<std::string> WithPopups(std::vector<std::string> paths) {
     return paths;
 }
 // What the run draws besides its first screen: the creature's life bar, shield and booster
-// overlays, the HUD (every avatar it may show and every booster button), the level-up, lose, result
-// and share popups and the coin fly. Made ahead, none of it is drawn on the spot in the frame the
-// run's scene is built or a popup first opens.
+// overlays, the kill effect, the boss's attack, the HUD (every avatar it may show and every booster
+// button), the level-up, lose, result and share popups and the coin fly. Made ahead, none of it is
+// drawn on the spot in the frame the run's scene is built, a popup first opens or the first monster
+// is eaten.
 std::vector<std::string> RunArt() {
     using art::ArtPaths;
     std::vector<std::string> paths = Paths(
@@ -34,7 +35,10 @@ std::vector<std::string> RunArt() {
          ArtPaths::nameFieldPanel, ArtPaths::pauseButton, ArtPaths::purpleButton, ArtPaths::roundButton,
          ArtPaths::shareButton, ArtPaths::shieldFill, ArtPaths::tutorialBubble, ArtPaths::tutorialHand,
          ArtPaths::warningPanel, ArtPaths::wave, ArtPaths::arrowRight, ArtPaths::lifeBarBack,
-         ArtPaths::lifeSegment, ArtPaths::playerMarker, ArtPaths::shieldBubble, ArtPaths::boosterOverlaySkeleton});
+         ArtPaths::lifeSegment, ArtPaths::playerMarker, ArtPaths::shieldBubble, ArtPaths::boosterOverlaySkeleton,
+         ArtPaths::bossAttack});
+    for (int frame = 0; frame < ArtPaths::kKillEffectFrames; ++frame)
+        paths.push_back(ArtPaths::KillEffectFrame(frame));
     for (int skin = 1; skin <= game::rules::GameConstant::totalSkin; ++skin) paths.push_back(ArtPaths::Avatar(skin));
     for (int type = 0; type < static_cast<int>(game::rules::BoosterType::None); ++type)
         paths.push_back(ArtPaths::BoosterIcon(static_cast<game::rules::BoosterType>(type)));

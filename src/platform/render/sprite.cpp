@@ -19,6 +19,10 @@ Image::Image(int width, int height)
       id_(nextImageId++),
       pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
 
+void Image::ReleasePixels() {
+    std::vector<std::uint32_t>().swap(pixels_);
+}
+
 std::uint32_t Image::Pack(Color c) {
     return ToByte(c.r) | (ToByte(c.g) << 8) | (ToByte(c.b) << 16) | (ToByte(c.a) << 24);
 }

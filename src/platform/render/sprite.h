@@ -24,6 +24,12 @@ public:
     std::uint32_t At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     // After changing pixels: backends upload the image again.
     void MarkChanged() { ++version_; }
+    // Lets go of the pixels, keeping the size, id and version, for the painter that holds the
+    // picture elsewhere for as long as the image lives (a window's texture). The pixels must not
+    // be read or changed afterwards, and no other painter can draw the image.
+    void ReleasePixels();
+    // False once the pixels are released.
+    bool hasPixels() const { return !pixels_.empty(); }
     std::uint64_t version() const { return version_; }
 
     static std::uint32_t Pack(Color c);

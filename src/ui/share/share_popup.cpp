@@ -13,6 +13,7 @@
 #include "platform/storage/paths.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/picture_writer.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -118,13 +119,23 @@ void SharePopup::OnClickShare() {
 }
 
 platform::Routine SharePopup::TakeScreenShotAndShare() {
-    // After this frame's drawing, which no longer has the hidden controls in it.
+    // After this frame's drawing, which no longer has the hidden controls in it. Only the pixels
+    // are read in this frame: the picture is encoded and written off it.
     co_await platform::EndOfFrame{};
-    const auto file = platform::Paths::CacheFolder() / kImageFileName;
-    if (!platform::ScreenCapture::CaptureToPng(file)) {
+    auto file = platform::Paths::CacheFolder() / kImageFileName;
+    platform::services::PictureWriter::Write(
+        platform::ScreenCapture::Capture(), file,
+        [popup = RefAs<SharePopup>(), file](bool written) {
+            if (popup) popup->ShareWrittenPicture(file, written);
+        });
+}
+
+void SharePopup::ShareWrittenPicture(const std::filesystem::path& file, bool written) {
+    if (!isClickShare_) return;
+    if (!written) {
         platform::LogError("share: the screen capture could not be written to {}; nothing shared", file.string());
         BackFromShare(false);
-        co_return;
+        return;
     }
     ShowRewardHints(false);
     platform::services::Services::ShareSheet().Share(

@@ -6,16 +6,17 @@
 // while the field is selected only, so it is never in the shared picture.
 //
 // Sharing hides the close button and the share controls, captures the finished frame as
-// "sharedImage.png" in the cache folder and hands it to the platform's share sheet. The sheet's
-// closed notice brings the controls back, and the first successful share in this scene pays
-// kShareReward coins with a coin-fly effect. It is that notice, not the resume notice that follows
-// it, that ends a share: a platform may resume the application while its sheet is still up,
-// and only the notice tells a failure. A capture that cannot be written, or a share that fails,
-// brings the controls back, pays nothing and is logged.
+// "sharedImage.png" in the cache folder and, once that file is written, hands it to the platform's
+// share sheet. The sheet's closed notice brings the controls back, and the first successful share
+// in this scene pays kShareReward coins with a coin-fly effect. It is that notice, not the resume
+// notice that follows it, that ends a share: a platform may resume the application while its sheet
+// is still up, and only the notice tells a failure. A capture that cannot be written, or a share
+// that fails, brings the controls back, pays nothing and is logged.
 //
 // Wiring (editor values, set before the popup comes alive): the parts of PopupBase, `avatar`,
 // `effect`, `txtLevel`, `txtContent`, `boxGetCointOpenShare`, `boxGetCoin`, `shareGroup`,
 // `shareButton`, `inputName`, `placeholder`. Main thread only.
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,8 @@ public:
 
 private:
     platform::Routine TakeScreenShotAndShare();
+    // Once the capture is on disk (or failed to get there), in a later frame than the capture.
+    void ShareWrittenPicture(const std::filesystem::path& file, bool written);
     void OnShareClosed(platform::services::ShareOutcome outcome);
     void BackFromShare(bool shared);
     platform::Routine PayShareReward();

@@ -20,6 +20,7 @@
 #include "platform/render/renderer.h"
 #include "platform/time/routine.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/picture_writer.h"
 #include "platform/services/in_game_share_sheet.h"
 #include "platform/services/services.h"
 #include "platform/services/share_sheet_dialog.h"
@@ -94,6 +95,12 @@ protected:
     void PressShare() {
         testing_support::QueueClick(backend(), platform::ui::RectTransform::Of(Named(SharePopupNames::shareButton)));
         Step(3);
+        WaitForTheCapture();
+    }
+    // The capture is written off the frame; the sheet hears of it in the frame after that.
+    void WaitForTheCapture() {
+        platform::services::PictureWriter::WaitUntilWritten();
+        Step();
     }
     bool ControlsShown() {
         return Named(SharePopupNames::closeButton).activeInHierarchy() &&
@@ -129,6 +136,7 @@ TEST_F(SharePopupTest, TheFirstShareOfTheRunPaysTwentyCoinsAndALaterOneOnlyResto
     EXPECT_FALSE(ControlsShown()) << "hidden while the sheet is up";
     ASSERT_EQ(sheet->requests.size(), 1u);
     EXPECT_EQ(sheet->requests[0].file, SharedImage());
+    EXPECT_TRUE(sheet->fileExisted[0]) << "the sheet gets the picture once it is written";
     EXPECT_EQ(sheet->requests[0].subject, "This is my score");
     EXPECT_EQ(sheet->requests[0].text, "share your score with your friends");
     std::ifstream png(SharedImage(), std::ios::binary);
@@ -168,6 +176,7 @@ TEST_F(SharePopupTest, EnterSharesAndEscapeClosesTheCard) {
     Open();
     backend().QueueKeyPress(platform::Key::Enter);
     Step(3);
+    WaitForTheCapture();
     ASSERT_TRUE(sheet->isOpen());
     sheet->Close();
     Step();

@@ -332,6 +332,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
             info.name, impl->vsync ? " in step with the display" : "");
     impl->windowWatch = X11WindowWatch::Start(impl->window);
     impl->painter = std::make_unique<SdlPainter>(impl->renderer);
+    impl->painter->ReleaseUploadedPixels();
     impl->UpdateCanvas();
     impl->soundOpener = SDL_CreateThread(
         [](void*) { return AudioOutput::Open() ? 0 : 1; }, "sound opener", nullptr);

@@ -8,6 +8,7 @@
 
 #include "platform/backend/sdl/clipped_polygon.h"
 #include "platform/backend/sdl/sdl_fonts.h"
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 
 namespace platform::sdl {
@@ -99,10 +100,17 @@ void SdlPainter::DropCaches() {
 }
 
 void SdlPainter::LimitTextures(std::size_t bytes) {
+    LE_ASSERT(!releaseUploadedPixels_, "a painter that releases images' pixels keeps every texture");
     imageTextureBudget_ = bytes;
     lineTextureBudget_ = std::min(bytes, kLineTextureBudget);
     if (imageTextureBytes_ > imageTextureBudget_) EvictImageTextures();
     if (lineTextureBytes_ > lineTextureBudget_) EvictLines();
+}
+
+void SdlPainter::ReleaseUploadedPixels() {
+    LE_ASSERT(imageTextureBudget_ == std::numeric_limits<std::size_t>::max(),
+              "a painter with a texture budget needs the images' pixels to upload them again");
+    releaseUploadedPixels_ = true;
 }
 
 void SdlPainter::SetViewport(const SDL_Rect& viewport) {
@@ -214,6 +222,14 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     const bool sameSize =
         cached.texture && cached.width == image->width() && cached.height == image->height();
     if (!added && sameSize && cached.version == image->version()) return cached.texture;
+    if (!image->hasPixels()) {
+        // Released by the painter that drew it first: there is nothing to upload.
+        if (!toldOfReleasedImage_) LogError("an image whose pixels were released is drawn by another painter");
+        toldOfReleasedImage_ = true;
+        if (cached.texture) DestroyTexture(cached);
+        textures_.erase(it);
+        return nullptr;
+    }
     if (!sameSize) {
         if (cached.texture) DestroyTexture(cached);
         cached.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC,
@@ -246,6 +262,7 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     ++textureUploads_;
     cached.version = image->version();
     cached.image = image;
+    if (releaseUploadedPixels_) image->ReleasePixels();
     return cached.texture;
 }
 

@@ -64,6 +64,12 @@ public:
     // unless set. For a painter drawing on a software surface now and then, where each texture is
     // a second copy of its image in memory.
     void LimitTextures(std::size_t bytes);
+    // From now on each image's pixels are released (Image::ReleasePixels) once its texture has
+    // them: for the window's painter, the only one drawing the images, whose textures are kept as
+    // long as the images live, so the pixels would be a second copy of every picture (in the
+    // memory itself where the driver keeps textures there). Excludes LimitTextures, which would
+    // need the pixels to upload an image again.
+    void ReleaseUploadedPixels();
 
     std::size_t cachedTextureCount() const { return textures_.size(); }
     std::size_t cachedImageTextureBytes() const { return imageTextureBytes_; }
@@ -160,6 +166,8 @@ private:
     std::size_t imageTextureBytes_ = 0;
     std::size_t imageTextureBudget_ = std::numeric_limits<std::size_t>::max();
     std::size_t lineTextureBudget_ = kLineTextureBudget;
+    bool releaseUploadedPixels_ = false;
+    bool toldOfReleasedImage_ = false;
     std::uint64_t textureUseCounter_ = 0;
     std::vector<Textures::iterator> textureEvictionOrder_;
     using Lines = std::unordered_map<LineKey, CachedLine, LineHash, LineEqual>;

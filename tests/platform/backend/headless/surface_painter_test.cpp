@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/render/font.h"
 #include "platform/render/sprite.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -201,6 +202,31 @@ TEST(SurfacePainterLargeScreenTest, LargeScreensAreDrawnScaledDownInTheirOwnCoor
     }
     SurfacePainter small(100, 80);
     EXPECT_EQ(small.ReadPixels().width, 100) << "a screen that fits is drawn as it is";
+}
+
+// The window's painter keeps an image only as its texture: once uploaded the pixels go, and the
+// image goes on drawing from the texture. Another painter has nothing to draw it from and says so.
+TEST_F(SurfacePainterTest, APainterThatReleasesUploadedPixelsDrawsFromItsTexture) {
+    auto& sdlPainter = static_cast<platform::sdl::SdlPainter&>(painter);
+    sdlPainter.ReleaseUploadedPixels();
+    const auto sprite = Quadrants(10);
+    painter.Clear(kBlack);
+    painter.DrawSprite(*sprite, {0, 0, 20, 20}, kWhite);
+    EXPECT_FALSE(sprite->image()->hasPixels());
+    EXPECT_EQ(sprite->image()->width(), 20) << "the size stays";
+    painter.Clear(kBlack);
+    painter.DrawSprite(*sprite, {0, 0, 20, 20}, kWhite);
+    EXPECT_EQ(sdlPainter.textureUploads(), 1u);
+    ExpectColor(surface.PixelAt(5, 15), kRed, "top left, from the texture");
+    ExpectColor(surface.PixelAt(15, 5), kWhite, "bottom right, from the texture");
+
+    SurfacePainter other(20, 20);
+    testing_support::LogCapture log;
+    other.painter().Clear(kBlack);
+    other.painter().DrawSprite(*sprite, {0, 0, 20, 20}, kWhite);
+    other.painter().DrawSprite(*sprite, {0, 0, 20, 20}, kWhite);
+    ExpectColor(other.PixelAt(5, 15), kBlack, "nothing drawn");
+    EXPECT_EQ(log.AtLeast(spdlog::level::err).size(), 1u) << "told once";
 }
 
 TEST(SurfacePainterTextTest, TextIsDrawnInsideItsMeasuredBox) {
