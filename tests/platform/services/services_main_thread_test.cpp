@@ -1,20 +1,24 @@
-// The services' slots are read and replaced on the main thread, where the game talks to the
-// services; their notices come back through MainThread::Post. Touching a slot from another thread
-// is caught.
+// The services' slots, the network's settings and the application's handlers are read and
+// replaced on the main thread, where the game talks to the services; their notices come back
+// through MainThread::Post. Touching them from another thread is caught.
 #include "platform/services/services.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/services/application_services.h"
+#include "platform/services/network.h"
 #include "support/fake_services.h"
 #include "support/main_thread_contract.h"
 #include "support/services_fixture.h"
 
 namespace {
 
+using platform::services::ApplicationServices;
+using platform::services::Network;
 using platform::services::Services;
 using ServicesMainThreadTest = testing_support::ServicesFixture;
 
-TEST_F(ServicesMainThreadTest, EverySlotIsCaughtOffTheMainThread) {
+TEST_F(ServicesMainThreadTest, EverySlotAndSettingIsCaughtOffTheMainThread) {
     testing_support::ExpectCaughtOffMainThread({
         {"Ads", [] { (void)Services::Ads(); }},
         {"Attribution", [] { (void)Services::Attribution(); }},
@@ -30,6 +34,14 @@ TEST_F(ServicesMainThreadTest, EverySlotIsCaughtOffTheMainThread) {
         {"Install review", [] { Services::Install(std::make_unique<testing_support::FakeReview>()); }},
         {"Install share sheet", [] { Services::Install(std::make_unique<testing_support::FakeShareSheet>()); }},
         {"Reset", [] { Services::Reset(); }},
+        {"Network::SetReachabilityOverride", [] { Network::SetReachabilityOverride(std::nullopt); }},
+        {"Network::settings", [] { (void)Network::settings(); }},
+        {"Network::SetSettings", [] { Network::SetSettings({}); }},
+        {"Network::Reset", [] { Network::Reset(); }},
+        {"ApplicationServices::AddLowMemoryHandler", [] { (void)ApplicationServices::AddLowMemoryHandler([] {}); }},
+        {"ApplicationServices::RemoveLowMemoryHandler", [] { ApplicationServices::RemoveLowMemoryHandler(0); }},
+        {"ApplicationServices::RaiseLowMemory", [] { ApplicationServices::RaiseLowMemory(); }},
+        {"ApplicationServices::Reset", [] { ApplicationServices::Reset(); }},
     });
 }
 
