@@ -306,8 +306,10 @@ TEST_F(MessageSystemTest, ADestroyedComponentIsNeverCalledEvenIfItForgotToUnsubs
 
 TEST_F(MessageSystemTest, EveryOperationIsCaughtOffTheMainThread) {
     testing_support::ExpectCaughtOffMainThread({
-        {"StartListening", [this] { MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::Ping)); }},
-        {"StopListening", [this] { MessageSystem::StopListening(kEvent, Listener::Of(&a, &Recorder::Ping)); }},
+        {"StartListening",
+         [this] { MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::Ping)); }},
+        {"StopListening",
+         [this] { MessageSystem::StopListening(kEvent, Listener::Of(&a, &Recorder::Ping)); }},
         {"TriggerEvent", [] { MessageSystem::TriggerEvent(kEvent); }},
         {"ListenerCount", [] { (void)MessageSystem::ListenerCount(kEvent); }},
         {"Reset", [] { MessageSystem::Reset(); }},

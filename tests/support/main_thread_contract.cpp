@@ -13,7 +13,9 @@
 namespace testing_support {
 namespace {
 
-void RunOnAnotherThread(const std::function<void()>& call) { std::thread(call).join(); }
+void RunOnAnotherThread(const std::function<void()>& call) {
+    std::thread(call).join();
+}
 
 }  // namespace
 

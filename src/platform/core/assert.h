@@ -11,8 +11,9 @@
 // is a race that may show nowhere else.
 #ifdef NDEBUG
 #define LE_ASSERT(condition, message) static_cast<void>(0)
-#define LE_ASSERT_MAIN_THREAD() \
-    (::platform::IsMainThreadForAssert() ? static_cast<void>(0) : ::platform::OffMainThread(__FILE__, __LINE__))
+#define LE_ASSERT_MAIN_THREAD()                                 \
+    (::platform::IsMainThreadForAssert() ? static_cast<void>(0) \
+                                         : ::platform::OffMainThread(__FILE__, __LINE__))
 #else
 #define LE_ASSERT(condition, message) \
     ((condition) ? static_cast<void>(0) : ::platform::AssertFailed(#condition, (message), __FILE__, __LINE__))

@@ -208,7 +208,8 @@ TEST_F(ScreenCaptureTest, CapturesAndTheTypefaceAreCaughtOffTheMainThread) {
     testing_support::TempFolder folder;
     testing_support::ExpectCaughtOffMainThread({
         {"ScreenCapture::Capture", [] { (void)ScreenCapture::Capture(); }},
-        {"ScreenCapture::CaptureToPng", [&folder] { (void)ScreenCapture::CaptureToPng(folder.Path() / "a.png"); }},
+        {"ScreenCapture::CaptureToPng",
+         [&folder] { (void)ScreenCapture::CaptureToPng(folder.Path() / "a.png"); }},
         {"ScreenCapture::SetFrameReader", [] { ScreenCapture::SetFrameReader(nullptr, nullptr); }},
         {"ScreenCapture::ClearFrameReader", [] { ScreenCapture::ClearFrameReader(nullptr); }},
         {"Font::SetPath", [] { Font::SetPath({}); }},

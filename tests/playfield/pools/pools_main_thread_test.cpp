@@ -28,14 +28,16 @@ TEST_F(PoolsMainThreadTest, EveryOperationIsCaughtOffTheMainThread) {
     GameObject* given = GameObject::Create("Given");
     const platform::ObjectTemplate recipe("Monsters/None", [](GameObject*) { return nullptr; });
     testing_support::ExpectCaughtOffMainThread({
-        {"EffectPool::GetEffectPooling", [effects] { (void)effects->GetEffectPooling(EffectType::KillEffect); }},
+        {"EffectPool::GetEffectPooling",
+         [effects] { (void)effects->GetEffectPooling(EffectType::KillEffect); }},
         {"EffectPool::CountOf", [effects] { (void)effects->CountOf(EffectType::KillEffect); }},
         {"PoolBase::ReturnPool", [effects, given] { effects->ReturnPool(*given); }},
         {"PoolBase::PendingReturnCount", [effects] { (void)effects->PendingReturnCount(); }},
         {"MonsterPool::GetMonsterPooling", [monsters] { (void)monsters->GetMonsterPooling(nullptr, 1); }},
         {"MonsterPool::CountOf", [monsters, &recipe] { (void)monsters->CountOf(recipe); }},
         {"BoosterPool::GetBooster", [boosters] { (void)boosters->GetBooster(BoosterType::Boom); }},
-        {"BoosterPool::GetBoosterPooling", [boosters] { (void)boosters->GetBoosterPooling(BoosterType::Boom); }},
+        {"BoosterPool::GetBoosterPooling",
+         [boosters] { (void)boosters->GetBoosterPooling(BoosterType::Boom); }},
         {"BoosterPool::CountOf", [boosters] { (void)boosters->CountOf(BoosterType::Boom); }},
     });
 }
