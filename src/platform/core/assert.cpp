@@ -9,9 +9,11 @@
 
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
-#include "platform/core/main_thread.h"
 
 namespace platform {
+
+constinit thread_local bool assert_detail::onMainThread = false;
+
 namespace {
 
 struct LoggedPlaces {
@@ -26,6 +28,9 @@ LoggedPlaces& Logged() {
 
 const ResetRegistration kReset{ResetStage::ClearState, &ForgetOffMainThreadPlaces};
 
+// Static initialisation runs on the thread that runs main().
+const bool kMainThreadMarked = (assert_detail::onMainThread = true);
+
 }  // namespace
 
 void AssertFailed(const char* condition, const char* message, const char* file, int line) {
@@ -34,8 +39,6 @@ void AssertFailed(const char* condition, const char* message, const char* file, 
     std::fprintf(stderr, "%s:%d: broken contract: %s (%s)\n", file, line, message, condition);
     std::abort();
 }
-
-bool IsMainThreadForAssert() { return MainThread::IsMainThread(); }
 
 void OffMainThread(const char* file, int line) {
     {

@@ -23,8 +23,15 @@
 namespace platform {
 
 [[noreturn]] void AssertFailed(const char* condition, const char* message, const char* file, int line);
-// MainThread::IsMainThread, without making every user of the assertion include the queue.
-bool IsMainThreadForAssert();
+
+namespace assert_detail {
+// True on the thread that runs main() (assert.cpp marks it during static initialisation), false on
+// every other one: the check reads a thread-local flag instead of asking for the thread's id.
+extern constinit thread_local bool onMainThread;
+}  // namespace assert_detail
+
+// True on the thread that runs main(); MainThread::IsMainThread answers with it.
+inline bool IsMainThreadForAssert() { return assert_detail::onMainThread; }
 // Release builds: logs, the first time for this place, that another thread called a main-thread
 // operation there.
 void OffMainThread(const char* file, int line);
