@@ -52,7 +52,8 @@ TEST_F(CoreMainThreadTest, AReleaseBuildLogsEachPlaceOnceAndGoesOn) {
     }).join();
     const std::vector<std::string> errors = log.AtLeast(spdlog::level::err);
     ASSERT_EQ(errors.size(), 2u) << "one line for Register, one for Seed";
-    for (const std::string& error : errors) EXPECT_NE(error.find("main thread only"), std::string::npos) << error;
+    for (const std::string& error : errors)
+        EXPECT_NE(error.find("main thread only"), std::string::npos) << error;
     const float drawn = Random::Value();
     Random::Seed(7);
     EXPECT_EQ(Random::Value(), drawn) << "the call still did its work";
