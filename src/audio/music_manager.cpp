@@ -3,6 +3,7 @@
 #include "audio/audio_source_setup.h"
 #include "audio/music_type.h"
 #include "framework/load_resource_controller.h"
+#include "platform/core/assert.h"
 #include "platform/core/object.h"
 #include "platform/time/time.h"
 #include "save/setting_save_load_data.h"
@@ -22,6 +23,7 @@ float FadeVolume(float t, float fadeTime, float endVolume) {
 }  // namespace
 
 void MusicManager::OnPlayMusic(bool isLoop) {
+    LE_ASSERT_MAIN_THREAD();
     if (!audioBG) return;
     audioBG->Stop();
     if (muteBGMusic) return;
@@ -33,39 +35,47 @@ void MusicManager::OnPlayMusic(bool isLoop) {
 }
 
 void MusicManager::SetAudioActive() {
+    LE_ASSERT_MAIN_THREAD();
     if (!audioBG) return;
     const save::SettingSaveLoadData settings;
     audioBG->SetMute(!settings.GetMusic());
 }
 
 void MusicManager::SetVolume(float value) {
+    LE_ASSERT_MAIN_THREAD();
     if (audioBG) audioBG->SetVolume(value);
 }
 
 void MusicManager::SetMusicByScene(framework::SceneName scene) {
+    LE_ASSERT_MAIN_THREAD();
     if (scene == framework::SceneName::Menu) OnPlayMusic(true);
 }
 
 void MusicManager::StopBGMusic() {
+    LE_ASSERT_MAIN_THREAD();
     if (audioBG) audioBG->Stop();
 }
 
 void MusicManager::PauseBGMusic() {
+    LE_ASSERT_MAIN_THREAD();
     if (audioBG) audioBG->Pause();
 }
 
 void MusicManager::UnPauseBGMusic() {
+    LE_ASSERT_MAIN_THREAD();
     if (audioBG) audioBG->UnPause();
 }
 
 void MusicManager::FadeSoundOn(platform::AudioSource* audioSrc, float fadeTime, float minVolume,
                                float maxVolume) {
+    LE_ASSERT_MAIN_THREAD();
     if (!audioSrc) return;
     StartRoutine(FadeOn(audioSrc->RefAs<platform::AudioSource>(), fadeTime, minVolume, maxVolume));
 }
 
 void MusicManager::FadeSoundOff(platform::AudioSource* audioSrc, float fadeTime, float minVolume,
                                 float maxVolume) {
+    LE_ASSERT_MAIN_THREAD();
     if (!audioSrc) return;
     StartRoutine(FadeOff(audioSrc->RefAs<platform::AudioSource>(), fadeTime, minVolume, maxVolume));
 }

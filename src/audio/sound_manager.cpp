@@ -2,6 +2,7 @@
 
 #include "audio/audio_source_setup.h"
 #include "framework/load_resource_controller.h"
+#include "platform/core/assert.h"
 #include "platform/core/object.h"
 #include "save/setting_save_load_data.h"
 
@@ -19,6 +20,7 @@ std::shared_ptr<platform::AudioClip> ClipOf(const Table& table, Sound sound) {
 }  // namespace
 
 void SoundManager::OnPlaySoundUI(SoundUI playSoundType, float volume) {
+    LE_ASSERT_MAIN_THREAD();
     auto clip = ClipOf(uiSFX, playSoundType);
     if (!clip || !audioFX) return;
     audioFX->SetVolume(volume);
@@ -26,6 +28,7 @@ void SoundManager::OnPlaySoundUI(SoundUI playSoundType, float volume) {
 }
 
 void SoundManager::OnPlaySoundGamePlay(SoundGamePlay playSoundType, float volume) {
+    LE_ASSERT_MAIN_THREAD();
     auto clip = ClipOf(gameplaySFX, playSoundType);
     if (!clip || !audioFX) return;
     audioFX->SetVolume(volume);
@@ -33,28 +36,34 @@ void SoundManager::OnPlaySoundGamePlay(SoundGamePlay playSoundType, float volume
 }
 
 void SoundManager::SetAudioActive() {
+    LE_ASSERT_MAIN_THREAD();
     if (!audioFX) return;
     const save::SettingSaveLoadData settings;
     audioFX->SetMute(!settings.GetSound());
 }
 
 void SoundManager::StopAllSound() {
+    LE_ASSERT_MAIN_THREAD();
     if (audioFX) audioFX->Stop();
 }
 
 void SoundManager::MuteAllSound() {
+    LE_ASSERT_MAIN_THREAD();
     if (audioFX) audioFX->SetMute(true);
 }
 
 void SoundManager::UnMuteAllSound() {
+    LE_ASSERT_MAIN_THREAD();
     if (audioFX) audioFX->SetMute(false);
 }
 
 void SoundManager::PlaySoundUI(SoundUI playSoundType, float volume) {
+    LE_ASSERT_MAIN_THREAD();
     if (instance) instance->OnPlaySoundUI(playSoundType, volume);
 }
 
 void SoundManager::PlaySoundGamePlay(SoundGamePlay playSoundType, float volume) {
+    LE_ASSERT_MAIN_THREAD();
     if (instance) instance->OnPlaySoundGamePlay(playSoundType, volume);
 }
 

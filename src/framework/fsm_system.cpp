@@ -1,5 +1,7 @@
 #include "framework/fsm_system.h"
 
+#include "platform/core/assert.h"
+
 namespace game::framework {
 
 void FSMSystem::ExitCurrent() {
@@ -7,18 +9,21 @@ void FSMSystem::ExitCurrent() {
 }
 
 void FSMSystem::GotoState(FSMState& newState) {
+    LE_ASSERT_MAIN_THREAD();
     ExitCurrent();
     currentState = &newState;
     newState.OnEnter();
 }
 
 void FSMSystem::GotoState(FSMState& newState, const std::any& data) {
+    LE_ASSERT_MAIN_THREAD();
     ExitCurrent();
     currentState = &newState;
     newState.OnEnter(data);
 }
 
 void FSMSystem::AnimEvent() {
+    LE_ASSERT_MAIN_THREAD();
     if (currentState) currentState->OnEventMidleAnimation();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/load_resource_controller.h"
 
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 
 namespace game::framework {
@@ -26,15 +27,18 @@ std::string LoadResourceController::FullPath(std::string_view path, std::string_
 }
 
 const LoadResourceController::ResourceCache& LoadResourceController::resourceCache() {
+    LE_ASSERT_MAIN_THREAD();
     return ResourceCacheStorage();
 }
 
 const LoadResourceController::ResourcesCache& LoadResourceController::resourcesCache() {
+    LE_ASSERT_MAIN_THREAD();
     return ResourcesCacheStorage();
 }
 
 const std::shared_ptr<platform::Asset>& LoadResourceController::CachedAsset(const std::string& fullPath,
                                                                             AssetLoader load) {
+    LE_ASSERT_MAIN_THREAD();
     auto& cache = ResourceCacheStorage();
     auto it = cache.find(fullPath);
     if (it == cache.end()) it = cache.emplace(fullPath, load(fullPath)).first;
@@ -43,6 +47,7 @@ const std::shared_ptr<platform::Asset>& LoadResourceController::CachedAsset(cons
 
 const LoadResourceController::CachedFolder& LoadResourceController::CachedFolderAssets(
     const std::string& fullPath, std::type_index type, FolderLoader load) {
+    LE_ASSERT_MAIN_THREAD();
     auto& cache = ResourcesCacheStorage();
     auto it = cache.find(fullPath);
     if (it == cache.end()) it = cache.emplace(fullPath, CachedFolder{type, load(fullPath)}).first;

@@ -9,6 +9,7 @@
 //   and, with ClaimOrDestroy, destroys its own object.
 // The application-wide managers that are found or made on first use are Singleton<T>s instead.
 // Main thread only.
+#include "platform/core/assert.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
@@ -17,22 +18,39 @@ namespace game::framework {
 template <class T>
 class SceneInstance {
 public:
-    T* Get() const { return ref_.Get(); }
-    T* operator->() const { return ref_.Get(); }
-    explicit operator bool() const { return static_cast<bool>(ref_); }
-    bool operator==(const T* other) const { return ref_.Get() == other; }
+    T* Get() const {
+        LE_ASSERT_MAIN_THREAD();
+        return ref_.Get();
+    }
+    T* operator->() const {
+        LE_ASSERT_MAIN_THREAD();
+        return ref_.Get();
+    }
+    explicit operator bool() const {
+        LE_ASSERT_MAIN_THREAD();
+        return static_cast<bool>(ref_);
+    }
+    bool operator==(const T* other) const {
+        LE_ASSERT_MAIN_THREAD();
+        return ref_.Get() == other;
+    }
 
-    void Publish(T& component) { ref_ = component.template RefAs<T>(); }
+    void Publish(T& component) {
+        LE_ASSERT_MAIN_THREAD();
+        ref_ = component.template RefAs<T>();
+    }
 
     // True when `component` holds the slot afterwards: it was free (or held by a destroyed one), or
     // already this component's.
     bool Claim(T& component) {
+        LE_ASSERT_MAIN_THREAD();
         if (ref_ && ref_.Get() != &component) return false;
         ref_ = component.template RefAs<T>();
         return true;
     }
     // Claim, or destroy the loser's object.
     bool ClaimOrDestroy(T& component) {
+        LE_ASSERT_MAIN_THREAD();
         if (Claim(component)) return true;
         platform::GameObject::Destroy(&component.gameObject());
         return false;
@@ -40,6 +58,7 @@ public:
 
     // Empties the slot if `component` holds it (a newer one may have replaced it).
     void Withdraw(const T& component) {
+        LE_ASSERT_MAIN_THREAD();
         if (ref_.Get() == &component) ref_ = nullptr;
     }
 

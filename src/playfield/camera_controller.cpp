@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -31,6 +32,7 @@ constexpr int kRedrawChancePercent = 80;
 }  // namespace
 
 void CameraController::ResetStatics() {
+    LE_ASSERT_MAIN_THREAD();
     cameraWidth = kDefaultCameraWidth;
 }
 
@@ -72,6 +74,7 @@ void CameraController::FitToRink(platform::Camera& camera) const {
 }
 
 void CameraController::UpdateCamera() {
+    LE_ASSERT_MAIN_THREAD();
     if (const platform::Camera* camera = mainCamera.Get()) {
         rules::PlayFieldView::SetHeight(2 * camera->orthographicSize);
         cameraWidth = CameraHeight() * camera->aspect();
@@ -81,6 +84,7 @@ void CameraController::UpdateCamera() {
 }
 
 void CameraController::GeneralPointSpawnEnemy() {
+    LE_ASSERT_MAIN_THREAD();
     const float unit = CameraHeight() / 2 / kPercent;
     points.clear();
     points.reserve(kSidePointCount);
@@ -91,6 +95,7 @@ void CameraController::GeneralPointSpawnEnemy() {
 }
 
 void CameraController::GeneralTopScreemPoint() {
+    LE_ASSERT_MAIN_THREAD();
     // Rebuilt rather than appended to, so that fitting again never leaves stale points behind.
     topPoints.clear();
     topPoints.reserve(kTopPointCount);
@@ -129,6 +134,7 @@ PointSpawnData CameraController::SidePoint(int index) const {
 }
 
 void CameraController::ShakeCamera(float power) {
+    LE_ASSERT_MAIN_THREAD();
     platform::Camera* camera = mainCamera.Get();
     if (camera == nullptr) return;
     platform::Transform& cameraTransform = camera->transform();

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
 #include "platform/core/object.h"
@@ -44,6 +45,7 @@ void AdMediationManager::OnCreate() {
 }
 
 void AdMediationManager::Init(MasterAdsController* ctr, std::function<void()> callback) {
+    LE_ASSERT_MAIN_THREAD();
     masterAdsController = ctr;
     isinit = false;
     if (isActiveAndEnabled()) {
@@ -112,6 +114,7 @@ platform::Routine AdMediationManager::ReloadAfterClose() {
 }
 
 void AdMediationManager::LoadRewardedVideo() {
+    LE_ASSERT_MAIN_THREAD();
     // The service keeps a video loaded by itself; all that is left is telling an offline player.
     if (!HasNetwork())
         framework::MessageSystem::TriggerEvent(framework::MessageKey::Popup::ShowBottomNotifyPopup,
@@ -119,6 +122,7 @@ void AdMediationManager::LoadRewardedVideo() {
 }
 
 void AdMediationManager::ShowRewardedVideo() {
+    LE_ASSERT_MAIN_THREAD();
     if (!HasNetwork()) return;
     if (platform::services::Services::Ads().IsRewardedVideoAvailable())
         platform::services::Services::Ads().ShowRewardedVideo();
@@ -130,10 +134,12 @@ void AdMediationManager::OnRewarded() {
 }
 
 bool AdMediationManager::IsRewardLoaded() {
+    LE_ASSERT_MAIN_THREAD();
     return platform::services::Services::Ads().IsRewardedVideoAvailable();
 }
 
 void AdMediationManager::ShowRewardedVideoButtonClicked() {
+    LE_ASSERT_MAIN_THREAD();
     if (IsRewardLoaded()) platform::services::Services::Ads().ShowRewardedVideo();
 }
 
@@ -180,6 +186,7 @@ void AdMediationManager::ReportImpression(const ImpressionRecord& record) {
 }
 
 void AdMediationManager::ImpressionSuccessLog(const ImpressionRecord& impressionData) {
+    LE_ASSERT_MAIN_THREAD();
     const float revenue = RevenueOf(*impressionData);
     platform::services::Services::Analytics().LogEvent(Tracking::EventName::PaidAdImpression,
                                                        {{"ad_platform", std::string(kMediationName)},
@@ -193,6 +200,7 @@ void AdMediationManager::ImpressionSuccessLog(const ImpressionRecord& impression
 }
 
 void AdMediationManager::CheckTroasCache() {
+    LE_ASSERT_MAIN_THREAD();
     try {
         const float total = current_impression_ads_revenue + Tracking::ReadTroasCache();
         if (total >= kRevenueEventThreshold) {
@@ -207,6 +215,7 @@ void AdMediationManager::CheckTroasCache() {
 }
 
 void AdMediationManager::LogTroasAdRevenueEvent(float TroasCache) {
+    LE_ASSERT_MAIN_THREAD();
     platform::services::Services::Analytics().LogEvent(
         Tracking::EventName::DailyAdsRevenue,
         {{"value", static_cast<double>(TroasCache)}, {"currency", std::string(kCurrency)}});

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 #include "platform/services/network.h"
 #include "platform/services/services.h"
@@ -16,6 +17,7 @@ void CloudServicesManager::OnCreate() {
 }
 
 void CloudServicesManager::Init() {
+    LE_ASSERT_MAIN_THREAD();
     check_->isReady = false;
     platform::services::AnalyticsService* service = &platform::services::Services::Analytics();
     service->CheckAndFixDependenciesAsync(
@@ -32,6 +34,7 @@ void CloudServicesManager::Init() {
 }
 
 void CloudServicesManager::LogEvent(std::string_view eventName) {
+    LE_ASSERT_MAIN_THREAD();
     try {
         StartRoutine(Deliver(std::string(eventName)));
     } catch (const std::exception& e) {
@@ -55,6 +58,7 @@ platform::Routine CloudServicesManager::Deliver(std::string eventName) {
 
 void CloudServicesManager::PostEventCustoms(
     std::string_view eventName, const std::vector<platform::services::AnalyticsParameter>& parameters) {
+    LE_ASSERT_MAIN_THREAD();
     const auto reachability = platform::services::Network::internetReachability();
     if (reachability == platform::services::NetworkReachability::NotReachable) return;
     platform::services::Services::Analytics().LogEvent(eventName, parameters);
@@ -62,6 +66,7 @@ void CloudServicesManager::PostEventCustoms(
 
 void CloudServicesManager::OnPaidEvent(
     const std::shared_ptr<const platform::services::ImpressionData>& impressionData) {
+    LE_ASSERT_MAIN_THREAD();
     if (!impressionData) return;
     platform::services::Services::Analytics().LogEvent(
         Tracking::EventName::AdImpression,

@@ -1,5 +1,6 @@
 #include "services/game_review_controller.h"
 
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -21,6 +22,7 @@ platform::services::ReviewClient& GameReviewController::client() {
 }
 
 void GameReviewController::ShowReview() {
+    LE_ASSERT_MAIN_THREAD();
     if (save::StoredFlag::IsSet(save::KeyUtils::Rate)) return;
     StopRoutine(review_);
     review_ = StartRoutine(ReviewIE());

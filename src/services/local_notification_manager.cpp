@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "platform/core/assert.h"
 #include "platform/services/services.h"
 
 namespace game::services {
@@ -12,17 +13,20 @@ void LocalNotificationManager::OnCreate() {
 }
 
 void LocalNotificationManager::Load() {
+    LE_ASSERT_MAIN_THREAD();
     _initialized = true;
     platform::services::Services::Notifications().Initialize();
     RegisterAndroidChannel();
 }
 
 void LocalNotificationManager::RegisterAndroidChannel() {
+    LE_ASSERT_MAIN_THREAD();
     platform::services::Services::Notifications().RegisterChannel(
         {_ANDROID_DEFAULT_CHANNEL_ID, kChannelName, kChannelDescription, kChannelImportance});
 }
 
 void LocalNotificationManager::ClearScheduledNotification() {
+    LE_ASSERT_MAIN_THREAD();
     platform::services::NotificationClient& client = platform::services::Services::Notifications();
     client.CancelAllDisplayed();
     client.CancelAllScheduled();
@@ -43,6 +47,7 @@ LocalNotificationManager::Clock::time_point LocalNotificationManager::FireTime(c
 }
 
 void LocalNotificationManager::ScheduleDefaultNotification() {
+    LE_ASSERT_MAIN_THREAD();
     if (notificationDatas.empty()) return;
     platform::services::NotificationClient& client = platform::services::Services::Notifications();
     const auto now = Clock::now();

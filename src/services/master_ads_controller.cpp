@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "framework/game_manager.h"
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -14,6 +15,7 @@
 namespace game::services {
 
 void MasterAdsController::Init() {
+    LE_ASSERT_MAIN_THREAD();
     adsControllers.clear();
     IAdsController* previous = nullptr;
     for (const auto& child : gameObject().children()) {
@@ -39,6 +41,7 @@ void MasterAdsController::Update() {
 }
 
 void MasterAdsController::LoadRewardedVideo() {
+    LE_ASSERT_MAIN_THREAD();
     if (currentLoadedRewardCtr || adsControllers.empty()) return;
     try {
         adsControllers.front()->LoadRewardedVideo();
@@ -48,10 +51,12 @@ void MasterAdsController::LoadRewardedVideo() {
 }
 
 void MasterAdsController::ShowRewardedVideo() {
+    LE_ASSERT_MAIN_THREAD();
     if (!adsControllers.empty()) adsControllers.front()->ShowRewardedVideo();
 }
 
 void MasterAdsController::OnRewarded() {
+    LE_ASSERT_MAIN_THREAD();
     framework::GameManager* manager = framework::GameManager::Instance();
     Tracking::SendRewardAds(manager ? manager->state : framework::GameState::None);
     if (masterControl) masterControl->OnRewardedAd();
@@ -60,6 +65,7 @@ void MasterAdsController::OnRewarded() {
 }
 
 void MasterAdsController::OnFail() {
+    LE_ASSERT_MAIN_THREAD();
     if (masterControl) masterControl->OnFail();
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/game_manager.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 #include "platform/core/memory.h"
 #include "platform/core/object.h"
@@ -110,6 +111,7 @@ void MasterControl::InitAds() {
 }
 
 void MasterControl::ShowRewardedAd(std::function<void(bool)> callback) {
+    LE_ASSERT_MAIN_THREAD();
     rewardCallBack = std::move(callback);
     if (controlState == MasterControlState::Unlock) {
         OnRewardedAd();
@@ -125,6 +127,7 @@ void MasterControl::ShowRewardedAd(std::function<void(bool)> callback) {
 }
 
 void MasterControl::OnRewardedAd() {
+    LE_ASSERT_MAIN_THREAD();
     if (!rewardCallBack) return;
     // Forgotten before it runs, so that a request made by the callback itself stays pending.
     auto callback = std::exchange(rewardCallBack, nullptr);
@@ -132,18 +135,22 @@ void MasterControl::OnRewardedAd() {
 }
 
 void MasterControl::OnFail() {
+    LE_ASSERT_MAIN_THREAD();
     if (rewardCallBack) rewardCallBack(false);
 }
 
 void MasterControl::CheckInternet() {
+    LE_ASSERT_MAIN_THREAD();
     CheckInternet([](bool) {});
 }
 
 void MasterControl::CheckInternet(std::function<void(bool)> action, bool /*useWaitingUI*/) {
+    LE_ASSERT_MAIN_THREAD();
     StartRoutine(DoCheckInternet(std::move(action)));
 }
 
 void MasterControl::OpenURL(std::string_view link) {
+    LE_ASSERT_MAIN_THREAD();
     platform::services::ApplicationServices::OpenURL(link);
 }
 

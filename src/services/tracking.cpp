@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/enum_names.h"
 #include "platform/core/log.h"
@@ -50,9 +51,13 @@ void Log(std::string_view eventName) {
 
 }  // namespace
 
-void Tracking::SetPlayerProbe(PlayerProbe probe) { Probe() = std::move(probe); }
+void Tracking::SetPlayerProbe(PlayerProbe probe) {
+    LE_ASSERT_MAIN_THREAD();
+    Probe() = std::move(probe);
+}
 
 float Tracking::ReadTroasCache() {
+    LE_ASSERT_MAIN_THREAD();
     const auto stored = platform::PlayerPrefs::GetValue(save::KeyUtils::TroasCache);
     if (!stored) return 0;
     const float* sum = std::get_if<float>(&*stored);
@@ -65,6 +70,7 @@ float Tracking::ReadTroasCache() {
 }
 
 std::optional<Tracking::PlayerSnapshot> Tracking::CurrentPlayer() {
+    LE_ASSERT_MAIN_THREAD();
     return Probe() ? Probe()() : std::nullopt;
 }
 
@@ -81,14 +87,19 @@ std::string Tracking::BoosterEventName(rules::BoosterType boosterType, bool isCl
     return fmt::format("{}{}", isClick ? "Ads_reward_click_" : "Ads_reward_coll_", word);
 }
 
-void Tracking::SendLevelPlayer(std::int32_t level) { Log(LevelEventName(level)); }
+void Tracking::SendLevelPlayer(std::int32_t level) {
+    LE_ASSERT_MAIN_THREAD();
+    Log(LevelEventName(level));
+}
 
 void Tracking::SendLoseGame(std::string_view paramName) {
+    LE_ASSERT_MAIN_THREAD();
     const auto player = CurrentPlayer();
     Post(EventName::LevelLose, {Integer(paramName, player ? player->life : 0), Integer(Param::pLevel, DisplayLevel())});
 }
 
 void Tracking::SendExitGame(framework::GameState state, std::int32_t /*level*/) {
+    LE_ASSERT_MAIN_THREAD();
     std::string_view name;
     if (state == framework::GameState::Lose || state == framework::GameState::Coin)
         name = Param::paramLose;
@@ -100,6 +111,7 @@ void Tracking::SendExitGame(framework::GameState state, std::int32_t /*level*/) 
 }
 
 void Tracking::SendRewardAds(framework::GameState state) {
+    LE_ASSERT_MAIN_THREAD();
     switch (state) {
         case framework::GameState::Start:
             Log(EventName::AdsRewardStart);
@@ -118,6 +130,7 @@ void Tracking::SendRewardAds(framework::GameState state) {
 }
 
 void Tracking::SendRewardAdsBooster(rules::BoosterType boosterType, bool isClick) {
+    LE_ASSERT_MAIN_THREAD();
     Post(BoosterEventName(boosterType, isClick), {Integer(Param::pLevel, DisplayLevel())});
 }
 

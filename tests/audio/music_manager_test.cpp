@@ -7,6 +7,7 @@
 #include "platform/time/time.h"
 #include "save/setting_save_load_data.h"
 #include "support/engine_fixture.h"
+#include "support/main_thread_contract.h"
 
 namespace {
 
@@ -147,6 +148,23 @@ TEST_F(MusicManagerTest, ASecondManagerDestroysItsOwnObject) {
     Step(2);
     EXPECT_FALSE(secondObject);
     EXPECT_EQ(MusicManager::instance, first);
+}
+
+TEST_F(MusicManagerTest, EveryTrackOperationIsCaughtOffTheMainThread) {
+    MusicManager* music = StartManager();
+    AudioSource* track = music->audioBG;
+    ASSERT_TRUE(track);
+    testing_support::ExpectCaughtOffMainThread({
+        {"OnPlayMusic", [music] { music->OnPlayMusic(); }},
+        {"SetAudioActive", [music] { music->SetAudioActive(); }},
+        {"SetVolume", [music] { music->SetVolume(1); }},
+        {"SetMusicByScene", [music] { music->SetMusicByScene(game::framework::SceneName::Menu); }},
+        {"StopBGMusic", [music] { music->StopBGMusic(); }},
+        {"PauseBGMusic", [music] { music->PauseBGMusic(); }},
+        {"UnPauseBGMusic", [music] { music->UnPauseBGMusic(); }},
+        {"FadeSoundOn", [music, track] { music->FadeSoundOn(track, 1, 0, 1); }},
+        {"FadeSoundOff", [music, track] { music->FadeSoundOff(track, 1, 0, 1); }},
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/core/object.h"
 #include "save/setting_save_load_data.h"
 #include "support/engine_fixture.h"
+#include "support/main_thread_contract.h"
 
 namespace {
 
@@ -116,6 +117,21 @@ TEST_F(SoundManagerTest, MuteUnmuteAndStopReachTheSource) {
     EXPECT_FLOAT_EQ(Now(), LevelOf(SoundUI::SFX_UI_LOSE));
     manager->StopAllSound();
     EXPECT_FALSE(manager->audioFX->isPlaying());
+}
+
+TEST_F(SoundManagerTest, EverySoundIsCaughtOffTheMainThread) {
+    SoundManager* sounds = AddManager();
+    Step();
+    testing_support::ExpectCaughtOffMainThread({
+        {"OnPlaySoundUI", [sounds] { sounds->OnPlaySoundUI(SoundUI::SFX_UI_BUTTON); }},
+        {"OnPlaySoundGamePlay", [sounds] { sounds->OnPlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_DIE); }},
+        {"SetAudioActive", [sounds] { sounds->SetAudioActive(); }},
+        {"StopAllSound", [sounds] { sounds->StopAllSound(); }},
+        {"MuteAllSound", [sounds] { sounds->MuteAllSound(); }},
+        {"UnMuteAllSound", [sounds] { sounds->UnMuteAllSound(); }},
+        {"PlaySoundUI", [] { SoundManager::PlaySoundUI(SoundUI::SFX_UI_BUTTON); }},
+        {"PlaySoundGamePlay", [] { SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_DIE); }},
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/core/object.h"
 #include "support/engine_fixture.h"
+#include "support/main_thread_contract.h"
 
 namespace {
 
@@ -118,6 +119,15 @@ TEST_F(FSMSystemTest, EachFrameCallRunsTheCurrentStateFirstThenTheSystem) {
                        "system.OnSystemLateUpdate", "first.OnFixedUpdate", "system.OnSystemFixedUpdate",
                        "first.OnUpdate", "system.OnSystemUpdate", "first.OnLateUpdate",
                        "system.OnSystemLateUpdate", "first.OnEventMidleAnimation"}));
+}
+
+TEST_F(FSMSystemTest, TransitionsAndAnimationEventsAreCaughtOffTheMainThread) {
+    Machine* machine = this->machine;
+    testing_support::ExpectCaughtOffMainThread({
+        {"GotoState", [machine] { machine->GotoState(machine->first); }},
+        {"GotoState with data", [machine] { machine->GotoState(machine->second, std::string("data")); }},
+        {"AnimEvent", [machine] { machine->AnimEvent(); }},
+    });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "rules/game_level_datas.h"
+#include "support/main_thread_contract.h"
 
 namespace {
 
@@ -196,6 +197,17 @@ TEST_F(LoadResourceControllerTest, AnEmptyFolderKeepsTheTypeItWasLoadedAs) {
     EXPECT_TRUE(empty->empty());
     EXPECT_TRUE(LoadResourceController::LoadFromResources<platform::Sprite>("EmptyFolder"));
     EXPECT_FALSE(LoadResourceController::LoadFromResources<platform::TextAsset>("EmptyFolder"));
+}
+
+TEST_F(LoadResourceControllerTest, LoadsAndTheCachesAreCaughtOffTheMainThread) {
+    testing_support::ExpectCaughtOffMainThread({
+        {"LoadFromResource", [] { (void)LoadResourceController::LoadFromResource<Asset>("Threads/One"); }},
+        {"LoadFromResources", [] { (void)LoadResourceController::LoadFromResources<Asset>("Threads/All"); }},
+        {"LoadFromResourcesWithNoCache",
+         [] { (void)LoadResourceController::LoadFromResourcesWithNoCache<Asset>("Threads/All"); }},
+        {"resourceCache", [] { (void)LoadResourceController::resourceCache(); }},
+        {"resourcesCache", [] { (void)LoadResourceController::resourcesCache(); }},
+    });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "platform/core/object.h"
 #include "support/engine_fixture.h"
+#include "support/main_thread_contract.h"
 
 namespace {
 
@@ -301,6 +302,18 @@ TEST_F(MessageSystemTest, ADestroyedComponentIsNeverCalledEvenIfItForgotToUnsubs
     Step();
     MessageSystem::TriggerEvent(kEvent);
     EXPECT_EQ(journal, (Journal{"forgetful.Hear"}));
+}
+
+TEST_F(MessageSystemTest, EveryOperationIsCaughtOffTheMainThread) {
+    testing_support::ExpectCaughtOffMainThread({
+        {"StartListening",
+         [this] { MessageSystem::StartListening(kEvent, Listener::Of(&a, &Recorder::Ping)); }},
+        {"StopListening",
+         [this] { MessageSystem::StopListening(kEvent, Listener::Of(&a, &Recorder::Ping)); }},
+        {"TriggerEvent", [] { MessageSystem::TriggerEvent(kEvent); }},
+        {"ListenerCount", [] { (void)MessageSystem::ListenerCount(kEvent); }},
+        {"Reset", [] { MessageSystem::Reset(); }},
+    });
 }
 
 }  // namespace

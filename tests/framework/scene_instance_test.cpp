@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/object.h"
 #include "support/engine_fixture.h"
+#include "support/main_thread_contract.h"
 
 namespace {
 
@@ -52,6 +53,21 @@ TEST_F(SceneInstanceTest, ADestroyedHolderReadsAsNoneAndFreesTheSlot) {
     Unique* next = Make("next");
     EXPECT_TRUE(Unique::instance.Claim(*next));
     EXPECT_EQ(Unique::instance, next);
+}
+
+TEST_F(SceneInstanceTest, EveryOperationIsCaughtOffTheMainThread) {
+    Unique* held = Make("held");
+    Unique::instance.Publish(*held);
+    testing_support::ExpectCaughtOffMainThread({
+        {"Get", [] { (void)Unique::instance.Get(); }},
+        {"operator->", [] { (void)Unique::instance.operator->(); }},
+        {"operator bool", [] { (void)static_cast<bool>(Unique::instance); }},
+        {"operator==", [held] { (void)(Unique::instance == held); }},
+        {"Publish", [held] { Unique::instance.Publish(*held); }},
+        {"Claim", [held] { (void)Unique::instance.Claim(*held); }},
+        {"ClaimOrDestroy", [held] { (void)Unique::instance.ClaimOrDestroy(*held); }},
+        {"Withdraw", [held] { Unique::instance.Withdraw(*held); }},
+    });
 }
 
 }  // namespace

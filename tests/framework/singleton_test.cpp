@@ -14,6 +14,7 @@
 #include "platform/core/world.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/main_thread_contract.h"
 
 // A manager as deep in the game's namespaces as the real ones (its own name avoids the real class).
 namespace game::audio::singleton_probe {
@@ -138,6 +139,11 @@ TEST_F(SingletonTest, TheGameManagerIsNamedWithoutTheCodeNamespace) {
     EXPECT_EQ(
         capture.AtLeast(spdlog::level::warn),
         (std::vector<std::string>{"[Singleton] Instance 'GameManager' already destroyed. Returning null."}));
+}
+
+TEST_F(SingletonTest, InstanceIsCaughtOffTheMainThread) {
+    ASSERT_NE(Probe::Instance(), nullptr);
+    testing_support::ExpectCaughtOffMainThread({{"Instance", [] { (void)Probe::Instance(); }}});
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // The skeleton data of the boosters' overlays that play over the creature: "heal" (green crosses
 // rising in a widening ring, 1 s), "expup" (arrows shooting up with sparkles, 0.8 s) and "fullxp"
 // (a ring of golden flames and orbiting sparkles, a 1 s loop for the maximum-level form). One
-// skin, "default". Its few sprites are drawn when the data is made. Main thread only.
+// skin, "default". Its few sprites are drawn when the data is made, on any thread: the preparation
+// workers make it ahead of the play field.
 #include <memory>
 
 #include "platform/core/math.h"

@@ -2,7 +2,8 @@
 // Words baked into the art (the logo, "XP", "MAX", "AD", the multiplier zones), in the game's
 // typeface made bubbly: every letter is thickened to a round-edged stroke, shaded from top to
 // bottom and ringed by a bold outline that merges where letters touch. Screens draw their texts
-// with the font of the interface, not with this. Main thread only (the typeface is shared).
+// with the font of the interface, not with this. Any thread: the preparation workers letter the art
+// ahead of its first use, and the shared typeface is loaded once, under a lock, for all of them.
 #include <string_view>
 
 #include "content/art/art_canvas.h"

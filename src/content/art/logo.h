@@ -2,7 +2,8 @@
 // The game's logo: "LEVEL EATER" in bubbly letters on a purple plaque, with the first bowl
 // creature peeking over its corner. The still image is "UI/Logo"; the skeleton data animates it
 // with "logo_1" (0.8 s: the plaque pops up and the letters drop in one after another) and "idle"
-// (a 2 s loop: the letters bob in a wave). One skin, "default". Main thread only.
+// (a 2 s loop: the letters bob in a wave). One skin, "default". Made on any thread: the preparation
+// workers make both ahead of the screens that show them.
 #include <memory>
 
 #include "platform/core/math.h"

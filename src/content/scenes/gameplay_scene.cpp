@@ -143,7 +143,7 @@ void BuildPools(PlayField& field) {
 GameplayController* BuildDirector(SpriteRenderer* background) {
     auto* director = GameObject::Create("GameplayController")->AddComponent<GameplayController>();
     director->monster = Resources::Load<ObjectTemplate>(MonsterTemplatePath());
-    director->mapBackground = background;
+    director->mapBackground = background->RefAs<SpriteRenderer>();
     for (std::string_view path : ArtPaths::playFieldBackgrounds)
         director->maps.push_back(Resources::Load<Sprite>(path));
     director->savePackage = kSavePackage;

@@ -16,6 +16,7 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    LE_ASSERT_MAIN_THREAD();
     if (clip == clip_) return;
     auto lock = AudioMixer::Lock();
     clip_ = std::move(clip);
@@ -24,32 +25,38 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 float AudioSource::volume() const {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     return channel_.volume;
 }
 
 void AudioSource::SetVolume(float volume) {
+    LE_ASSERT_MAIN_THREAD();
     const float clamped = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     auto lock = AudioMixer::Lock();
     channel_.volume = clamped;
 }
 
 bool AudioSource::mute() const {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     return channel_.mute;
 }
 
 void AudioSource::SetMute(bool mute) {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     channel_.mute = mute;
 }
 
 bool AudioSource::loop() const {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     return channel_.loop;
 }
 
 void AudioSource::SetLoop(bool loop) {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     channel_.loop = loop;
 }
@@ -71,6 +78,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 }
 
 void AudioSource::Stop() {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     channel_.playing = false;
     channel_.paused = false;
@@ -79,27 +87,32 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     channel_.paused = true;
 }
 
 void AudioSource::UnPause() {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     channel_.paused = false;
 }
 
 bool AudioSource::isPlaying() const {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     return !channel_.paused && (channel_.playing || !channel_.oneShots.empty());
 }
 
 float AudioSource::time() const {
+    LE_ASSERT_MAIN_THREAD();
     auto lock = AudioMixer::Lock();
     if (!clip_) return 0;
     return static_cast<float>(channel_.main.position / clip_->frequency());
 }
 
 void AudioSource::SetTime(float seconds) {
+    LE_ASSERT_MAIN_THREAD();
     if (!clip_) return;
     const double frames = std::isnan(seconds) ? 0.0 : static_cast<double>(seconds) * clip_->frequency();
     auto lock = AudioMixer::Lock();

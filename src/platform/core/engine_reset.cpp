@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/assert.h"
+
 namespace platform {
 namespace {
 
@@ -22,6 +24,7 @@ void RegisterReset(ResetStage stage, ResetFunction reset) {
 }
 
 void ResetEngine() {
+    LE_ASSERT_MAIN_THREAD();
     for (const auto& resets : Stages())
         for (ResetFunction reset : resets) reset();
 }

@@ -2,9 +2,9 @@
 
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <vector>
 
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
 
@@ -15,9 +15,6 @@ struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> tasks;
 };
-
-// Static initialisation runs on the thread that runs main().
-const std::thread::id kMainThreadId = std::this_thread::get_id();
 
 Queue& Q() {
     static Queue queue;
@@ -31,7 +28,7 @@ void MainThread::Post(std::function<void()> task) {
     Q().tasks.push_back(std::move(task));
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == kMainThreadId; }
+bool MainThread::IsMainThread() { return IsMainThreadForAssert(); }
 
 void MainThread::Drain() {
     std::vector<std::function<void()>> due;

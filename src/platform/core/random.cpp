@@ -4,6 +4,8 @@
 #include <limits>
 #include <random>
 
+#include "platform/core/assert.h"
+
 namespace platform {
 namespace {
 // The engine's bits are fixed by the C++ standard; the library's distributions are not
@@ -37,9 +39,13 @@ double UnitClosed() {
 }
 }  // namespace
 
-void Random::Seed(std::uint64_t seed) { Generator().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    LE_ASSERT_MAIN_THREAD();
+    Generator().seed(seed);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
+    LE_ASSERT_MAIN_THREAD();
     if (maxExclusive <= minInclusive) return minInclusive;
     const auto span = static_cast<Bits>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) +
@@ -47,6 +53,7 @@ int Random::Range(int minInclusive, int maxExclusive) {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
+    LE_ASSERT_MAIN_THREAD();
     if (maxInclusive <= minInclusive) return minInclusive;
     const double low = minInclusive;
     const double value = low + (static_cast<double>(maxInclusive) - low) * UnitClosed();
@@ -54,6 +61,9 @@ float Random::Range(float minInclusive, float maxInclusive) {
     return std::clamp(static_cast<float>(value), minInclusive, maxInclusive);
 }
 
-float Random::Value() { return Range(0.0f, 1.0f); }
+float Random::Value() {
+    LE_ASSERT_MAIN_THREAD();
+    return Range(0.0f, 1.0f);
+}
 
 }  // namespace platform

@@ -62,14 +62,22 @@ bool IsUnderFolder(std::string_view path, std::string_view folder) {
 }  // namespace
 
 void Resources::Register(std::string path, Factory factory) {
+    LE_ASSERT_MAIN_THREAD();
     TheStore().registered[std::move(path)] = std::move(factory);
 }
 
-void Resources::SetAssetsRoot(std::filesystem::path root) { TheStore().assetsRoot = std::move(root); }
+void Resources::SetAssetsRoot(std::filesystem::path root) {
+    LE_ASSERT_MAIN_THREAD();
+    TheStore().assetsRoot = std::move(root);
+}
 
-const std::filesystem::path& Resources::AssetsRoot() { return TheStore().assetsRoot; }
+const std::filesystem::path& Resources::AssetsRoot() {
+    LE_ASSERT_MAIN_THREAD();
+    return TheStore().assetsRoot;
+}
 
 void Resources::RegisterFileLoader(std::string extension, FileLoader loader) {
+    LE_ASSERT_MAIN_THREAD();
     TheStore().fileLoaders[std::move(extension)] = std::move(loader);
 }
 
@@ -81,6 +89,7 @@ std::shared_ptr<Asset> Resources::LoadAsset(std::string_view path) {
 }
 
 std::shared_ptr<Asset> Resources::LoadFileAsset(std::string_view path) {
+    LE_ASSERT_MAIN_THREAD();
     auto& store = TheStore();
     if (path.empty() || !IsSafeRelativePath(path)) return nullptr;
 
@@ -99,6 +108,7 @@ std::shared_ptr<Asset> Resources::LoadFileAsset(std::string_view path) {
 }
 
 std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(std::string_view folder) {
+    LE_ASSERT_MAIN_THREAD();
     auto& store = TheStore();
     std::map<std::string, std::shared_ptr<Asset>> byPath;
     for (const auto& [path, factory] : store.registered)
@@ -124,6 +134,7 @@ std::vector<std::shared_ptr<Asset>> Resources::LoadAllAssets(std::string_view fo
 }
 
 void Resources::ClearRegistrations() {
+    LE_ASSERT_MAIN_THREAD();
     TheStore().registered.clear();
     TheStore().assetsRoot = LE_ASSETS_DIR;
 }

@@ -21,9 +21,15 @@ void ApplicationPause::Set(Source source, bool paused) {
     if (after != before) World::SendApplicationPause(after);
 }
 
-bool ApplicationPause::paused() { return Holders() != 0; }
+bool ApplicationPause::paused() {
+    LE_ASSERT_MAIN_THREAD();
+    return Holders() != 0;
+}
 
-void ApplicationPause::Reset() { Holders() = 0; }
+void ApplicationPause::Reset() {
+    LE_ASSERT_MAIN_THREAD();
+    Holders() = 0;
+}
 
 const ResetRegistration kReset{ResetStage::ClearState, &ApplicationPause::Reset};
 

@@ -24,6 +24,7 @@ void Device::StopVibration() {
 }
 
 void Device::Reset() {
+    LE_ASSERT_MAIN_THREAD();
     vibrationCount_ = 0;
     lastVibrationMilliseconds_ = 0;
 }

@@ -4,6 +4,8 @@
 // SetVibrationOutput. A request nothing takes is logged at info, so that a player or a demo's
 // reader sees the game asked for one; none is ever dropped silently. Every request is also recorded
 // (the last duration and how many were made) where tests can observe it. Main thread.
+#include "platform/core/assert.h"
+
 namespace platform {
 
 // Something that can shake for the game. Owned by whoever installs it, who uninstalls it before it
@@ -29,7 +31,10 @@ public:
     static int lastVibrationMilliseconds() { return lastVibrationMilliseconds_; }
 
     // None: requests are only logged.
-    static void SetVibrationOutput(VibrationOutput* output) { output_ = output; }
+    static void SetVibrationOutput(VibrationOutput* output) {
+        LE_ASSERT_MAIN_THREAD();
+        output_ = output;
+    }
     static VibrationOutput* vibrationOutput() { return output_; }
 
     // Back to the state at start (no vibration asked for yet). The installed output stays: its

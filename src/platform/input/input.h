@@ -4,8 +4,10 @@
 // do not change during the frame. Screen positions are in pixels with the origin at the lower left.
 // While a full-screen overlay of a service (an advertisement, a store dialog) captures the pointer,
 // everyone else sees it released where it is, and only the overlay reads it, through rawPointer().
+// Main thread only.
 #include <cstdint>
 
+#include "platform/core/assert.h"
 #include "platform/core/math.h"
 
 namespace platform {
@@ -39,22 +41,43 @@ public:
     static bool GetPointerDown() { return pointer().down; }
     static bool GetPointer() { return pointer().held; }
     static bool GetPointerUp() { return pointer().up; }
-    static Vector3 pointerPosition() { return state_.position; }
-    static const PointerState& pointer() { return captures_ > 0 ? released_ : state_; }
-    static const PointerState& rawPointer() { return state_; }
+    static Vector3 pointerPosition() {
+        LE_ASSERT_MAIN_THREAD();
+        return state_.position;
+    }
+    static const PointerState& pointer() {
+        LE_ASSERT_MAIN_THREAD();
+        return captures_ > 0 ? released_ : state_;
+    }
+    static const PointerState& rawPointer() {
+        LE_ASSERT_MAIN_THREAD();
+        return state_;
+    }
 
     // Captures nest: the pointer is free again once every capture is removed.
     static void AddPointerCapture();
     static void RemovePointerCapture();
-    static bool pointerCaptured() { return captures_ > 0; }
+    static bool pointerCaptured() {
+        LE_ASSERT_MAIN_THREAD();
+        return captures_ > 0;
+    }
     static void ClearPointerCaptures();
 
     // Only one touch is tracked when off (the game turns it off at start).
-    static bool multiTouchEnabled() { return multiTouchEnabled_; }
+    static bool multiTouchEnabled() {
+        LE_ASSERT_MAIN_THREAD();
+        return multiTouchEnabled_;
+    }
     static void SetMultiTouchEnabled(bool enabled);
 
-    static bool GetKeyDown(Key key) { return (keyboard_.down & KeyboardState::Bit(key)) != 0; }
-    static bool GetKey(Key key) { return (keyboard_.held & KeyboardState::Bit(key)) != 0; }
+    static bool GetKeyDown(Key key) {
+        LE_ASSERT_MAIN_THREAD();
+        return (keyboard_.down & KeyboardState::Bit(key)) != 0;
+    }
+    static bool GetKey(Key key) {
+        LE_ASSERT_MAIN_THREAD();
+        return (keyboard_.held & KeyboardState::Bit(key)) != 0;
+    }
 
     // Backend only: the pointer and keys for the frame that begins.
     static void SetPointerState(const PointerState& state);

@@ -305,6 +305,7 @@ void Collider2D::OnDisable() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
+    LE_ASSERT_MAIN_THREAD();
     const std::uint64_t version = AttachmentVersion();
     if (version != attachedVersion_) {
         attached_ = RefTo(gameObject().GetComponentInParent<Rigidbody2D>());
@@ -314,6 +315,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 Bounds Collider2D::bounds() const {
+    LE_ASSERT_MAIN_THREAD();
     const Transform& t = gameObject().transform();
     const Vector3 s = t.lossyScale();
     const float angle = t.rotation() * kDegreesToRadians;
@@ -381,6 +383,7 @@ Rigidbody2D::~Rigidbody2D() {
 }
 
 void Physics2D::Step(float seconds) {
+    LE_ASSERT_MAIN_THREAD();
     auto& physics = ThePhysics();
     for (auto& body : physics.bodies) Sync(physics, body);
     physics.world.Step(seconds, kVelocityIterations, kPositionIterations);
@@ -401,10 +404,12 @@ void Physics2D::Step(float seconds) {
 }
 
 void Physics2D::Reset() {
+    LE_ASSERT_MAIN_THREAD();
     WorldPtr().reset();
 }
 
 std::size_t Physics2D::TouchingPairCount() {
+    LE_ASSERT_MAIN_THREAD();
     auto& w = WorldPtr();
     return w ? w->contacts.touching.size() : 0;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/core/assert.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/core/log.h"
 
@@ -29,6 +30,7 @@ Color RgbImage::At(int x, int y) const {
 }
 
 RgbImage ScreenCapture::Capture() {
+    LE_ASSERT_MAIN_THREAD();
     ++captureCount_;
     if (!Slot().reader) {
         LogWarning("screen capture asked for with nothing drawing the screen");
@@ -77,10 +79,12 @@ bool ScreenCapture::CaptureToPng(const std::filesystem::path& file) {
 }
 
 void ScreenCapture::SetFrameReader(const void* owner, FrameReader reader) {
+    LE_ASSERT_MAIN_THREAD();
     Slot() = {owner, std::move(reader)};
 }
 
 void ScreenCapture::ClearFrameReader(const void* owner) {
+    LE_ASSERT_MAIN_THREAD();
     if (Slot().owner == owner) Slot() = {};
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/core/assert.h"
 #include "platform/core/json_text.h"
 #include "platform/render/screen.h"
 #include "platform/storage/player_prefs.h"
@@ -478,16 +479,19 @@ ReplayWriter::ReplayWriter(const std::filesystem::path& file, const ReplayHeader
 ReplayWriter::~ReplayWriter() = default;
 
 bool ReplayWriter::ok() const {
+    LE_ASSERT_MAIN_THREAD();
     return static_cast<bool>(impl_->out);
 }
 
 void ReplayWriter::WriteFrame(const ReplayFrame& frame, const ReplayFrame& previous) {
+    LE_ASSERT_MAIN_THREAD();
     const ReplayFrame quiet = QuietFrameAfter(previous, fixedFrameSeconds_);
     const Json line = FrameLine(frame, quiet);
     if (line.size() > 1) impl_->out << line.dump() << '\n';
 }
 
 bool ReplayWriter::Close(int frameCount, const StoredSettings& settingsAtEnd) {
+    LE_ASSERT_MAIN_THREAD();
     Json end = Json::object();
     end["end"] = frameCount;
     end["settings"] = SettingsArray(settingsAtEnd);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
 
@@ -18,6 +19,7 @@ LowMemoryState& State() {
 }  // namespace
 
 bool ApplicationServices::OpenURL(std::string_view link) {
+    LE_ASSERT_MAIN_THREAD();
     if (!link.starts_with("https://") && !link.starts_with("http://")) {
         LogWarning("refused to open a link that is not http(s)");
         return false;
@@ -27,20 +29,28 @@ bool ApplicationServices::OpenURL(std::string_view link) {
 }
 
 std::uint64_t ApplicationServices::AddLowMemoryHandler(LowMemoryHandler handler) {
+    LE_ASSERT_MAIN_THREAD();
     const std::uint64_t id = State().nextId++;
     State().handlers.emplace(id, std::move(handler));
     return id;
 }
 
-void ApplicationServices::RemoveLowMemoryHandler(std::uint64_t id) { State().handlers.erase(id); }
+void ApplicationServices::RemoveLowMemoryHandler(std::uint64_t id) {
+    LE_ASSERT_MAIN_THREAD();
+    State().handlers.erase(id);
+}
 
 void ApplicationServices::RaiseLowMemory() {
+    LE_ASSERT_MAIN_THREAD();
     LogWarning("low memory");
     const auto handlers = State().handlers;  // a handler may unregister itself
     for (const auto& [id, handler] : handlers) handler();
 }
 
-void ApplicationServices::Reset() { State() = {}; }
+void ApplicationServices::Reset() {
+    LE_ASSERT_MAIN_THREAD();
+    State() = {};
+}
 
 const ResetRegistration kReset{ResetStage::ClearState, &ApplicationServices::Reset};
 

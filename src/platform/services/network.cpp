@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/json_text.h"
 #include "platform/core/log.h"
@@ -82,16 +83,19 @@ NetworkReachability Network::internetReachability() {
 }
 
 void Network::SetReachabilityOverride(std::optional<NetworkReachability> reachability) {
+    LE_ASSERT_MAIN_THREAD();
     reachabilityOverride = reachability ? static_cast<int>(*reachability) : -1;
 }
 
 const NetworkSettings& Network::settings() {
+    LE_ASSERT_MAIN_THREAD();
     std::lock_guard lock(Settings().mutex);
     if (!Settings().settings) Settings().settings = NetworkSettings::Load(Paths::DataFolder() / NetworkSettings::kFileName);
     return *Settings().settings;
 }
 
 void Network::SetSettings(NetworkSettings settings) {
+    LE_ASSERT_MAIN_THREAD();
     std::lock_guard lock(Settings().mutex);
     Settings().settings = std::move(settings);
 }
@@ -122,6 +126,7 @@ NetworkReachability Network::ReachabilityFrom(std::string_view routeTable, const
 }
 
 void Network::Reset() {
+    LE_ASSERT_MAIN_THREAD();
     SetReachabilityOverride(std::nullopt);
     std::lock_guard lock(Settings().mutex);
     Settings().settings.reset();

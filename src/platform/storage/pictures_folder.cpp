@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 
 namespace platform {
@@ -69,6 +70,7 @@ std::optional<std::filesystem::path> PicturesFolder::FromUserDirs(std::string_vi
 }
 
 std::filesystem::path PicturesFolder::Path() {
+    LE_ASSERT_MAIN_THREAD();
     if (!Override().empty()) return Override();
     // Only an absolute folder: a relative one would land wherever the game was started from.
     if (std::filesystem::path variable = Environment(kVariable.data()); variable.is_absolute())
@@ -81,9 +83,15 @@ std::filesystem::path PicturesFolder::Path() {
     return Home() / "Pictures";
 }
 
-void PicturesFolder::SetPath(std::filesystem::path folder) { Override() = std::move(folder); }
+void PicturesFolder::SetPath(std::filesystem::path folder) {
+    LE_ASSERT_MAIN_THREAD();
+    Override() = std::move(folder);
+}
 
-void PicturesFolder::Reset() { Override().clear(); }
+void PicturesFolder::Reset() {
+    LE_ASSERT_MAIN_THREAD();
+    Override().clear();
+}
 
 const ResetRegistration kReset{ResetStage::ClearState, &PicturesFolder::Reset};
 

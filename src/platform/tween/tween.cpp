@@ -285,38 +285,46 @@ void ValueNode::Rewind() {
 // ---- handles -------------------------------------------------------------------------------
 
 bool TweenHandle::IsActive() const {
+    LE_ASSERT_MAIN_THREAD();
     return Alive(id_) != nullptr;
 }
 
 bool TweenHandle::IsPlaying() const {
+    LE_ASSERT_MAIN_THREAD();
     const Node* n = Alive(id_);
     return n && !n->Root().paused;
 }
 
 void TweenHandle::Kill(bool complete) {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = ActiveRoot(id_, "Kill")) platform::Kill(*n, complete);
 }
 
 void TweenHandle::Complete() {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = ActiveRoot(id_, "Complete")) platform::Complete(*n);
 }
 
 void TweenHandle::Pause() {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = ActiveRoot(id_, "Pause")) n->paused = true;
 }
 
 void TweenHandle::Play() {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = ActiveRoot(id_, "Play")) n->paused = false;
 }
 
 template <class Self>
 Self& TweenOptions<Self>::SetDelay(float seconds) {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = Unstarted(id_, "SetDelay")) n->delay = std::max(0.0f, seconds);
     return self();
 }
 
 template <class Self>
 Self& TweenOptions<Self>::SetLoops(int loops, LoopType type) {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = Unstarted(id_, "SetLoops")) {
         n->loops = loops < 0 ? -1 : std::max(1, loops);
         n->loopType = type;
@@ -326,18 +334,21 @@ Self& TweenOptions<Self>::SetLoops(int loops, LoopType type) {
 
 template <class Self>
 Self& TweenOptions<Self>::SetUpdate(bool unscaled) {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = Alive(id_)) n->unscaled = unscaled;
     return self();
 }
 
 template <class Self>
 Self& TweenOptions<Self>::OnComplete(std::function<void()> callback) {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = Alive(id_)) n->onComplete = std::move(callback);
     return self();
 }
 
 template <class Self>
 Self& TweenOptions<Self>::OnUpdate(std::function<void()> callback) {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = Alive(id_)) n->onUpdate = std::move(callback);
     return self();
 }
@@ -346,11 +357,13 @@ template class TweenOptions<Tween>;
 template class TweenOptions<Sequence>;
 
 Tween& Tween::SetEase(Ease ease) {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = Alive(id_)) static_cast<ValueNode*>(n)->ease = ease;
     return *this;
 }
 
 Tween& Tween::SetRelative() {
+    LE_ASSERT_MAIN_THREAD();
     if (Node* n = Unstarted(id_, "SetRelative")) static_cast<ValueNode*>(n)->relative = true;
     return *this;
 }
@@ -366,6 +379,7 @@ Tween TweenManager::Create(TweenTarget target, std::unique_ptr<TweenValue> value
 }
 
 int TweenManager::Kill(const TweenTarget& target, bool complete) {
+    LE_ASSERT_MAIN_THREAD();
     int count = 0;
     for (std::uint64_t id : ActiveRoots()) {
         Node* n = tween_detail::Find(id);
@@ -378,6 +392,7 @@ int TweenManager::Kill(const TweenTarget& target, bool complete) {
 }
 
 int TweenManager::KillInScene(const Scene& scene, bool complete) {
+    LE_ASSERT_MAIN_THREAD();
     int count = 0;
     for (std::uint64_t id : ActiveRoots()) {
         Node* n = tween_detail::Find(id);
@@ -390,6 +405,7 @@ int TweenManager::KillInScene(const Scene& scene, bool complete) {
 }
 
 int TweenManager::KillAll(bool complete) {
+    LE_ASSERT_MAIN_THREAD();
     int count = 0;
     for (std::uint64_t id : ActiveRoots()) {
         Node* n = tween_detail::Find(id);
@@ -402,18 +418,22 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::ActiveCount() {
+    LE_ASSERT_MAIN_THREAD();
     return static_cast<int>(ActiveRoots().size());
 }
 
 Ease TweenManager::defaultEase() {
+    LE_ASSERT_MAIN_THREAD();
     return TheState().defaultEase;
 }
 
 void TweenManager::SetDefaultEase(Ease ease) {
+    LE_ASSERT_MAIN_THREAD();
     TheState().defaultEase = ease;
 }
 
 void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
+    LE_ASSERT_MAIN_THREAD();
     auto& s = TheState();
     s.walking = true;
     // Entries never move during the walk: new nodes wait in `incoming`, ended ones stay until the sweep.
@@ -426,6 +446,7 @@ void TweenManager::Advance(float scaledSeconds, float unscaledSeconds) {
 }
 
 void TweenManager::Reset() {
+    LE_ASSERT_MAIN_THREAD();
     auto& s = TheState();
     s.nodes.clear();
     s.incoming.clear();

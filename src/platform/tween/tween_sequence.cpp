@@ -161,32 +161,38 @@ void Place(SequenceNode& sequence, const Tween& tween, double at) {
 }  // namespace
 
 Sequence Sequence::Create() {
+    LE_ASSERT_MAIN_THREAD();
     const std::uint64_t id = tween_detail::NewId();
     tween_detail::Adopt(std::make_unique<SequenceNode>(id, TweenTarget{}));
     return Sequence(id);
 }
 
 Sequence& Sequence::Append(const Tween& tween) {
+    LE_ASSERT_MAIN_THREAD();
     if (SequenceNode* s = Buildable(id_, "Append")) Place(*s, tween, s->duration);
     return *this;
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
+    LE_ASSERT_MAIN_THREAD();
     if (SequenceNode* s = Buildable(id_, "Join")) Place(*s, tween, s->lastInsert);
     return *this;
 }
 
 Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
+    LE_ASSERT_MAIN_THREAD();
     if (SequenceNode* s = Buildable(id_, "Insert")) Place(*s, tween, std::max(0.0f, atSeconds));
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
+    LE_ASSERT_MAIN_THREAD();
     if (SequenceNode* s = Buildable(id_, "AppendInterval")) s->duration += std::max(0.0f, seconds);
     return *this;
 }
 
 Sequence& Sequence::PrependInterval(float seconds) {
+    LE_ASSERT_MAIN_THREAD();
     if (SequenceNode* s = Buildable(id_, "PrependInterval")) {
         const double shift = std::max(0.0f, seconds);
         for (auto& e : s->elements) e.at += shift;
@@ -197,12 +203,14 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    LE_ASSERT_MAIN_THREAD();
     if (SequenceNode* s = Buildable(id_, "AppendCallback"))
         s->elements.push_back({s->duration, nullptr, std::move(callback)});
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
+    LE_ASSERT_MAIN_THREAD();
     if (SequenceNode* s = Buildable(id_, "InsertCallback")) {
         const double at = std::max(0.0f, atSeconds);
         s->elements.push_back({at, nullptr, std::move(callback)});
@@ -212,12 +220,14 @@ Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callba
 }
 
 Sequence& Sequence::SetTarget(TweenTarget target) {
+    LE_ASSERT_MAIN_THREAD();
     Node* n = tween_detail::Find(id_);
     if (n && n->IsActive()) n->target = std::move(target);
     return *this;
 }
 
 float Sequence::Duration() const {
+    LE_ASSERT_MAIN_THREAD();
     const Node* n = tween_detail::Find(id_);
     return n && n->IsActive() ? static_cast<float>(static_cast<const SequenceNode*>(n)->duration) : 0.0f;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/assert.h"
+
 namespace platform::ui {
 
 class TextInput {
@@ -34,8 +36,14 @@ public:
     static void Clear();
 
     // Whether an input field is focused and wants typed text.
-    static bool isRequested() { return requested_; }
-    static void SetRequested(bool requested) { requested_ = requested; }
+    static bool isRequested() {
+        LE_ASSERT_MAIN_THREAD();
+        return requested_;
+    }
+    static void SetRequested(bool requested) {
+        LE_ASSERT_MAIN_THREAD();
+        requested_ = requested;
+    }
 
     static void Reset();
 

@@ -2,6 +2,7 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/object.h"
 #include "platform/time/time.h"
 #include "playfield/boosters/booster_pool.h"
@@ -12,6 +13,7 @@
 
 namespace game::playfield {
 void Booster::Init(platform::Vector2 position, int value_, int /*levelPlayer*/) {
+    LE_ASSERT_MAIN_THREAD();
     ++spawnSerial_;
     givenBack_ = false;
     transform().SetPosition({position.x, position.y + kEntryAboveTopPoint, 0});
@@ -34,6 +36,7 @@ void Booster::GiveBack() {
 }
 
 void Booster::DeActive() {
+    LE_ASSERT_MAIN_THREAD();
     GiveBack();
     framework::MessageSystem::TriggerEvent(framework::MessageKey::ProgressBooster::ShowButtonBooster, boosterType);
 }
@@ -45,6 +48,7 @@ void Booster::FlyReward() const {
 }
 
 Booster::Claim Booster::MakeClaim(Player& player) {
+    LE_ASSERT_MAIN_THREAD();
     return {RefAs<Booster>(), spawnSerial_, boosterType, player.RefAs<Player>()};
 }
 

@@ -5,6 +5,7 @@
 #include "framework/load_resource_controller.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "playfield/boosters/booster.h"
 #include "playfield/boosters/booster_pool.h"
 #include "playfield/camera_controller.h"
@@ -168,6 +169,7 @@ const rules::BoosterRate* GameplayController::GetBoosterOnPack(const std::vector
 }
 
 std::optional<rules::BoosterRate> GameplayController::GetBooster(int levelPlayer) const {
+    LE_ASSERT_MAIN_THREAD();
     if (!gameLevelDatas) return std::nullopt;
     return gameLevelDatas->PickBooster(levelPlayer, rules::DrawRate());
 }
@@ -191,6 +193,7 @@ void GameplayController::ReserveFightingBooster() {
 }
 
 void GameplayController::GeneralWaveEnemy(int playerLevel) {
+    LE_ASSERT_MAIN_THREAD();
     ReserveFightingBooster();
     isSpawnWaveMonster = true;
     StartRoutine(DelaySpawnEnemyInWave(playerLevel));
@@ -229,6 +232,7 @@ void GameplayController::SpawnTopAndBotWave(int levelPlayer, int levelBoost, int
 }
 
 void GameplayController::GeneralBoss(int level) {
+    LE_ASSERT_MAIN_THREAD();
     ReserveFightingBooster();
     const CameraController* camera = field.camera.Get();
     if (!camera) return LogNoCamera();
@@ -243,11 +247,13 @@ int GameplayController::PlayerLevel() const {
 }
 
 void GameplayController::UpdateScaleAllMonster() {
+    LE_ASSERT_MAIN_THREAD();
     const int playerLevel = PlayerLevel();
     WalkCopy(*monsterList, walkScratch_, [playerLevel](Monster& m) { m.UpdateScaleMonster(playerLevel); });
 }
 
 void GameplayController::UpdateColorLevelAllMonster() {
+    LE_ASSERT_MAIN_THREAD();
     const int playerLevel = PlayerLevel();
     WalkCopy(*monsterList, walkScratch_, [playerLevel](Monster& m) {
         if (m.MonsterType() != MonsterType::Boss) m.UpdateColorLevelText(playerLevel);
@@ -255,6 +261,7 @@ void GameplayController::UpdateColorLevelAllMonster() {
 }
 
 void GameplayController::KillAllEnemyInList() {
+    LE_ASSERT_MAIN_THREAD();
     // The field's list starts again empty; the monsters killed here were in it.
     walkScratch_.clear();
     walkScratch_.swap(*monsterList);

@@ -62,7 +62,7 @@ public:
 
     // ---- Editor values ----
     std::shared_ptr<platform::ObjectTemplate> monster;  // the monster template handed to the pool
-    platform::SpriteRenderer* mapBackground = nullptr;
+    platform::Ref<platform::SpriteRenderer> mapBackground;  // on the scene's own "Map" root
     std::vector<std::shared_ptr<platform::Sprite>> maps;  // the backgrounds to choose from
     std::vector<rules::BoosterRate> savePackage;      // while the creature is low on life
     std::vector<rules::BoosterRate> fightingPackage;  // reserved at a wave or boss warning

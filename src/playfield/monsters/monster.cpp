@@ -10,6 +10,7 @@
 #include "audio/vibrator.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
@@ -43,6 +44,7 @@ bool AttacksWithSecondMove(int skinBoss) {
 }  // namespace
 
 void Monster::Init(int level_, platform::Vector2 position, playfield::MonsterType monsterType_, int sorting) {
+    LE_ASSERT_MAIN_THREAD();
     StopAllRoutines();
     isDead = false;
     monsterType = monsterType_;
@@ -80,6 +82,7 @@ void Monster::ShowAnimation(const std::string& skin, const std::string& animatio
 }
 
 void Monster::UpdateSpeedMovement(float value, float timeScaleAnimation) {
+    LE_ASSERT_MAIN_THREAD();
     speedMovement = value;
     if (skeletonAnimation) skeletonAnimation->timeScale = timeScaleAnimation;
 }
@@ -90,6 +93,7 @@ int Monster::PlayerLevel() const {
 }
 
 void Monster::UpdateColorLevelText(int playerLevel) {
+    LE_ASSERT_MAIN_THREAD();
     if (monsterType == playfield::MonsterType::Boss) return;
     SetLabelText(playerLevel);
 }
@@ -103,6 +107,7 @@ void Monster::SetLabelText(int playerLevel) {
 }
 
 void Monster::UpdateScaleMonster(int playerLevel) {
+    LE_ASSERT_MAIN_THREAD();
     const float s = static_cast<float>(level - playerLevel) * kScalePerLevel + 1;
     transform().SetLocalScale({s, std::abs(s), 1});
     if (!label) return;
@@ -119,6 +124,7 @@ void Monster::UpdateScaleMonster(int playerLevel) {
 }
 
 void Monster::SetSortingLayer(int sorting) {
+    LE_ASSERT_MAIN_THREAD();
     if (sorting < 0 || sorting >= kSpawnPointCount || !skeletonAnimation) return;
     skeletonAnimation->sortingOrder = kSortingOfRow[sorting / 2];
 }
@@ -165,6 +171,7 @@ void Monster::DetectCollision(Player& player) {
 }
 
 void Monster::Die(bool isPlayerKill, bool isDeadAll) {
+    LE_ASSERT_MAIN_THREAD();
     Player* player = field.player.Get();
     // Once dead it waits for its pool: it is not counted, nor given back, a second time.
     if (!player || isDead) return;
@@ -209,6 +216,7 @@ int Monster::GetSkinBoss(int playerLevel) {
 }
 
 void Monster::StartPlayBossEffect() {
+    LE_ASSERT_MAIN_THREAD();
     StartRoutine(BossEffect());
 }
 

@@ -10,6 +10,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "playfield/camera_controller.h"
 #include "playfield/player/i_detect_collison.h"
 #include "playfield/player/i_field_director.h"
@@ -84,6 +85,7 @@ void Player::OnTriggerEnter(platform::Collider2D& other) {
 }
 
 void Player::InitPlayer(int newLevel) {
+    LE_ASSERT_MAIN_THREAD();
     SetupStates();
     level = newLevel;
     expNeedToUpLevel = GameConstant::GetExpNeedToLevelUp(level);
@@ -107,6 +109,7 @@ void Player::ShowSkin() {
 }
 
 void Player::UpdateCurrentExp(int exp) {
+    LE_ASSERT_MAIN_THREAD();
     currentExp += exp;
     RaiseWarnings();
 
@@ -157,6 +160,7 @@ void Player::RaiseWarnings() {
 }
 
 void Player::UpdateViewPlayer() {
+    LE_ASSERT_MAIN_THREAD();
     if (skeletonAnimation) {
         ShowSkin();
         skeletonAnimation->SetToSetupPose();
@@ -169,6 +173,7 @@ void Player::UpdateViewPlayer() {
 }
 
 void Player::PlayerTakeDamage() {
+    LE_ASSERT_MAIN_THREAD();
     if (isDead || !canTakeDame || isInvulnerable) return;
     SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_COLLISION, kSoftVolume);
     if (showHitEffect) showHitEffect();
@@ -203,6 +208,7 @@ platform::Routine Player::CountDownTakeDame(float timeCountDown, std::function<v
 }
 
 void Player::PlayerDie() {
+    LE_ASSERT_MAIN_THREAD();
     if (isDead) return;
     isDead = true;
     SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_DIE, kSoftVolume);
@@ -220,6 +226,7 @@ void Player::PlayerDie() {
 }
 
 void Player::PlayerRevive() {
+    LE_ASSERT_MAIN_THREAD();
     isDead = false;
     control.isCanMove = true;
     canTakeDame = false;
@@ -234,6 +241,7 @@ void Player::PlayerRevive() {
 }
 
 void Player::PlayerTakeItem(BoosterType boosterType, int value) {
+    LE_ASSERT_MAIN_THREAD();
     switch (boosterType) {
         case BoosterType::LifeBooster:
             SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_HEAL, kSoftVolume);
@@ -280,6 +288,7 @@ void Player::PlayBoostAnimation(platform::SkeletonAnimation* booster, const std:
 }
 
 void Player::BoostLife() {
+    LE_ASSERT_MAIN_THREAD();
     if (isDead) return;
     PlayBoostAnimation(healBoosterEffect, "heal", kHealSeconds, false);
     if (life < kMaxLife) {
@@ -292,6 +301,7 @@ void Player::BoostLife() {
 }
 
 void Player::BoostShield(float timeCountDown) {
+    LE_ASSERT_MAIN_THREAD();
     if (isDead) return;
     isShieldOn = true;
     StopRoutine(countDownTakeDame);
@@ -306,15 +316,18 @@ void Player::BoostShield(float timeCountDown) {
 }
 
 void Player::BoostExp(int value) {
+    LE_ASSERT_MAIN_THREAD();
     PlayBoostAnimation(expUpBoosterEffect, "expup", kExpUpSeconds, false);
     UpdateCurrentExp(value * expNeedToUpLevel / kPercent);
 }
 
 void Player::Boom() {
+    LE_ASSERT_MAIN_THREAD();
     if (IFieldDirector* director = field.director.Get()) director->KillAllEnemyInList();
 }
 
 void Player::BoostMaxLevel() {
+    LE_ASSERT_MAIN_THREAD();
     if (isDead) return;
     StopRoutine(countDownLvMax);
     countDownLvMax = StartRoutine(CountDownBoostMaxLevel());
@@ -338,6 +351,7 @@ platform::Routine Player::CountDownBoostMaxLevel() {
 }
 
 void Player::BoostCoin(int /*value*/) {
+    LE_ASSERT_MAIN_THREAD();
     MessageSystem::TriggerEvent(MessageKey::Player::PlayerUpdateCoin, std::int32_t{GetCoinBoost()});
 }
 

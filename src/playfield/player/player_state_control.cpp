@@ -38,7 +38,8 @@ void PlayerState_Control::Setup(framework::FSMSystem& system) {
     parent = static_cast<Player*>(&system);
     skeletonAnimation = parent->skeletonAnimation;
     const CameraController* camera = parent->field.camera.Get();
-    mainCamera = camera ? camera->Camera() : platform::Camera::main();
+    platform::Camera* view = camera ? camera->Camera() : platform::Camera::main();
+    mainCamera = view ? view->RefAs<platform::Camera>() : platform::Ref<platform::Camera>{};
     UpdateControllerSize();
 }
 

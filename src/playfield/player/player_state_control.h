@@ -7,6 +7,7 @@
 // even a press or a release being seen.
 #include "framework/fsm_state.h"
 #include "platform/core/math.h"
+#include "platform/core/ref.h"
 
 namespace platform {
 class Camera;
@@ -47,7 +48,7 @@ public:
 
 private:
     Player* parent = nullptr;
-    platform::Camera* mainCamera = nullptr;
+    platform::Ref<platform::Camera> mainCamera;  // in the first scene, not the run's
     platform::SkeletonAnimation* skeletonAnimation = nullptr;
     platform::Vector3 cachePosition;
     platform::Vector3 firstPos;

@@ -11,6 +11,7 @@ void EffectPool::OnCreate() {
 
 platform::GameObject* EffectPool::GetEffectPooling(EffectType effectType, platform::Vector2 position,
                                                    platform::GameObject* _transform) {
+    LE_ASSERT_MAIN_THREAD();
     const std::string_view name = ToString(effectType);
     auto found = _dictionary.find(name);
     if (found == _dictionary.end()) {
@@ -23,6 +24,7 @@ platform::GameObject* EffectPool::GetEffectPooling(EffectType effectType, platfo
 }
 
 std::size_t EffectPool::CountOf(EffectType effectType) const {
+    LE_ASSERT_MAIN_THREAD();
     auto found = _dictionary.find(ToString(effectType));
     return found == _dictionary.end() ? 0 : found->second.instances.size();
 }

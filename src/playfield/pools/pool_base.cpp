@@ -12,6 +12,7 @@ void PoolBase::OnCreate() {
 }
 
 void PoolBase::ReturnPool(platform::GameObject& obj, float time) {
+    LE_ASSERT_MAIN_THREAD();
     pending_.push_back({obj.ref(), platform::Time::time() + time, platform::Time::frameCount()});
 }
 

@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/assert.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -31,7 +32,10 @@ public:
     // `obj` goes back to the pool (a child of it again, inactive) after `time` seconds of scaled
     // time, if it still exists then. Until then it stays active and in use.
     void ReturnPool(platform::GameObject& obj, float time = kDefaultReturnSeconds);
-    std::size_t PendingReturnCount() const { return pending_.size(); }
+    std::size_t PendingReturnCount() const {
+        LE_ASSERT_MAIN_THREAD();
+        return pending_.size();
+    }
 
     void OnCreate() override;
     void LateUpdate() override;
@@ -62,6 +66,7 @@ private:
 template <class T>
 T* PoolBase::Take(std::vector<platform::Ref<T>>& list, const platform::ObjectTemplate* recipe,
                   const platform::Vector2* position, platform::GameObject* parent, std::string_view key) {
+    LE_ASSERT_MAIN_THREAD();
     auto objectOf = [](T& item) -> platform::GameObject& {
         if constexpr (std::is_same_v<T, platform::GameObject>)
             return item;

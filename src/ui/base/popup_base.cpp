@@ -6,6 +6,7 @@
 
 #include "framework/game_manager.h"
 #include "framework/game_state.h"
+#include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/log.h"
 #include "platform/tween/tween_sequence.h"
@@ -37,14 +38,17 @@ const platform::ResetRegistration kReset{platform::ResetStage::ClearState, &Popu
 }  // namespace
 
 void PopupBase::SetPlayerMovementSwitch(PlayerMovementSwitch movementSwitch) {
+    LE_ASSERT_MAIN_THREAD();
     InstalledSwitch() = std::move(movementSwitch);
 }
 
 int PopupBase::pauseHolderCount() {
+    LE_ASSERT_MAIN_THREAD();
     return PauseHolders();
 }
 
 PopupBase* PopupBase::TopShown() {
+    LE_ASSERT_MAIN_THREAD();
     auto& shown = ShownOrder();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
         if (PopupBase* popup = it->Get(); popup && popup->IsShown()) return popup;
@@ -59,6 +63,7 @@ void PopupBase::HideEveryShown() {
 }
 
 void PopupBase::ResetForTests() {
+    LE_ASSERT_MAIN_THREAD();
     InstalledSwitch() = nullptr;
     PauseHolders() = 0;
     ShownOrder().clear();
@@ -75,6 +80,7 @@ void PopupBase::SetPlayerCanMove(bool canMove) {
 }
 
 void PopupBase::Show() {
+    LE_ASSERT_MAIN_THREAD();
     ++opening_;
     noThanksDelay_.Kill();
     if (parent) parent->SetActive(true);
@@ -88,6 +94,7 @@ void PopupBase::Show() {
 }
 
 void PopupBase::Hide() {
+    LE_ASSERT_MAIN_THREAD();
     if (auto* manager = framework::GameManager::Instance()) manager->state = framework::GameState::None;
     HideContent();
 }
@@ -101,10 +108,12 @@ void PopupBase::HideContent() {
 }
 
 bool PopupBase::IsShown() const {
+    LE_ASSERT_MAIN_THREAD();
     return parent && parent->activeSelf();
 }
 
 bool PopupBase::PressCloseButton() {
+    LE_ASSERT_MAIN_THREAD();
     platform::ui::Button* close = closeButton.Get();
     if (!close || !close->IsInteractable()) return false;
     close->OnSubmit();
@@ -112,6 +121,7 @@ bool PopupBase::PressCloseButton() {
 }
 
 void PopupBase::DelayToShowNoThanksButton() {
+    LE_ASSERT_MAIN_THREAD();
     noThanksDelay_.Kill();
     if (!closeButton) return;
     platform::GameObject& button = closeButton->gameObject();
@@ -124,6 +134,7 @@ void PopupBase::DelayToShowNoThanksButton() {
 }
 
 void PopupBase::EffectRotation(platform::GameObject& effect) {
+    LE_ASSERT_MAIN_THREAD();
     platform::Transform& turning = effect.transform();
     platform::TweenManager::Kill(turning);
     platform::Tweens::Rotate(turning, 360, kEffectTurnSeconds, platform::RotateMode::FullTurn)
@@ -133,7 +144,9 @@ void PopupBase::EffectRotation(platform::GameObject& effect) {
 }
 
 std::function<void()> PopupBase::WhileShown(std::function<void()> action) {
+    LE_ASSERT_MAIN_THREAD();
     return [popup = RefAs<PopupBase>(), opening = opening_, action = std::move(action)] {
+        LE_ASSERT_MAIN_THREAD();
         if (popup && popup->IsShown() && popup->opening_ == opening) action();
     };
 }
@@ -146,6 +159,7 @@ void PopupBase::OnDisable() {
 
 void PopupBase::SetParts(platform::GameObject& content, platform::GameObject* popupRoot,
                          platform::ui::Button* close) {
+    LE_ASSERT_MAIN_THREAD();
     parent = content.ref();
     root = popupRoot ? popupRoot->ref() : platform::Ref<platform::GameObject>{};
     closeButton = close ? close->RefAs<platform::ui::Button>() : platform::Ref<platform::ui::Button>{};

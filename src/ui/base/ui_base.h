@@ -5,6 +5,10 @@
 // keeps the camera its scene gave it, or, given none, falls back to the main camera with a warning.
 //
 // Subclasses that override OnCreate or OnStart call the base version first.
+//
+// The screens' and popups' editor references are Ref<>s, also to their own children (the rule is in
+// platform/core/ref.h): interface parts sit on several canvases and change parents (the popups
+// borrow the HUD's coin panel), so a reference may cross roots at any time.
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 

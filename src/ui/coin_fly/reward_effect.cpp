@@ -49,6 +49,7 @@ void RewardEffect::OnCreate() {
 
 void RewardEffect::SetUp(int amount, const GameObject& from, bool /*quick*/, int target, float delay,
                          int sprite, bool /*isOldFly*/) {
+    LE_ASSERT_MAIN_THREAD();
     LE_ASSERT(target >= 0 && static_cast<std::size_t>(target) < targets.size(),
               "a reward target index in range");
     LE_ASSERT(sprite >= 0 && static_cast<std::size_t>(sprite) < sprites.size(),
@@ -64,6 +65,7 @@ void RewardEffect::SetUp(int amount, const GameObject& from, bool /*quick*/, int
 }
 
 void RewardEffect::Clean() {
+    LE_ASSERT_MAIN_THREAD();
     StopAllRoutines();
     for (const auto& icon : listCoinTransform) {
         if (!icon) continue;
@@ -73,6 +75,7 @@ void RewardEffect::Clean() {
 }
 
 GameObject& RewardEffect::Get(int i) {
+    LE_ASSERT_MAIN_THREAD();
     LE_ASSERT(holderCoin && coinTemplate, "the effect is wired with its holder and icon template");
     while (listCoinTransform.size() <= static_cast<std::size_t>(i)) {
         GameObject* icon = coinTemplate->Instantiate(holderCoin.Get());

@@ -8,6 +8,7 @@
 #include "audio/music_manager.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 #include "platform/tween/tween_text.h"
 #include "platform/tween/tween_transform.h"
@@ -114,6 +115,7 @@ void GameplayUI::Subscribe(bool subscribe) {
 
 void GameplayUI::UpdatePlayerCollectExp(std::int32_t gained, std::int32_t maxCurrentExp,
                                         std::int32_t maxExpUpdate) {
+    LE_ASSERT_MAIN_THREAD();
     if (maxCurrentExp <= 0 || maxExpUpdate <= 0) {
         platform::LogWarning("experience requirements must be positive, got {} and {}", maxCurrentExp,
                              maxExpUpdate);
@@ -148,6 +150,7 @@ void GameplayUI::UpdatePlayerCollectExp(std::int32_t gained, std::int32_t maxCur
 // ---- Coins ----
 
 void GameplayUI::UpdateCoinText(std::int32_t boostCoin) {
+    LE_ASSERT_MAIN_THREAD();
     save::PlayerSaveLoadData balance;
     const std::int32_t before = balance.GetCoins();
     balance.UpdateCoin(boostCoin);
@@ -159,20 +162,24 @@ void GameplayUI::UpdateCoinText(std::int32_t boostCoin) {
 }
 
 void GameplayUI::SetNewParentCoinPanel(platform::Transform& newParent) {
+    LE_ASSERT_MAIN_THREAD();
     if (coins) coins->SetParent(&newParent.gameObject(), true);
 }
 
 void GameplayUI::ReturnCoinPanelParent() {
+    LE_ASSERT_MAIN_THREAD();
     if (coins && coinParent) coins->SetParent(coinParent.Get(), true);
 }
 
 void GameplayUI::ActiveCurrentCointPanel(bool active) {
+    LE_ASSERT_MAIN_THREAD();
     SetActive(coins, active);
 }
 
 // ---- Avatars ----
 
 void GameplayUI::UpdateIconAvatarPlayer(std::int32_t levelPlayer) {
+    LE_ASSERT_MAIN_THREAD();
     if (currentPlayerLevelIcon)
         currentPlayerLevelIcon->sprite = rules::GameConstant::GetAvatarPlayer(levelPlayer);
     if (nextPlayerLevelIcon)
@@ -182,6 +189,7 @@ void GameplayUI::UpdateIconAvatarPlayer(std::int32_t levelPlayer) {
 // ---- Gauges ----
 
 void GameplayUI::InitOrUpdateComboProgress(std::int32_t value) {
+    LE_ASSERT_MAIN_THREAD();
     if (hit <= 0) SetActive(comboProgress, true);
     hit += value;
     if (hit > besterHit) besterHit = hit;
@@ -221,6 +229,7 @@ void GameplayUI::ShowOrPopGauge(GameObject& gauge) {
 }
 
 void GameplayUI::InitShield(float timeCountDown) {
+    LE_ASSERT_MAIN_THREAD();
     countDownShied.Kill();
     SetFill(shieldFill, 1);
     if (shieldProgress) ShowOrPopGauge(*shieldProgress);
@@ -235,6 +244,7 @@ void GameplayUI::InitShield(float timeCountDown) {
 }
 
 void GameplayUI::InitMaxLevel() {
+    LE_ASSERT_MAIN_THREAD();
     if (maxLevelProgress) ShowOrPopGauge(*maxLevelProgress);
     countDownMaxLevel.Kill();
     SetFill(maxLevelFill, 1);
@@ -271,11 +281,13 @@ platform::ui::Button* GameplayUI::BoosterButton(BoosterType boosterType) const {
 }
 
 void GameplayUI::ShowButtonBooster(BoosterType boosterType) {
+    LE_ASSERT_MAIN_THREAD();
     platform::ui::Button* button = BoosterButton(boosterType);
     if (button && !button->gameObject().activeSelf()) button->gameObject().SetActive(true);
 }
 
 void GameplayUI::InitBoosterButton(BoosterType boosterType) {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     auto* services = services::MasterControl::Instance();
     if (!services) {
@@ -289,6 +301,7 @@ void GameplayUI::InitBoosterButton(BoosterType boosterType) {
 }
 
 void GameplayUI::OnReward(BoosterType boosterType) {
+    LE_ASSERT_MAIN_THREAD();
     services::Tracking::SendRewardAdsBooster(boosterType, true);
     platform::ui::Button* button = BoosterButton(boosterType);
     if (!button) return;
@@ -300,6 +313,7 @@ void GameplayUI::OnReward(BoosterType boosterType) {
 // ---- Flash and warning ----
 
 void GameplayUI::ShowHitEffect() {
+    LE_ASSERT_MAIN_THREAD();
     if (!effectHitAndDanger) return;
     GameObject& flash = *effectHitAndDanger;
     Sequence::Create()
@@ -320,6 +334,7 @@ Sequence GameplayUI::LoopEnableImage(GameObject& blinking) {
 }
 
 void GameplayUI::ShowWarning(bool isBoss, framework::Callback callback) {
+    LE_ASSERT_MAIN_THREAD();
     SetActive(warningPanel, true);
     if (title) title->SetText(isBoss ? kBossWarning : kWaveWarning);
     SetActive(bossIconWarning, isBoss);

@@ -1,5 +1,6 @@
 #include "ui/leaderboard/country_view.h"
 
+#include "platform/core/assert.h"
 #include "platform/ui/ui_image.h"
 #include "ui/base/button_sound.h"
 
@@ -12,6 +13,7 @@ void CountryView::OnCreate() {
 }
 
 void CountryView::OnClickNewCountry(int value) {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     if (flags.empty()) return;
     const int last = static_cast<int>(flags.size()) - 1;
@@ -25,6 +27,7 @@ void CountryView::OnClickNewCountry(int value) {
 }
 
 void CountryView::ShowFlag() {
+    LE_ASSERT_MAIN_THREAD();
     const auto index = static_cast<std::size_t>(country_);
     if (flag) flag->sprite = index < flags.size() ? flags[index] : nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/core/assert.h"
 #include "platform/core/object.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -20,6 +21,7 @@ void ShowObject(const platform::Ref<Widget>& widget, bool shown) {
 
 void RankView::Init(std::int32_t id, std::string_view name, std::int32_t score,
                     std::shared_ptr<platform::Sprite> flag) {
+    LE_ASSERT_MAIN_THREAD();
     if (stt) stt->SetText(fmt::format("#{}", id));
     if (namePlayer) namePlayer->SetText(name);
     if (txtScore) txtScore->SetText(fmt::format("{}", score));
@@ -27,10 +29,12 @@ void RankView::Init(std::int32_t id, std::string_view name, std::int32_t score,
 }
 
 void RankView::SetAvatar(std::shared_ptr<platform::Sprite> sprite) {
+    LE_ASSERT_MAIN_THREAD();
     if (avatar) avatar->sprite = std::move(sprite);
 }
 
 void RankView::EnableView(bool isEnable) {
+    LE_ASSERT_MAIN_THREAD();
     if (panel) panel->SetEnabled(isEnable);
     ShowObject(stt, isEnable);
     ShowObject(flagUI, isEnable);
@@ -40,6 +44,7 @@ void RankView::EnableView(bool isEnable) {
 }
 
 void RankView::SetPanelRank(std::int32_t rank, bool isYou) {
+    LE_ASSERT_MAIN_THREAD();
     if (!panel) return;
     if (isYou)
         panel->sprite = youPanel;

@@ -10,6 +10,7 @@
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "framework/scene_name.h"
+#include "platform/core/assert.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/tween/tween_sequence.h"
@@ -73,6 +74,7 @@ bool RankingPopup::InRunScene() const {
 }
 
 void RankingPopup::ShowRankPopup(bool isUpdateRank) {
+    LE_ASSERT_MAIN_THREAD();
     if (updateNewRank) return;  // the climb in progress already shows this run
     if (auto* manager = framework::GameManager::Instance()) manager->state = framework::GameState::Rank;
     Show();
@@ -98,6 +100,7 @@ void RankingPopup::Hide() {
 }
 
 void RankingPopup::OnClickClose() {
+    LE_ASSERT_MAIN_THREAD();
     Hide();
     if (!InRunScene()) return;
     // Whatever was left open beneath (the settings asked for as the creature died) goes with the
@@ -109,6 +112,7 @@ void RankingPopup::OnClickClose() {
 }
 
 void RankingPopup::LoadData(int lastIndex) {
+    LE_ASSERT_MAIN_THREAD();
     if (!listScroller) return;
     listScroller->SetDataSource(this);
     indexTo = lastIndex;
@@ -118,6 +122,7 @@ void RankingPopup::LoadData(int lastIndex) {
 }
 
 void RankingPopup::UpdateNewRank(int lastIndex, int newIndex) {
+    LE_ASSERT_MAIN_THREAD();
     updateNewRank = true;
     if (userRankView) {
         FillAsPlayer(*userRankView, newIndex);
@@ -148,6 +153,7 @@ void RankingPopup::UpdateNewRank(int lastIndex, int newIndex) {
 }
 
 void RankingPopup::UpdateRankComplete() {
+    LE_ASSERT_MAIN_THREAD();
     auto finish = platform::Sequence::Create();
     if (userRankView) {
         platform::Transform& floating = userRankView->transform();
@@ -166,6 +172,7 @@ void RankingPopup::UpdateRankComplete() {
 }
 
 void RankingPopup::DisableScroll() {
+    LE_ASSERT_MAIN_THREAD();
     if (!scrollRect) return;
     scrollRect->horizontal = false;
     scrollRect->vertical = false;
@@ -182,6 +189,7 @@ float RankingPopup::GetPositionY(int index) {
 }
 
 void RankingPopup::RefreshPlayerRow() {
+    LE_ASSERT_MAIN_THREAD();
     if (RankView* row = PlayerRow()) FillAsPlayer(*row, indexTo);
 }
 

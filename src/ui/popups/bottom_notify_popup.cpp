@@ -2,6 +2,7 @@
 
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/object.h"
 #include "platform/tween/tween_sequence.h"
 #include "platform/tween/tween_transform.h"
@@ -25,6 +26,7 @@ void BottomNotifyPopup::OnDisable() {
 }
 
 void BottomNotifyPopup::Show(const std::string& text) {
+    LE_ASSERT_MAIN_THREAD();
     if (!panel) return;
     if (isShowing && animation_.IsActive()) return;
     animation_.Kill();
@@ -40,6 +42,7 @@ void BottomNotifyPopup::Show(const std::string& text) {
 }
 
 void BottomNotifyPopup::Hide() {
+    LE_ASSERT_MAIN_THREAD();
     if (!panel) return;
     animation_.Kill();
     animation_ = platform::Sequence::Create()

@@ -8,6 +8,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/random.h"
 #include "platform/ui/button.h"
 #include "platform/ui/skeleton_graphic.h"
@@ -64,6 +65,7 @@ void ChooseStartPopup::Show() {
 }
 
 void ChooseStartPopup::OnClickTry() {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     auto* services = services::MasterControl::Instance();
     if (!services) return;
@@ -73,6 +75,7 @@ void ChooseStartPopup::OnClickTry() {
 }
 
 void ChooseStartPopup::OnClickHide() {
+    LE_ASSERT_MAIN_THREAD();
     audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_NOTHANKS, kNoThanksVolume);
     level = kFirstLevel;
     Hide();

@@ -41,6 +41,7 @@ bool IsBooster(BoosterType type) {
 }  // namespace
 
 void LevelUpOptionView::SetOwner(PopupBase& popup) {
+    LE_ASSERT_MAIN_THREAD();
     owner_ = popup.RefAs<PopupBase>();
 }
 
@@ -60,6 +61,7 @@ void LevelUpOptionView::Init(int levelCurrent, int levelBreakThrough, int price,
 }
 
 void LevelUpOptionView::ClearOffer(int levelCurrent) {
+    LE_ASSERT_MAIN_THREAD();
     option = LevelUpOption::None;
     levelBreakThrough = 0;
     price = 0;
@@ -74,6 +76,7 @@ void LevelUpOptionView::ClearOffer(int levelCurrent) {
 }
 
 void LevelUpOptionView::Buy() {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     switch (option) {
         case LevelUpOption::Ads: {
@@ -106,6 +109,7 @@ void LevelUpOptionView::Buy() {
 }
 
 void LevelUpOptionView::OnReward() {
+    LE_ASSERT_MAIN_THREAD();
     MessageSystem::TriggerEvent(MessageKey::Popup::HideLevelUpPopup);
     if (IsBooster(boosterType))
         MessageSystem::TriggerEvent(MessageKey::Player::PlayerClickUseBooster, boosterType,

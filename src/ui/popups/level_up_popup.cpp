@@ -6,6 +6,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
 #include "playfield/director/gameplay_controller.h"
@@ -67,6 +68,7 @@ void LevelUpPopup::Hide() {
 }
 
 std::optional<rules::GameLevelDatas::UpgradeOffers> LevelUpPopup::GetUpgradeSelectRate() const {
+    LE_ASSERT_MAIN_THREAD();
     const auto* player = playfield::Player::instance.Get();
     const auto* director = playfield::GameplayController::instance.Get();
     const rules::GameLevelDatas* table = director ? director->GameLevelDatas() : nullptr;

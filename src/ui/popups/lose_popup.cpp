@@ -7,6 +7,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/ui/button.h"
 #include "platform/ui/skeleton_graphic.h"
 #include "playfield/player/player.h"
@@ -60,6 +61,7 @@ void LosePopup::Show() {
 }
 
 void LosePopup::OnClickContinue() {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     auto* services = services::MasterControl::Instance();
     if (!services) return;
@@ -70,6 +72,7 @@ void LosePopup::OnClickContinue() {
 }
 
 void LosePopup::OnReward() {
+    LE_ASSERT_MAIN_THREAD();
     if (!IsShown()) return;
     // The base Hide hides the content, sets the state back to None, gives the creature its drag
     // back and lets go of the pause; the game resumes unless another pausing popup is still open.

@@ -12,6 +12,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/skeleton_graphic.h"
@@ -102,6 +103,7 @@ void ResultPopup::Hide() {
 }
 
 void ResultPopup::ArrowMove() {
+    LE_ASSERT_MAIN_THREAD();
     if (!arrow) return;
     isSpinning = true;
     doSpinReward.Kill();
@@ -115,10 +117,12 @@ void ResultPopup::ArrowMove() {
 }
 
 int ResultPopup::GetXReward() const {
+    LE_ASSERT_MAIN_THREAD();
     return MultiplierZones::MultiplierAt(arrow ? arrow->anchoredPosition().x : 0);
 }
 
 void ResultPopup::GetCoins(std::function<void()> tweenCallback, std::int32_t coinBoost) {
+    LE_ASSERT_MAIN_THREAD();
     if (RewardEffect::Instance && iconRes)
         RewardEffect::Instance->SetUp(kFlyingCoins, iconRes->gameObject(), true, 0, 0, 0, false);
     platform::Sequence::Create()
@@ -138,6 +142,7 @@ void ResultPopup::GetCoins(std::function<void()> tweenCallback, std::int32_t coi
 }
 
 void ResultPopup::OnClickGetCoinReward() {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     auto* services = services::MasterControl::Instance();
     if (!services) return;
@@ -176,6 +181,7 @@ void ResultPopup::OpenLeaderboard() {
 }
 
 void ResultPopup::ShowSharePopup() {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     MessageSystem::TriggerEvent(MessageKey::Popup::ShowSharePopup);
 }

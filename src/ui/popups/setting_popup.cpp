@@ -9,6 +9,7 @@
 #include "framework/game_state.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_text.h"
 #include "ui/base/button_change_sprite.h"
@@ -58,6 +59,7 @@ void SettingPopup::Show() {
 }
 
 void SettingPopup::OnClickSound() {
+    LE_ASSERT_MAIN_THREAD();
     const bool switchingOn = !settingSaveLoadData->GetSound();
     // Turning sound off clicks, and the click is muted at once with everything else on the source.
     // Turning it on is silent: no click, and what went on sounding muted (the click of switching
@@ -72,6 +74,7 @@ void SettingPopup::OnClickSound() {
 }
 
 void SettingPopup::OnClickMusic() {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     settingSaveLoadData->SetMusic(!settingSaveLoadData->GetMusic());
     if (audio::MusicManager::instance) audio::MusicManager::instance->SetAudioActive();
@@ -79,6 +82,7 @@ void SettingPopup::OnClickMusic() {
 }
 
 void SettingPopup::OnClickVibra() {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     settingSaveLoadData->SetVibra(!settingSaveLoadData->GetVibra());
     if (!settingSaveLoadData->GetVibra()) audio::Vibrator::Stop();
@@ -86,6 +90,7 @@ void SettingPopup::OnClickVibra() {
 }
 
 void SettingPopup::OnClickHide() {
+    LE_ASSERT_MAIN_THREAD();
     PlayButtonSound();
     // The base Hide lets go of the pause this popup holds in a run.
     MessageSystem::TriggerEvent(MessageKey::Popup::HideSettingPopup);

@@ -8,6 +8,7 @@
 #include "framework/message_key.h"
 #include "framework/message_listener.h"
 #include "framework/message_system.h"
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/storage/paths.h"
@@ -85,6 +86,7 @@ std::string SharePopup::RarityText(int level) {
 }
 
 void SharePopup::SetupView() {
+    LE_ASSERT_MAIN_THREAD();
     const int level = playfield::Player::instance ? playfield::Player::instance->level : 0;
     const int displayed = level + 1;
     if (txtLevel) txtLevel->SetText(fmt::format("Level {}", displayed));
@@ -103,10 +105,12 @@ void SharePopup::OnSelectInputName(bool isSelect) {
 }
 
 void SharePopup::EndInputName(const std::string& name) {
+    LE_ASSERT_MAIN_THREAD();
     platform::PlayerPrefs::SetString(save::KeyUtils::PlayerName, name);
 }
 
 void SharePopup::OnClickShare() {
+    LE_ASSERT_MAIN_THREAD();
     if (isClickShare_) return;
     audio::SoundManager::PlaySoundUI(audio::SoundUI::SFX_UI_BUTTON, kSoundVolume);
     // An edit under way ends first: neither its caret nor the placeholder goes into the picture.

@@ -10,6 +10,7 @@
 #include "platform/time/time.h"
 #include "platform/tween/tween_transform.h"
 #include "support/engine_fixture.h"
+#include "support/main_thread_contract.h"
 
 namespace {
 
@@ -274,6 +275,16 @@ TEST_F(PhysicsTest, BoundsFollowTheShapeScaleAndRotation) {
     b = box->bounds();
     EXPECT_NEAR(b.size.x, 2, 1e-4);
     EXPECT_NEAR(b.size.y, 1, 1e-4);
+}
+
+TEST_F(PhysicsTest, TheStepAndTheCollidersAreCaughtOffTheMainThread) {
+    auto* collider = GameObject::Create("Box")->AddComponent<platform::BoxCollider2D>();
+    testing_support::ExpectCaughtOffMainThread({
+        {"Physics2D::Step", [] { platform::Physics2D::Step(0.02f); }},
+        {"Physics2D::TouchingPairCount", [] { (void)platform::Physics2D::TouchingPairCount(); }},
+        {"Collider2D::bounds", [collider] { (void)collider->bounds(); }},
+        {"Collider2D::attachedRigidbody", [collider] { (void)collider->attachedRigidbody(); }},
+    });
 }
 
 }  // namespace

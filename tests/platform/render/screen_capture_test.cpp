@@ -12,6 +12,7 @@
 
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/render/camera.h"
+#include "platform/render/font.h"
 #include "platform/core/object.h"
 #include "platform/render/png_loader.h"
 #include "platform/core/resources.h"
@@ -21,6 +22,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
+#include "support/main_thread_contract.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -199,6 +201,19 @@ TEST(PngLoader, AHeaderClaimingMorePixelsThanAnImageMayHaveIsRefusedUndecoded) {
     EXPECT_EQ(PngLoader::LoadImage(file), nullptr);
     EXPECT_THAT(log.AtLeast(spdlog::level::err),
                 testing::ElementsAre(testing::HasSubstr("claims 100000x100000 pixels")));
+}
+
+// Capturing reads the frame the main thread drew, and the typeface changes under its painters.
+TEST_F(ScreenCaptureTest, CapturesAndTheTypefaceAreCaughtOffTheMainThread) {
+    testing_support::TempFolder folder;
+    testing_support::ExpectCaughtOffMainThread({
+        {"ScreenCapture::Capture", [] { (void)ScreenCapture::Capture(); }},
+        {"ScreenCapture::CaptureToPng",
+         [&folder] { (void)ScreenCapture::CaptureToPng(folder.Path() / "a.png"); }},
+        {"ScreenCapture::SetFrameReader", [] { ScreenCapture::SetFrameReader(nullptr, nullptr); }},
+        {"ScreenCapture::ClearFrameReader", [] { ScreenCapture::ClearFrameReader(nullptr); }},
+        {"Font::SetPath", [] { Font::SetPath({}); }},
+    });
 }
 
 }  // namespace

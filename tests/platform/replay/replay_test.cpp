@@ -19,6 +19,7 @@
 #include "platform/render/screen.h"
 #include "platform/time/time.h"
 #include "platform/ui/text_input.h"
+#include "support/main_thread_contract.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -275,6 +276,17 @@ TEST(ReplayFileTest, AFileThatIsNotWhatItSaysIsRefusedWholeSayingWhy) {
         EXPECT_FALSE(read.replay);
         EXPECT_NE(read.error.find(c.message), std::string::npos) << read.error;
     }
+}
+
+TEST(ReplayFileTest, TheWriterIsCaughtOffTheMainThread) {
+    testing_support::TempFolder folder;
+    platform::ReplayWriter writer(folder.Path() / "run.replay", {});
+    const platform::ReplayFrame quiet;
+    testing_support::ExpectCaughtOffMainThread({
+        {"ok", [&writer] { (void)writer.ok(); }},
+        {"WriteFrame", [&writer, &quiet] { writer.WriteFrame(quiet, quiet); }},
+        {"Close", [&writer] { (void)writer.Close(0, {}); }},
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/main_thread_contract.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -78,6 +79,14 @@ TEST(PicturesFolder, ASettingComesFirstThenTheEnvironmentThenTheUserDirsFileThen
     EXPECT_EQ(PicturesFolder::Path(), fs::path("/from/a/setting"));
     PicturesFolder::SetPath({});
     EXPECT_EQ(PicturesFolder::Path(), fs::path("/from/the/environment"));
+}
+
+TEST(PicturesFolder, EveryOperationIsCaughtOffTheMainThread) {
+    testing_support::ExpectCaughtOffMainThread({
+        {"Path", [] { (void)PicturesFolder::Path(); }},
+        {"SetPath", [] { PicturesFolder::SetPath({}); }},
+        {"Reset", [] { PicturesFolder::Reset(); }},
+    });
 }
 
 }  // namespace

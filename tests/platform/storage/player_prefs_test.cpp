@@ -5,6 +5,7 @@
 #include "platform/storage/memory_settings_store.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/sqlite_settings_store.h"
+#include "support/main_thread_contract.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -62,6 +63,24 @@ TEST_F(PlayerPrefsTest, TheDefaultStoreIsAFileInTheDataFolderThatOutlivesARestar
     PlayerPrefs::UseMemoryStore();  // closes the file, as quitting does
     PlayerPrefs::OpenDefault();
     EXPECT_EQ(PlayerPrefs::GetInt("TutorialEnable"), 1);
+}
+
+TEST_F(PlayerPrefsTest, EveryOperationIsCaughtOffTheMainThread) {
+    testing_support::ExpectCaughtOffMainThread({
+        {"GetInt", [] { (void)PlayerPrefs::GetInt("Rate"); }},
+        {"SetInt", [] { PlayerPrefs::SetInt("Rate", 1); }},
+        {"GetFloat", [] { (void)PlayerPrefs::GetFloat("TroasCache"); }},
+        {"SetFloat", [] { PlayerPrefs::SetFloat("TroasCache", 1); }},
+        {"GetString", [] { (void)PlayerPrefs::GetString("Name"); }},
+        {"SetString", [] { PlayerPrefs::SetString("Name", "a"); }},
+        {"HasKey", [] { (void)PlayerPrefs::HasKey("Rate"); }},
+        {"GetValue", [] { (void)PlayerPrefs::GetValue("Rate"); }},
+        {"SetValue", [] { PlayerPrefs::SetValue("Rate", 2); }},
+        {"Keys", [] { (void)PlayerPrefs::Keys(); }},
+        {"IsSaved", [] { (void)PlayerPrefs::IsSaved("Rate"); }},
+        {"Install", [] { PlayerPrefs::Install(nullptr); }},
+        {"UseMemoryStore", [] { PlayerPrefs::UseMemoryStore(); }},
+    });
 }
 
 }  // namespace

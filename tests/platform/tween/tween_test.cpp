@@ -14,6 +14,7 @@
 #include "platform/tween/tween_sequence.h"
 #include "platform/tween/tween_transform.h"
 #include "support/engine_fixture.h"
+#include "support/main_thread_contract.h"
 
 namespace {
 
@@ -410,6 +411,48 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndEndsWhereItStarted) {
     EXPECT_GT(furthest, 0.05f);
     StepSeconds(0.1f);
     EXPECT_EQ(transform.localPosition(), home);
+}
+
+TEST_F(TweenTest, EveryOperationIsCaughtOffTheMainThread) {
+    Tween tween = Tweens::Progress({}, [](float) {}, 1);
+    platform::Sequence sequence = platform::Sequence::Create();
+    Tween part = Tweens::Progress({}, [](float) {}, 1);
+    const platform::Scene* scene = object->scene();
+    testing_support::ExpectCaughtOffMainThread({
+        {"Tweens::Progress", [] { (void)Tweens::Progress({}, [](float) {}, 1); }},
+        {"Tweens::Move", [this] { (void)Tweens::Move(transform, {1, 0, 0}, 1); }},
+        {"IsActive", [tween] { (void)tween.IsActive(); }},
+        {"IsPlaying", [tween] { (void)tween.IsPlaying(); }},
+        {"Pause", [tween]() mutable { tween.Pause(); }},
+        {"Play", [tween]() mutable { tween.Play(); }},
+        {"SetDelay", [tween]() mutable { tween.SetDelay(1); }},
+        {"SetLoops", [tween]() mutable { tween.SetLoops(2); }},
+        {"SetUpdate", [tween]() mutable { tween.SetUpdate(true); }},
+        {"OnComplete", [tween]() mutable { tween.OnComplete([] {}); }},
+        {"OnUpdate", [tween]() mutable { tween.OnUpdate([] {}); }},
+        {"SetEase", [tween]() mutable { tween.SetEase(Ease::Linear); }},
+        {"SetRelative", [tween]() mutable { tween.SetRelative(); }},
+        {"Complete", [tween]() mutable { tween.Complete(); }},
+        {"Kill", [tween]() mutable { tween.Kill(); }},
+        {"Sequence::Create", [] { (void)platform::Sequence::Create(); }},
+        {"Sequence::Append", [sequence, part]() mutable { sequence.Append(part); }},
+        {"Sequence::Join", [sequence, part]() mutable { sequence.Join(part); }},
+        {"Sequence::Insert", [sequence, part]() mutable { sequence.Insert(0, part); }},
+        {"Sequence::AppendInterval", [sequence]() mutable { sequence.AppendInterval(1); }},
+        {"Sequence::PrependInterval", [sequence]() mutable { sequence.PrependInterval(1); }},
+        {"Sequence::AppendCallback", [sequence]() mutable { sequence.AppendCallback([] {}); }},
+        {"Sequence::InsertCallback", [sequence]() mutable { sequence.InsertCallback(0, [] {}); }},
+        {"Sequence::SetTarget", [sequence]() mutable { sequence.SetTarget({}); }},
+        {"Sequence::Duration", [sequence] { (void)sequence.Duration(); }},
+        {"TweenManager::Kill", [this] { (void)TweenManager::Kill(*object); }},
+        {"TweenManager::KillInScene", [scene] { (void)TweenManager::KillInScene(*scene); }},
+        {"TweenManager::KillAll", [] { (void)TweenManager::KillAll(); }},
+        {"TweenManager::ActiveCount", [] { (void)TweenManager::ActiveCount(); }},
+        {"TweenManager::defaultEase", [] { (void)TweenManager::defaultEase(); }},
+        {"TweenManager::SetDefaultEase", [] { TweenManager::SetDefaultEase(Ease::OutQuad); }},
+        {"TweenManager::Advance", [] { TweenManager::Advance(0, 0); }},
+        {"TweenManager::Reset", [] { TweenManager::Reset(); }},
+    });
 }
 
 }  // namespace

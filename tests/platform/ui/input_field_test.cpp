@@ -7,6 +7,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text_input.h"
 #include "platform/ui/ui_text.h"
+#include "support/main_thread_contract.h"
 #include "ui_fixture.h"
 
 namespace ui_test {
@@ -174,6 +175,21 @@ TEST_F(InputFieldTest, ALongTextShowsItsEndWhileTypedAndItsStartOtherwise) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(calls[0].text.starts_with("Maximilian")) << calls[0].text;
     EXPECT_TRUE(calls[0].text.ends_with("\u2026")) << calls[0].text;
+}
+
+TEST_F(InputFieldTest, TheTypedTextQueueIsCaughtOffTheMainThread) {
+    using platform::ui::TextInput;
+    testing_support::ExpectCaughtOffMainThread({
+        {"Push", [] { TextInput::Push("a"); }},
+        {"Backspace", [] { TextInput::Backspace(); }},
+        {"Submit", [] { TextInput::Submit(); }},
+        {"Enter", [] { TextInput::Enter({TextInput::Kind::Text, "a"}); }},
+        {"Take", [] { (void)TextInput::Take(); }},
+        {"Clear", [] { TextInput::Clear(); }},
+        {"isRequested", [] { (void)TextInput::isRequested(); }},
+        {"SetRequested", [] { TextInput::SetRequested(false); }},
+        {"Reset", [] { TextInput::Reset(); }},
+    });
 }
 
 }  // namespace

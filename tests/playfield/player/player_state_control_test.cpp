@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object.h"
+#include "platform/render/camera.h"
 #include "platform/physics/physics.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/render/renderer.h"
@@ -109,6 +110,18 @@ TEST_F(PlayerStateControlTest, TheFirstPressHidesTheTouchHintForGood) {
     EXPECT_EQ(platform::PlayerPrefs::GetInt(game::save::KeyUtils::TutorialEnable), 1);
     tutorial->ShowTutorial();
     EXPECT_FALSE(tutorial->tutorial->activeSelf()) << "a later run shows nothing";
+}
+
+// The camera lives in another scene than the creature: once it goes, the creature stops steering
+// instead of reading a camera that is no more.
+TEST_F(PlayerStateControlTest, ACameraThatGoesStopsTheSteering) {
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    platform::GameObject::Destroy(&camera->gameObject());
+    Step();
+    const platform::Vector3 start = At();
+    Drag(kCentre, {kCentre.x + kPixelsPerUnit, kCentre.y});
+    EXPECT_EQ(At(), start);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "framework/game_manager.h"
 #include "support/log_capture.h"
+#include "support/main_thread_contract.h"
 #include "platform/core/world.h"
 #include "platform/time/time.h"
 #include "platform/tween/tween.h"
@@ -195,6 +196,28 @@ TEST_F(PopupBaseTest, ALateCallbackRunsOnlyInTheOpeningThatMadeIt) {
     Step();
     afterDestroy();
     EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(PopupBaseTest, EveryOperationAndLateCallbackIsCaughtOffTheMainThread) {
+    TestPopup* popup = MakePopup("Lose", true);
+    platform::GameObject* effect = popup->content();
+    popup->Show();
+    const std::function<void()> late = popup->WhileShown([] {});
+    testing_support::ExpectCaughtOffMainThread({
+        {"SetPlayerMovementSwitch", [] { PopupBase::SetPlayerMovementSwitch(nullptr); }},
+        {"pauseHolderCount", [] { (void)PopupBase::pauseHolderCount(); }},
+        {"TopShown", [] { (void)PopupBase::TopShown(); }},
+        {"Show", [popup] { popup->Show(); }},
+        {"Hide", [popup] { popup->Hide(); }},
+        {"IsShown", [popup] { (void)popup->IsShown(); }},
+        {"PressCloseButton", [popup] { (void)popup->PressCloseButton(); }},
+        {"DelayToShowNoThanksButton", [popup] { popup->DelayToShowNoThanksButton(); }},
+        {"EffectRotation", [popup, effect] { popup->EffectRotation(*effect); }},
+        {"WhileShown", [popup] { (void)popup->WhileShown([] {}); }},
+        {"WhileShown's callback", [late] { late(); }},
+        {"SetParts", [popup, effect] { popup->SetParts(*effect, nullptr, nullptr); }},
+        {"ResetForTests", [] { PopupBase::ResetForTests(); }},
+    });
 }
 
 }  // namespace

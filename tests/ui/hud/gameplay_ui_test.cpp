@@ -21,6 +21,7 @@
 #include "platform/ui/ui_text.h"
 #include "save/player_save_load_data.h"
 #include "services/master_control.h"
+#include "support/main_thread_contract.h"
 #include "ui/screen_fixture.h"
 
 namespace ui_screens_test {
@@ -376,6 +377,28 @@ TEST_F(GameplayUITest, ABorrowedCoinPanelStaysInPlaceOnScreenAndComesBack) {
 
     hud->ActiveCurrentCointPanel(false);
     EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(GameplayUITest, EveryUpdateOfTheHudIsCaughtOffTheMainThread) {
+    ASSERT_NE(hud, nullptr);
+    GameplayUI* screen = hud;
+    platform::Transform* lender = &hudCanvas->gameObject().transform();
+    testing_support::ExpectCaughtOffMainThread({
+        {"UpdatePlayerCollectExp", [screen] { screen->UpdatePlayerCollectExp(1, 10, 10); }},
+        {"UpdateCoinText", [screen] { screen->UpdateCoinText(1); }},
+        {"SetNewParentCoinPanel", [screen, lender] { screen->SetNewParentCoinPanel(*lender); }},
+        {"ReturnCoinPanelParent", [screen] { screen->ReturnCoinPanelParent(); }},
+        {"ActiveCurrentCointPanel", [screen] { screen->ActiveCurrentCointPanel(true); }},
+        {"UpdateIconAvatarPlayer", [screen] { screen->UpdateIconAvatarPlayer(0); }},
+        {"InitOrUpdateComboProgress", [screen] { screen->InitOrUpdateComboProgress(1); }},
+        {"InitShield", [screen] { screen->InitShield(1); }},
+        {"InitMaxLevel", [screen] { screen->InitMaxLevel(); }},
+        {"ShowButtonBooster", [screen] { screen->ShowButtonBooster(BoosterType::LifeBooster); }},
+        {"InitBoosterButton", [screen] { screen->InitBoosterButton(BoosterType::LifeBooster); }},
+        {"OnReward", [screen] { screen->OnReward(BoosterType::LifeBooster); }},
+        {"ShowHitEffect", [screen] { screen->ShowHitEffect(); }},
+        {"ShowWarning", [screen] { screen->ShowWarning(false, [] {}); }},
+    });
 }
 
 }  // namespace

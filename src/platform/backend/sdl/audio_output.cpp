@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/backend/sdl/sdl_audio_output.h"
+#include "platform/core/assert.h"
 
 namespace platform::sdl {
 
@@ -10,6 +11,7 @@ static_assert(SdlAudioOutput::kSampleRate == AudioMixer::kSampleRate &&
               "the output plays frames in the mixer's format");
 
 bool AudioOutput::Open() {
+    LE_ASSERT_MAIN_THREAD();
     if (!SdlAudioOutput::Open()) return false;
     SdlAudioOutput::SetAudioCallback(AudioMixer::Mix);
     AudioMixer::SetDeviceOpen(true);
@@ -17,6 +19,7 @@ bool AudioOutput::Open() {
 }
 
 void AudioOutput::Close() {
+    LE_ASSERT_MAIN_THREAD();
     if (!SdlAudioOutput::isOpen()) return;
     SdlAudioOutput::SetAudioCallback(nullptr);
     SdlAudioOutput::Close();
@@ -24,6 +27,7 @@ void AudioOutput::Close() {
 }
 
 bool AudioOutput::isOpen() {
+    LE_ASSERT_MAIN_THREAD();
     return SdlAudioOutput::isOpen();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 
 namespace platform::sdl {
@@ -30,6 +31,7 @@ void Fill(void* /*userdata*/, Uint8* stream, int bytes) {
 }  // namespace
 
 bool SdlAudioOutput::Open() {
+    LE_ASSERT_MAIN_THREAD();
     if (O().device != 0) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning("no sound output ({}); the game plays silently", SDL_GetError());
@@ -54,6 +56,7 @@ bool SdlAudioOutput::Open() {
 }
 
 void SdlAudioOutput::Close() {
+    LE_ASSERT_MAIN_THREAD();
     if (O().device == 0) return;
     SDL_CloseAudioDevice(O().device);
     O().device = 0;

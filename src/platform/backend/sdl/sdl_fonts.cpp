@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "platform/core/assert.h"
 #include "platform/render/font.h"
 #include "platform/core/log.h"
 
@@ -71,6 +72,7 @@ std::filesystem::path Font::path() {
 }
 
 void Font::SetPath(std::filesystem::path file) {
+    LE_ASSERT_MAIN_THREAD();
     sdl::S().overridePath = std::move(file);
     sdl::S().unusable.clear();
     sdl::SdlFonts::CloseAll();
@@ -81,6 +83,7 @@ void Font::SetPath(std::filesystem::path file) {
 namespace platform::sdl {
 
 TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
+    LE_ASSERT_MAIN_THREAD();
     auto& s = S();
     if (!s.ttfReady) {
         if (TTF_Init() != 0) {
@@ -108,6 +111,7 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
 }
 
 void SdlFonts::CloseAll() {
+    LE_ASSERT_MAIN_THREAD();
     for (auto& [bold, face] : S().faces) TTF_CloseFont(face.font);
     S().faces.clear();
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/core/assert.h"
 #include "platform/core/log.h"
 
 namespace platform::sdl {
@@ -73,6 +74,7 @@ void OnIoErrorExit(Display* display, void* /*unused*/) {
 }  // namespace
 
 std::unique_ptr<X11WindowWatch> X11WindowWatch::Start(SDL_Window* window) {
+    LE_ASSERT_MAIN_THREAD();
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return nullptr;
@@ -101,6 +103,7 @@ X11WindowWatch::~X11WindowWatch() {
 }
 
 void X11WindowWatch::Notice(const SDL_SysWMmsg& message) {
+    LE_ASSERT_MAIN_THREAD();
     if (message.subsystem != SDL_SYSWM_X11) return;
     const XEvent& event = message.msg.x11.event;
     if (event.type == DestroyNotify && event.xdestroywindow.window == Watched().window)
@@ -108,10 +111,12 @@ void X11WindowWatch::Notice(const SDL_SysWMmsg& message) {
 }
 
 bool X11WindowWatch::windowLost() const {
+    LE_ASSERT_MAIN_THREAD();
     return Watched().windowLost;
 }
 
 bool X11WindowWatch::connectionLost() const {
+    LE_ASSERT_MAIN_THREAD();
     return Watched().connectionLost;
 }
 

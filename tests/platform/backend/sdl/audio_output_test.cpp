@@ -13,6 +13,7 @@
 #include "platform/backend/sdl/audio_output.h"
 #include "platform/core/object.h"
 #include "support/engine_fixture.h"
+#include "support/main_thread_contract.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -71,6 +72,14 @@ TEST_F(AudioOutputTest, DiskDriverReceivesTheMixedSound) {
     for (float s : samples) peak = std::max(peak, std::abs(s));
     EXPECT_NEAR(peak, kLevel, 0.01f);
     EXPECT_GT(source->time(), 0.2f);  // the device, not the frame loop, moved the clip on
+}
+
+TEST_F(AudioOutputTest, OpeningAndClosingAreCaughtOffTheMainThread) {
+    testing_support::ExpectCaughtOffMainThread({
+        {"Open", [] { (void)platform::sdl::AudioOutput::Open(); }},
+        {"isOpen", [] { (void)platform::sdl::AudioOutput::isOpen(); }},
+        {"Close", [] { platform::sdl::AudioOutput::Close(); }},
+    });
 }
 
 }  // namespace
