@@ -11,7 +11,6 @@ static_assert(SdlAudioOutput::kSampleRate == AudioMixer::kSampleRate &&
               "the output plays frames in the mixer's format");
 
 bool AudioOutput::Open() {
-    LE_ASSERT_MAIN_THREAD();
     if (!SdlAudioOutput::Open()) return false;
     SdlAudioOutput::SetAudioCallback(AudioMixer::Mix);
     AudioMixer::SetDeviceOpen(true);

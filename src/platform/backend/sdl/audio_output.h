@@ -2,7 +2,9 @@
 // AudioOutput: the mixer's way out to the speakers. It opens the window backend's sound output and
 // has it pull AudioMixer::Mix on SDL's audio thread; while it is open the output is the mixer's
 // clock. When the machine has no output (or it is closed), the frame loop's AudioMixer::Advance
-// keeps every position moving and the game plays silently. Open and Close from the main thread.
+// keeps every position moving and the game plays silently. Open from any one thread: the window
+// backend opens the output on a thread of its own beside the first frames, since opening may take
+// a tenth of a second. The rest from the main thread, once no Open is under way.
 namespace platform::sdl {
 
 class AudioOutput {

@@ -31,7 +31,6 @@ void Fill(void* /*userdata*/, Uint8* stream, int bytes) {
 }  // namespace
 
 bool SdlAudioOutput::Open() {
-    LE_ASSERT_MAIN_THREAD();
     if (O().device != 0) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning("no sound output ({}); the game plays silently", SDL_GetError());

@@ -4,7 +4,8 @@
 // machine has no device, the game goes on silently (the callback is simply not called).
 //
 // The callback runs on SDL's audio thread: it must only mix (no game calls, no blocking). Setting
-// or clearing it waits for a callback in progress to finish. Open and Close from the main thread.
+// or clearing it waits for a callback in progress to finish. Open from any one thread (the window
+// backend opens it beside the first frames); Close from the main thread, once no Open is under way.
 #include <functional>
 
 namespace platform::sdl {

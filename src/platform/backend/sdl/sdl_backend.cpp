@@ -18,6 +18,7 @@
 #include "platform/backend/sdl/x11_window_geometry.h"
 #include "platform/backend/sdl/x11_window_watch.h"
 #include "platform/core/log.h"
+#include "platform/core/memory.h"
 #include "platform/render/png_loader.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -42,6 +43,13 @@ constexpr int kFrameWaitFrames = 120;
 // A window to open fullscreen is first fitted as a window, so that it comes back from fullscreen
 // whole; it goes fullscreen once its frame is known, or after this many frames without one.
 constexpr int kFullscreenWaitFrames = 15;
+// The pixels the painter lets go once uploaded are freed in the threads' allocator arenas, which
+// keep them until trimmed: past this much, the allocator is trimmed in the wait for the next frame
+// when there is room for it (a trim after a burst of uploads takes up to a few milliseconds), or
+// after this many frames without room (presenting in step with the display leaves none).
+constexpr std::size_t kReclaimAfterReleasedBytes = std::size_t{2} << 20;
+constexpr double kReclaimRoomMilliseconds = 4;
+constexpr int kReclaimWithoutRoomFrames = 60;
 
 // Keys that a text field being typed in keeps to itself count only when nothing is typed.
 std::uint32_t KeyBit(SDL_Keycode code, bool typing) {
@@ -109,6 +117,8 @@ struct SdlBackend::Impl {
     bool vsync = false;  // presenting waits for the display's refresh
     Uint64 lastFrameTick = 0;
     Uint64 deadline = 0;
+    std::uint64_t releasedAtReclaim = 0;  // the painter's released bytes at the last trim
+    int framesWaitingToReclaim = 0;
     // Opening the sound device can take a tenth of a second (drivers tried in turn), so it opens
     // beside the first frames; until it is open the mixer follows the frames' real time. An SDL
     // thread, so that SDL tidies up what it keeps per thread.
@@ -132,6 +142,18 @@ struct SdlBackend::Impl {
 
     // Destroyed or cut off from outside: nothing can be shown any more, and the run ends.
     bool WindowLost() const { return windowWatch && windowWatch->windowLost(); }
+
+    // Trims the allocator once enough released pixels wait for it (see kReclaimAfterReleasedBytes),
+    // given `idleMs` before the next frame is due; true when it trimmed.
+    bool ReclaimReleasedPixels(double idleMs) {
+        if (painter->releasedPixelBytes() - releasedAtReclaim < kReclaimAfterReleasedBytes) return false;
+        if (idleMs < kReclaimRoomMilliseconds && ++framesWaitingToReclaim < kReclaimWithoutRoomFrames)
+            return false;
+        ReclaimMemory();
+        releasedAtReclaim = painter->releasedPixelBytes();
+        framesWaitingToReclaim = 0;
+        return true;
+    }
     bool IsMinimised() const { return notices.minimised(); }
 
     // Letterboxes the portrait canvas in the window and makes it the screen.
@@ -522,6 +544,10 @@ float SdlBackend::FrameSeconds() {
     // sleep out the rest of the frame. A plain sleep: the deadline moves on by whole periods, so
     // the rate holds on average even though a sleep may end a little late.
     const bool presentWaited = s.vsync && !minimised && s.deadline - std::min(now, s.deadline) < period / 2;
+    // The wait is the time to trim the allocator in, when it needs it.
+    const double leftMs =
+        static_cast<double>(s.deadline - std::min(now, s.deadline)) / frequency * kMillisecondsPerSecond;
+    if (s.ReclaimReleasedPixels(presentWaited ? 0 : leftMs)) now = SDL_GetPerformanceCounter();
     if (now < s.deadline && !presentWaited) {
         SDL_Delay(
             static_cast<Uint32>(static_cast<double>(s.deadline - now) / frequency * kMillisecondsPerSecond));

@@ -262,7 +262,10 @@ SDL_Texture* SdlPainter::TextureFor(const std::shared_ptr<Image>& image) {
     ++textureUploads_;
     cached.version = image->version();
     cached.image = image;
-    if (releaseUploadedPixels_) image->ReleasePixels();
+    if (releaseUploadedPixels_) {
+        image->ReleasePixels();
+        releasedPixelBytes_ += TextureBytes(image->width(), image->height());
+    }
     return cached.texture;
 }
 

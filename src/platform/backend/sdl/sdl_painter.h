@@ -79,6 +79,8 @@ public:
     // to neither.
     std::uint64_t texturesCreated() const { return texturesCreated_; }
     std::uint64_t textureUploads() const { return textureUploads_; }
+    // Bytes of images' pixels released since the painter was made (ReleaseUploadedPixels).
+    std::uint64_t releasedPixelBytes() const { return releasedPixelBytes_; }
 
 private:
     struct CachedTexture {
@@ -167,6 +169,7 @@ private:
     std::size_t imageTextureBudget_ = std::numeric_limits<std::size_t>::max();
     std::size_t lineTextureBudget_ = kLineTextureBudget;
     bool releaseUploadedPixels_ = false;
+    std::uint64_t releasedPixelBytes_ = 0;
     bool toldOfReleasedImage_ = false;
     std::uint64_t textureUseCounter_ = 0;
     std::vector<Textures::iterator> textureEvictionOrder_;

@@ -214,6 +214,7 @@ TEST_F(SurfacePainterTest, APainterThatReleasesUploadedPixelsDrawsFromItsTexture
     painter.DrawSprite(*sprite, {0, 0, 20, 20}, kWhite);
     EXPECT_FALSE(sprite->image()->hasPixels());
     EXPECT_EQ(sprite->image()->width(), 20) << "the size stays";
+    EXPECT_EQ(sdlPainter.releasedPixelBytes(), 20u * 20u * 4u);
     painter.Clear(kBlack);
     painter.DrawSprite(*sprite, {0, 0, 20, 20}, kWhite);
     EXPECT_EQ(sdlPainter.textureUploads(), 1u);

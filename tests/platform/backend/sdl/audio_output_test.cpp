@@ -74,9 +74,10 @@ TEST_F(AudioOutputTest, DiskDriverReceivesTheMixedSound) {
     EXPECT_GT(source->time(), 0.2f);  // the device, not the frame loop, moved the clip on
 }
 
-TEST_F(AudioOutputTest, OpeningAndClosingAreCaughtOffTheMainThread) {
+// Opening may run beside the first frames on a thread of its own; the rest belongs to the main thread.
+TEST_F(AudioOutputTest, ClosingIsCaughtOffTheMainThread) {
+    ASSERT_TRUE(platform::sdl::AudioOutput::Open());
     testing_support::ExpectCaughtOffMainThread({
-        {"Open", [] { (void)platform::sdl::AudioOutput::Open(); }},
         {"isOpen", [] { (void)platform::sdl::AudioOutput::isOpen(); }},
         {"Close", [] { platform::sdl::AudioOutput::Close(); }},
     });
