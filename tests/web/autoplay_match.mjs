@@ -1,0 +1,46 @@
+// The bot's three runs on seed 7 in the page, on the fixed step, against the desktop's headless
+// runs of the same seed: the reports must agree field for field (compare_reports.py), but for the
+// longest frames, which are wall-clock time.
+import fs from 'node:fs';
+import path from 'node:path';
+import {spawnSync} from 'node:child_process';
+import {fileURLToPath} from 'node:url';
+import {GamePage} from './lib/game_page.mjs';
+import {desktopReport} from './lib/desktop.mjs';
+
+const HERE = path.dirname(fileURLToPath(import.meta.url));
+export const RUNS = 3;
+export const SEED = 7;
+export const AUTOPLAY_QUERY = `?autoplay=1&runs=${RUNS}&seed=${SEED}&fixed-step=1&report=1`;
+// The line the bot logs as each run ends, with the run's report line, and the one at its end.
+const RUN_LINE = /autoplay: run (\d+) of (\d+) finished: (\{.*\})$/;
+const DONE_LINE = /autoplay demo finished/;
+
+// The bot's runs in a new tab: {reports (the JSON lines), startedAt, endedAt} (wall-clock ms).
+export async function playAutoplay({browser, origin, shots, work, limitSeconds, name = 'autoplay'}) {
+  const game = await GamePage.open(browser, shots);
+  try {
+    const startedAt = Date.now();
+    await game.navigate(origin + '/index.html' + AUTOPLAY_QUERY);
+    await game.waitFor(`the bot's ${RUNS} runs`, () => game.count(DONE_LINE) >= 1, limitSeconds);
+    await game.shot(`${name}-end`);
+    const reports = game.matches(RUN_LINE).map((match) => match[3]);
+    return {reports, seconds: (Date.now() - startedAt) / 1000, game};
+  } finally {
+    game.writeLog(path.join(work, `${name}-console.txt`));
+    await game.page.close();
+  }
+}
+
+// The step: plays both and compares; throws with the differing fields.
+export async function matchDesktop({browser, origin, shots, work, program}) {
+  const desktopFile = path.join(work, 'desktop-report.jsonl');
+  const pageFile = path.join(work, 'page-report.jsonl');
+  desktopReport(program, {runs: RUNS, seed: SEED, file: desktopFile});
+  const {reports, seconds} = await playAutoplay({browser, origin, shots, work, limitSeconds: 420});
+  fs.writeFileSync(pageFile, reports.map((line) => line + '\n').join(''));
+  console.log(`web-test: the page's bot played ${reports.length} runs in ${seconds.toFixed(1)} s`);
+  const compared = spawnSync('python3', [path.join(HERE, 'compare_reports.py'), desktopFile, pageFile], {encoding: 'utf8'});
+  for (const line of compared.stdout.trim().split('\n')) console.log(`web-test:   ${line}`);
+  if (compared.status !== 0) throw new Error(`the page's runs differ from the desktop's (${desktopFile}, ${pageFile})${compared.stderr ? '\n' + compared.stderr : ''}`);
+}
