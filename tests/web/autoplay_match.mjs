@@ -16,7 +16,8 @@ export const AUTOPLAY_QUERY = `?autoplay=1&runs=${RUNS}&seed=${SEED}&fixed-step=
 const RUN_LINE = /autoplay: run (\d+) of (\d+) finished: (\{.*\})$/;
 const DONE_LINE = /autoplay demo finished/;
 
-// The bot's runs in a new tab: {reports (the JSON lines), startedAt, endedAt} (wall-clock ms).
+// The bot's runs in a new tab: {reports (their JSON lines), seconds (wall clock), frames (the
+// animation frames' lengths by scene, game_page.mjs)}.
 export async function playAutoplay({browser, origin, shots, work, limitSeconds, name = 'autoplay'}) {
   const game = await GamePage.open(browser, shots);
   try {
@@ -24,8 +25,9 @@ export async function playAutoplay({browser, origin, shots, work, limitSeconds, 
     await game.navigate(origin + '/index.html' + AUTOPLAY_QUERY);
     await game.waitFor(`the bot's ${RUNS} runs`, () => game.count(DONE_LINE) >= 1, limitSeconds);
     await game.shot(`${name}-end`);
+    const seconds = (Date.now() - startedAt) / 1000;
     const reports = game.matches(RUN_LINE).map((match) => match[3]);
-    return {reports, seconds: (Date.now() - startedAt) / 1000, game};
+    return {reports, seconds, frames: await game.frameTimes()};
   } finally {
     game.writeLog(path.join(work, `${name}-console.txt`));
     await game.page.close();
