@@ -12,9 +12,6 @@ const HERE = path.dirname(fileURLToPath(import.meta.url));
 export const RUNS = 3;
 export const SEED = 7;
 export const AUTOPLAY_QUERY = `?autoplay=1&runs=${RUNS}&seed=${SEED}&fixed-step=1&report=1`;
-// The line the bot logs as each run ends, with the run's report line, and the one at its end.
-const RUN_LINE = /autoplay: run (\d+) of (\d+) finished: (\{.*\})$/;
-const DONE_LINE = /autoplay demo finished/;
 
 // The bot's runs in a new tab: {reports (their JSON lines), seconds (wall clock), frames (the
 // animation frames' lengths by scene, game_page.mjs)}.
@@ -23,10 +20,11 @@ export async function playAutoplay({browser, origin, shots, work, limitSeconds, 
   try {
     const startedAt = Date.now();
     await game.navigate(origin + '/index.html' + AUTOPLAY_QUERY);
-    await game.waitFor(`the bot's ${RUNS} runs`, () => game.count(DONE_LINE) >= 1, limitSeconds);
-    await game.shot(`${name}-end`);
+    // The page says "ended" once the bot has played its runs and the program quit.
+    await game.waitFor(`the bot's ${RUNS} runs`, () => game.timesIn('ended') >= 1, limitSeconds);
     const seconds = (Date.now() - startedAt) / 1000;
-    const reports = game.matches(RUN_LINE).map((match) => match[3]);
+    await game.shot(`${name}-end`);
+    const reports = (await game.askPage()).reportLines;
     return {reports, seconds, frames: await game.frameTimes()};
   } finally {
     game.writeLog(path.join(work, `${name}-console.txt`));

@@ -15,7 +15,7 @@ import {meanDifference} from './lib/image_difference.mjs';
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const QUERY = '?seed=5&ads=instant&log-level=debug';
 const NO_THANKS_DELAY = 2.0;      // seconds of real time before a popup's no-thanks shows
-const CURTAIN_SECONDS = 1.5;      // the curtain over a scene that just loaded lifts
+const SETTLE_SECONDS = 1.0;       // the coin counter and the buttons' entrance settle
 const RUN_LIMIT_SECONDS = 300;
 const SAVE_COPY_SECONDS = 2.0;    // a save reaches IndexedDB within about a second
 // Mean channel difference of two pictures of the coin panel: at most this for the same balance
@@ -33,20 +33,20 @@ export async function playFlow({browser, origin, shots, work, steps}) {
   try {
     await step('loading screen', 120, async (limit) => {
       await game.navigate(origin + '/index.html' + QUERY);
-      await game.waitFor('the loading screen', () => game.sceneLoads('Loading') >= 1, limit);
+      await game.waitFor('the loading screen', () => game.timesIn('loading') >= 1, limit);
       await game.shot('loading');
     });
     await step('home screen', 90, async (limit) => {
-      await game.waitFor('the home screen', () => game.sceneLoads('Menu') >= 1, limit);
-      await pause(CURTAIN_SECONDS);
+      await game.waitFor('the home screen', () => game.timesIn('home') >= 1, limit);
+      await pause(SETTLE_SECONDS);
       await game.shot('home');
       seen.firstCoins = await game.clip(COIN_PANEL);
     });
     await step('PLAY: the start options', 30, async (limit) => {
       await game.tap(BUTTONS.play, 'PLAY');
-      await game.waitFor('the run', () => game.sceneLoads('Gameplay') >= 1, limit);
+      await game.waitFor('the run', () => game.timesIn('run') >= 1, limit);
       await game.waitFor('the start options', () => game.popupsShown('ChooseStartPopup') >= 1, limit);
-      await pause(NO_THANKS_DELAY + CURTAIN_SECONDS);
+      await pause(NO_THANKS_DELAY + SETTLE_SECONDS);
       await game.shot('start-options');
       await game.tap(BUTTONS.startNoThanks, 'no thanks (start options)');
     });
@@ -67,8 +67,8 @@ export async function playFlow({browser, origin, shots, work, steps}) {
       await pause(3);  // the player's climb, on real time
       await game.shot('leaderboard');
       await game.tap(BUTTONS.leaderboardClose, 'close (leaderboard)');
-      await game.waitFor('home again', () => game.sceneLoads('Menu') >= 2, limit);
-      await pause(CURTAIN_SECONDS + SAVE_COPY_SECONDS);
+      await game.waitFor('home again', () => game.timesIn('home') >= 2, limit);
+      await pause(SETTLE_SECONDS + SAVE_COPY_SECONDS);
       await game.shot('home-again');
       seen.coinsShown = await game.clip(COIN_PANEL);
       seen.stored = await storedCoins(game, path.join(work, 'kept-before-reload'));
@@ -79,8 +79,8 @@ export async function playFlow({browser, origin, shots, work, steps}) {
     });
     await step('reload: the coins are still there', 120, async (limit) => {
       await game.reload();
-      await game.waitFor('the home screen after the reload', () => game.sceneLoads('Menu') >= 1, limit);
-      await pause(CURTAIN_SECONDS + 1);
+      await game.waitFor('the home screen after the reload', () => game.timesIn('home') >= 1, limit);
+      await pause(SETTLE_SECONDS);
       await game.shot('home-after-reload');
       const stored = await storedCoins(game, path.join(work, 'kept-after-reload'));
       const shownDifference = await meanDifference(browser, seen.coinsShown, await game.clip(COIN_PANEL));

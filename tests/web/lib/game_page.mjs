@@ -1,7 +1,9 @@
-// The game's page in a phone-sized tab, as a test sees it: every console line it prints (the
-// game's log, with the desktop's own texts: "scene 'Menu' loaded", "popup 'LosePopup' shown"),
-// waits for them with a time limit per step, a screenshot of each screen, and a finger on the
-// game's canvas. A step that is not reached fails with the page's console log.
+// The game's page in a phone-sized tab, as a test sees it: the screen the page says the game is on
+// (window.levelEater: its state, "loading", "home", "run", "ended" or "error", and the run report's
+// lines), every console line it prints (the game's log, with the desktop's own texts, such as
+// "popup 'LosePopup' shown"), waits for them with a time limit per step, a screenshot of each
+// screen, and a finger on the game's canvas. A step that is not reached fails with the page's
+// console log.
 import fs from 'node:fs';
 import path from 'node:path';
 import {PHONE} from './chromium.mjs';
@@ -14,6 +16,8 @@ const FATAL = /Aborted\(|RuntimeError|uncaught|unreachable executed|memory acces
 // The game's canvas is portrait 1080 × 1920 units, letterboxed in the page's canvas element.
 const CANVAS_UNITS = {width: 1080, height: 1920};
 const LOG_TAIL_LINES = 120;
+const PAGE_POLL_MS = 250;
+const NO_PAGE = {state: null, states: [], message: '', reportLines: []};
 
 export class GamePage {
   constructor(page, shotsFolder) {
@@ -23,6 +27,7 @@ export class GamePage {
     this.lines = [];          // every console line since the tab opened, with its navigation
     this.navigation = 0;
     this.fatal = null;
+    this.seen = NO_PAGE;      // what window.levelEater said when last asked
     this.listeners = new Set();
     page.on('console', (message) => this.add(message.type(), message.text()));
     page.on('pageerror', (error) => this.add('pageerror', String(error && error.stack || error)));
@@ -69,7 +74,7 @@ export class GamePage {
   add(type, text) {
     const line = {navigation: this.navigation, type, text};
     this.lines.push(line);
-    if (!this.fatal && (type === 'pageerror' || type === 'crash' || (type === 'error' && FATAL.test(text)))) this.fatal = line;
+    if (!this.fatal && (type === 'pageerror' || type === 'crash' || type === 'page' || (type === 'error' && FATAL.test(text)))) this.fatal = line;
     for (const listener of this.listeners) listener();
   }
 
@@ -77,12 +82,14 @@ export class GamePage {
   async navigate(url) {
     this.navigation += 1;
     this.fatal = null;
+    this.seen = NO_PAGE;
     await this.page.goto(url, {waitUntil: 'load', timeout: 60_000});
   }
 
   async reload() {
     this.navigation += 1;
     this.fatal = null;
+    this.seen = NO_PAGE;
     await this.page.reload({waitUntil: 'load', timeout: 60_000});
   }
 
@@ -91,16 +98,38 @@ export class GamePage {
     return this.lines.filter((line) => line.navigation === this.navigation && pattern.test(line.text)).length;
   }
 
-  // The lines of this navigation that match `pattern`, with its groups.
-  matches(pattern) {
-    return this.lines
-      .filter((line) => line.navigation === this.navigation)
-      .map((line) => line.text.match(pattern))
-      .filter(Boolean);
+  // What the page says now: {state, states (every one it went through, in order), message (the
+  // text it shows when the game stopped), reportLines}.
+  async askPage() {
+    try {
+      this.seen = await this.page.evaluate(() => {
+        const page = window.levelEater;
+        if (!page) return null;
+        return {
+          state: page.state,
+          states: page.events.filter((event) => event.kind === 'state').map((event) => event.text),
+          message: document.getElementById('message-text')?.textContent || '',
+          reportLines: [...page.reportLines],
+        };
+      }) || NO_PAGE;
+    } catch {
+      return this.seen;  // the page is navigating: asked again at the next poll
+    }
+    if (this.seen.state === 'error' && !this.fatal) this.add('page', `the page stopped the game: ${this.seen.message}`);
+    return this.seen;
   }
 
-  sceneLoads(name) {
-    return this.count(new RegExp(`scene '${name}' loaded`));
+  // How often the page has been in `state` since it loaded (as last asked).
+  timesIn(state) {
+    return this.seen.states.filter((each) => each === state).length;
+  }
+
+  // Milliseconds from the navigation's start until the page first said `state`; null if never.
+  async pageTimeOfState(state) {
+    return this.page.evaluate((name) => {
+      const found = (window.levelEater?.events || []).find((event) => event.kind === 'state' && event.text === name);
+      return found ? found.ms : null;
+    }, state);
   }
 
   popupsShown(name) {
@@ -111,20 +140,23 @@ export class GamePage {
   // stopped, with the console log.
   waitFor(what, test, seconds) {
     return new Promise((resolve, reject) => {
+      let done = false;
       const check = () => {
+        if (done) return;
         if (test()) return finish(resolve);
         if (this.fatal) return finish(reject, this.failure(`${what}: the page stopped (${this.fatal.text.split('\n')[0]})`));
       };
-      const timer = setInterval(check, 100);
+      const timer = setInterval(() => this.askPage().then(check), PAGE_POLL_MS);
       const deadline = setTimeout(() => finish(reject, this.failure(`${what}: not reached within ${seconds} s`)), seconds * 1000);
       const finish = (settle, value) => {
+        done = true;
         clearInterval(timer);
         clearTimeout(deadline);
         this.listeners.delete(check);
         settle(value);
       };
       this.listeners.add(check);
-      check();
+      this.askPage().then(check);
     });
   }
 
