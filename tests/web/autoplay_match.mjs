@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {spawnSync} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
+import {HEADLESS_SIZED_PHONE} from './lib/chromium.mjs';
 import {GamePage} from './lib/game_page.mjs';
 import {desktopReport} from './lib/desktop.mjs';
 
@@ -16,7 +17,7 @@ export const AUTOPLAY_QUERY = `?autoplay=1&runs=${RUNS}&seed=${SEED}&fixed-step=
 // The bot's runs in a new tab: {reports (their JSON lines), seconds (wall clock), frames (the
 // animation frames' lengths by scene, game_page.mjs)}.
 export async function playAutoplay({browser, origin, shots, work, limitSeconds, name = 'autoplay'}) {
-  const game = await GamePage.open(browser, shots);
+  const game = await GamePage.open(browser, shots, HEADLESS_SIZED_PHONE);
   try {
     const startedAt = Date.now();
     await game.navigate(origin + '/index.html' + AUTOPLAY_QUERY);
@@ -28,7 +29,7 @@ export async function playAutoplay({browser, origin, shots, work, limitSeconds, 
     return {reports, seconds, frames: await game.frameTimes()};
   } finally {
     game.writeLog(path.join(work, `${name}-console.txt`));
-    await game.page.close();
+    await game.page.close().catch(() => {});  // a browser that went away has closed it
   }
 }
 

@@ -90,7 +90,7 @@ export async function playFlow({browser, origin, shots, work, steps}) {
     });
   } finally {
     game.writeLog(path.join(work, 'flow-console.txt'));
-    await game.page.close();
+    await game.page.close().catch(() => {});  // a browser that went away has closed it
   }
 }
 

@@ -78,3 +78,6 @@ export async function launchChromium(executable) {
 
 // A phone held upright: 412 × 915 CSS pixels at 2.6 device pixels each, touch, a mobile viewport.
 export const PHONE = {width: 412, height: 915, deviceScaleFactor: 2.6, isMobile: true, hasTouch: true, isLandscape: false};
+// A phone whose screen is the desktop's headless one, 1080 × 1920 pixels: the bot steers in
+// pixels, so its runs match the desktop's only on a canvas of the same size.
+export const HEADLESS_SIZED_PHONE = {...PHONE, width: 540, height: 960, deviceScaleFactor: 2};

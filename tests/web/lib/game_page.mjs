@@ -36,11 +36,12 @@ export class GamePage {
       if (response.status() >= 400) this.add('network', `${response.url()} answered ${response.status()}`);
     });
     page.on('error', (error) => this.add('crash', `the tab crashed: ${error}`));
+    page.browser().once('disconnected', () => this.add('crash', 'the browser went away'));
   }
 
-  static async open(browser, shotsFolder) {
+  static async open(browser, shotsFolder, viewport = PHONE) {
     const page = await browser.newPage();
-    await page.setViewport(PHONE);
+    await page.setViewport(viewport);
     // Each console line's time in the page's own clock (milliseconds since its navigation began),
     // and how long each animation frame's callbacks ran, by the scene loaded last (the game's
     // loop runs in them; emscripten asks for each frame through the global function).
