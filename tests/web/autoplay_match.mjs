@@ -14,8 +14,9 @@ export const RUNS = 3;
 export const SEED = 7;
 export const AUTOPLAY_QUERY = `?autoplay=1&runs=${RUNS}&seed=${SEED}&fixed-step=1&report=1`;
 
-// The bot's runs in a new tab: {reports (their JSON lines), seconds (wall clock), frames (the
-// animation frames' lengths by scene, game_page.mjs)}.
+// The bot's runs in a new tab: {reports (their JSON lines), seconds (wall clock), frameCount (what
+// the page counted of its engine frames, from its last "frames" event: {frames, over16ms,
+// longestMs}; null when it tells none)}.
 export async function playAutoplay({browser, origin, shots, work, limitSeconds, name = 'autoplay'}) {
   const game = await GamePage.open(browser, shots, HEADLESS_SIZED_PHONE);
   try {
@@ -26,7 +27,11 @@ export async function playAutoplay({browser, origin, shots, work, limitSeconds, 
     const seconds = (Date.now() - startedAt) / 1000;
     await game.shot(`${name}-end`);
     const reports = (await game.askPage()).reportLines;
-    return {reports, seconds, frames: await game.frameTimes()};
+    const frameCount = await game.page.evaluate(() => {
+      const told = (window.levelEater?.events || []).filter((event) => event.kind === 'frames').pop();
+      return told ? JSON.parse(told.text) : null;
+    });
+    return {reports, seconds, frameCount};
   } finally {
     game.writeLog(path.join(work, `${name}-console.txt`));
     await game.page.close().catch(() => {});  // a browser that went away has closed it

@@ -5,7 +5,8 @@
 //     desktop's headless start to home), medians of fresh visits;
 //   - the play field's frame in the page (the bot playing at the page's own pace) against the
 //     desktop's bench_playfield_peak (frame and draw);
-//   - the longest frame and the frames over 16.7 ms in the bot's three runs on the fixed step;
+//   - the longest frame and the frames over 16.7 ms in the bot's three runs on the fixed step (the
+//     count as the page tells it: {"frames", "over16ms", "longestMs"} in a "frames" event);
 //   - the download, gzipped (goal ≤ 6 MB).
 //
 //   node tests/web/web_bench.mjs [--dist build-web/dist] [--out build-web/web-bench] [--visits 5]
@@ -59,14 +60,21 @@ async function main() {
       const desktop = desktopPlayFieldPeak(REPO, out);
       report('play-field frame in the page (bot, 99th percentile)', `${field.p99.toFixed(2)} ms over ${field.count} frames (median ${field.median.toFixed(2)}, longest ${field.longest.toFixed(2)})`,
         field.p99 / desktop, `page/desktop: bench_playfield_peak frame + draw ${desktop.toFixed(3)} ms`);
+      report('play field at the page\'s pace: frames over 16.7 ms', `${field.over} of ${field.count}`, field.over / field.count, 'share');
 
       const autoplay = await playAutoplay({browser, origin: server.origin, shots: out, work: out, limitSeconds: 420, name: 'bench-autoplay'});
-      const longestReported = Math.max(...autoplay.reports.map((line) => JSON.parse(line).longestFrameMs));
-      const frames = Object.values(autoplay.frames).flat();
-      const over = frames.filter((ms) => ms > FRAME_BUDGET_MS).length;
-      report('3-run autoplay on the fixed step: longest game frame (report)', `${longestReported.toFixed(2)} ms`, longestReported / FRAME_BUDGET_MS, `of ${FRAME_BUDGET_MS.toFixed(1)} ms`);
-      report('3-run autoplay: animation frames over 16.7 ms', `${over} of ${frames.length} (longest ${Math.max(...frames).toFixed(2)} ms)`,
-        over / Math.max(frames.length, 1), `share; ${autoplay.seconds.toFixed(1)} s for the three runs`);
+      const longest = Math.max(...autoplay.reports.map((line) => JSON.parse(line).longestFrameMs));
+      report('3-run autoplay on the fixed step: longest frame (the report)', `${longest.toFixed(2)} ms`, longest / FRAME_BUDGET_MS,
+        `of ${FRAME_BUDGET_MS.toFixed(1)} ms; ${autoplay.seconds.toFixed(1)} s for the three runs`);
+      // An animation frame there runs many engine frames on purpose: only the page can count the
+      // engine frames that went over.
+      const counted = autoplay.frameCount;
+      if (counted) {
+        report('3-run autoplay: frames over 16.7 ms', `${counted.over16ms} of ${counted.frames} (longest ${counted.longestMs} ms)`,
+          counted.over16ms / counted.frames, 'share');
+      } else {
+        console.log('web-bench: 3-run autoplay: frames over 16.7 ms: not counted (the page tells no "frames" event)');
+      }
     } finally {
       await browser.close();
     }
@@ -127,7 +135,8 @@ async function playFieldFrames(browser, origin, out) {
     await pause(PLAYFIELD_SECONDS);
     const frames = [...((await game.frameTimes()).Gameplay || [])].sort((a, b) => a - b);
     if (frames.length === 0) throw game.failure('no animation frame ran while the play field was up');
-    return {count: frames.length, median: median(frames), p99: frames[Math.floor(frames.length * 0.99)], longest: frames[frames.length - 1]};
+    return {count: frames.length, median: median(frames), p99: frames[Math.floor(frames.length * 0.99)], longest: frames[frames.length - 1],
+      over: frames.filter((ms) => ms > FRAME_BUDGET_MS).length};
   } finally {
     game.writeLog(path.join(out, 'playfield-console.txt'));
     await game.page.close();
@@ -141,7 +150,9 @@ function desktopPlayFieldPeak(repo, out) {
   const run = spawnSync(bench, ['--benchmark_min_time=0.2', `--benchmark_out=${file}`, '--benchmark_out_format=json'],
     {stdio: 'ignore', timeout: 300_000, env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}});
   if (run.status !== 0) throw new Error(`${bench} ended with ${run.status ?? run.signal}`);
-  const medians = JSON.parse(fs.readFileSync(file, 'utf8')).benchmarks.filter((b) => b.aggregate_name === 'median');
+  // Counters with nothing to count come out as NaN, which JSON has no word for.
+  const text = fs.readFileSync(file, 'utf8').replace(/\bNaN\b/g, 'null');
+  const medians = JSON.parse(text).benchmarks.filter((b) => b.aggregate_name === 'median');
   const ms = (prefix) => {
     const found = medians.find((b) => b.name.startsWith(prefix));
     if (!found) throw new Error(`bench_playfield_peak printed no ${prefix}`);
