@@ -18,11 +18,11 @@ const NO_THANKS_DELAY = 2.0;      // seconds of real time before a popup's no-th
 const SETTLE_SECONDS = 1.0;       // the coin counter and the buttons' entrance settle
 const RUN_LIMIT_SECONDS = 300;
 const SAVE_COPY_SECONDS = 2.0;    // a save reaches IndexedDB within about a second
+const POPUP_CLOSE_SECONDS = 5;    // a popup tapped away closes within this
 // Mean channel difference of two pictures of the coin panel: at most this for the same balance
 // drawn twice, at least that for two different ones.
 const SAME_PICTURE = 1.5;
 const OTHER_PICTURE = 3.0;
-const SETTINGS_FILE = 'prefs.sqlite3';
 const LEADERBOARD = 'RankingPopup';
 
 // Plays the flow in a new tab; each step is one of `steps`.
@@ -49,6 +49,7 @@ export async function playFlow({browser, origin, shots, work, steps}) {
       await pause(NO_THANKS_DELAY + SETTLE_SECONDS);
       await game.shot('start-options');
       await game.tap(BUTTONS.startNoThanks, 'no thanks (start options)');
+      await game.waitFor('the start options closing', () => popupsHidden(game, 'ChooseStartPopup') >= 1, POPUP_CLOSE_SECONDS);
     });
     await step('a run steered by touch until the creature dies', RUN_LIMIT_SECONDS, (limit) => playUntilDeath(game, limit));
     await step('lose popup: no thanks', 15, async (limit) => {
@@ -122,7 +123,7 @@ async function playUntilDeath(game, limitSeconds) {
         levelUpShot = true;
       }
       await game.tap(BUTTONS.levelUpNoThanks, 'no thanks (level-up)');
-      await pause(0.3);
+      await game.waitFor('the level-up closing', () => popupsHidden(game, 'LevelUpPopup') >= levelUps, POPUP_CLOSE_SECONDS);
       await game.touchDown(centre);
       continue;
     }
@@ -140,10 +141,14 @@ async function playUntilDeath(game, limitSeconds) {
   throw game.failure(`the creature did not die within ${limitSeconds} s`);
 }
 
+function popupsHidden(game, name) {
+  return game.count(new RegExp(`popup '${name}' hidden`));
+}
+
 // The coin balance in the settings file the browser keeps; null when it keeps none.
 async function storedCoins(game, folder) {
   fs.rmSync(folder, {recursive: true, force: true});
-  const copied = await copyKeptFiles(game.page, SETTINGS_FILE, folder);
+  const copied = await copyKeptFiles(game.page, folder);
   if (copied.length === 0) return null;
   const printed = execFileSync('python3', [path.join(HERE, 'stored_coins.py'), folder], {encoding: 'utf8'}).trim();
   return printed === 'none' ? null : Number(printed);

@@ -28,7 +28,6 @@ const HOME_GOAL_RATIO = 1.5;
 const DOWNLOAD_GOAL_BYTES = 6 * 1024 * 1024;
 const FRAME_BUDGET_MS = 1000 / 60;
 const PLAYFIELD_SECONDS = 45;  // of the bot's play at the page's pace
-const LOADING_LINE = /scene 'Loading' loaded/;
 const HOME_LINE = /scene 'Menu' loaded/;
 
 async function main() {
@@ -114,7 +113,9 @@ async function startUps(chromium, origin, program, visits, out) {
       const game = await GamePage.open(browser, out);
       await game.navigate(origin + '/index.html');
       await game.waitFor('the home screen', () => game.count(HOME_LINE) >= 1, 120);
-      loading.push((await game.pageTimeOf(LOADING_LINE)) / 1000);
+      // The page says "loading" after the frame that first showed the loading screen; the home
+      // screen is timed at its scene's load, the line the desktop's start is timed to.
+      loading.push((await game.pageTimeOfState('loading')) / 1000);
       home.push((await game.pageTimeOf(HOME_LINE)) / 1000);
       if (i === 0) game.writeLog(path.join(out, 'visit-console.txt'));
     } finally {

@@ -17,6 +17,7 @@ const FATAL = /Aborted\(|RuntimeError|uncaught|unreachable executed|memory acces
 const CANVAS_UNITS = {width: 1080, height: 1920};
 const LOG_TAIL_LINES = 120;
 const PAGE_POLL_MS = 250;
+const TAP_SECONDS = 0.08;
 const NO_PAGE = {state: null, states: [], message: '', reportLines: []};
 
 export class GamePage {
@@ -234,9 +235,11 @@ export class GamePage {
     await this.cdp.send('Input.dispatchTouchEvent', {type, touchPoints: point ? [{x: point.x, y: point.y, id: 1}] : []});
   }
 
+  // A finger's tap: down for about as long as a person's, so that it spans several frames.
   async tap(canvasPoint, label) {
     const point = await this.pagePoint(canvasPoint);
     await this.touch('touchStart', point);
+    await pause(TAP_SECONDS);
     await this.touch('touchEnd');
     console.log(`web-test: tapped ${label} at ${point.x.toFixed(0)},${point.y.toFixed(0)}`);
   }

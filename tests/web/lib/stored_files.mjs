@@ -36,14 +36,13 @@ export async function keptFiles(page) {
   });
 }
 
-// Writes the kept files whose names start with `prefix` into `folder` under their own names.
-export async function copyKeptFiles(page, prefix, folder) {
+// Writes every kept file into `folder` under its own name (the data folder's files have names of
+// their own); resolves to their paths in the page.
+export async function copyKeptFiles(page, folder) {
   fs.mkdirSync(folder, {recursive: true});
   const copied = [];
   for (const file of await keptFiles(page)) {
-    const name = path.posix.basename(file.path);
-    if (!name.startsWith(prefix)) continue;
-    fs.writeFileSync(path.join(folder, name), Buffer.from(file.base64, 'base64'));
+    fs.writeFileSync(path.join(folder, path.posix.basename(file.path)), Buffer.from(file.base64, 'base64'));
     copied.push(file.path);
   }
   return copied;
