@@ -19,12 +19,13 @@ const LOG_TAIL_LINES = 120;
 const PAGE_POLL_MS = 250;
 const TAP_SECONDS = 0.08;
 const NO_PAGE = {state: null, states: [], message: '', reportLines: []};
+// Screenshots are numbered in the order taken, across every tab of the run.
+let shotsTaken = 0;
 
 export class GamePage {
   constructor(page, shotsFolder) {
     this.page = page;
     this.shotsFolder = shotsFolder;
-    this.shotCount = 0;
     this.lines = [];          // every console line since the tab opened, with its navigation
     this.navigation = 0;
     this.fatal = null;
@@ -188,8 +189,8 @@ export class GamePage {
   }
 
   async shot(name) {
-    this.shotCount += 1;
-    const file = path.join(this.shotsFolder, `${String(this.shotCount).padStart(2, '0')}-${name}.png`);
+    shotsTaken += 1;
+    const file = path.join(this.shotsFolder, `${String(shotsTaken).padStart(2, '0')}-${name}.png`);
     await this.page.screenshot({path: file});
     console.log(`web-test: screenshot ${file}`);
     return file;
