@@ -25,7 +25,7 @@ import {playAutoplay} from './autoplay_match.mjs';
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const LOADING_GOAL_SECONDS = 1.5;
 const HOME_GOAL_RATIO = 1.5;
-const DOWNLOAD_GOAL_BYTES = 6 * 1024 * 1024;
+const DOWNLOAD_GOAL_BYTES = 6e6;  // decimal megabytes, as make web prints them
 const FRAME_BUDGET_MS = 1000 / 60;
 const PLAYFIELD_SECONDS = 45;  // of the bot's play at the page's pace
 const HOME_LINE = /scene 'Menu' loaded/;
@@ -87,7 +87,7 @@ function report(what, figure, ratio, against) {
   console.log(`web-bench: ${what}: ${figure}; ratio ${ratio.toFixed(2)} ${against}`);
 }
 
-const mb = (bytes) => (bytes / (1024 * 1024)).toFixed(2);
+const mb = (bytes) => (bytes / 1e6).toFixed(2);
 
 // What the page's files weigh gzipped at the strongest level, as a server that compresses sends them.
 function gzippedBytes(folder) {
