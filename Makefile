@@ -71,3 +71,15 @@ lint:
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# The page in Debian's Chromium on a phone-sized touch screen (tests/web): the whole flow played by
+# touch, the coins kept over a reload, and the bot's fixed-step runs against the desktop's report;
+# screenshots and the page's console logs in build-web/web-test. Skipped, and says so, without
+# emscripten or Chromium.
+.PHONY: web-test web-bench
+web-test: build
+	@bash tests/web/run test
+
+# The page's start-up, frame times and download size against the desktop's, as ratios.
+web-bench: build
+	@bash tests/web/run bench
