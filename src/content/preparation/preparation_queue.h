@@ -6,24 +6,30 @@
 // make is then found, finished, by whoever asks for it, or made by the asker if no worker got there
 // first, so the results never depend on the workers' timing. Add and Stop from one thread (the
 // main thread); the jobs run on the workers.
+//
+// A queue of no workers (always where there are no worker threads, platform::kWorkerThreads being
+// false: the browser's page) leaves the jobs to its owner, who runs them a slice at a time on the
+// main thread (RunSlice).
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <stop_token>
-#include <thread>
 #include <vector>
+
+#include "platform/core/worker_thread.h"
 
 namespace content::preparation {
 
 class PreparationQueue {
 public:
-    using Job = std::function<void(std::stop_token)>;
+    using Job = std::function<void(platform::StopToken)>;
 
     // Workers to use on this machine: one fewer than its cores (the main thread keeps one), at
-    // least one, at most three.
+    // least one, at most three; none without worker threads.
     static int DefaultWorkers();
 
+    // `workers` 0: none, the owner runs the jobs.
     explicit PreparationQueue(int workers = DefaultWorkers());
     ~PreparationQueue();
     PreparationQueue(const PreparationQueue&) = delete;
@@ -36,14 +42,20 @@ public:
     void ReleaseHeld();
     // True when every job added has run, none held (or the queue was stopped).
     bool IsIdle() const;
-    // Blocks until IsIdle() (held jobs must be released for that).
+    // Blocks until IsIdle() (held jobs must be released for that). Without workers it runs every
+    // job that is not held itself.
     void WaitUntilIdle();
+    // Without workers: runs the jobs waiting, in order, on the calling thread until `budget` has
+    // passed (at least one job when any waits). With workers it returns at once: they run the jobs.
+    void RunSlice(std::chrono::steady_clock::duration budget);
     // Drops what has not started (held or not), asks what runs to stop, and waits for the workers
     // to end. Jobs added afterwards are dropped.
     void Stop();
 
 private:
-    void Work(std::stop_token stop);
+    void Work(platform::StopToken stop);
+    // Runs the first job waiting on this thread; false when none waits.
+    bool RunNext();
 
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
@@ -52,7 +64,7 @@ private:
     bool holding_ = false;
     int running_ = 0;
     bool stopped_ = false;
-    std::vector<std::jthread> workers_;
+    std::vector<platform::WorkerThread> workers_;
 };
 
 }  // namespace content::preparation

@@ -23,6 +23,7 @@ void Preparer::OnCreate() {
 void Preparer::Update() {
     // The first Update comes before the first frame is drawn, the second after it was shown.
     if (updates_ < 2 && ++updates_ == 2) queue_->ReleaseHeld();
+    queue_->RunSlice(kSliceOfFrame);
     if (waitingForMusic_.empty()) return;
     // A queue with nothing left to do will not make the track: then the load does.
     if (!sounds::IsBackgroundMusicMade() && !queue_->IsIdle()) return;

@@ -8,7 +8,9 @@
 // It also holds what waits for the background track: WhenMusicReady runs a task once the track is
 // made. In a window the task waits for the worker, so no frame stalls; headless (where frames must
 // come out the same every run) it runs at once, the load waiting for the track if need be, so the
-// music always starts in the same frame. Main thread only.
+// music always starts in the same frame. Where the queue has no workers (no worker threads: the
+// browser's page) the preparer runs its jobs itself, a slice of each frame. Main thread only.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,6 +28,10 @@ public:
     static inline game::framework::SceneInstance<Preparer> instance;
 
     // `waitForWork`: run WhenMusicReady's tasks at once, waiting for the track (headless).
+    // What a frame spends on the queue's jobs when there are no workers to run them: about half
+    // a frame at 60 frames a second (a job under way is finished, however long it takes).
+    static constexpr std::chrono::milliseconds kSliceOfFrame{8};
+
     Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork);
 
     PreparationQueue& queue() { return *queue_; }
