@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/input/device.h"
 #include "platform/backend/sdl/audio_output.h"
 #include "platform/backend/sdl/gamepad_rumble.h"
 #include "platform/backend/sdl/letterbox.h"
+#include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_fit.h"
 #include "platform/backend/sdl/window_notices.h"
@@ -21,7 +21,6 @@
 #include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
 #include "platform/time/time.h"
-#include "platform/ui/text_input.h"
 
 namespace platform::sdl {
 namespace {
@@ -41,25 +40,6 @@ constexpr int kFrameWaitFrames = 120;
 // whole; it goes fullscreen once its frame is known, or after this many frames without one.
 constexpr int kFullscreenWaitFrames = 15;
 
-// Keys that a text field being typed in keeps to itself count only when nothing is typed.
-std::uint32_t KeyBit(SDL_Keycode code, bool typing) {
-    switch (code) {
-        case SDLK_ESCAPE:
-            return KeyboardState::Bit(Key::Escape);
-        case SDLK_F11:
-            return KeyboardState::Bit(Key::F11);
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return typing ? 0 : KeyboardState::Bit(Key::Enter);
-        case SDLK_SPACE:
-            return typing ? 0 : KeyboardState::Bit(Key::Space);
-        case SDLK_TAB:
-            return typing ? 0 : KeyboardState::Bit(Key::Tab);
-        default:
-            return 0;
-    }
-}
-
 ScreenArea UsableAreaOf(SDL_Window* window) {
     const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
     SDL_Rect bounds{0, 0, 0, 0};
@@ -77,14 +57,7 @@ struct SdlBackend::Impl {
     float pointScale = 1;  // output pixels per window coordinate (high-DPI screens)
     std::function<void()> endOfFrameHandler;
 
-    PointerState pointer;
-    std::deque<PointerState> scriptedPointer;
-    bool mouseHeld = false;
-    bool mouseInside = false;
-    bool fingerLast = false;  // the last pointer input came from a finger, not the mouse
-    bool fingerHeld = false;
-    SDL_FingerID finger = 0;
-    KeyboardState keyboard;
+    SdlInput input;
     int windowedWidth = SdlWindowOptions::kDefaultWidth, windowedHeight = SdlWindowOptions::kDefaultHeight;
     // Set by Show: the size asked for, fitted again once the window manager's frame is known.
     int shownWidth = 0, shownHeight = 0;
@@ -133,26 +106,10 @@ struct SdlBackend::Impl {
         painter->SetViewport({canvas.x, canvas.y, canvas.width, canvas.height});
     }
 
-    // A window point (top-left origin, window coordinates) as a canvas point.
-    Vector2 ToCanvas(float windowX, float windowY) const {
-        return canvas.ToCanvas({windowX * pointScale, windowY * pointScale});
-    }
-    Vector2 FingerToCanvas(float normalisedX, float normalisedY) const {
-        int outputW = 1, outputH = 1;
-        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-        return canvas.ToCanvas(
-            {normalisedX * static_cast<float>(outputW), normalisedY * static_cast<float>(outputH)});
-    }
-
-    void Press(PointerState& frame, Vector2 at) {
-        frame.down = true;
-        frame.held = true;
-        frame.position = at;
-    }
-    void Release(PointerState& frame, Vector2 at) {
-        frame.up = true;
-        frame.held = false;
-        frame.position = at;
+    SdlInput::Placement InputPlacement() const {
+        SdlInput::Placement placement{canvas, pointScale};
+        SDL_GetRendererOutputSize(renderer, &placement.outputWidth, &placement.outputHeight);
+        return placement;
     }
 
     void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {
@@ -175,10 +132,10 @@ struct SdlBackend::Impl {
                 UpdateCanvas();
                 break;
             case SDL_WINDOWEVENT_ENTER:
-                mouseInside = true;
+                input.SetMouseInside(true);
                 break;
             case SDL_WINDOWEVENT_LEAVE:
-                mouseInside = false;
+                input.SetMouseInside(false);
                 break;
             default:
                 break;
@@ -341,22 +298,19 @@ void SdlBackend::SetIcon(const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
-void SdlBackend::QueuePointer(const PointerState& state) { impl_->scriptedPointer.push_back(state); }
+void SdlBackend::QueuePointer(const PointerState& state) { impl_->input.QueuePointer(state); }
 
 FrameEvents SdlBackend::PollEvents() {
     Impl& s = *impl_;
     FrameEvents events;
-    PointerState frame{false, s.pointer.held, false, s.pointer.position};
-    s.keyboard.down = 0;
-    // Typed text flows only while an input field asks for it (as a phone shows its keyboard).
-    if (ui::TextInput::isRequested() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        if (ui::TextInput::isRequested())
-            SDL_StartTextInput();
-        else
-            SDL_StopTextInput();
-    }
+    s.input.BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // Read afresh for each event: a resize among them moves the canvas.
+        if (s.input.Handle(e, s.InputPlacement(), events)) {
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) s.ToggleFullscreen();
+            continue;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 events.quitRequested = true;
@@ -367,66 +321,9 @@ FrameEvents SdlBackend::PollEvents() {
             case SDL_WINDOWEVENT:
                 s.HandleWindowEvent(e.window, events);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || s.fingerHeld)
-                    break;
-                s.mouseHeld = true;
-                s.fingerLast = false;
-                // Keep the release even when it happens outside the window.
-                SDL_CaptureMouse(SDL_TRUE);
-                s.Press(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseHeld)
-                    break;
-                s.mouseHeld = false;
-                SDL_CaptureMouse(SDL_FALSE);
-                s.Release(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || s.fingerHeld) break;
-                s.fingerLast = false;
-                s.mouseInside = true;  // moving over the window, whatever came before
-                frame.position = s.ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                break;
-            // One finger steers: the first that goes down, until it lifts.
-            case SDL_FINGERDOWN:
-                if (s.fingerHeld || s.mouseHeld) break;
-                s.fingerHeld = true;
-                s.fingerLast = true;
-                s.finger = e.tfinger.fingerId;
-                s.Press(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
-                break;
-            case SDL_FINGERMOTION:
-                if (s.fingerHeld && e.tfinger.fingerId == s.finger)
-                    frame.position = s.FingerToCanvas(e.tfinger.x, e.tfinger.y);
-                break;
-            case SDL_FINGERUP:
-                if (!s.fingerHeld || e.tfinger.fingerId != s.finger) break;
-                s.fingerHeld = false;
-                s.Release(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
-                break;
             case SDL_CONTROLLERDEVICEADDED:
             case SDL_CONTROLLERDEVICEREMOVED:
                 if (s.rumble) s.rumble->Notice(e);
-                break;
-            case SDL_TEXTINPUT:
-                events.typed.push_back({ui::TextInput::Kind::Text, e.text.text});
-                break;
-            case SDL_KEYDOWN:
-                // Editing keys repeat while held, like a text field's should.
-                if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE)
-                    events.typed.push_back({ui::TextInput::Kind::Backspace, {}});
-                if (SDL_IsTextInputActive() &&
-                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
-                    events.typed.push_back({ui::TextInput::Kind::Submit, {}});
-                if (e.key.repeat) break;
-                s.keyboard.down |= KeyBit(e.key.keysym.sym, SDL_IsTextInputActive() == SDL_TRUE);
-                s.keyboard.held |= KeyBit(e.key.keysym.sym, SDL_IsTextInputActive() == SDL_TRUE);
-                if (e.key.keysym.sym == SDLK_F11) s.ToggleFullscreen();
-                break;
-            case SDL_KEYUP:
-                s.keyboard.held &= ~KeyBit(e.key.keysym.sym, false);
                 break;
             default:
                 break;
@@ -436,16 +333,7 @@ FrameEvents SdlBackend::PollEvents() {
         events.quitRequested = true;
     else
         s.FitToKnownFrame();  // asks the X server, which a lost window's connection may no longer answer
-    // A press and release inside one frame show as both, and the pointer as not held.
-    frame.held = s.mouseHeld || s.fingerHeld;
-    frame.hovering = s.mouseInside && !s.fingerLast;
-    s.pointer = frame;
-    events.keyboard = s.keyboard;
-    events.pointer = frame;
-    if (!s.scriptedPointer.empty()) {
-        events.pointer = s.scriptedPointer.front();
-        s.scriptedPointer.pop_front();
-    }
+    s.input.EndFrame(events);
     return events;
 }
 

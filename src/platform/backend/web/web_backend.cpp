@@ -1,0 +1,242 @@
+#include "platform/backend/web/web_backend.h"
+
+#include <SDL.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/backend/sdl/audio_output.h"
+#include "platform/backend/sdl/letterbox.h"
+#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_input.h"
+#include "platform/backend/sdl/sdl_painter.h"
+#include "platform/backend/web/page.h"
+#include "platform/core/log.h"
+#include "platform/input/device.h"
+#include "platform/render/png_loader.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+#include "platform/render/screen_capture.h"
+
+namespace platform::web {
+namespace {
+// The portrait shape of the game, the same as in the desktop's window.
+constexpr float kCanvasAspect =
+    static_cast<float>(sdl::SdlBackend::kCanvasWidth) / static_cast<float>(sdl::SdlBackend::kCanvasHeight);
+constexpr Color kBackgroundWithoutCamera = Color::Black();
+constexpr double kMillisecondsPerSecond = 1000.0;
+// The first frame has no earlier one to measure from.
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+
+// The phone's vibrator, where the browser offers it.
+class PageVibration final : public VibrationOutput {
+public:
+    bool Vibrate(int milliseconds) override { return Page::Vibrate(milliseconds); }
+    void Stop() override { Page::Vibrate(0); }
+};
+
+// A press or a key of the player's own (not the bot's): a page's sound may start from then on.
+bool IsGesture(const SDL_Event& e) {
+    return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_KEYDOWN;
+}
+}  // namespace
+
+struct WebBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<sdl::SdlPainter> painter;
+    sdl::Letterbox canvas;
+    float pointScale = 1;  // canvas pixels per CSS pixel (the device pixel ratio)
+    std::function<void()> endOfFrameHandler;
+    sdl::SdlInput input;
+    PageVibration vibration;
+
+    bool focused = true;
+    bool hidden = false;
+    bool soundTried = false;
+    double lastFrameMilliseconds = 0;
+    bool skipDrawing = false;
+    bool drawnThisFrame = false;
+
+    ~Impl() {
+        if (Device::vibrationOutput() == &vibration) Device::SetVibrationOutput(nullptr);
+        sdl::AudioOutput::Close();
+        painter.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Letterboxes the portrait canvas in the page's canvas and makes it the screen.
+    void UpdateCanvas() {
+        int outputW = 1, outputH = 1, windowW = 1, windowH = 1;
+        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+        SDL_GetWindowSize(window, &windowW, &windowH);
+        pointScale = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
+        canvas = sdl::Letterbox::Fit(outputW, outputH, kCanvasAspect);
+        Screen::SetSize(canvas.width, canvas.height);
+        painter->SetViewport({canvas.x, canvas.y, canvas.width, canvas.height});
+    }
+
+    sdl::SdlInput::Placement InputPlacement() const {
+        sdl::SdlInput::Placement placement{canvas, pointScale};
+        SDL_GetRendererOutputSize(renderer, &placement.outputWidth, &placement.outputHeight);
+        return placement;
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: {
+                const bool gained = e.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                if (gained != focused) events.focusChanges.push_back(focused = gained);
+                break;
+            }
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_SHOWN: {
+                const bool nowHidden = e.event == SDL_WINDOWEVENT_HIDDEN;
+                if (nowHidden != hidden) events.pauseChanges.push_back(hidden = nowHidden);
+                break;
+            }
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateCanvas();
+                break;
+            case SDL_WINDOWEVENT_ENTER:
+                input.SetMouseInside(true);
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                input.SetMouseInside(false);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void DrawFrame() {
+        // The bars around the canvas, then the frame inside it.
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+        painter->SetViewport({canvas.x, canvas.y, canvas.width, canvas.height});
+        RenderFrame(*painter, kBackgroundWithoutCamera);
+        drawnThisFrame = true;
+    }
+
+    RgbImage ReadFrame() {
+        // WebGL keeps a frame's picture only until the page's script returns to the browser, so a
+        // frame that skipped drawing is drawn now.
+        if (!drawnThisFrame) DrawFrame();
+        RgbImage image;
+        image.width = canvas.width;
+        image.height = canvas.height;
+        image.pixels.resize(static_cast<std::size_t>(canvas.width) * canvas.height * RgbImage::kChannels);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
+                                 canvas.width * RgbImage::kChannels) != 0) {
+            LogError("cannot read the screen ({})", SDL_GetError());
+            return {};
+        }
+        return image;
+    }
+};
+
+std::unique_ptr<WebBackend> WebBackend::Create() {
+    // Touch is read as touch; SDL makes up no mouse from it, and the page stops the browser's own.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogWarning("cannot start video ({})", SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvasSelector, &cssWidth, &cssHeight);
+    // Resizable with the page's style sizing the canvas: SDL follows the canvas's size on the page
+    // and gives it as many pixels as the screen has under it.
+    impl->window = SDL_CreateWindow("Level Eater", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                    std::max(static_cast<int>(cssWidth), 1), std::max(static_cast<int>(cssHeight), 1),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        LogWarning("cannot use the page's canvas ({})", SDL_GetError());
+        return nullptr;
+    }
+    // No vsync flag: the browser's animation frames already pace the loop.
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) {
+        LogWarning("cannot draw on the page's canvas ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    impl->painter = std::make_unique<sdl::SdlPainter>(impl->renderer);
+    impl->UpdateCanvas();
+    LogInfo("drawing on the page's canvas with '{}', {}x{} pixels ({} per CSS pixel)", info.name,
+            impl->canvas.width, impl->canvas.height, impl->pointScale);
+    Device::SetVibrationOutput(&impl->vibration);
+    Page::SilenceWhileHidden();
+    PngLoader::Register();
+    return std::unique_ptr<WebBackend>(new WebBackend(std::move(impl)));
+}
+
+WebBackend::WebBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    ScreenCapture::SetFrameReader(this, [this] { return impl_->ReadFrame(); });
+}
+
+WebBackend::~WebBackend() {
+    ScreenCapture::ClearFrameReader(this);
+}
+
+void WebBackend::SetEndOfFrameHandler(std::function<void()> handler) {
+    impl_->endOfFrameHandler = std::move(handler);
+}
+
+void WebBackend::QueuePointer(const PointerState& state) {
+    impl_->input.QueuePointer(state);
+}
+
+void WebBackend::SkipDrawing(bool skip) {
+    impl_->skipDrawing = skip;
+}
+
+FrameEvents WebBackend::PollEvents() {
+    Impl& s = *impl_;
+    FrameEvents events;
+    s.drawnThisFrame = false;
+    s.input.BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (!s.soundTried && IsGesture(e)) {
+            s.soundTried = true;
+            sdl::AudioOutput::Open();
+        }
+        // Read afresh for each event: a resize among them moves the canvas.
+        if (s.input.Handle(e, s.InputPlacement(), events)) continue;
+        if (e.type == SDL_QUIT) events.quitRequested = true;
+        if (e.type == SDL_WINDOWEVENT) s.HandleWindowEvent(e.window, events);
+    }
+    s.input.EndFrame(events);
+    return events;
+}
+
+float WebBackend::FrameSeconds() {
+    Impl& s = *impl_;
+    const double now = emscripten_get_now();
+    const float seconds = s.lastFrameMilliseconds == 0
+                              ? kFirstFrameSeconds
+                              : static_cast<float>((now - s.lastFrameMilliseconds) / kMillisecondsPerSecond);
+    s.lastFrameMilliseconds = now;
+    AudioMixer::Advance(seconds);  // only while no sound output is open: positions follow real time
+    return seconds;
+}
+
+void WebBackend::Draw() {
+    if (!impl_->skipDrawing) impl_->DrawFrame();
+}
+
+void WebBackend::EndOfFrame() {
+    if (impl_->endOfFrameHandler) impl_->endOfFrameHandler();
+    if (impl_->drawnThisFrame) SDL_RenderPresent(impl_->renderer);
+}
+
+}  // namespace platform::web
