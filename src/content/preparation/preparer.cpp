@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "content/sounds/register_sounds.h"
+#include "platform/core/log.h"
+#include "platform/time/time.h"
 
 namespace content::preparation {
 
@@ -23,7 +25,14 @@ void Preparer::OnCreate() {
 void Preparer::Update() {
     // The first Update comes before the first frame is drawn, the second after it was shown.
     if (updates_ < 2 && ++updates_ == 2) queue_->ReleaseHeld();
-    queue_->RunSlice(kSliceOfFrame);
+    if (const auto now = std::chrono::steady_clock::now(); now >= nextSlice_) {
+        nextSlice_ = now + kFramePeriod;
+        queue_->RunSlice(kSliceOfFrame);
+    }
+    if (!allPrepared_ && updates_ == 2 && queue_->IsIdle()) {
+        allPrepared_ = true;
+        platform::LogDebug("everything prepared ahead by frame {}", platform::Time::frameCount());
+    }
     if (waitingForMusic_.empty()) return;
     // A queue with nothing left to do will not make the track: then the load does.
     if (!sounds::IsBackgroundMusicMade() && !queue_->IsIdle()) return;

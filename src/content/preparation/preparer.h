@@ -28,9 +28,12 @@ public:
     static inline game::framework::SceneInstance<Preparer> instance;
 
     // `waitForWork`: run WhenMusicReady's tasks at once, waiting for the track (headless).
-    // What a frame spends on the queue's jobs when there are no workers to run them: about half
-    // a frame at 60 frames a second (a job under way is finished, however long it takes).
+    // What the frames spend on the queue's jobs when there are no workers to run them: a slice of
+    // about half a frame at 60 frames a second, at most once in each such frame of real time
+    // (however many frames a fast fixed step runs in it). A job under way is finished, however
+    // long it takes.
     static constexpr std::chrono::milliseconds kSliceOfFrame{8};
+    static constexpr std::chrono::microseconds kFramePeriod{16'667};
 
     Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork);
 
@@ -49,6 +52,8 @@ private:
     bool waitForWork_;
     std::vector<std::function<void()>> waitingForMusic_;
     int updates_ = 0;  // counted up to the second
+    std::chrono::steady_clock::time_point nextSlice_;
+    bool allPrepared_ = false;
 };
 
 // Runs `task` when the music is ready, through the first scene's preparer when there is one (at

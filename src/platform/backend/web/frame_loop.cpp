@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -12,8 +14,8 @@
 
 namespace platform::web {
 namespace {
-// How much of the running mean a new step's time makes up.
-constexpr double kStepAveraging = 0.2;
+// How often the debug log says how fast the frames come.
+constexpr int kFramesBetweenRates = 600;
 
 struct Loop {
     Engine* engine = nullptr;
@@ -21,7 +23,9 @@ struct Loop {
     FrameLoop::Options options;
     int frames = 0;
     bool running = false;
-    double stepMilliseconds = 0;  // running mean of an engine frame that does not draw
+    double rateSince = 0;         // when the frame rate was last said
+    int animationFrames = 0;      // since then
+    double lastAnimationFrame = 0;
 };
 
 Loop& L() {
@@ -51,7 +55,14 @@ bool Step() {
         End();
         return false;
     }
-    ++loop.frames;
+    if (++loop.frames % kFramesBetweenRates == 0) {
+        const double now = emscripten_get_now();
+        LogDebug("{} frames: {:.0f} a second in {} animation frames a second", loop.frames,
+                 kFramesBetweenRates * 1000 / (now - loop.rateSince),
+                 std::lround(loop.animationFrames * 1000 / (now - loop.rateSince)));
+        loop.rateSince = now;
+        loop.animationFrames = 0;
+    }
     if (!more || (loop.options.maxFrames > 0 && loop.frames >= loop.options.maxFrames)) {
         End();
         return false;
@@ -59,24 +70,25 @@ bool Step() {
     return true;
 }
 
-// Fast fixed steps: engine frames until the budget is spent, the last one drawn. An engine frame
-// draws when the one after it would not fit, or when this one starts past the budget.
-void RunSteps() {
+// Fast fixed steps: engine frames that do not draw until the budget is spent, then one that does.
+void RunSteps(double budget) {
     Loop& loop = L();
     const double start = emscripten_get_now();
-    while (true) {
-        const double stepStart = emscripten_get_now();
-        const bool last = stepStart - start + 2 * loop.stepMilliseconds >= FrameLoop::kStepMilliseconds;
-        loop.backend->SkipDrawing(!last);
-        if (!Step() || last) return;
-        const double took = emscripten_get_now() - stepStart;
-        loop.stepMilliseconds += (took - loop.stepMilliseconds) * kStepAveraging;
-    }
+    loop.backend->SkipDrawing(true);
+    while (emscripten_get_now() - start < budget)
+        if (!Step()) return;
+    loop.backend->SkipDrawing(false);
+    Step();
 }
 
 void AnimationFrame() {
-    if (L().options.fastFixedSteps)
-        RunSteps();
+    Loop& loop = L();
+    ++loop.animationFrames;
+    const double now = emscripten_get_now();
+    const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : now - loop.lastAnimationFrame;
+    loop.lastAnimationFrame = now;
+    if (loop.options.fastFixedSteps)
+        RunSteps(std::clamp(sinceLast / 2, FrameLoop::kStepMilliseconds, FrameLoop::kLongestStepMilliseconds));
     else
         Step();
 }
@@ -97,6 +109,7 @@ void FrameLoop::Start(Engine& engine, WebBackend& backend, Options options) {
     loop.options = std::move(options);
     loop.frames = 0;
     loop.running = true;
+    loop.rateSince = emscripten_get_now();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &VisibilityChanged);
     // 0 frames a second: the browser's animation frames; no simulated infinite loop, so the caller
     // returns (and main with it) and the page's event loop calls back from then on.

@@ -3,8 +3,10 @@
 // (requestAnimationFrame, through emscripten's main loop), and each call runs the engine's frame
 // and returns, so nothing ever waits on the page's one thread. With fast fixed steps (the
 // fixed-step option, whose every frame is the headless 1/60 s) a call runs as many engine frames
-// as fit in kStepMilliseconds, at least one, and only the last of them draws: the game then runs
-// as fast as the machine allows, as headless does, and still shows every animation frame.
+// as fit in its time, at least one, and only the last of them draws: the game then runs as fast as
+// the machine allows, as headless does, and still shows every animation frame. Its time is
+// kStepMilliseconds, or half the time between animation frames where drawing makes them come
+// slower (a software renderer), up to kLongestStepMilliseconds.
 //
 // When the page is hidden the browser stops calling back, so the loop runs one frame at once from
 // the page's visibility event (the application's pause notice reaches the game, which saves) and
@@ -21,6 +23,7 @@ namespace platform::web {
 class FrameLoop {
 public:
     static constexpr double kStepMilliseconds = 10;
+    static constexpr double kLongestStepMilliseconds = 100;
 
     struct Options {
         bool fastFixedSteps = false;
