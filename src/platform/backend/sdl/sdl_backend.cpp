@@ -109,6 +109,7 @@ struct SdlBackend::Impl {
     SdlInput::Placement InputPlacement() const {
         SdlInput::Placement placement{canvas, pointScale};
         SDL_GetRendererOutputSize(renderer, &placement.outputWidth, &placement.outputHeight);
+        SDL_RenderGetViewport(renderer, &placement.fingerArea);
         return placement;
     }
 

@@ -30,8 +30,10 @@ Vector2 ToCanvas(const SdlInput::Placement& placement, Sint32 windowX, Sint32 wi
 }
 
 Vector2 FingerToCanvas(const SdlInput::Placement& placement, const SDL_TouchFingerEvent& finger) {
-    return placement.canvas.ToCanvas({finger.x * static_cast<float>(placement.outputWidth),
-                                      finger.y * static_cast<float>(placement.outputHeight)});
+    SDL_Rect area = placement.fingerArea;
+    if (area.w <= 0 || area.h <= 0) area = {0, 0, placement.outputWidth, placement.outputHeight};
+    return placement.canvas.ToCanvas({static_cast<float>(area.x) + finger.x * static_cast<float>(area.w),
+                                      static_cast<float>(area.y) + finger.y * static_cast<float>(area.h)});
 }
 
 void Press(PointerState& frame, Vector2 at) {

@@ -18,11 +18,14 @@ namespace platform::sdl {
 class SdlInput {
 public:
     // Where the canvas sits in the window's output (the renderer's pixels): window coordinates
-    // times `pointScale` are output pixels, and a finger's position is a fraction of the output.
+    // times `pointScale` are output pixels. SDL's renderer makes a finger's position a fraction of
+    // its viewport (`fingerArea`, in output pixels; empty: the whole output of the given size),
+    // clamped to its edges.
     struct Placement {
         Letterbox canvas;
         float pointScale = 1;
         int outputWidth = 1, outputHeight = 1;
+        SDL_Rect fingerArea{0, 0, 0, 0};
     };
 
     // Before the frame's events: nothing has gone down or up yet. Typed text flows only while an

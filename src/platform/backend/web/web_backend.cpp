@@ -53,6 +53,7 @@ struct WebBackend::Impl {
 
     bool focused = true;
     bool hidden = false;
+    bool pausedNotice = false;  // what the last pause notice said
     bool soundTried = false;
     double lastFrameMilliseconds = 0;
     bool skipDrawing = false;
@@ -81,6 +82,7 @@ struct WebBackend::Impl {
     sdl::SdlInput::Placement InputPlacement() const {
         sdl::SdlInput::Placement placement{canvas, pointScale};
         SDL_GetRendererOutputSize(renderer, &placement.outputWidth, &placement.outputHeight);
+        SDL_RenderGetViewport(renderer, &placement.fingerArea);
         return placement;
     }
 
@@ -93,11 +95,9 @@ struct WebBackend::Impl {
                 break;
             }
             case SDL_WINDOWEVENT_HIDDEN:
-            case SDL_WINDOWEVENT_SHOWN: {
-                const bool nowHidden = e.event == SDL_WINDOWEVENT_HIDDEN;
-                if (nowHidden != hidden) events.pauseChanges.push_back(hidden = nowHidden);
+            case SDL_WINDOWEVENT_SHOWN:
+                hidden = e.event == SDL_WINDOWEVENT_HIDDEN;
                 break;
-            }
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 UpdateCanvas();
@@ -215,6 +215,9 @@ FrameEvents WebBackend::PollEvents() {
         if (e.type == SDL_QUIT) events.quitRequested = true;
         if (e.type == SDL_WINDOWEVENT) s.HandleWindowEvent(e.window, events);
     }
+    // Hidden and shown again within one frame (the page opening in a browser that brings it to the
+    // front) is no pause.
+    if (s.hidden != s.pausedNotice) events.pauseChanges.push_back(s.pausedNotice = s.hidden);
     s.input.EndFrame(events);
     return events;
 }
