@@ -1,7 +1,6 @@
 #include "app/page_options.h"
 
 #include <charconv>
-#include <utility>
 
 namespace app {
 namespace {
@@ -49,18 +48,22 @@ std::vector<std::string> QueryToArguments(std::string_view query) {
 }
 
 std::optional<std::string> RefusedOnPage(const Options& options) {
-    const std::pair<bool, const char*> refused[] = {
-        {options.headless, "--headless: the page always draws (fixed-step=1 runs the headless step)"},
-        {!options.recordFile.empty(), "--record: a page keeps no recording files"},
-        {!options.replayFile.empty(), "--replay: a page has no recording files to play"},
-        {!options.dataDir.empty(), "--data-dir: the page keeps its data in the browser"},
-        {!options.picturesDir.empty(), "--pictures-dir: the page hands shared pictures over as downloads"},
-        {!options.screenshotDir.empty(), "--screenshot-dir: a page has no folder to write screenshots to"},
-        {options.windowGiven, "--window: the page takes the browser window's size"},
-        {options.fullscreen, "--fullscreen: the browser's own fullscreen (F11) does that"},
+    const struct {
+        bool given;
+        const char* option;
+        const char* instead;
+    } refused[] = {
+        {options.headless, "--headless", "the page always draws; fixed-step=1 runs the headless step"},
+        {!options.recordFile.empty(), "--record", "a page keeps no recording files"},
+        {!options.replayFile.empty(), "--replay", "a page has no recording files to play"},
+        {!options.dataDir.empty(), "--data-dir", "the page keeps its data in the browser"},
+        {!options.picturesDir.empty(), "--pictures-dir", "the page hands shared pictures over as downloads"},
+        {!options.screenshotDir.empty(), "--screenshot-dir", "a page has no folder to write screenshots to"},
+        {options.windowGiven, "--window", "the page takes the size of the browser's window"},
+        {options.fullscreen, "--fullscreen", "the browser's own fullscreen does that"},
     };
-    for (const auto& [given, why] : refused)
-        if (given) return std::string(why) + " (only the desktop program has it)";
+    for (const auto& [given, option, instead] : refused)
+        if (given) return std::string(option) + ": only the desktop program has it (" + instead + ")";
     return std::nullopt;
 }
 

@@ -182,9 +182,9 @@ mergeInto(LibraryManager.library, {
     LePage.lockFolder(folder, function() {
       var done = function(lasting) { {{{ makeDynCall('vi', 'opened') }}}(lasting ? 1 : 0); };
       var unavailable = function(why) {
-        LePage.tell('storage', 'This browser keeps nothing for this page (' + why + '): the game ' +
-                                'plays on, but your coins, settings and place are lost when the ' +
-                                'page closes.');
+        LePage.tell('storage', 'Your progress will not be kept: this browser keeps nothing for this ' +
+                                'page (' + why + '). The game plays on, but coins, settings and place ' +
+                                'go when the page closes.');
         done(false);
       };
       try {
