@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -135,6 +136,18 @@ void Play(PageStorage::Outcome storage) {
     run.started = std::chrono::steady_clock::now();
     platform::web::FrameLoop::Start(*run.engine, *run.backend, {options.fixedStep, options.frames, &Ended});
 }
+
+// Play, from the browser's event loop once the data folder is read back: an exception there would
+// stop the page's whole program without a word.
+void PlayOrSayWhyNot(PageStorage::Outcome storage) {
+    try {
+        Play(storage);
+    } catch (const std::exception& e) {
+        platform::LogError("level-eater stopped: {}", e.what());
+        Page::Tell("error", e.what());
+    }
+}
+
 }  // namespace
 
 void StartPageProgram(Options options) {
@@ -161,7 +174,7 @@ void StartPageProgram(Options options) {
     if (temporary)
         Play(PageStorage::Outcome::MemoryOnly);
     else
-        PageStorage::Open(platform::Paths::DataFolder(), &Play);
+        PageStorage::Open(platform::Paths::DataFolder(), &PlayOrSayWhyNot);
 }
 
 }  // namespace app
