@@ -9,23 +9,19 @@
 #include "platform/input/device.h"
 #include "platform/backend/sdl/audio_output.h"
 #include "platform/backend/sdl/gamepad_rumble.h"
-#include "platform/backend/sdl/letterbox.h"
+#include "platform/backend/sdl/sdl_canvas.h"
 #include "platform/backend/sdl/sdl_input.h"
-#include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/sdl/window_fit.h"
 #include "platform/backend/sdl/window_notices.h"
 #include "platform/backend/sdl/x11_window_watch.h"
 #include "platform/core/log.h"
 #include "platform/render/png_loader.h"
-#include "platform/render/renderer.h"
-#include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
 #include "platform/time/time.h"
 
 namespace platform::sdl {
 namespace {
 constexpr int kMinimumWindowSide = 180;
-constexpr float kCanvasAspect = static_cast<float>(SdlBackend::kCanvasWidth) / SdlBackend::kCanvasHeight;
 constexpr Color kBackgroundWithoutCamera = Color::Black();
 constexpr double kMillisecondsPerSecond = 1000.0;
 // While the window is minimised nothing is drawn and frames come this often: the game goes on (its
@@ -52,9 +48,7 @@ ScreenArea UsableAreaOf(SDL_Window* window) {
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlPainter> painter;
-    Letterbox canvas;
-    float pointScale = 1;  // output pixels per window coordinate (high-DPI screens)
+    std::unique_ptr<SdlCanvas> canvas;
     std::function<void()> endOfFrameHandler;
 
     SdlInput input;
@@ -80,7 +74,7 @@ struct SdlBackend::Impl {
         if (soundOpener) SDL_WaitThread(soundOpener, nullptr);
         if (rumble && Device::vibrationOutput() == rumble.get()) Device::SetVibrationOutput(nullptr);
         rumble.reset();
-        painter.reset();
+        canvas.reset();
         // Cut off from the X server, SDL would wait for its answers forever (hiding the window
         // waits for the server to say it is hidden): the process's end frees it all instead.
         const bool connected = !windowWatch || !windowWatch->connectionLost();
@@ -94,24 +88,6 @@ struct SdlBackend::Impl {
     // Destroyed or cut off from outside: nothing can be shown any more, and the run ends.
     bool WindowLost() const { return windowWatch && windowWatch->windowLost(); }
     bool IsMinimised() const { return notices.minimised(); }
-
-    // Letterboxes the portrait canvas in the window and makes it the screen.
-    void UpdateCanvas() {
-        int outputW = 1, outputH = 1, windowW = 1, windowH = 1;
-        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-        SDL_GetWindowSize(window, &windowW, &windowH);
-        pointScale = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
-        canvas = Letterbox::Fit(outputW, outputH, kCanvasAspect);
-        Screen::SetSize(canvas.width, canvas.height);
-        painter->SetViewport({canvas.x, canvas.y, canvas.width, canvas.height});
-    }
-
-    SdlInput::Placement InputPlacement() const {
-        SdlInput::Placement placement{canvas, pointScale};
-        SDL_GetRendererOutputSize(renderer, &placement.outputWidth, &placement.outputHeight);
-        SDL_RenderGetViewport(renderer, &placement.fingerArea);
-        return placement;
-    }
 
     void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {
         switch (e.event) {
@@ -130,13 +106,7 @@ struct SdlBackend::Impl {
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 if (!IsFullscreen()) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
-                UpdateCanvas();
-                break;
-            case SDL_WINDOWEVENT_ENTER:
-                input.SetMouseInside(true);
-                break;
-            case SDL_WINDOWEVENT_LEAVE:
-                input.SetMouseInside(false);
+                canvas->Fit();
                 break;
             default:
                 break;
@@ -167,7 +137,7 @@ struct SdlBackend::Impl {
     void SetFullscreen(bool on) {
         if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
             LogWarning("cannot switch fullscreen ({})", SDL_GetError());
-        UpdateCanvas();
+        canvas->Fit();
     }
 
     // Once the window manager says how wide its frame is, the window fits again with it, so that
@@ -187,20 +157,6 @@ struct SdlBackend::Impl {
             fullscreenAfterFit = false;
             SetFullscreen(true);
         }
-    }
-
-    RgbImage ReadFrame() const {
-        RgbImage image;
-        image.width = canvas.width;
-        image.height = canvas.height;
-        image.pixels.resize(static_cast<std::size_t>(canvas.width) * canvas.height * RgbImage::kChannels);
-        // With no rectangle SDL reads the viewport, which is the canvas.
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
-                                 canvas.width * RgbImage::kChannels) != 0) {
-            LogError("cannot read the screen ({})", SDL_GetError());
-            return {};
-        }
-        return image;
     }
 };
 
@@ -238,8 +194,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
     LogInfo("window open on the '{}' video driver, drawing with '{}'{}", SDL_GetCurrentVideoDriver(),
             info.name, impl->vsync ? " in step with the display" : "");
     impl->windowWatch = X11WindowWatch::Start(impl->window);
-    impl->painter = std::make_unique<SdlPainter>(impl->renderer);
-    impl->UpdateCanvas();
+    impl->canvas = std::make_unique<SdlCanvas>(impl->window, impl->renderer);
     impl->soundOpener = SDL_CreateThread(
         [](void*) { return AudioOutput::Open() ? 0 : 1; }, "sound opener", nullptr);
     if (!impl->soundOpener) AudioOutput::Open();
@@ -250,7 +205,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    ScreenCapture::SetFrameReader(this, [this] { return impl_->ReadFrame(); });
+    ScreenCapture::SetFrameReader(this, [this] { return impl_->canvas->Read(); });
 }
 
 SdlBackend::~SdlBackend() {
@@ -279,7 +234,7 @@ void SdlBackend::Show(const WindowPlacement& placement) {
     s.frameWaitLeft = kFrameWaitFrames;
     s.fullscreenAfterFit = placement.fullscreen;
     s.FitToKnownFrame();
-    s.UpdateCanvas();
+    s.canvas->Fit();
 }
 
 WindowPlacement SdlBackend::placement() const {
@@ -308,7 +263,7 @@ FrameEvents SdlBackend::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         // Read afresh for each event: a resize among them moves the canvas.
-        if (s.input.Handle(e, s.InputPlacement(), events)) {
+        if (s.input.Handle(e, s.canvas->InputPlacement(), events)) {
             if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) s.ToggleFullscreen();
             continue;
         }
@@ -373,13 +328,7 @@ float SdlBackend::FrameSeconds() {
 void SdlBackend::Draw() {
     Impl& s = *impl_;
     if (s.WindowLost() || s.IsMinimised()) return;
-    // The bars around the canvas, then the frame inside it.
-    SDL_RenderSetViewport(s.renderer, nullptr);
-    SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(s.renderer);
-    s.painter->SetViewport({s.canvas.x, s.canvas.y, s.canvas.width, s.canvas.height});
-    RenderFrame(*s.painter, kBackgroundWithoutCamera);
+    s.canvas->DrawFrame(kBackgroundWithoutCamera);
 }
 
 void SdlBackend::EndOfFrame() {

@@ -114,6 +114,10 @@ bool SdlInput::Handle(const SDL_Event& e, const Placement& placement, FrameEvent
         case SDL_KEYUP:
             keyboard_.held &= ~KeyBit(e.key.keysym.sym, false);
             break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_ENTER) mouseInside_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) mouseInside_ = false;
+            return false;
         default:
             return false;
     }

@@ -31,7 +31,8 @@ public:
     // Before the frame's events: nothing has gone down or up yet. Typed text flows only while an
     // input field asks for it (as a phone shows its keyboard).
     void BeginFrame();
-    // Takes the event when it is input (true); other events are the caller's.
+    // Takes the event when it is input (true); other events are the caller's. The mouse entering
+    // or leaving the window is seen here too, and left to the caller as well.
     bool Handle(const SDL_Event& event, const Placement& placement, FrameEvents& events);
     // After the frame's events: the pointer and the keys into `events`, a scripted state in place of
     // the pointer when one is queued.
@@ -41,8 +42,6 @@ public:
     // mouse and the touch screen, which are followed on as ever and count again in the first frame
     // without one.
     void QueuePointer(const PointerState& state) { scripted_.push_back(state); }
-    // The mouse entered or left the window (window events, which the caller handles).
-    void SetMouseInside(bool inside) { mouseInside_ = inside; }
 
 private:
     PointerState pointer_;  // as the last frame left it

@@ -6,23 +6,16 @@
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/backend/sdl/audio_output.h"
-#include "platform/backend/sdl/letterbox.h"
-#include "platform/backend/sdl/sdl_backend.h"
+#include "platform/backend/sdl/sdl_canvas.h"
 #include "platform/backend/sdl/sdl_input.h"
-#include "platform/backend/sdl/sdl_painter.h"
 #include "platform/backend/web/page.h"
 #include "platform/core/log.h"
 #include "platform/input/device.h"
 #include "platform/render/png_loader.h"
-#include "platform/render/renderer.h"
-#include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
 
 namespace platform::web {
 namespace {
-// The portrait shape of the game, the same as in the desktop's window.
-constexpr float kCanvasAspect =
-    static_cast<float>(sdl::SdlBackend::kCanvasWidth) / static_cast<float>(sdl::SdlBackend::kCanvasHeight);
 constexpr Color kBackgroundWithoutCamera = Color::Black();
 constexpr double kMillisecondsPerSecond = 1000.0;
 // The first frame has no earlier one to measure from.
@@ -44,9 +37,7 @@ bool IsGesture(const SDL_Event& e) {
 struct WebBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<sdl::SdlPainter> painter;
-    sdl::Letterbox canvas;
-    float pointScale = 1;  // canvas pixels per CSS pixel (the device pixel ratio)
+    std::unique_ptr<sdl::SdlCanvas> canvas;
     std::function<void()> endOfFrameHandler;
     sdl::SdlInput input;
     PageVibration vibration;
@@ -62,28 +53,10 @@ struct WebBackend::Impl {
     ~Impl() {
         if (Device::vibrationOutput() == &vibration) Device::SetVibrationOutput(nullptr);
         sdl::AudioOutput::Close();
-        painter.reset();
+        canvas.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    // Letterboxes the portrait canvas in the page's canvas and makes it the screen.
-    void UpdateCanvas() {
-        int outputW = 1, outputH = 1, windowW = 1, windowH = 1;
-        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-        SDL_GetWindowSize(window, &windowW, &windowH);
-        pointScale = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
-        canvas = sdl::Letterbox::Fit(outputW, outputH, kCanvasAspect);
-        Screen::SetSize(canvas.width, canvas.height);
-        painter->SetViewport({canvas.x, canvas.y, canvas.width, canvas.height});
-    }
-
-    sdl::SdlInput::Placement InputPlacement() const {
-        sdl::SdlInput::Placement placement{canvas, pointScale};
-        SDL_GetRendererOutputSize(renderer, &placement.outputWidth, &placement.outputHeight);
-        SDL_RenderGetViewport(renderer, &placement.fingerArea);
-        return placement;
     }
 
     void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {
@@ -100,13 +73,7 @@ struct WebBackend::Impl {
                 break;
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-                UpdateCanvas();
-                break;
-            case SDL_WINDOWEVENT_ENTER:
-                input.SetMouseInside(true);
-                break;
-            case SDL_WINDOWEVENT_LEAVE:
-                input.SetMouseInside(false);
+                canvas->Fit();
                 break;
             default:
                 break;
@@ -114,13 +81,7 @@ struct WebBackend::Impl {
     }
 
     void DrawFrame() {
-        // The bars around the canvas, then the frame inside it.
-        SDL_RenderSetViewport(renderer, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer);
-        painter->SetViewport({canvas.x, canvas.y, canvas.width, canvas.height});
-        RenderFrame(*painter, kBackgroundWithoutCamera);
+        canvas->DrawFrame(kBackgroundWithoutCamera);
         drawnThisFrame = true;
     }
 
@@ -128,16 +89,7 @@ struct WebBackend::Impl {
         // WebGL keeps a frame's picture only until the page's script returns to the browser, so a
         // frame that skipped drawing is drawn now.
         if (!drawnThisFrame) DrawFrame();
-        RgbImage image;
-        image.width = canvas.width;
-        image.height = canvas.height;
-        image.pixels.resize(static_cast<std::size_t>(canvas.width) * canvas.height * RgbImage::kChannels);
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
-                                 canvas.width * RgbImage::kChannels) != 0) {
-            LogError("cannot read the screen ({})", SDL_GetError());
-            return {};
-        }
-        return image;
+        return canvas->Read();
     }
 };
 
@@ -169,10 +121,9 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
-    impl->painter = std::make_unique<sdl::SdlPainter>(impl->renderer);
-    impl->UpdateCanvas();
+    impl->canvas = std::make_unique<sdl::SdlCanvas>(impl->window, impl->renderer);
     LogInfo("drawing on the page's canvas with '{}', {}x{} pixels ({} per CSS pixel)", info.name,
-            impl->canvas.width, impl->canvas.height, impl->pointScale);
+            impl->canvas->box().width, impl->canvas->box().height, impl->canvas->pointScale());
     Device::SetVibrationOutput(&impl->vibration);
     Page::SilenceWhileHidden();
     PngLoader::Register();
@@ -211,7 +162,7 @@ FrameEvents WebBackend::PollEvents() {
             sdl::AudioOutput::Open();
         }
         // Read afresh for each event: a resize among them moves the canvas.
-        if (s.input.Handle(e, s.InputPlacement(), events)) continue;
+        if (s.input.Handle(e, s.canvas->InputPlacement(), events)) continue;
         if (e.type == SDL_QUIT) events.quitRequested = true;
         if (e.type == SDL_WINDOWEVENT) s.HandleWindowEvent(e.window, events);
     }
