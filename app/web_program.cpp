@@ -109,7 +109,8 @@ void Play(PageStorage::Outcome storage) {
     run.watch = std::make_unique<PageWatch>(options.reportFile);
     page->SetEndOfFrameHandler([watch = run.watch.get()] { watch->AfterFrame(); });
     std::unique_ptr<platform::Backend> backend = std::move(page);
-    if (options.fixedStep) backend = std::make_unique<platform::headless::FixedStepBackend>(std::move(backend));
+    if (options.fixedStep)
+        backend = std::make_unique<platform::headless::FixedStepBackend>(std::move(backend));
     // Fast fixed steps run ahead of the wall clock: the services' delays then follow the frames, as
     // headless.
     platform::services::ServiceClock::FollowFrames(options.fixedStep);
@@ -122,8 +123,12 @@ void Play(PageStorage::Outcome storage) {
         std::make_unique<platform::web::PageNotifications>(platform::Paths::DataFolder()));
 
     const bool playerAnswers = !options.autoplay;
-    GameStart start{run.seed, run.dataFolder->path(), ChosenAds(options), playerAnswers,
-                    [engine = run.engine.get()] { engine->RequestQuit(); }, {}};
+    GameStart start{run.seed,
+                    run.dataFolder->path(),
+                    ChosenAds(options),
+                    playerAnswers,
+                    [engine = run.engine.get()] { engine->RequestQuit(); },
+                    {}};
     if (options.autoplay)
         start.queuePointer = [backend = run.backend](const platform::PointerState& state) {
             backend->QueuePointer(state);
@@ -167,7 +172,8 @@ void StartPageProgram(Options options) {
     }
     run->options = std::move(options);
     // A bot run plays on a fresh folder in memory, as on the desktop; the player's own is kept.
-    run->dataFolder = std::unique_ptr<RunDataFolder>(new RunDataFolder(RunDataFolder::Choose({}, run->options.autoplay)));
+    run->dataFolder =
+        std::unique_ptr<RunDataFolder>(new RunDataFolder(RunDataFolder::Choose({}, run->options.autoplay)));
     const bool temporary = run->dataFolder->kind() == RunDataFolder::Kind::Temporary;
     if (temporary) platform::Paths::SetDataDirOverride(run->dataFolder->path());
     TheRun() = std::move(run);

@@ -27,7 +27,8 @@ bool WritePng(const platform::Image& image, const char* path) {
         png_write_info(png, info);
         // The image's memory order is R, G, B, A per pixel, rows from the top.
         for (int y = 0; y < image.height(); ++y)
-            png_write_row(png, reinterpret_cast<png_const_bytep>(image.data() + static_cast<std::size_t>(y) * image.width()));
+            png_write_row(png, reinterpret_cast<png_const_bytep>(image.data() + static_cast<std::size_t>(y) *
+                                                                                    image.width()));
         png_write_end(png, nullptr);
         written = true;
     }

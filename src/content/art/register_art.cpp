@@ -211,7 +211,8 @@ void RegisterArt() {
 void PrepareArt(preparation::PreparationQueue& queue, std::span<const std::string> paths) {
     for (const std::string& path : paths) {
         const auto it = Slots().find(path);
-        if (it != Slots().end()) queue.Add([slot = it->second](platform::StopToken stop) { slot->Get(stop); });
+        if (it != Slots().end())
+            queue.Add([slot = it->second](platform::StopToken stop) { slot->Get(stop); });
     }
 }
 

@@ -27,7 +27,6 @@ public:
     // object); none before that and once it is destroyed.
     static inline game::framework::SceneInstance<Preparer> instance;
 
-    // `waitForWork`: run WhenMusicReady's tasks at once, waiting for the track (headless).
     // What the frames spend on the queue's jobs when there are no workers to run them: a slice of
     // about half a frame at 60 frames a second, at most once in each such frame of real time
     // (however many frames a fast fixed step runs in it). A job under way is finished, however
@@ -35,6 +34,7 @@ public:
     static constexpr std::chrono::milliseconds kSliceOfFrame{8};
     static constexpr std::chrono::microseconds kFramePeriod{16'667};
 
+    // `waitForWork`: run WhenMusicReady's tasks at once, waiting for the track (headless).
     Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork);
 
     PreparationQueue& queue() { return *queue_; }

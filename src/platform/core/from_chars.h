@@ -1,10 +1,10 @@
 #pragma once
 // std::from_chars for floating-point numbers under one name on every target. The browser
 // toolchain's library converts only integers, so there the text is checked for what from_chars
-// refuses (leading spaces, a plus sign) or reads otherwise (a hexadecimal prefix) and read with strtod, whose "C"
-// locale is the only one a page has (StrtodFromChars). Same results and errors as std::from_chars
-// in its general format: ptr just past the number, errc::invalid_argument when none starts at
-// `first`, errc::result_out_of_range (value untouched) when it does not fit.
+// refuses (leading spaces, a plus sign) or reads otherwise (a hexadecimal prefix) and read with strtod, whose
+// "C" locale is the only one a page has (StrtodFromChars). Same results and errors as std::from_chars in its
+// general format: ptr just past the number, errc::invalid_argument when none starts at `first`,
+// errc::result_out_of_range (value untouched) when it does not fit.
 #include <cctype>
 #include <cerrno>
 #include <charconv>

@@ -18,7 +18,8 @@ std::unique_ptr<WebRequest> WebRequest::Get(std::string url) {
         static_cast<Exchange*>(exchange)->Append(data, bytes);
         return bytes;
     };
-    static const OnProgress onProgress = [](void* exchange, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+    static const OnProgress onProgress = [](void* exchange, curl_off_t total, curl_off_t, curl_off_t,
+                                            curl_off_t) {
         if (total > 0) static_cast<Exchange*>(exchange)->expected = total;
         return 0;
     };

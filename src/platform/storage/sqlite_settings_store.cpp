@@ -327,7 +327,8 @@ void SqliteSettingsStore::OpenReadWrite() {
     }
     // Before anything is written, so that a file which is not ours is moved aside as it was.
     CheckTableShape(*db);
-    const std::string journal = db->execAndGet(fmt::format("PRAGMA journal_mode = {}", kJournalMode)).getString();
+    const std::string journal =
+        db->execAndGet(fmt::format("PRAGMA journal_mode = {}", kJournalMode)).getString();
     if (journal != kJournalMode) LogWarning("The settings file {} keeps journal mode {}", file_, journal);
     db->exec(kWorkerThreads ? kSynchronousPragma : kSynchronousWithoutLog);
     db->exec(kCreateTable);

@@ -9,9 +9,9 @@
 namespace {
 
 TEST(FromCharsTest, TheStandInReadsAndRefusesWhatTheLibraryDoes) {
-    for (const std::string text : {"1.5", "-0.25", "42", "1e3", "2.5e-3", ".5", "7.", "1.5abc", "3 4", "inf",
-                                   "-infinity", "nan", "1e40", "-1e40", "1e-50", "", "-", "abc", "+1", " 1",
-                                   "0x10", "-0x1p3", "e5", "1e"}) {
+    for (const std::string text : {"1.5", "-0.25", "42",        "1e3", "2.5e-3", ".5",     "7.",    "1.5abc",
+                                   "3 4", "inf",   "-infinity", "nan", "1e40",   "-1e40",  "1e-50", "",
+                                   "-",   "abc",   "+1",        " 1",  "0x10",   "-0x1p3", "e5",    "1e"}) {
         float expected = -99, got = -99;
         const auto library = std::from_chars(text.data(), text.data() + text.size(), expected);
         const auto standIn = platform::StrtodFromChars(text.data(), text.data() + text.size(), got);

@@ -25,8 +25,8 @@ std::uint32_t KeyBit(SDL_Keycode code, bool typing) {
 
 // A window point (top-left origin, window coordinates) as a canvas point.
 Vector2 ToCanvas(const SdlInput::Placement& placement, Sint32 windowX, Sint32 windowY) {
-    return placement.canvas.ToCanvas(
-        {static_cast<float>(windowX) * placement.pointScale, static_cast<float>(windowY) * placement.pointScale});
+    return placement.canvas.ToCanvas({static_cast<float>(windowX) * placement.pointScale,
+                                      static_cast<float>(windowY) * placement.pointScale});
 }
 
 Vector2 FingerToCanvas(const SdlInput::Placement& placement, const SDL_TouchFingerEvent& finger) {
@@ -64,7 +64,8 @@ bool SdlInput::Handle(const SDL_Event& e, const Placement& placement, FrameEvent
     const bool typing = SDL_IsTextInputActive() == SDL_TRUE;
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerHeld_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerHeld_)
+                break;
             mouseHeld_ = true;
             fingerLast_ = false;
             // Keep the release even when it happens outside the window.
@@ -72,7 +73,8 @@ bool SdlInput::Handle(const SDL_Event& e, const Placement& placement, FrameEvent
             Press(frame_, ToCanvas(placement, e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld_)
+                break;
             mouseHeld_ = false;
             SDL_CaptureMouse(SDL_FALSE);
             Release(frame_, ToCanvas(placement, e.button.x, e.button.y));
@@ -91,7 +93,8 @@ bool SdlInput::Handle(const SDL_Event& e, const Placement& placement, FrameEvent
             Press(frame_, FingerToCanvas(placement, e.tfinger));
             break;
         case SDL_FINGERMOTION:
-            if (fingerHeld_ && e.tfinger.fingerId == finger_) frame_.position = FingerToCanvas(placement, e.tfinger);
+            if (fingerHeld_ && e.tfinger.fingerId == finger_)
+                frame_.position = FingerToCanvas(placement, e.tfinger);
             break;
         case SDL_FINGERUP:
             if (!fingerHeld_ || e.tfinger.fingerId != finger_) break;

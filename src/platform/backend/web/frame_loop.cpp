@@ -23,8 +23,8 @@ struct Loop {
     FrameLoop::Options options;
     int frames = 0;
     bool running = false;
-    double rateSince = 0;         // when the frame rate was last said
-    int animationFrames = 0;      // since then
+    double rateSince = 0;     // when the frame rate was last said
+    int animationFrames = 0;  // since then
     double lastAnimationFrame = 0;
 };
 
@@ -88,7 +88,8 @@ void AnimationFrame() {
     const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : now - loop.lastAnimationFrame;
     loop.lastAnimationFrame = now;
     if (loop.options.fastFixedSteps)
-        RunSteps(std::clamp(sinceLast / 2, FrameLoop::kStepMilliseconds, FrameLoop::kLongestStepMilliseconds));
+        RunSteps(
+            std::clamp(sinceLast / 2, FrameLoop::kStepMilliseconds, FrameLoop::kLongestStepMilliseconds));
     else
         Step();
 }

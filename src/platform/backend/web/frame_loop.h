@@ -27,7 +27,7 @@ public:
 
     struct Options {
         bool fastFixedSteps = false;
-        int maxFrames = 0;                // 0: until the engine is asked to quit
+        int maxFrames = 0;  // 0: until the engine is asked to quit
         std::function<void()> ended;
     };
 

@@ -16,7 +16,9 @@ public:
     explicit PageNotifications(const std::filesystem::path& folder) : center_(folder) {}
 
     void Initialize() override { center_.Initialize(); }
-    void RegisterChannel(const services::NotificationChannel& channel) override { center_.RegisterChannel(channel); }
+    void RegisterChannel(const services::NotificationChannel& channel) override {
+        center_.RegisterChannel(channel);
+    }
     void CancelAllDisplayed() override { center_.CancelAllDisplayed(); }
     void CancelAllScheduled() override { center_.CancelAllScheduled(); }
     int Schedule(const services::LocalNotification& notification, const std::string& channelId) override;

@@ -106,9 +106,10 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
     emscripten_get_element_css_size(kCanvasSelector, &cssWidth, &cssHeight);
     // Resizable with the page's style sizing the canvas: SDL follows the canvas's size on the page
     // and gives it as many pixels as the screen has under it.
-    impl->window = SDL_CreateWindow("Level Eater", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                    std::max(static_cast<int>(cssWidth), 1), std::max(static_cast<int>(cssHeight), 1),
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window =
+        SDL_CreateWindow("Level Eater", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         std::max(static_cast<int>(cssWidth), 1), std::max(static_cast<int>(cssHeight), 1),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
         LogWarning("cannot use the page's canvas ({})", SDL_GetError());
         return nullptr;
