@@ -9,8 +9,11 @@ ARGS ?=
 RUNS ?= 200
 SOAK_MINUTES ?= 60
 BALANCE_OUT ?= $(BUILD)/balance
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+WEB_DEPS ?= $(or $(LE_WEB_DEPS),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/level-eater-web)
 
-.PHONY: play test test-sanitize fuzz bench lint setup build format faults balance soak e2e
+.PHONY: play test test-sanitize fuzz bench lint setup build format faults balance soak e2e web web-serve
 
 setup:
 	@bash scripts/setup-deps
@@ -62,6 +65,21 @@ fuzz: setup
 	  -DCMAKE_CXX_COMPILER=clang++-16 >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@bash fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The browser build: the browser's libraries first (scripts/setup-web-deps, quick once built), then
+# the game with emscripten into $(WEB_BUILD)/dist, a folder any static host serves as it is. Prints
+# each file's size and what the browser downloads compressed.
+web:
+	@bash scripts/setup-web-deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -C $(WEB_DEPS)/web-deps.cmake \
+	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+	@bash scripts/web-sizes $(WEB_BUILD)/dist
+
+# Serves the browser build on this machine only: http://127.0.0.1:$(WEB_PORT)/
+web-serve: web
+	@echo "Level Eater on http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/dist
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -81,6 +81,9 @@ const char* const kReplayHelp =
     "Play a recorded run back headless, frame for frame, and check that it\n"
     "ends with the saved records it ended with (exit code 2: the file is\n"
     "refused, 1: the replay ended otherwise)";
+const char* const kFixedStepHelp =
+    "Make every frame the headless 1/60 s of game time, whatever real time\n"
+    "it took (in the browser: as many frames as fit in each animation frame)";
 const char* const kAdsHelp =
     "How the house ads behave (default: video in a window, instant headless)\n"
     "  video        a rewarded video plays for a few seconds;\n"
@@ -102,6 +105,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
 
     cli.add_flag("--headless", o.headless, "Run without a window (the same frames, as fast as possible)");
     cli.add_flag("--autoplay", o.autoplay, "Let the bot play");
+    cli.add_flag("--fixed-step", o.fixedStep, kFixedStepHelp);
     cli.add_option("--runs", o.runs, "Runs the bot plays before the program ends")
         ->check(WholeNumber(1, std::numeric_limits<int>::max()))
         ->capture_default_str();
@@ -131,7 +135,7 @@ ParseOutcome ParseOptions(int argc, const char* const* argv, std::ostream& out, 
                  "Start fullscreen (F11 toggles; default: as when last closed)");
     // The recording decides how a replay runs.
     for (const char* decided : {"--record", "--autoplay", "--runs", "--seed", "--frames", "--ads", "--window",
-                                "--fullscreen", "--headless"})
+                                "--fullscreen", "--headless", "--fixed-step"})
         replay->excludes(cli.get_option(decided));
     cli.add_option("--log-level", o.logLevel, "How much the log (on stderr) says")
         ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "off"}))

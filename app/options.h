@@ -19,6 +19,9 @@ struct Options {
 
     bool headless = false;
     bool autoplay = false;
+    // Every frame is the headless 1/60 s of game time, whatever real time it took; the page runs
+    // as many of them in each animation frame as fit there.
+    bool fixedStep = false;
     int runs = 1;
     std::optional<std::uint64_t> seed;  // none: a fresh seed, logged so the run can be replayed
     int frames = 0;                     // 0: until the game ends

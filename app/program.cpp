@@ -8,12 +8,14 @@
 #include <optional>
 #include <random>
 
+#include "app/game_start.h"
 #include "app/record_replay.h"
 #include "app/run_data_folder.h"
 #include "app/stop_signals.h"
 #include "app/window_settings.h"
 #include "content/art/window_icon.h"
 #include "content/boot.h"
+#include "platform/backend/headless/fixed_step_backend.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/backend/headless/replay_backend.h"
 #include "platform/backend/sdl/sdl_backend.h"
@@ -30,7 +32,6 @@
 #include "platform/render/screen_capture.h"
 #include "platform/services/network.h"
 #include "platform/services/service_clock.h"
-#include "platform/services/services.h"
 #include "platform/time/time.h"
 
 namespace app {
@@ -142,6 +143,8 @@ int RunProgram(Options options) {
         else
             windowBackend = static_cast<platform::sdl::SdlBackend*>(backend.get());
     }
+    if (options.fixedStep && windowBackend)
+        backend = std::make_unique<platform::headless::FixedStepBackend>(std::move(backend));
     platform::RecordingBackend* recording = nullptr;
     if (!options.recordFile.empty()) {
         auto recorder = std::make_unique<platform::RecordingBackend>(std::move(backend));
@@ -185,8 +188,7 @@ int RunProgram(Options options) {
     requestQuit = [&engine] { engine.RequestQuit(); };
     // The rating dialog and the share sheet wait for an answer that neither the bot nor a headless
     // run gives.
-    const platform::services::AdMode ads = options.ads.value_or(
-        options.headless ? platform::services::AdMode::Instant : platform::services::AdMode::Video);
+    const platform::services::AdMode ads = ChosenAds(options);
     const bool playerAnswers =
         replaying ? replaying->replay().header.playerAnswers : !options.headless && !options.autoplay;
     // The settings as the run finds them, before the services or the game write any.
@@ -195,27 +197,18 @@ int RunProgram(Options options) {
         platform::ResetEngine();
         return EXIT_FAILURE;
     }
-    platform::services::InstallLocalServices({ads, playerAnswers, playerAnswers});
-    content::BootOptions boot;
-    boot.seed = seed;
-    boot.dataDir = dataFolder.path();
-    boot.adsMode = ads;
-    boot.autoplay = options.autoplay;
-    boot.runs = options.runs;
-    boot.reportFile = options.reportFile;
-    boot.headless = options.headless;
-    boot.requestQuit = requestQuit;
+    GameStart start{seed, dataFolder.path(), ads, playerAnswers, requestQuit, {}};
     // The bot's finger goes through the backend's own input. In the window it stands in for the
     // mouse in the frames the bot touches (the OS pointer stays where the user left it).
     if (headlessBackend)
-        boot.queuePointer = [headlessBackend](const platform::PointerState& state) {
+        start.queuePointer = [headlessBackend](const platform::PointerState& state) {
             headlessBackend->QueuePointer(state);
         };
     else if (windowBackend && options.autoplay)
-        boot.queuePointer = [windowBackend](const platform::PointerState& state) {
+        start.queuePointer = [windowBackend](const platform::PointerState& state) {
             windowBackend->QueuePointer(state);
         };
-    content::Boot(boot);
+    StartGame(options, std::move(start));
 
     const auto started = std::chrono::steady_clock::now();
     engine.Run(options.frames);

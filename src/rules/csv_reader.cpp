@@ -16,14 +16,17 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 std::vector<std::string_view> SplitAt(std::string_view text, const std::regex& separator) {
     std::vector<std::string_view> pieces;
     ViewIterator start = text.begin();
+    const auto piece = [&start](ViewIterator end) {
+        return std::string_view(start, static_cast<std::size_t>(end - start));
+    };
     std::match_results<ViewIterator> match;
     auto flags = std::regex_constants::match_not_null;
     while (std::regex_search(start, text.end(), match, separator, flags)) {
-        pieces.emplace_back(start, match[0].first);
+        pieces.push_back(piece(match[0].first));
         start = match[0].second;
         flags |= std::regex_constants::match_prev_avail;
     }
-    pieces.emplace_back(start, text.end());
+    pieces.push_back(piece(text.end()));
     return pieces;
 }
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <unordered_set>
 
+#include "platform/core/from_chars.h"
 #include "platform/core/log.h"
 #include "rules/csv_reader.h"
 #include "rules/game_constant.h"
@@ -58,7 +59,12 @@ bool ParseNumber(std::string_view text, Number& out) {
     const char* first = text.data();
     const char* last = first + text.size();
     if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
-    const auto [end, error] = std::from_chars(first, last, out);
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<Number>)
+        read = platform::FloatFromChars(first, last, out);
+    else
+        read = std::from_chars(first, last, out);
+    const auto [end, error] = read;
     if (error != std::errc{} || end != last || first == last) return false;
     if constexpr (std::is_floating_point_v<Number>)
         return std::isfinite(out);  // from_chars reads "inf", "nan"

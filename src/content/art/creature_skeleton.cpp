@@ -71,7 +71,7 @@ public:
     CreatureLibrary() {
         for (int skin = 1; skin <= CreatureLooks::kSkins; ++skin)
             skins_[static_cast<std::size_t>(skin - 1)] =
-                std::make_unique<preparation::MadeOnce<RenderedSkin>>([skin](std::stop_token) {
+                std::make_unique<preparation::MadeOnce<RenderedSkin>>([skin](platform::StopToken) {
                     auto rendered = std::make_shared<RenderedSkin>(CreatureLooks::Of(skin));
                     for (const CreaturePart& part : rendered->model.parts())
                         if (auto sprite = Render(part)) rendered->parts.push_back(std::move(*sprite));

@@ -50,7 +50,7 @@ const platform::ResetRegistration kReset{platform::ResetStage::ClearState, [] { 
 // The asset at `path` is made at its first load (or ahead, by PrepareArt); every later load hands
 // out the same one.
 void RegisterOnce(std::string_view path, AssetMaker make) {
-    auto slot = std::make_shared<AssetSlot>([make = std::move(make)](std::stop_token) { return make(); });
+    auto slot = std::make_shared<AssetSlot>([make = std::move(make)](platform::StopToken) { return make(); });
     Slots().insert_or_assign(std::string(path), slot);
     Resources::Register(std::string(path), [slot] { return slot->Get(); });
 }
@@ -173,7 +173,7 @@ void RegisterCreature() {
 // The kill effect's frames are parts of one sheet, made once for all of them.
 void RegisterKillEffect() {
     auto sheet = std::make_shared<preparation::MadeOnce<Image>>(
-        [](std::stop_token) { return Effects::KillSheet(ArtPaths::kKillEffectFrames); });
+        [](platform::StopToken) { return Effects::KillSheet(ArtPaths::kKillEffectFrames); });
     for (int i = 0; i < ArtPaths::kKillEffectFrames; ++i)
         RegisterOnce(ArtPaths::KillEffectFrame(i), [sheet, i]() -> std::shared_ptr<Asset> {
             constexpr auto kSide = static_cast<float>(Effects::kKillFrameSize);
@@ -221,7 +221,8 @@ void RegisterArt() {
 void PrepareArt(preparation::PreparationQueue& queue, std::span<const std::string> paths) {
     for (const std::string& path : paths) {
         const auto it = Slots().find(path);
-        if (it != Slots().end()) queue.Add([slot = it->second](std::stop_token stop) { slot->Get(stop); });
+        if (it != Slots().end())
+            queue.Add([slot = it->second](platform::StopToken stop) { slot->Get(stop); });
     }
 }
 
@@ -229,7 +230,7 @@ void PrepareCreatureSkins(preparation::PreparationQueue& queue, std::span<const 
     const auto it = Slots().find(ArtPaths::creatureSkeleton);
     if (it == Slots().end()) return;
     for (int skin : skins)
-        queue.Add([slot = it->second, skin](std::stop_token stop) {
+        queue.Add([slot = it->second, skin](platform::StopToken stop) {
             if (auto* data = dynamic_cast<CreatureSkeletonData*>(slot->Get(stop).get()))
                 data->PrepareSkin(skin);
         });

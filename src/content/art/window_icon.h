@@ -13,7 +13,8 @@ public:
 
     static constexpr int kSize = 128;
 
-    static std::shared_ptr<platform::Image> Make();
+    // `size` pixels square (the page's icons are larger than the window's).
+    static std::shared_ptr<platform::Image> Make(int size = kSize);
 };
 
 }  // namespace content::art

@@ -10,8 +10,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <utility>
+
+#include "platform/core/worker_thread.h"
 
 namespace content::preparation {
 
@@ -21,7 +22,7 @@ struct PreparationCancelled {};
 template <class T>
 class MadeOnce {
 public:
-    using Maker = std::function<std::shared_ptr<T>(std::stop_token)>;
+    using Maker = std::function<std::shared_ptr<T>(platform::StopToken)>;
 
     explicit MadeOnce(Maker make) : make_(std::move(make)) {}
     MadeOnce(const MadeOnce&) = delete;
@@ -29,7 +30,7 @@ public:
 
     // The object, made now by this thread unless it is made already or being made (then it waits).
     // With a stop token that fires while this thread makes it, throws PreparationCancelled.
-    const std::shared_ptr<T>& Get(std::stop_token stop = {}) {
+    const std::shared_ptr<T>& Get(platform::StopToken stop = {}) {
         if (IsMade()) return made_;  // never written again once made
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return state_ != State::Making; });

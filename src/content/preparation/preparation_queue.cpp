@@ -7,16 +7,28 @@
 #include "platform/core/log.h"
 
 namespace content::preparation {
+namespace {
+void RunJob(const PreparationQueue::Job& job, const platform::StopToken& stop) {
+    try {
+        job(stop);
+    } catch (const PreparationCancelled&) {
+    } catch (const std::exception& e) {
+        platform::LogError("a preparation failed: {}", e.what());
+    }
+}
+}  // namespace
 
 int PreparationQueue::DefaultWorkers() {
+    if (!platform::kWorkerThreads) return 0;
     constexpr int kMostWorkers = 3;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, kMostWorkers);
 }
 
 PreparationQueue::PreparationQueue(int workers) : makesAhead_(workers > 0) {
-    for (int i = 0; i < workers; ++i)
-        workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+    const int count = platform::kWorkerThreads ? workers : 0;
+    for (int i = 0; i < count; ++i)
+        workers_.emplace_back([this](platform::StopToken stop) { Work(stop); });
 }
 
 PreparationQueue::~PreparationQueue() {
@@ -57,8 +69,35 @@ bool PreparationQueue::IsIdle() const {
 }
 
 void PreparationQueue::WaitUntilIdle() {
+    if (workers_.empty()) {
+        while (RunNext()) {
+        }
+        return;
+    }
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return jobs_.empty() && held_.empty() && running_ == 0; });
+}
+
+void PreparationQueue::RunSlice(std::chrono::steady_clock::duration budget) {
+    if (!workers_.empty()) return;
+    const auto end = std::chrono::steady_clock::now() + budget;
+    while (RunNext() && std::chrono::steady_clock::now() < end) {
+    }
+}
+
+bool PreparationQueue::RunNext() {
+    Job job;
+    {
+        std::scoped_lock lock(mutex_);
+        if (jobs_.empty()) return false;
+        job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++running_;
+    }
+    RunJob(job, {});
+    std::scoped_lock lock(mutex_);
+    --running_;
+    return true;
 }
 
 void PreparationQueue::Stop() {
@@ -73,21 +112,16 @@ void PreparationQueue::Stop() {
     workers_.clear();  // joins
 }
 
-void PreparationQueue::Work(std::stop_token stop) {
+void PreparationQueue::Work(platform::StopToken stop) {
     std::unique_lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, stop, [this] { return !jobs_.empty(); });
+        platform::WaitUnlessStopped(changed_, lock, stop, [this] { return !jobs_.empty(); });
         if (stop.stop_requested()) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
         ++running_;
         lock.unlock();
-        try {
-            job(stop);
-        } catch (const PreparationCancelled&) {
-        } catch (const std::exception& e) {
-            platform::LogError("a preparation failed: {}", e.what());
-        }
+        RunJob(job, stop);
         lock.lock();
         --running_;
         changed_.notify_all();

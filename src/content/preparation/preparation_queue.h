@@ -7,24 +7,30 @@
 // first, so the results never depend on the workers' timing. A queue of no workers makes nothing
 // ahead: it drops the jobs added, and everything is made by whoever first asks for it. Add and Stop
 // from one thread (the main thread); the jobs run on the workers.
+//
+// Where there are no worker threads (platform::kWorkerThreads false: the browser's page) a queue
+// asked for workers starts none and leaves the jobs to its owner, who runs them a slice at a time
+// on the main thread (RunSlice).
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <stop_token>
-#include <thread>
 #include <vector>
+
+#include "platform/core/worker_thread.h"
 
 namespace content::preparation {
 
 class PreparationQueue {
 public:
-    using Job = std::function<void(std::stop_token)>;
+    using Job = std::function<void(platform::StopToken)>;
 
     // Workers to use on this machine: one fewer than its cores (the main thread keeps one), at
-    // least one, at most three.
+    // least one, at most three; none without worker threads.
     static int DefaultWorkers();
 
+    // `workers` 0: none, the owner runs the jobs.
     explicit PreparationQueue(int workers = DefaultWorkers());
     ~PreparationQueue();
     PreparationQueue(const PreparationQueue&) = delete;
@@ -37,14 +43,20 @@ public:
     void ReleaseHeld();
     // True when every job added has run, none held (or the queue was stopped).
     bool IsIdle() const;
-    // Blocks until IsIdle() (held jobs must be released for that).
+    // Blocks until IsIdle() (held jobs must be released for that). Without workers it runs every
+    // job that is not held itself.
     void WaitUntilIdle();
+    // Without workers: runs the jobs waiting, in order, on the calling thread until `budget` has
+    // passed (at least one job when any waits). With workers it returns at once: they run the jobs.
+    void RunSlice(std::chrono::steady_clock::duration budget);
     // Drops what has not started (held or not), asks what runs to stop, and waits for the workers
     // to end. Jobs added afterwards are dropped.
     void Stop();
 
 private:
-    void Work(std::stop_token stop);
+    void Work(platform::StopToken stop);
+    // Runs the first job waiting on this thread; false when none waits.
+    bool RunNext();
 
     const bool makesAhead_;
     mutable std::mutex mutex_;
@@ -54,7 +66,7 @@ private:
     bool holding_ = false;
     int running_ = 0;
     bool stopped_ = false;
-    std::vector<std::jthread> workers_;
+    std::vector<platform::WorkerThread> workers_;
 };
 
 }  // namespace content::preparation

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "content/sounds/register_sounds.h"
+#include "platform/core/log.h"
+#include "platform/time/time.h"
+
 namespace content::preparation {
 
 Preparer::Preparer(std::shared_ptr<PreparationQueue> queue, bool waitForWork,
@@ -22,6 +26,14 @@ void Preparer::OnCreate() {
 void Preparer::Update() {
     // The first Update comes before the first frame is drawn, the second after it was shown.
     if (updates_ < 2 && ++updates_ == 2) queue_->ReleaseHeld();
+    if (const auto now = std::chrono::steady_clock::now(); now >= nextSlice_) {
+        nextSlice_ = now + kFramePeriod;
+        queue_->RunSlice(kSliceOfFrame);
+    }
+    if (!allPrepared_ && updates_ == 2 && queue_->IsIdle()) {
+        allPrepared_ = true;
+        platform::LogDebug("everything prepared ahead by frame {}", platform::Time::frameCount());
+    }
     if (waitingForMusic_.empty()) return;
     // A queue with nothing left to do will not make the track: then the load does.
     if (!isMusicMade_() && !queue_->IsIdle()) return;

@@ -176,7 +176,7 @@ void BuildCountryPicker(GameObject* panel, RankingPopup& popup,
     view->flags = flags;
     for (auto [button, step] : {std::pair{left, -1}, std::pair{right, 1}})
         button->onClick.AddListener(
-            [view = view->RefAs<game::ui::CountryView>(), popup = popup.RefAs<RankingPopup>(), step] {
+            [view = view->RefAs<game::ui::CountryView>(), popup = popup.RefAs<RankingPopup>(), step = step] {
                 if (view) view->OnClickNewCountry(step);
                 if (popup) popup->RefreshPlayerRow();
             });

@@ -145,13 +145,13 @@ void AddPad(SoundBuffer& mix, int bar, const Chord& chord) {
                      .pan = kSpread[i]});
 }
 
-void StopIfAsked(const std::stop_token& stop) {
+void StopIfAsked(const platform::StopToken& stop) {
     if (stop.stop_requested()) throw preparation::PreparationCancelled{};
 }
 
 // The lead goes in first, on its own, since the echo is the lead's alone: the rest is then written
 // into the same buffer, so the track needs no second one.
-SoundBuffer Lead(const std::stop_token& stop) {
+SoundBuffer Lead(const platform::StopToken& stop) {
     SoundBuffer lead = SoundBuffer::Loop(kLoopSeconds, 2);
     for (const MelodyNote& n : kMelody) {
         StopIfAsked(stop);
@@ -179,7 +179,7 @@ SoundBuffer Lead(const std::stop_token& stop) {
 
 }  // namespace
 
-std::shared_ptr<platform::AudioClip> MakeBackgroundMusic(std::stop_token stop) {
+std::shared_ptr<platform::AudioClip> MakeBackgroundMusic(platform::StopToken stop) {
     SoundBuffer mix = Lead(stop);
     for (int bar = 0; bar < static_cast<int>(kBars.size()); ++bar) {
         StopIfAsked(stop);

@@ -5,12 +5,12 @@
 // a few hundred milliseconds and one buffer of the track's size; the same samples every time. A stop
 // token that fires meanwhile makes it give up by throwing PreparationCancelled.
 #include <memory>
-#include <stop_token>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/core/worker_thread.h"
 
 namespace content::sounds {
 
-std::shared_ptr<platform::AudioClip> MakeBackgroundMusic(std::stop_token stop = {});
+std::shared_ptr<platform::AudioClip> MakeBackgroundMusic(platform::StopToken stop = {});
 
 }  // namespace content::sounds

@@ -52,18 +52,18 @@ std::vector<std::pair<std::string, std::shared_ptr<ClipSlot>>> EffectSlots() {
     for (const auto& [member, name] : game::audio::kSoundUINames) {
         const std::string path = PathOf(game::framework::PathUtils::soundUIPath, member);
         all.emplace_back(path,
-                         Slot(path, [member = member](std::stop_token) { return MakeSoundUI(member); }));
+                         Slot(path, [member = member](platform::StopToken) { return MakeSoundUI(member); }));
     }
     for (const auto& [member, name] : game::audio::kSoundGamePlayNames) {
         const std::string path = PathOf(game::framework::PathUtils::soundGamePlayPath, member);
         all.emplace_back(
-            path, Slot(path, [member = member](std::stop_token) { return MakeSoundGamePlay(member); }));
+            path, Slot(path, [member = member](platform::StopToken) { return MakeSoundGamePlay(member); }));
     }
     return all;
 }
 
 void Prepare(preparation::PreparationQueue& queue, std::shared_ptr<ClipSlot> slot) {
-    queue.Add([slot = std::move(slot)](std::stop_token stop) { slot->Get(stop); });
+    queue.Add([slot = std::move(slot)](platform::StopToken stop) { slot->Get(stop); });
 }
 
 // Whether the registration in force is the silent one; it goes with the store's registrations.

@@ -65,6 +65,10 @@ void Engine::RunFixedSteps() {
 void Engine::Run(int maxFrames) {
     for (int frame = 0; maxFrames == 0 || frame < maxFrames; ++frame)
         if (!RunFrame()) break;
+    EndRun();
+}
+
+void Engine::EndRun() {
     World::SendApplicationQuit();
 }
 

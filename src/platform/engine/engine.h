@@ -57,6 +57,9 @@ public:
     bool RunFrame();
     // Frames until quit or `maxFrames` (0 = no limit); sends the quit notice at the end.
     void Run(int maxFrames = 0);
+    // The quit notice to the components, once the last frame has run: Run sends it itself, a loop
+    // that calls RunFrame (the browser's) sends it when it ends.
+    void EndRun();
     void RequestQuit() { quitRequested_ = true; }
     Backend& backend() { return *backend_; }
 

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/from_chars.h"
+
 namespace platform {
 namespace {
 struct NamedColor {
@@ -58,7 +60,7 @@ std::optional<float> ParsePercent(std::string_view value) {
     if (value.size() < 2 || value.back() != '%') return std::nullopt;
     const std::string_view number = value.substr(0, value.size() - 1);
     float percent = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), percent);
+    const auto [end, error] = FloatFromChars(number.data(), number.data() + number.size(), percent);
     // from_chars also reads "inf" and "nan", which are no size.
     if (error != std::errc{} || end != number.data() + number.size() || !std::isfinite(percent) ||
         percent < 0)

@@ -50,7 +50,8 @@ void InGameShareSheet::Share(const ShareRequest& request, ClosedHandler onClosed
     dialog->picture = std::make_shared<Sprite>(std::move(image));
     dialog->subject = request.subject;
     dialog->text = request.text;
-    dialog->saveCopy = [file = request.file] {
+    dialog->saveCopy = [file = request.file, keep = keepCopy_] {
+        if (keep) return keep(file);
         return PictureCopier::Copy(file, PicturesFolder::Path(), std::chrono::system_clock::now());
     };
     dialog->onClosed = [this, onClosed = std::move(onClosed)](bool failed) mutable {

@@ -26,6 +26,7 @@ constexpr std::string_view kCarrierPrefixes[] = {"wwan", "rmnet", "ppp"};
 
 // -1: none; otherwise the NetworkReachability value forced.
 std::atomic<int> reachabilityOverride{-1};
+std::function<NetworkReachability()> systemState;
 
 struct SettingsState {
     std::mutex mutex;
@@ -79,7 +80,12 @@ NetworkSettings NetworkSettings::Load(const std::filesystem::path& file) {
 
 NetworkReachability Network::internetReachability() {
     if (const int forced = reachabilityOverride.load(); forced >= 0) return static_cast<NetworkReachability>(forced);
+    if (systemState) return systemState();
     return ReachabilityFrom(ReadFile(kProcRoute), kSysClassNet);
+}
+
+void Network::SetSystemState(std::function<NetworkReachability()> read) {
+    systemState = std::move(read);
 }
 
 void Network::SetReachabilityOverride(std::optional<NetworkReachability> reachability) {

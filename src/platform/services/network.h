@@ -1,10 +1,12 @@
 #pragma once
 // The network as the operating system sees it, and the targets the game may contact.
 // Reachability is read from the system's own state (a non-loopback interface that is up and
-// carries a default route, from /proc/net/route and /sys/class/net), so asking sends no packet.
+// carries a default route, from /proc/net/route and /sys/class/net), so asking sends no packet;
+// where the system's state is known otherwise (the browser's page), its backend says how to read it.
 // The targets come from the settings file "network.json" in the data folder; the shipped defaults
 // name none, and a probe without targets answers false. Main thread, except where noted.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,9 @@ public:
     static NetworkReachability internetReachability();
     // Forces what internetReachability reports (the "no network" mode, tests); none: the system's.
     static void SetReachabilityOverride(std::optional<NetworkReachability> reachability);
+    // Backend only: reads the system's state instead of the route table (main thread; an engine
+    // reset keeps it). Empty: the route table again.
+    static void SetSystemState(std::function<NetworkReachability()> read);
 
     // The targets: loaded from the data folder on first use unless set.
     static const NetworkSettings& settings();

@@ -16,9 +16,18 @@ Registry& Workers() {
     static Registry registry;
     return registry;
 }
+
+void RunTask(const std::function<void()>& task) {
+    try {
+        task();
+    } catch (const std::exception& e) {
+        LogError("service task failed: {}", e.what());
+    }
+}
 }  // namespace
 
-ServiceWorker::ServiceWorker() : thread_([this] { Run(); }) {
+ServiceWorker::ServiceWorker(bool ownThread) {
+    if (ownThread && kWorkerThreads) thread_ = std::thread([this] { Run(); });
     std::lock_guard lock(Workers().mutex);
     Workers().workers.insert(this);
 }
@@ -33,7 +42,7 @@ ServiceWorker::~ServiceWorker() {
         stopping_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void ServiceWorker::Post(std::function<void()> task, std::chrono::milliseconds delay) {
@@ -45,6 +54,7 @@ void ServiceWorker::Post(std::function<void()> task, std::chrono::milliseconds d
 }
 
 void ServiceWorker::WaitIdle() {
+    if (!thread_.joinable()) return RunHere(true);
     std::unique_lock lock(mutex_);
     ++idleWaits_;
     changed_.notify_all();
@@ -64,9 +74,13 @@ bool ServiceWorker::HasDueTask() const {
 }
 
 void ServiceWorker::CatchUpWithFrames() {
-    if (!ServiceClock::followsFrames()) return;
     std::lock_guard registryLock(Workers().mutex);
     for (ServiceWorker* worker : Workers().workers) {
+        if (!worker->thread_.joinable()) {
+            worker->RunHere(false);
+            continue;
+        }
+        if (!ServiceClock::followsFrames()) continue;
         // Waking under the worker's lock: it either has not looked at the clock yet or is waiting.
         std::unique_lock lock(worker->mutex_);
         worker->released_ = worker->nextSequence_;
@@ -75,6 +89,18 @@ void ServiceWorker::CatchUpWithFrames() {
         if (!worker->HasDueTask()) continue;
         worker->changed_.notify_all();
         worker->changed_.wait(lock, [worker] { return worker->stopping_ || !worker->HasDueTask(); });
+    }
+}
+
+void ServiceWorker::RunHere(bool all) {
+    std::unique_lock lock(mutex_);
+    released_ = nextSequence_;
+    while (!tasks_.empty() && (all || FirstTaskMayRun())) {
+        auto task = std::move(tasks_.begin()->second);
+        tasks_.erase(tasks_.begin());
+        lock.unlock();
+        RunTask(task);
+        lock.lock();
     }
 }
 
@@ -98,11 +124,7 @@ void ServiceWorker::Run() {
         tasks_.erase(tasks_.begin());
         running_ = true;
         lock.unlock();
-        try {
-            task();
-        } catch (const std::exception& e) {
-            LogError("service task failed: {}", e.what());
-        }
+        RunTask(task);
         lock.lock();
         running_ = false;
         changed_.notify_all();

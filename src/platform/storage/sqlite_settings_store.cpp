@@ -22,6 +22,7 @@
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
 #include "platform/storage/file_aside.h"
+#include "platform/core/worker_thread.h"
 #include "platform/storage/wal_checkpointer.h"
 
 namespace platform {
@@ -40,6 +41,12 @@ constexpr int kFramesBetweenRetries = 30;
 // synced off the main thread, this long after a commit, so that a frame seldom waits for a busy disk
 // (only once the log starts over, after every kCheckpointFrames pages written).
 constexpr const char* kSynchronousPragma = "PRAGMA synchronous = NORMAL";
+// Without worker threads (the browser's page) nothing could sync the log off the main thread, and
+// the log's index would need shared memory that the page's files do not offer: there a rollback
+// journal, each commit whole in the file when it returns, which the page then copies to lasting
+// storage (platform/backend/web).
+constexpr const char* kJournalMode = kWorkerThreads ? "wal" : "delete";
+constexpr const char* kSynchronousWithoutLog = "PRAGMA synchronous = FULL";
 constexpr std::chrono::milliseconds kSyncDelay{1000};
 // SQLite's own default length of the log before it is moved into the file.
 constexpr int kCheckpointFrames = 1000;
@@ -285,16 +292,19 @@ void SqliteSettingsStore::OpenReadWrite() {
     }
     // Before anything is written, so that a file which is not ours is moved aside as it was.
     CheckTableShape(*db);
-    const std::string journal = db->execAndGet("PRAGMA journal_mode = WAL").getString();
-    if (journal != "wal") LogWarning("The settings file {} keeps journal mode {}", file_, journal);
-    db->exec(kSynchronousPragma);
+    const std::string journal =
+        db->execAndGet(fmt::format("PRAGMA journal_mode = {}", kJournalMode)).getString();
+    if (journal != kJournalMode) LogWarning("The settings file {} keeps journal mode {}", file_, journal);
+    db->exec(kWorkerThreads ? kSynchronousPragma : kSynchronousWithoutLog);
     db->exec(kCreateTable);
 
     ValueMap loaded = LoadAll(*db);
-    auto checkpointer = std::make_unique<WalCheckpointer>(file_, vfs_, kSyncDelay, kCheckpointFrames);
+    std::unique_ptr<WalCheckpointer> checkpointer;
+    if (kWorkerThreads)
+        checkpointer = std::make_unique<WalCheckpointer>(file_, vfs_, kSyncDelay, kCheckpointFrames);
     upsert_ = std::make_unique<SQLite::Statement>(*db, kUpsert);
     db->setBusyTimeout(kPlayBusyTimeoutMs);
-    sqlite3_wal_hook(db->getHandle(), &AfterCommit, checkpointer.get());
+    if (checkpointer) sqlite3_wal_hook(db->getHandle(), &AfterCommit, checkpointer.get());
     checkpointer_ = std::move(checkpointer);
     db_ = std::move(db);
     cache_ = std::move(loaded);

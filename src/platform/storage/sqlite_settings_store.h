@@ -3,6 +3,8 @@
 // when opened so that reads never touch the disk. Every write is committed before it returns, so a
 // crash of the program loses nothing written before it; a thread of the store's own syncs the
 // commits to the disk a second later (WalCheckpointer), so a power cut loses at most that second.
+// Without worker threads (the browser's page) the file keeps a rollback journal instead, each
+// commit synced before it returns.
 //
 // What happens when the file cannot be used as it should:
 // - A file that is not a settings database (SQLite finds it is not a database or is corrupt, or its

@@ -116,4 +116,29 @@ TEST(PreparationQueueTest, StoppingDropsWhatWaitsAndStopsWhatRuns) {
     EXPECT_EQ(laterJobs, 0);
 }
 
+// Without workers (the page) the owner runs the jobs: a slice runs them in order until its time is
+// spent, at least one however short it is, and held jobs stay until released.
+TEST(PreparationQueueTest, WithoutWorkersTheOwnersSlicesRunTheJobsInOrder) {
+    PreparationQueue queue(0);
+    std::vector<int> ran;
+    for (int i = 0; i < 3; ++i)
+        queue.Add([&ran, i](std::stop_token) {
+            std::this_thread::sleep_for(5ms);
+            ran.push_back(i);
+        });
+    queue.Hold();
+    queue.Add([&ran](std::stop_token) { ran.push_back(9); });
+    std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(ran.empty());
+    queue.RunSlice(0ms);
+    EXPECT_EQ(ran, (std::vector<int>{0}));
+    queue.RunSlice(1h);
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(queue.IsIdle());
+    queue.ReleaseHeld();
+    queue.WaitUntilIdle();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 9}));
+    EXPECT_TRUE(queue.IsIdle());
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
-// The services' worker thread in step with the frames, as a headless run has it.
+// The services' worker thread in step with the frames, as a headless run has it, and the worker
+// without a thread that a page has.
 #include "platform/services/service_worker.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/services/service_clock.h"
@@ -44,6 +46,25 @@ TEST_F(FollowingFrames, ATaskPostedDuringAFrameWaitsForTheNextFramesCatchUp) {
     worker.Post([&] { ++runs; });
     worker.WaitIdle();
     EXPECT_EQ(runs, 3);
+}
+
+// Without a thread (the page) nothing runs on its own: the frames' catch-up runs what is due, in
+// the order it is due, on the wall clock as a page's services keep it; WaitIdle runs the rest.
+TEST(WorkerWithoutThread, RunsWhatIsDueAtEachFramesCatchUp) {
+    ServiceWorker worker(false);
+    std::string ran;
+    worker.Post([&] { ran += 'b'; }, std::chrono::milliseconds(20));
+    worker.Post([&] { ran += 'a'; });
+    worker.Post([&] { ran += 'z'; }, std::chrono::hours(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(ran, "");
+    ServiceWorker::CatchUpWithFrames();
+    EXPECT_EQ(ran, "a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ServiceWorker::CatchUpWithFrames();
+    EXPECT_EQ(ran, "ab");
+    worker.WaitIdle();
+    EXPECT_EQ(ran, "abz");
 }
 
 }  // namespace

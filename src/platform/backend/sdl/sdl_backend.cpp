@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "platform/audio/audio_mixer.h"
 #include "platform/input/device.h"
 #include "platform/backend/sdl/audio_output.h"
 #include "platform/backend/sdl/gamepad_rumble.h"
-#include "platform/backend/sdl/letterbox.h"
-#include "platform/backend/sdl/sdl_painter.h"
+#include "platform/backend/sdl/sdl_canvas.h"
+#include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/sdl/window_fit.h"
 #include "platform/backend/sdl/window_notices.h"
 #include "platform/backend/sdl/window_size_check.h"
@@ -20,16 +19,12 @@
 #include "platform/core/log.h"
 #include "platform/core/memory.h"
 #include "platform/render/png_loader.h"
-#include "platform/render/renderer.h"
-#include "platform/render/screen.h"
 #include "platform/render/screen_capture.h"
 #include "platform/time/time.h"
-#include "platform/ui/text_input.h"
 
 namespace platform::sdl {
 namespace {
 constexpr int kMinimumWindowSide = 180;
-constexpr float kCanvasAspect = static_cast<float>(SdlBackend::kCanvasWidth) / SdlBackend::kCanvasHeight;
 constexpr Color kBackgroundWithoutCamera = Color::Black();
 constexpr double kMillisecondsPerSecond = 1000.0;
 // While the window is minimised nothing is drawn and frames come this often: the game goes on (its
@@ -51,25 +46,6 @@ constexpr std::size_t kReclaimAfterReleasedBytes = std::size_t{2} << 20;
 constexpr double kReclaimRoomMilliseconds = 4;
 constexpr int kReclaimWithoutRoomFrames = 60;
 
-// Keys that a text field being typed in keeps to itself count only when nothing is typed.
-std::uint32_t KeyBit(SDL_Keycode code, bool typing) {
-    switch (code) {
-        case SDLK_ESCAPE:
-            return KeyboardState::Bit(Key::Escape);
-        case SDLK_F11:
-            return KeyboardState::Bit(Key::F11);
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return typing ? 0 : KeyboardState::Bit(Key::Enter);
-        case SDLK_SPACE:
-            return typing ? 0 : KeyboardState::Bit(Key::Space);
-        case SDLK_TAB:
-            return typing ? 0 : KeyboardState::Bit(Key::Tab);
-        default:
-            return 0;
-    }
-}
-
 ScreenArea UsableAreaOf(SDL_Window* window) {
     const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
     SDL_Rect bounds{0, 0, 0, 0};
@@ -89,19 +65,10 @@ ScreenArea DisplayAreaOf(SDL_Window* window) {
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<SdlPainter> painter;
-    Letterbox canvas;
-    float pointScale = 1;  // output pixels per window coordinate (high-DPI screens)
+    std::unique_ptr<SdlCanvas> canvas;
     std::function<void()> endOfFrameHandler;
 
-    PointerState pointer;
-    std::deque<PointerState> scriptedPointer;
-    bool mouseHeld = false;
-    bool mouseInside = false;
-    bool fingerLast = false;  // the last pointer input came from a finger, not the mouse
-    bool fingerHeld = false;
-    SDL_FingerID finger = 0;
-    KeyboardState keyboard;
+    SdlInput input;
     int windowedWidth = SdlWindowOptions::kDefaultWidth, windowedHeight = SdlWindowOptions::kDefaultHeight;
     int windowedX = SDL_WINDOWPOS_CENTERED, windowedY = SDL_WINDOWPOS_CENTERED;
     WindowSizeCheck sizeCheck;
@@ -129,7 +96,7 @@ struct SdlBackend::Impl {
         if (soundOpener) SDL_WaitThread(soundOpener, nullptr);
         if (rumble && Device::vibrationOutput() == rumble.get()) Device::SetVibrationOutput(nullptr);
         rumble.reset();
-        painter.reset();
+        canvas.reset();
         // Cut off from the X server, SDL would wait for its answers forever (hiding the window
         // waits for the server to say it is hidden): the process's end frees it all instead.
         const bool connected = !windowWatch || !windowWatch->connectionLost();
@@ -146,48 +113,15 @@ struct SdlBackend::Impl {
     // Trims the allocator once enough released pixels wait for it (see kReclaimAfterReleasedBytes),
     // given `idleMs` before the next frame is due; true when it trimmed.
     bool ReclaimReleasedPixels(double idleMs) {
-        if (painter->releasedPixelBytes() - releasedAtReclaim < kReclaimAfterReleasedBytes) return false;
+        if (canvas->painter().releasedPixelBytes() - releasedAtReclaim < kReclaimAfterReleasedBytes) return false;
         if (idleMs < kReclaimRoomMilliseconds && ++framesWaitingToReclaim < kReclaimWithoutRoomFrames)
             return false;
         ReclaimMemory();
-        releasedAtReclaim = painter->releasedPixelBytes();
+        releasedAtReclaim = canvas->painter().releasedPixelBytes();
         framesWaitingToReclaim = 0;
         return true;
     }
     bool IsMinimised() const { return notices.minimised(); }
-
-    // Letterboxes the portrait canvas in the window and makes it the screen.
-    void UpdateCanvas() {
-        int outputW = 1, outputH = 1, windowW = 1, windowH = 1;
-        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-        SDL_GetWindowSize(window, &windowW, &windowH);
-        pointScale = windowW > 0 ? static_cast<float>(outputW) / static_cast<float>(windowW) : 1.0f;
-        canvas = Letterbox::Fit(outputW, outputH, kCanvasAspect);
-        Screen::SetSize(canvas.width, canvas.height);
-        painter->SetViewport({canvas.x, canvas.y, canvas.width, canvas.height});
-    }
-
-    // A window point (top-left origin, window coordinates) as a canvas point.
-    Vector2 ToCanvas(float windowX, float windowY) const {
-        return canvas.ToCanvas({windowX * pointScale, windowY * pointScale});
-    }
-    Vector2 FingerToCanvas(float normalisedX, float normalisedY) const {
-        int outputW = 1, outputH = 1;
-        SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-        return canvas.ToCanvas(
-            {normalisedX * static_cast<float>(outputW), normalisedY * static_cast<float>(outputH)});
-    }
-
-    void Press(PointerState& frame, Vector2 at) {
-        frame.down = true;
-        frame.held = true;
-        frame.position = at;
-    }
-    void Release(PointerState& frame, Vector2 at) {
-        frame.up = true;
-        frame.held = false;
-        frame.position = at;
-    }
 
     void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {
         switch (e.event) {
@@ -207,13 +141,7 @@ struct SdlBackend::Impl {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 if (!IsFullscreen() && !sizeCheck.pending())
                     SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
-                UpdateCanvas();
-                break;
-            case SDL_WINDOWEVENT_ENTER:
-                mouseInside = true;
-                break;
-            case SDL_WINDOWEVENT_LEAVE:
-                mouseInside = false;
+                canvas->Fit();
                 break;
             default:
                 break;
@@ -247,7 +175,7 @@ struct SdlBackend::Impl {
             LogWarning("cannot switch fullscreen ({})", SDL_GetError());
         sizeCheckTick = SDL_GetTicks64();
         Apply(sizeCheck.Switched(on));
-        UpdateCanvas();
+        canvas->Fit();
     }
 
     // For a moment after a switch: whether the window really took the size SDL draws for.
@@ -266,7 +194,7 @@ struct SdlBackend::Impl {
                 believed.height,
                 fix == WindowSizeFix::CoverDisplay ? "it covers the screen itself" : "drawing for its size");
         Apply(fix, real);
-        UpdateCanvas();
+        canvas->Fit();
     }
     void Apply(WindowSizeFix fix, WindowSize real = {}) {
         switch (fix) {
@@ -302,20 +230,6 @@ struct SdlBackend::Impl {
             fullscreenAfterFit = false;
             SetFullscreen(true);
         }
-    }
-
-    RgbImage ReadFrame() const {
-        RgbImage image;
-        image.width = canvas.width;
-        image.height = canvas.height;
-        image.pixels.resize(static_cast<std::size_t>(canvas.width) * canvas.height * RgbImage::kChannels);
-        // With no rectangle SDL reads the viewport, which is the canvas.
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.pixels.data(),
-                                 canvas.width * RgbImage::kChannels) != 0) {
-            LogError("cannot read the screen ({})", SDL_GetError());
-            return {};
-        }
-        return image;
     }
 };
 
@@ -353,9 +267,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
     LogInfo("window open on the '{}' video driver, drawing with '{}'{}", SDL_GetCurrentVideoDriver(),
             info.name, impl->vsync ? " in step with the display" : "");
     impl->windowWatch = X11WindowWatch::Start(impl->window);
-    impl->painter = std::make_unique<SdlPainter>(impl->renderer);
-    impl->painter->ReleaseUploadedPixels();
-    impl->UpdateCanvas();
+    impl->canvas = std::make_unique<SdlCanvas>(impl->window, impl->renderer);
+    impl->canvas->painter().ReleaseUploadedPixels();
     impl->soundOpener = SDL_CreateThread(
         [](void*) { return AudioOutput::Open() ? 0 : 1; }, "sound opener", nullptr);
     if (!impl->soundOpener) AudioOutput::Open();
@@ -366,7 +279,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlWindowOptions& options) 
 }
 
 SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
-    ScreenCapture::SetFrameReader(this, [this] { return impl_->ReadFrame(); });
+    ScreenCapture::SetFrameReader(this, [this] { return impl_->canvas->Read(); });
 }
 
 SdlBackend::~SdlBackend() {
@@ -395,7 +308,7 @@ void SdlBackend::Show(const WindowPlacement& placement) {
     s.frameWaitLeft = kFrameWaitFrames;
     s.fullscreenAfterFit = placement.fullscreen;
     s.FitToKnownFrame();
-    s.UpdateCanvas();
+    s.canvas->Fit();
 }
 
 WindowPlacement SdlBackend::placement() const {
@@ -415,22 +328,19 @@ void SdlBackend::SetIcon(const Image& icon) {
     SDL_FreeSurface(surface);
 }
 
-void SdlBackend::QueuePointer(const PointerState& state) { impl_->scriptedPointer.push_back(state); }
+void SdlBackend::QueuePointer(const PointerState& state) { impl_->input.QueuePointer(state); }
 
 FrameEvents SdlBackend::PollEvents() {
     Impl& s = *impl_;
     FrameEvents events;
-    PointerState frame{false, s.pointer.held, false, s.pointer.position};
-    s.keyboard.down = 0;
-    // Typed text flows only while an input field asks for it (as a phone shows its keyboard).
-    if (ui::TextInput::isRequested() != (SDL_IsTextInputActive() == SDL_TRUE)) {
-        if (ui::TextInput::isRequested())
-            SDL_StartTextInput();
-        else
-            SDL_StopTextInput();
-    }
+    s.input.BeginFrame();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // Read afresh for each event: a resize among them moves the canvas.
+        if (s.input.Handle(e, s.canvas->InputPlacement(), events)) {
+            if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) s.ToggleFullscreen();
+            continue;
+        }
         switch (e.type) {
             case SDL_QUIT:
                 events.quitRequested = true;
@@ -441,66 +351,9 @@ FrameEvents SdlBackend::PollEvents() {
             case SDL_WINDOWEVENT:
                 s.HandleWindowEvent(e.window, events);
                 break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || s.fingerHeld)
-                    break;
-                s.mouseHeld = true;
-                s.fingerLast = false;
-                // Keep the release even when it happens outside the window.
-                SDL_CaptureMouse(SDL_TRUE);
-                s.Press(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseHeld)
-                    break;
-                s.mouseHeld = false;
-                SDL_CaptureMouse(SDL_FALSE);
-                s.Release(frame, s.ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || s.fingerHeld) break;
-                s.fingerLast = false;
-                s.mouseInside = true;  // moving over the window, whatever came before
-                frame.position = s.ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                break;
-            // One finger steers: the first that goes down, until it lifts.
-            case SDL_FINGERDOWN:
-                if (s.fingerHeld || s.mouseHeld) break;
-                s.fingerHeld = true;
-                s.fingerLast = true;
-                s.finger = e.tfinger.fingerId;
-                s.Press(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
-                break;
-            case SDL_FINGERMOTION:
-                if (s.fingerHeld && e.tfinger.fingerId == s.finger)
-                    frame.position = s.FingerToCanvas(e.tfinger.x, e.tfinger.y);
-                break;
-            case SDL_FINGERUP:
-                if (!s.fingerHeld || e.tfinger.fingerId != s.finger) break;
-                s.fingerHeld = false;
-                s.Release(frame, s.FingerToCanvas(e.tfinger.x, e.tfinger.y));
-                break;
             case SDL_CONTROLLERDEVICEADDED:
             case SDL_CONTROLLERDEVICEREMOVED:
                 if (s.rumble) s.rumble->Notice(e);
-                break;
-            case SDL_TEXTINPUT:
-                events.typed.push_back({ui::TextInput::Kind::Text, e.text.text});
-                break;
-            case SDL_KEYDOWN:
-                // Editing keys repeat while held, like a text field's should.
-                if (SDL_IsTextInputActive() && e.key.keysym.sym == SDLK_BACKSPACE)
-                    events.typed.push_back({ui::TextInput::Kind::Backspace, {}});
-                if (SDL_IsTextInputActive() &&
-                    (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
-                    events.typed.push_back({ui::TextInput::Kind::Submit, {}});
-                if (e.key.repeat) break;
-                s.keyboard.down |= KeyBit(e.key.keysym.sym, SDL_IsTextInputActive() == SDL_TRUE);
-                s.keyboard.held |= KeyBit(e.key.keysym.sym, SDL_IsTextInputActive() == SDL_TRUE);
-                if (e.key.keysym.sym == SDLK_F11) s.ToggleFullscreen();
-                break;
-            case SDL_KEYUP:
-                s.keyboard.held &= ~KeyBit(e.key.keysym.sym, false);
                 break;
             default:
                 break;
@@ -513,16 +366,7 @@ FrameEvents SdlBackend::PollEvents() {
         s.FitToKnownFrame();
         s.FollowRealSize();
     }
-    // A press and release inside one frame show as both, and the pointer as not held.
-    frame.held = s.mouseHeld || s.fingerHeld;
-    frame.hovering = s.mouseInside && !s.fingerLast;
-    s.pointer = frame;
-    events.keyboard = s.keyboard;
-    events.pointer = frame;
-    if (!s.scriptedPointer.empty()) {
-        events.pointer = s.scriptedPointer.front();
-        s.scriptedPointer.pop_front();
-    }
+    s.input.EndFrame(events);
     return events;
 }
 
@@ -565,13 +409,7 @@ float SdlBackend::FrameSeconds() {
 void SdlBackend::Draw() {
     Impl& s = *impl_;
     if (s.WindowLost() || s.IsMinimised()) return;
-    // The bars around the canvas, then the frame inside it.
-    SDL_RenderSetViewport(s.renderer, nullptr);
-    SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(s.renderer);
-    s.painter->SetViewport({s.canvas.x, s.canvas.y, s.canvas.width, s.canvas.height});
-    RenderFrame(*s.painter, kBackgroundWithoutCamera);
+    s.canvas->DrawFrame(kBackgroundWithoutCamera);
 }
 
 void SdlBackend::EndOfFrame() {

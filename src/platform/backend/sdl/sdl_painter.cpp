@@ -71,7 +71,7 @@ private:
 std::size_t SdlPainter::LineHash::operator()(const LineKeyView& k) const {
     const std::size_t h = std::hash<std::string_view>{}(k.text);
     return h ^ (static_cast<std::size_t>(k.rasterSize) * 0x9E3779B97F4A7C15ull) ^
-           (k.bold ? 0x5bd1e995u : 0u) ^ (static_cast<std::size_t>(k.outline) << 40);
+           (k.bold ? 0x5bd1e995u : 0u) ^ (static_cast<std::size_t>(k.outline) << 24);
 }
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {

@@ -145,6 +145,17 @@ TEST_F(SdlBackendTest, OnlyTheFirstFingerSteers) {
     EXPECT_EQ(events.pointer.position, (Vector2{270, 720}));
 }
 
+// SDL's renderer hands finger positions over as fractions of its viewport (the canvas), not of the
+// window: a touch off the middle of a window with bars lands where it touched.
+TEST_F(SdlBackendTest, AFingerLandsWhereItTouchesInAWindowWithBars) {
+    ASSERT_NE(backend, nullptr);
+    PushFinger(SDL_FINGERDOWN, 7, 200.0f / 800, 0.75f);  // 70 pixels into the canvas, 240 from its foot
+    FrameEvents events = backend->PollEvents();
+    EXPECT_TRUE(events.pointer.down);
+    EXPECT_NEAR(events.pointer.position.x, 70, 0.01);
+    EXPECT_NEAR(events.pointer.position.y, 240, 0.01);
+}
+
 TEST_F(SdlBackendTest, FocusKeysAndQuit) {
     ASSERT_NE(backend, nullptr);
     PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);

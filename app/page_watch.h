@@ -1,0 +1,28 @@
+#pragma once
+// What the page's script hears of the game, looked at after every frame: the game's screen as a
+// state ("loading" while the loading screen shows, "home" once the home screen is up and its
+// curtain lifted, "run" likewise for a run) and, when the bot writes a run report, each line of it
+// as the run finishes ("report", the same line the desktop's --report file gets).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+class PageWatch {
+public:
+    // `reportFile`: where the bot appends its lines; empty: none.
+    explicit PageWatch(std::filesystem::path reportFile) : reportFile_(std::move(reportFile)) {}
+
+    void AfterFrame();
+
+private:
+    void TellState();
+    void TellReportLines();
+
+    std::filesystem::path reportFile_;
+    std::uintmax_t reportRead_ = 0;  // bytes of the report told so far
+    std::string state_;
+};
+
+}  // namespace app

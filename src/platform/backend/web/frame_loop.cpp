@@ -1,0 +1,120 @@
+#include "platform/backend/web/frame_loop.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "platform/backend/web/page.h"
+#include "platform/backend/web/page_storage.h"
+#include "platform/core/log.h"
+
+namespace platform::web {
+namespace {
+// How often the debug log says how fast the frames come.
+constexpr int kFramesBetweenRates = 600;
+
+struct Loop {
+    Engine* engine = nullptr;
+    WebBackend* backend = nullptr;
+    FrameLoop::Options options;
+    int frames = 0;
+    bool running = false;
+    double rateSince = 0;     // when the frame rate was last said
+    int animationFrames = 0;  // since then
+    double lastAnimationFrame = 0;
+};
+
+Loop& L() {
+    static Loop loop;
+    return loop;
+}
+
+void End() {
+    Loop& loop = L();
+    if (!loop.running) return;
+    loop.running = false;
+    emscripten_cancel_main_loop();
+    loop.engine->EndRun();
+    PageStorage::Sync();
+    if (loop.options.ended) loop.options.ended();
+}
+
+// One engine frame; false once the loop is over.
+bool Step() {
+    Loop& loop = L();
+    bool more = false;
+    try {
+        more = loop.engine->RunFrame();
+    } catch (const std::exception& e) {
+        LogError("level-eater stopped: {}", e.what());
+        Page::Tell("error", e.what());
+        End();
+        return false;
+    }
+    if (++loop.frames % kFramesBetweenRates == 0) {
+        const double now = emscripten_get_now();
+        LogDebug("{} frames: {:.0f} a second in {} animation frames a second", loop.frames,
+                 kFramesBetweenRates * 1000 / (now - loop.rateSince),
+                 std::lround(loop.animationFrames * 1000 / (now - loop.rateSince)));
+        loop.rateSince = now;
+        loop.animationFrames = 0;
+    }
+    if (!more || (loop.options.maxFrames > 0 && loop.frames >= loop.options.maxFrames)) {
+        End();
+        return false;
+    }
+    return true;
+}
+
+// Fast fixed steps: engine frames that do not draw until the budget is spent, then one that does.
+void RunSteps(double budget) {
+    Loop& loop = L();
+    const double start = emscripten_get_now();
+    loop.backend->SkipDrawing(true);
+    while (emscripten_get_now() - start < budget)
+        if (!Step()) return;
+    loop.backend->SkipDrawing(false);
+    Step();
+}
+
+void AnimationFrame() {
+    Loop& loop = L();
+    ++loop.animationFrames;
+    const double now = emscripten_get_now();
+    const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : now - loop.lastAnimationFrame;
+    loop.lastAnimationFrame = now;
+    if (loop.options.fastFixedSteps)
+        RunSteps(
+            std::clamp(sinceLast / 2, FrameLoop::kStepMilliseconds, FrameLoop::kLongestStepMilliseconds));
+    else
+        Step();
+}
+
+EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (!event->hidden || !L().running) return EM_FALSE;
+    // The browser calls no animation frame while the page is hidden: this frame tells the game.
+    L().backend->SkipDrawing(false);
+    if (Step()) PageStorage::Sync();
+    return EM_FALSE;
+}
+}  // namespace
+
+void FrameLoop::Start(Engine& engine, WebBackend& backend, Options options) {
+    Loop& loop = L();
+    loop.engine = &engine;
+    loop.backend = &backend;
+    loop.options = std::move(options);
+    loop.frames = 0;
+    loop.running = true;
+    loop.rateSince = emscripten_get_now();
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &VisibilityChanged);
+    // 0 frames a second: the browser's animation frames; no simulated infinite loop, so the caller
+    // returns (and main with it) and the page's event loop calls back from then on.
+    emscripten_set_main_loop(&AnimationFrame, 0, 0);
+}
+
+}  // namespace platform::web

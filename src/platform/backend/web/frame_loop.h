@@ -1,0 +1,38 @@
+#pragma once
+// The page's frame loop. The browser owns the loop: it calls back once per animation frame
+// (requestAnimationFrame, through emscripten's main loop), and each call runs the engine's frame
+// and returns, so nothing ever waits on the page's one thread. With fast fixed steps (the
+// fixed-step option, whose every frame is the headless 1/60 s) a call runs as many engine frames
+// as fit in its time, at least one, and only the last of them draws: the game then runs as fast as
+// the machine allows, as headless does, and still shows every animation frame. Its time is
+// kStepMilliseconds, or half the time between animation frames where drawing makes them come
+// slower (a software renderer), up to kLongestStepMilliseconds.
+//
+// When the page is hidden the browser stops calling back, so the loop runs one frame at once from
+// the page's visibility event (the application's pause notice reaches the game, which saves) and
+// then has the data folder copied (page_storage.h). The loop ends when the engine is asked to quit
+// or after `maxFrames` frames: the quit notice goes out and `ended` runs. An exception out of a
+// frame ends it too, logged and told to the page ("error").
+#include <functional>
+
+#include "platform/backend/web/web_backend.h"
+#include "platform/engine/engine.h"
+
+namespace platform::web {
+
+class FrameLoop {
+public:
+    static constexpr double kStepMilliseconds = 10;
+    static constexpr double kLongestStepMilliseconds = 100;
+
+    struct Options {
+        bool fastFixedSteps = false;
+        int maxFrames = 0;  // 0: until the engine is asked to quit
+        std::function<void()> ended;
+    };
+
+    // Starts calling back at the next animation frame; returns at once. One loop at a time.
+    static void Start(Engine& engine, WebBackend& backend, Options options);
+};
+
+}  // namespace platform::web

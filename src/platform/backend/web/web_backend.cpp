@@ -1,0 +1,197 @@
+#include "platform/backend/web/web_backend.h"
+
+#include <SDL.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "platform/audio/audio_mixer.h"
+#include "platform/backend/sdl/audio_output.h"
+#include "platform/backend/sdl/sdl_canvas.h"
+#include "platform/backend/sdl/sdl_input.h"
+#include "platform/backend/web/page.h"
+#include "platform/core/log.h"
+#include "platform/input/device.h"
+#include "platform/render/png_loader.h"
+#include "platform/render/screen_capture.h"
+
+namespace platform::web {
+namespace {
+constexpr Color kBackgroundWithoutCamera = Color::Black();
+constexpr double kMillisecondsPerSecond = 1000.0;
+// The first frame has no earlier one to measure from.
+constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
+
+// The phone's vibrator, where the browser offers it.
+class PageVibration final : public VibrationOutput {
+public:
+    bool Vibrate(int milliseconds) override { return Page::Vibrate(milliseconds); }
+    void Stop() override { Page::Vibrate(0); }
+};
+
+// A press or a key of the player's own (not the bot's): a page's sound may start from then on.
+bool IsGesture(const SDL_Event& e) {
+    return e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN || e.type == SDL_KEYDOWN;
+}
+}  // namespace
+
+struct WebBackend::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<sdl::SdlCanvas> canvas;
+    std::function<void()> endOfFrameHandler;
+    sdl::SdlInput input;
+    PageVibration vibration;
+
+    bool focused = true;
+    bool hidden = false;
+    bool pausedNotice = false;  // what the last pause notice said
+    bool soundTried = false;
+    double lastFrameMilliseconds = 0;
+    bool skipDrawing = false;
+    bool drawnThisFrame = false;
+
+    ~Impl() {
+        if (Device::vibrationOutput() == &vibration) Device::SetVibrationOutput(nullptr);
+        sdl::AudioOutput::Close();
+        canvas.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {
+        switch (e.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_FOCUS_LOST: {
+                const bool gained = e.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                if (gained != focused) events.focusChanges.push_back(focused = gained);
+                break;
+            }
+            case SDL_WINDOWEVENT_HIDDEN:
+            case SDL_WINDOWEVENT_SHOWN:
+                hidden = e.event == SDL_WINDOWEVENT_HIDDEN;
+                break;
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                canvas->Fit();
+                break;
+            default:
+                break;
+        }
+    }
+
+    void DrawFrame() {
+        canvas->DrawFrame(kBackgroundWithoutCamera);
+        drawnThisFrame = true;
+    }
+
+    RgbImage ReadFrame() {
+        // WebGL keeps a frame's picture only until the page's script returns to the browser, so a
+        // frame that skipped drawing is drawn now.
+        if (!drawnThisFrame) DrawFrame();
+        return canvas->Read();
+    }
+};
+
+std::unique_ptr<WebBackend> WebBackend::Create() {
+    // Touch is read as touch; SDL makes up no mouse from it, and the page stops the browser's own.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        LogWarning("cannot start video ({})", SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvasSelector, &cssWidth, &cssHeight);
+    // Resizable with the page's style sizing the canvas: SDL follows the canvas's size on the page
+    // and gives it as many pixels as the screen has under it.
+    impl->window =
+        SDL_CreateWindow("Level Eater", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         std::max(static_cast<int>(cssWidth), 1), std::max(static_cast<int>(cssHeight), 1),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        LogWarning("cannot use the page's canvas ({})", SDL_GetError());
+        return nullptr;
+    }
+    // No vsync flag: the browser's animation frames already pace the loop.
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) {
+        LogWarning("cannot draw on the page's canvas ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->renderer, &info);
+    impl->canvas = std::make_unique<sdl::SdlCanvas>(impl->window, impl->renderer);
+    LogInfo("drawing on the page's canvas with '{}', {}x{} pixels ({} per CSS pixel)", info.name,
+            impl->canvas->box().width, impl->canvas->box().height, impl->canvas->pointScale());
+    Device::SetVibrationOutput(&impl->vibration);
+    Page::SilenceWhileHidden();
+    PngLoader::Register();
+    return std::unique_ptr<WebBackend>(new WebBackend(std::move(impl)));
+}
+
+WebBackend::WebBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
+    ScreenCapture::SetFrameReader(this, [this] { return impl_->ReadFrame(); });
+}
+
+WebBackend::~WebBackend() {
+    ScreenCapture::ClearFrameReader(this);
+}
+
+void WebBackend::SetEndOfFrameHandler(std::function<void()> handler) {
+    impl_->endOfFrameHandler = std::move(handler);
+}
+
+void WebBackend::QueuePointer(const PointerState& state) {
+    impl_->input.QueuePointer(state);
+}
+
+void WebBackend::SkipDrawing(bool skip) {
+    impl_->skipDrawing = skip;
+}
+
+FrameEvents WebBackend::PollEvents() {
+    Impl& s = *impl_;
+    FrameEvents events;
+    s.drawnThisFrame = false;
+    s.input.BeginFrame();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (!s.soundTried && IsGesture(e)) {
+            s.soundTried = true;
+            sdl::AudioOutput::Open();
+        }
+        // Read afresh for each event: a resize among them moves the canvas.
+        if (s.input.Handle(e, s.canvas->InputPlacement(), events)) continue;
+        if (e.type == SDL_QUIT) events.quitRequested = true;
+        if (e.type == SDL_WINDOWEVENT) s.HandleWindowEvent(e.window, events);
+    }
+    // Hidden and shown again within one frame (the page opening in a browser that brings it to the
+    // front) is no pause.
+    if (s.hidden != s.pausedNotice) events.pauseChanges.push_back(s.pausedNotice = s.hidden);
+    s.input.EndFrame(events);
+    return events;
+}
+
+float WebBackend::FrameSeconds() {
+    Impl& s = *impl_;
+    const double now = emscripten_get_now();
+    const float seconds = s.lastFrameMilliseconds == 0
+                              ? kFirstFrameSeconds
+                              : static_cast<float>((now - s.lastFrameMilliseconds) / kMillisecondsPerSecond);
+    s.lastFrameMilliseconds = now;
+    AudioMixer::Advance(seconds);  // only while no sound output is open: positions follow real time
+    return seconds;
+}
+
+void WebBackend::Draw() {
+    if (!impl_->skipDrawing) impl_->DrawFrame();
+}
+
+void WebBackend::EndOfFrame() {
+    if (impl_->endOfFrameHandler) impl_->endOfFrameHandler();
+    if (impl_->drawnThisFrame) SDL_RenderPresent(impl_->renderer);
+}
+
+}  // namespace platform::web

@@ -1,0 +1,52 @@
+#pragma once
+// The browser's backend: SDL's renderer (WebGL) on the page's canvas, which the page's style
+// stretches over the whole viewport. The canvas holds the viewport in device pixels, so drawing is
+// sharp on high-density screens, and the portrait canvas of the game sits in it letterboxed, as in
+// the desktop's window; a resize of the window or a turn of the phone fits it again. Input is the
+// window's (sdl_input.h): one finger steers, a second does nothing, the mouse, Escape, Tab, Enter
+// and Space. The page going hidden (another tab, the phone's home screen) is the application's
+// pause notice, the window's focus its focus notice.
+//
+// The browser owns the loop (frame_loop.h): a frame's real time is measured from one animation
+// frame to the next, and nothing here ever waits. Sound opens at the first press or key of the
+// player (a page may start its audio only after a gesture); until then the mixer follows the
+// frames' real time. Vibrations go to the phone where the browser offers it (navigator.vibrate).
+//
+// A frame can be told to draw nothing (SkipDrawing): the fast fixed steps of the frame loop draw
+// only the last engine frame of an animation frame. A screen capture at the end of such a frame
+// draws it all the same.
+#include <functional>
+#include <memory>
+
+#include "platform/engine/engine.h"
+
+namespace platform::web {
+
+class WebBackend final : public Backend {
+public:
+    // The page's canvas element, which the page styles to fill the viewport.
+    static constexpr const char* kCanvasSelector = "#canvas";
+
+    // The backend on the page's canvas, or none (a warning logged) when the browser cannot draw
+    // there (no WebGL).
+    static std::unique_ptr<WebBackend> Create();
+    ~WebBackend() override;
+
+    void SetEndOfFrameHandler(std::function<void()> handler);
+    // A scripted pointer state for the coming frame (the autoplay bot's finger), as in the window.
+    void QueuePointer(const PointerState& state);
+    // The coming frames draw nothing until told otherwise (a capture still draws its frame).
+    void SkipDrawing(bool skip);
+
+    FrameEvents PollEvents() override;
+    float FrameSeconds() override;
+    void Draw() override;
+    void EndOfFrame() override;
+
+private:
+    struct Impl;
+    explicit WebBackend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform::web
