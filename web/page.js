@@ -78,7 +78,10 @@
   }
 
   var handlers = {
-    state: function (text) { setState(text); },
+    state: function (text) {
+      setState(text);
+      if (text === 'ended') showMessage('The game has ended. Reload the page to play again.');
+    },
     seed: function (text) { page.seed = text; },
     report: addReportLine,
     note: showNote,
