@@ -7,9 +7,11 @@
 
 namespace app {
 
+// Frames on the fixed step play as a headless run does, so the same seed gives the same run on
+// either, the page included.
 platform::services::AdMode ChosenAds(const Options& options) {
-    return options.ads.value_or(options.headless ? platform::services::AdMode::Instant
-                                                 : platform::services::AdMode::Video);
+    return options.ads.value_or(options.headless || options.fixedStep ? platform::services::AdMode::Instant
+                                                                      : platform::services::AdMode::Video);
 }
 
 void StartGame(const Options& options, GameStart start) {

@@ -85,7 +85,8 @@ const char* const kFixedStepHelp =
     "Make every frame the headless 1/60 s of game time, whatever real time\n"
     "it took (in the browser: as many frames as fit in each animation frame)";
 const char* const kAdsHelp =
-    "How the house ads behave (default: video in a window, instant headless)\n"
+    "How the house ads behave (default: video in a window, instant headless\n"
+    "or on the fixed step)\n"
     "  video        a rewarded video plays for a few seconds;\n"
     "               closing it early earns nothing\n"
     "  instant      the reward comes at once, nothing is shown\n"

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/resources.h"
+#include "platform/core/worker_thread.h"
 
 namespace content {
 namespace {
@@ -62,9 +63,9 @@ void PrepareRankViewDatas(preparation::PreparationQueue& queue) {
     // Missing, the load says so.
     auto source = ReadSource();
     if (!source) return;
-    auto prepared = std::make_shared<PreparedDatas>([source](std::stop_token) { return Parse(*source); });
+    auto prepared = std::make_shared<PreparedDatas>([source](platform::StopToken) { return Parse(*source); });
     Prepared() = prepared;
-    queue.Add([prepared](std::stop_token stop) { prepared->Get(stop); });
+    queue.Add([prepared](platform::StopToken stop) { prepared->Get(stop); });
 }
 
 std::filesystem::path RankDatasFile() {

@@ -19,15 +19,13 @@ void RunJob(const PreparationQueue::Job& job, const platform::StopToken& stop) {
 }  // namespace
 
 int PreparationQueue::DefaultWorkers() {
-    if (!platform::kWorkerThreads) return 0;
     constexpr int kMostWorkers = 3;
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 1, kMostWorkers);
 }
 
-PreparationQueue::PreparationQueue(int workers) : makesAhead_(workers > 0) {
-    const int count = platform::kWorkerThreads ? workers : 0;
-    for (int i = 0; i < count; ++i)
+PreparationQueue::PreparationQueue(int workers, bool onWorkerThreads) : makesAhead_(workers > 0) {
+    for (int i = 0; i < (onWorkerThreads ? workers : 0); ++i)
         workers_.emplace_back([this](platform::StopToken stop) { Work(stop); });
 }
 

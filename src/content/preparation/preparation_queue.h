@@ -9,8 +9,8 @@
 // from one thread (the main thread); the jobs run on the workers.
 //
 // Where there are no worker threads (platform::kWorkerThreads false: the browser's page) a queue
-// asked for workers starts none and leaves the jobs to its owner, who runs them a slice at a time
-// on the main thread (RunSlice).
+// that makes ahead leaves the jobs to its owner, who runs them a slice at a time on the main thread
+// (RunSlice).
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -27,11 +27,12 @@ public:
     using Job = std::function<void(platform::StopToken)>;
 
     // Workers to use on this machine: one fewer than its cores (the main thread keeps one), at
-    // least one, at most three; none without worker threads.
+    // least one, at most three.
     static int DefaultWorkers();
 
-    // `workers` 0: none, the owner runs the jobs.
-    explicit PreparationQueue(int workers = DefaultWorkers());
+    // `workers` 0: nothing is made ahead, the jobs added are dropped. Otherwise the jobs run on that
+    // many worker threads or, without them (always where there are none), in the owner's slices.
+    explicit PreparationQueue(int workers = DefaultWorkers(), bool onWorkerThreads = platform::kWorkerThreads);
     ~PreparationQueue();
     PreparationQueue(const PreparationQueue&) = delete;
     PreparationQueue& operator=(const PreparationQueue&) = delete;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "content/sounds/register_sounds.h"
 #include "platform/core/log.h"
 #include "platform/time/time.h"
 

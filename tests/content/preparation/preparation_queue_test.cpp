@@ -116,10 +116,10 @@ TEST(PreparationQueueTest, StoppingDropsWhatWaitsAndStopsWhatRuns) {
     EXPECT_EQ(laterJobs, 0);
 }
 
-// Without workers (the page) the owner runs the jobs: a slice runs them in order until its time is
-// spent, at least one however short it is, and held jobs stay until released.
-TEST(PreparationQueueTest, WithoutWorkersTheOwnersSlicesRunTheJobsInOrder) {
-    PreparationQueue queue(0);
+// Without worker threads (the page) the owner runs the jobs: a slice runs them in order until its
+// time is spent, at least one however short it is, and held jobs stay until released.
+TEST(PreparationQueueTest, WithoutWorkerThreadsTheOwnersSlicesRunTheJobsInOrder) {
+    PreparationQueue queue(1, /*onWorkerThreads=*/false);
     std::vector<int> ran;
     for (int i = 0; i < 3; ++i)
         queue.Add([&ran, i](std::stop_token) {
