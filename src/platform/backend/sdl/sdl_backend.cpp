@@ -142,6 +142,7 @@ struct SdlBackend::Impl {
         framesWaitingToReclaim = 0;
         return true;
     }
+
     bool IsMinimised() const { return notices.minimised(); }
 
     // Letterboxes the portrait canvas in the window and makes it the screen.
