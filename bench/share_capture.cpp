@@ -2,7 +2,7 @@
 // no display) on the home screen: the whole frame as the run report times it (from one frame to the
 // next, the frame pacing's wait included) for ordinary frames, for frames that capture the way the
 // share card does (the pixels read at the end of the frame, the picture encoded and written by
-// PictureWriter off the frame), and for frames that capture, encode and write in the frame itself,
+// PictureFiles off the frame), and for frames that capture, encode and write in the frame itself,
 // as the card once did (the floor to compare with). Reported: the median and the longest of each,
 // the longest capture frame's share of the 16.7 ms budget, and the time from the capture until the
 // written picture reached the main thread.
@@ -23,7 +23,7 @@
 #include "platform/core/object.h"
 #include "platform/engine/engine.h"
 #include "platform/render/screen_capture.h"
-#include "platform/services/picture_writer.h"
+#include "platform/services/picture_files.h"
 #include "platform/storage/paths.h"
 #include "platform/time/routine.h"
 #include "support/child_process.h"
@@ -67,7 +67,7 @@ private:
         const auto from = Clock::now();
         RgbImage image = ScreenCapture::Capture();
         readMs = std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-        services::PictureWriter::Write(std::move(image), file, [this](bool ok) {
+        services::PictureFiles::Write(std::move(image), file, [this](bool ok) {
             written = ok;
             writtenAt = Clock::now();
         });

@@ -2,7 +2,7 @@
 // .png files under assets/ as sprites: the whole image at 100 pixels per unit with the pivot at its
 // centre. Both backends register the loader with the resource store when they start; a file that
 // cannot be decoded, or whose header claims more than 4096x4096 pixels, is a missing asset (logged).
-// Main thread only.
+// Register on the main thread; LoadImage touches nothing shared, so any thread may decode.
 #include <filesystem>
 #include <memory>
 

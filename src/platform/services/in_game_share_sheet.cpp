@@ -8,7 +8,7 @@
 #include "platform/core/main_thread.h"
 #include "platform/core/object.h"
 #include "platform/storage/pictures_folder.h"
-#include "platform/render/png_loader.h"
+#include "platform/services/picture_files.h"
 #include "platform/services/picture_copy.h"
 #include "platform/services/share_sheet_dialog.h"
 
@@ -30,18 +30,30 @@ InGameShareSheet::~InGameShareSheet() {
 
 void InGameShareSheet::Share(const ShareRequest& request, ClosedHandler onClosed) {
     LE_ASSERT_MAIN_THREAD();
-    if (dialog_) {
+    if (dialog_ || opening_) {
         LogError("share: a share sheet is already open");
         return Report(std::move(onClosed), ShareOutcome::Failed);
     }
-    std::shared_ptr<Image> image = PngLoader::LoadImage(request.file);
+    opening_ = showDialog_;
+    PictureFiles::Read(request.file, [alive = std::weak_ptr<const bool>(alive_), this, request,
+                                      onClosed = std::move(onClosed)](std::shared_ptr<Image> image) mutable {
+        if (alive.lock()) Open(request, std::move(image), std::move(onClosed));
+    });
+}
+
+// In a later frame than the share, on the main thread: the handler may be called at once.
+void InGameShareSheet::Open(const ShareRequest& request, std::shared_ptr<Image> image,
+                            ClosedHandler onClosed) {
+    opening_ = false;
     if (!image) {
         LogError("share: cannot share {}: it is not a readable picture", request.file.string());
-        return Report(std::move(onClosed), ShareOutcome::Failed);
+        if (onClosed) onClosed(ShareOutcome::Failed);
+        return;
     }
     if (!showDialog_) {
         LogInfo("share: sheet switched off, {} ('{}') shared unseen", request.file.string(), request.subject);
-        return Report(std::move(onClosed), ShareOutcome::Closed);
+        if (onClosed) onClosed(ShareOutcome::Closed);
+        return;
     }
 
     GameObject* object = GameObject::Create("ShareSheet");

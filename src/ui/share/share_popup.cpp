@@ -14,7 +14,7 @@
 #include "platform/storage/paths.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/render/screen_capture.h"
-#include "platform/services/picture_writer.h"
+#include "platform/services/picture_files.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -127,7 +127,7 @@ platform::Routine SharePopup::TakeScreenShotAndShare() {
     // are read in this frame: the picture is encoded and written off it.
     co_await platform::EndOfFrame{};
     auto file = platform::Paths::CacheFolder() / kImageFileName;
-    platform::services::PictureWriter::Write(
+    platform::services::PictureFiles::Write(
         platform::ScreenCapture::Capture(), file,
         [popup = RefAs<SharePopup>(), file](bool written) {
             if (popup) popup->ShareWrittenPicture(file, written);

@@ -12,6 +12,7 @@
 #include "platform/core/object.h"
 #include "platform/storage/pictures_folder.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/picture_files.h"
 #include "platform/services/share_sheet_dialog.h"
 #include "platform/core/object_finder.h"
 #include "support/engine_fixture.h"
@@ -43,6 +44,11 @@ protected:
         sheet.Share({file, "This is my score", "share your score with your friends"},
                     [this](ShareOutcome o) { outcomes.push_back(o); });
     }
+    // The sheet reads the picture off the frame and goes on in the frame after.
+    void ReadThePicture() {
+        services::PictureFiles::WaitUntilDone();
+        Step();
+    }
     void Press(Rect rect) {
         backend().QueuePointer({true, true, false, rect.Center()});
         backend().QueuePointer({false, false, true, rect.Center()});
@@ -64,6 +70,7 @@ protected:
 TEST_F(InGameShareSheetTest, TheDialogPausesTheAppSavesACopyInThePicturesFolderAndReportsClosedBeforeTheResume) {
     services::InGameShareSheet sheet(true);
     Share(sheet, picture);
+    ReadThePicture();
     Step();
     ASSERT_TRUE(sheet.isShowingDialog());
     EXPECT_TRUE(Input::pointerCaptured());
@@ -97,6 +104,7 @@ TEST_F(InGameShareSheetTest, ACopyThatCannotBeSavedMakesTheShareFail) {
     std::ofstream(pictures) << "a file where the pictures folder goes";
     services::InGameShareSheet sheet(true);
     Share(sheet, picture);
+    ReadThePicture();
     Step();
     Press(services::ShareSheetDialog::SaveButtonRect());
     auto* dialog = FindObjectOfType<services::ShareSheetDialog>();
@@ -111,6 +119,7 @@ TEST_F(InGameShareSheetTest, ACopyThatCannotBeSavedMakesTheShareFail) {
 TEST_F(InGameShareSheetTest, EscapeClosesTheDialogAsItsCloseButtonDoes) {
     services::InGameShareSheet sheet(true);
     Share(sheet, picture);
+    ReadThePicture();
     Step();
     ASSERT_NE(FindObjectOfType<services::ShareSheetDialog>(), nullptr);
     backend().QueueKeyPress(Key::Escape);
@@ -120,14 +129,14 @@ TEST_F(InGameShareSheetTest, EscapeClosesTheDialogAsItsCloseButtonDoes) {
     EXPECT_FALSE(Input::pointerCaptured());
 }
 
-TEST_F(InGameShareSheetTest, WithoutTheDialogAShareCompletesInTheNextFrameUnseenAndABadPictureFails) {
+TEST_F(InGameShareSheetTest, WithoutTheDialogAShareCompletesOnceThePictureIsReadUnseenAndABadPictureFails) {
     services::InGameShareSheet sheet(false);
     Share(sheet, picture);
     Share(sheet, folder.Path() / "missing.png");
     std::ofstream(folder.Path() / "not-a.png") << "text";
     Share(sheet, folder.Path() / "not-a.png");
     EXPECT_TRUE(outcomes.empty()) << "never inside the call";
-    Step();
+    ReadThePicture();
     EXPECT_EQ(outcomes, (std::vector<ShareOutcome>{ShareOutcome::Closed, ShareOutcome::Failed, ShareOutcome::Failed}));
     EXPECT_FALSE(sheet.isShowingDialog());
     EXPECT_TRUE(listener->pauses.empty());

@@ -20,7 +20,7 @@
 #include "platform/render/renderer.h"
 #include "platform/time/routine.h"
 #include "platform/render/screen_capture.h"
-#include "platform/services/picture_writer.h"
+#include "platform/services/picture_files.h"
 #include "platform/services/in_game_share_sheet.h"
 #include "platform/services/services.h"
 #include "platform/services/share_sheet_dialog.h"
@@ -97,9 +97,10 @@ protected:
         Step(3);
         WaitForTheCapture();
     }
-    // The capture is written off the frame; the sheet hears of it in the frame after that.
+    // The capture is written off the frame (and a sheet reads pictures off it); each hears of it in
+    // the frame after that.
     void WaitForTheCapture() {
-        platform::services::PictureWriter::WaitUntilWritten();
+        platform::services::PictureFiles::WaitUntilDone();
         Step();
     }
     bool ControlsShown() {
@@ -311,6 +312,7 @@ TEST_F(SharePopupTest, WithTheInGameSheetTheCopyLandsInThePicturesFolderWhatever
     platform::PlayerPrefs::SetString(game::save::KeyUtils::PlayerName, "../../../../tmp/x");
     Open();
     PressShare();
+    WaitForTheCapture();  // which the sheet reads back to show
     auto Press = [this](platform::Rect rect) {
         backend().QueuePointer({true, true, false, rect.Center()});
         backend().QueuePointer({false, false, true, rect.Center()});

@@ -121,6 +121,7 @@ struct SdlBackend::Impl {
         framesWaitingToReclaim = 0;
         return true;
     }
+
     bool IsMinimised() const { return notices.minimised(); }
 
     void HandleWindowEvent(const SDL_WindowEvent& e, FrameEvents& events) {

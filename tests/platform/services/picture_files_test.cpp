@@ -1,4 +1,4 @@
-#include "platform/services/picture_writer.h"
+#include "platform/services/picture_files.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/png_loader.h"
 #include "platform/services/service_clock.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
@@ -16,16 +15,16 @@
 namespace {
 
 using namespace platform;
-using platform::services::PictureWriter;
+using platform::services::PictureFiles;
 using platform::services::ServiceClock;
 namespace fs = std::filesystem;
 
-class PictureWriterTest : public testing_support::EngineFixture {
+class PictureFilesTest : public testing_support::EngineFixture {
 protected:
-    ~PictureWriterTest() override { ServiceClock::Reset(); }
+    ~PictureFilesTest() override { ServiceClock::Reset(); }
 
     void Write(RgbImage image, const fs::path& file) {
-        PictureWriter::Write(std::move(image), file, [this, file](bool ok) {
+        PictureFiles::Write(std::move(image), file, [this, file](bool ok) {
             written = ok;
             existedWhenTold = fs::exists(file);
         });
@@ -37,9 +36,10 @@ protected:
     bool existedWhenTold = false;
 };
 
-// On the wall clock (a window) the worker writes; following the frames (headless, recording) the
-// calling frame does. Either way the handler comes in a later frame, when the file is whole.
-TEST_F(PictureWriterTest, TheHandlerHearsInALaterFrameThatTheFileIsWhole) {
+// On the wall clock (a window) the worker writes and reads; following the frames (headless,
+// recording) the calling frame does. Either way the handler comes in a later frame, when the file
+// is whole.
+TEST_F(PictureFilesTest, TheHandlerHearsInALaterFrameThatTheFileIsWholeAndWhatItReadsBack) {
     for (const bool followFrames : {false, true}) {
         SCOPED_TRACE(followFrames ? "following the frames" : "on the wall clock");
         ServiceClock::FollowFrames(followFrames);
@@ -49,19 +49,24 @@ TEST_F(PictureWriterTest, TheHandlerHearsInALaterFrameThatTheFileIsWhole) {
         if (followFrames) {
             EXPECT_TRUE(fs::exists(file)) << "written in the calling frame";
         }
-        PictureWriter::WaitUntilWritten();
+        PictureFiles::WaitUntilDone();
         EXPECT_FALSE(written) << "never inside the call, nor off the main thread";
         Step();
         ASSERT_EQ(written, std::optional<bool>(true));
         EXPECT_TRUE(existedWhenTold);
-        const auto read = PngLoader::LoadImage(file);
-        ASSERT_NE(read, nullptr);
-        EXPECT_EQ(read->width(), picture.width);
-        EXPECT_EQ(read->height(), picture.height);
+
+        std::optional<std::shared_ptr<Image>> read;
+        PictureFiles::Read(file, [&read](std::shared_ptr<Image> image) { read = std::move(image); });
+        PictureFiles::WaitUntilDone();
+        EXPECT_FALSE(read) << "read back in a later frame too";
+        Step();
+        ASSERT_TRUE(read && *read);
+        EXPECT_EQ((*read)->width(), picture.width);
+        EXPECT_EQ((*read)->height(), picture.height);
     }
 }
 
-TEST_F(PictureWriterTest, AnEmptyPictureOrAnUnwritablePlaceIsToldAsAFailure) {
+TEST_F(PictureFilesTest, AnEmptyPictureOrAnUnwritablePlaceIsToldAsAFailure) {
     const fs::path blocked = folder.Path() / "a file";
     std::ofstream(blocked) << "where a folder should be";
     const struct {
@@ -75,10 +80,25 @@ TEST_F(PictureWriterTest, AnEmptyPictureOrAnUnwritablePlaceIsToldAsAFailure) {
         testing_support::LogCapture log;
         written.reset();
         Write(c.image, c.file);
-        PictureWriter::WaitUntilWritten();
+        PictureFiles::WaitUntilDone();
         Step();
         EXPECT_EQ(written, std::optional<bool>(false));
         EXPECT_FALSE(fs::exists(c.file));
+        EXPECT_FALSE(log.AtLeast(spdlog::level::err).empty());
+    }
+}
+
+TEST_F(PictureFilesTest, AFileThatIsMissingOrNotAPictureReadsAsNone) {
+    std::ofstream(folder.Path() / "not-a.png") << "text";
+    for (const char* name : {"missing.png", "not-a.png"}) {
+        SCOPED_TRACE(name);
+        testing_support::LogCapture log;
+        std::optional<std::shared_ptr<Image>> read;
+        PictureFiles::Read(folder.Path() / name, [&read](std::shared_ptr<Image> image) { read = std::move(image); });
+        PictureFiles::WaitUntilDone();
+        Step();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(*read, nullptr);
         EXPECT_FALSE(log.AtLeast(spdlog::level::err).empty());
     }
 }
