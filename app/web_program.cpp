@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/game_start.h"
+#include "app/page_options.h"
 #include "app/page_watch.h"
 #include "app/run_data_folder.h"
 #include "content/boot.h"
@@ -18,6 +19,7 @@
 #include "platform/backend/web/frame_loop.h"
 #include "platform/backend/web/page.h"
 #include "platform/backend/web/page_notifications.h"
+#include "platform/backend/web/page_share_sheet.h"
 #include "platform/backend/web/page_storage.h"
 #include "platform/backend/web/web_backend.h"
 #include "platform/core/engine_reset.h"
@@ -26,11 +28,9 @@
 #include "platform/engine/engine.h"
 #include "platform/services/in_game_share_sheet.h"
 #include "platform/services/network.h"
-#include "platform/services/picture_copy.h"
 #include "platform/services/service_clock.h"
 #include "platform/services/services.h"
 #include "platform/storage/paths.h"
-#include "platform/storage/pictures_folder.h"
 #include "platform/storage/player_prefs.h"
 #include "platform/time/time.h"
 
@@ -43,8 +43,6 @@ using platform::web::PageStorage;
 // Where the bot's run report is written in the page's memory; the page shows its lines and offers
 // them as a download.
 constexpr const char* kReportFileName = "level-eater-runs.jsonl";
-// Where the share sheet's copies go before the browser downloads them: the status line names it.
-constexpr const char* kDownloadsFolder = "/Downloads";
 
 // Everything a page's run holds, alive from its start to the end of its frames.
 struct PageRun {
@@ -65,14 +63,6 @@ std::unique_ptr<PageRun>& TheRun() {
 std::uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
-
-// The share sheet's "Save to Pictures": the copy goes to the browser's downloads.
-platform::services::PictureCopy KeepAsDownload(const fs::path& file) {
-    auto copy = platform::services::PictureCopier::Copy(file, platform::PicturesFolder::Path(),
-                                                        std::chrono::system_clock::now());
-    if (copy.ok()) Page::OfferFile(copy.file, copy.file.filename().string(), "image/png");
-    return copy;
 }
 
 void Ended() {
@@ -97,7 +87,6 @@ void Play(PageStorage::Outcome storage) {
         platform::LogInfo("data folder {} (kept in this browser)", folder);
     else
         platform::LogWarning("data folder {} lives in the page's memory only: nothing is kept", folder);
-    platform::PicturesFolder::SetPath(kDownloadsFolder);
     platform::PlayerPrefs::OpenDefault();
 
     auto page = platform::web::WebBackend::Create();
@@ -134,9 +123,12 @@ void Play(PageStorage::Outcome storage) {
             backend->QueuePointer(state);
         };
     StartGame(options, std::move(start));
-    // Over the share sheet the services were given: the same dialog, its copies downloaded.
-    platform::services::Services::Install(
-        std::make_unique<platform::services::InGameShareSheet>(playerAnswers, &KeepAsDownload));
+    // Over the share sheet the services were given: the player's goes to the system's (or is
+    // downloaded); the bot's shares unseen, as on the desktop.
+    if (playerAnswers)
+        platform::services::Services::Install(std::make_unique<platform::web::PageShareSheet>());
+    else
+        platform::services::Services::Install(std::make_unique<platform::services::InGameShareSheet>(false));
 
     run.started = std::chrono::steady_clock::now();
     platform::web::FrameLoop::Start(*run.engine, *run.backend, {options.fixedStep, options.frames, &Ended});
@@ -171,9 +163,11 @@ void StartPageProgram(Options options) {
         fs::remove(options.reportFile, ignored);
     }
     run->options = std::move(options);
-    // A bot run plays on a fresh folder in memory, as on the desktop; the player's own is kept.
-    run->dataFolder =
-        std::unique_ptr<RunDataFolder>(new RunDataFolder(RunDataFolder::Choose({}, run->options.autoplay)));
+    // A bot run plays on a fresh folder in memory, as on the desktop, unless it is told to play on
+    // the kept one (data-dir=kept); the player's own is kept.
+    const bool onKept = run->options.dataDir == kKeptDataDir;
+    run->dataFolder = std::unique_ptr<RunDataFolder>(new RunDataFolder(
+        RunDataFolder::Choose(onKept ? platform::Paths::DataFolder() : fs::path(), run->options.autoplay)));
     const bool temporary = run->dataFolder->kind() == RunDataFolder::Kind::Temporary;
     if (temporary) platform::Paths::SetDataDirOverride(run->dataFolder->path());
     TheRun() = std::move(run);

@@ -51,6 +51,8 @@ void PlayerSaveLoadData::UpdateCoin(std::int32_t value) {
     playerData.coins =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
     Save();
+    // The moment each balance was saved, for the fault trials that check none is lost.
+    platform::LogDebug("coins: {} saved", playerData.coins);
 }
 
 }  // namespace game::save

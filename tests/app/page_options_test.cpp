@@ -73,6 +73,7 @@ TEST(PageOptionsTest, WhatOnlyTheDesktopHasIsRefusedWithItsReason) {
         {"?record=run.replay", "--record"},
         {"?replay=run.replay", "--replay"},
         {"?data-dir=/tmp/x", "--data-dir"},
+        {"?autoplay=1&data-dir=kept", ""},
         {"?pictures-dir=/tmp/x", "--pictures-dir"},
         {"?screenshot-dir=/tmp/x", "--screenshot-dir"},
         {"?window=540x960", "--window"},

@@ -6,10 +6,12 @@
 #include <utility>
 
 #include "audio/music_manager.h"
+#include "framework/game_manager.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
 #include "platform/core/assert.h"
 #include "platform/core/log.h"
+#include "platform/time/time.h"
 #include "platform/tween/tween_text.h"
 #include "platform/tween/tween_transform.h"
 #include "platform/ui/button.h"
@@ -23,6 +25,7 @@
 #include "services/master_control.h"
 #include "services/tracking.h"
 #include "ui/base/button_sound.h"
+#include "ui/base/popup_base.h"
 
 namespace game::ui {
 namespace {
@@ -65,6 +68,13 @@ void GameplayUI::OnCreate() {
     if (pauseButton)
         OnClickWithSound(*pauseButton,
                          [] { MessageSystem::TriggerEvent(MessageKey::Popup::ShowSettingPopup); });
+}
+
+void GameplayUI::OnApplicationPause(bool paused) {
+    const auto* manager = framework::GameManager::Instance();
+    const bool playing = manager && manager->state == framework::GameState::None &&
+                         PopupBase::pauseHolderCount() == 0 && platform::Time::timeScale() > 0;
+    if (paused && playing) MessageSystem::TriggerEvent(MessageKey::Popup::ShowSettingPopup);
 }
 
 void GameplayUI::OnStart() {

@@ -13,6 +13,9 @@
 // - Time: the experience bar and the coin counter run on real time (they move under the pausing
 //   popups); the gauges, the experience total, the combo pop, the warning and the hit flash run on
 //   game time, so a pause holds them and a warning's callback runs after 2 s of unpaused play.
+// - The application sent to the background in the middle of play (no popup holding the pause)
+//   opens the pause popup, as the pause button does: back in front, the run waits under it for
+//   the player instead of going on at once.
 // - Popups that show the balance borrow the coin panel (SetNewParentCoinPanel) while open and hand
 //   it back (ReturnCoinPanelParent).
 //
@@ -104,6 +107,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnApplicationPause(bool paused) override;
     void OnDisable() override;
     void OnDestroy() override;
 

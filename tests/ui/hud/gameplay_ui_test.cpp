@@ -12,8 +12,10 @@
 
 #include "content/scenes/gameplay_hud_layout.h"
 #include "content/scenes/scene_kit.h"
+#include "framework/game_manager.h"
 #include "framework/message_key.h"
 #include "framework/message_system.h"
+#include "platform/input/application_pause.h"
 #include "platform/time/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -136,6 +138,33 @@ TEST_F(GameplayUITest, OpeningTheRunAsksForTheStartPopupOnceAndShowsTheSavedBala
 
     Click(content::scenes::kHudPauseButton);
     EXPECT_EQ(bus.settings, 1);
+}
+
+TEST_F(GameplayUITest, GoingToTheBackgroundInTheMiddleOfPlayOpensThePausePopup) {
+    using game::framework::GameManager;
+    using game::framework::GameState;
+    using platform::ApplicationPause;
+    const struct Case {
+        const char* what;
+        GameState state;
+        bool gamePaused;
+        int expected;
+    } cases[] = {
+        {"plain play", GameState::None, false, 1},
+        {"the game already paused", GameState::None, true, 0},
+        {"the run lost", GameState::Lose, false, 0},
+    };
+    for (const Case& c : cases) {
+        bus.settings = 0;
+        GameManager::Instance()->state = c.state;
+        if (c.gamePaused) GameManager::Instance()->Pause();
+        ApplicationPause::Set(ApplicationPause::Source::Window, true);
+        Step();
+        ApplicationPause::Set(ApplicationPause::Source::Window, false);
+        Step();
+        EXPECT_EQ(bus.settings, c.expected) << c.what;
+        GameManager::Instance()->UnPause();
+    }
 }
 
 TEST_F(GameplayUITest, TheExperienceBarFillsOnRealTimeAndOpensOneLevelUpPerFill) {

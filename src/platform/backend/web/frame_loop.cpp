@@ -1,7 +1,6 @@
 #include "platform/backend/web/frame_loop.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +25,7 @@ struct Loop {
     double rateSince = 0;     // when the frame rate was last said
     int animationFrames = 0;  // since then
     double lastAnimationFrame = 0;
+    bool hidden = false;  // the page is in the background
 };
 
 Loop& L() {
@@ -94,12 +94,21 @@ void AnimationFrame() {
         Step();
 }
 
-EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (!event->hidden || !L().running) return EM_FALSE;
-    // The browser calls no animation frame while the page is hidden: this frame tells the game.
-    L().backend->SkipDrawing(false);
-    if (Step()) PageStorage::Sync();
-    return EM_FALSE;
+void BackgroundChanged(int hidden) {
+    Loop& loop = L();
+    if (!loop.running) return;
+    const bool wasHidden = loop.hidden;
+    loop.hidden = hidden != 0;
+    loop.backend->SetHidden(loop.hidden);
+    if (!loop.hidden) return;
+    // The browser calls no animation frame while the page is hidden: this frame tells the game,
+    // which pauses and saves, and what it saved is written at once. Hidden again (left, then
+    // frozen) only writes.
+    if (!wasHidden) {
+        loop.backend->SkipDrawing(false);
+        if (!Step()) return;
+    }
+    PageStorage::Sync();
 }
 }  // namespace
 
@@ -111,7 +120,7 @@ void FrameLoop::Start(Engine& engine, WebBackend& backend, Options options) {
     loop.frames = 0;
     loop.running = true;
     loop.rateSince = emscripten_get_now();
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &VisibilityChanged);
+    Page::FollowBackground(&BackgroundChanged);
     // 0 frames a second: the browser's animation frames; no simulated infinite loop, so the caller
     // returns (and main with it) and the page's event loop calls back from then on.
     emscripten_set_main_loop(&AnimationFrame, 0, 0);

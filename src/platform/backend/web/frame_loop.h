@@ -8,9 +8,11 @@
 // kStepMilliseconds, or half the time between animation frames where drawing makes them come
 // slower (a software renderer), up to kLongestStepMilliseconds.
 //
-// When the page is hidden the browser stops calling back, so the loop runs one frame at once from
-// the page's visibility event (the application's pause notice reaches the game, which saves) and
-// then has the data folder copied (page_storage.h). The loop ends when the engine is asked to quit
+// When the page goes to the background (hidden, left for another page or closed, frozen) the
+// browser stops calling back, so the loop runs one frame at once from the page's event (the
+// application's pause notice reaches the game, which pauses a run under its pause popup and saves)
+// and then has the data folder written through (page_storage.h). Back in front, the animation
+// frames resume the game where it was, with the resume notice. The loop ends when the engine is asked to quit
 // or after `maxFrames` frames: the quit notice goes out and `ended` runs. An exception out of a
 // frame ends it too, logged and told to the page ("error").
 #include <functional>

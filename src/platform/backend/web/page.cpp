@@ -9,7 +9,10 @@ void le_page_tell(const char* kind, const char* text);
 void le_page_follow_visibility();
 int le_page_online();
 int le_page_vibrate(int milliseconds);
-void le_page_offer_file(const char* path, const char* name, const char* type);
+int le_page_share(const char* path, const char* subject, const char* text, void (*done)(int outcome));
+void le_page_follow_keyboard(void (*typed)(int kind, const char* utf8));
+void le_page_show_keyboard(int shown);
+void le_page_follow_background(void (*changed)(int hidden));
 }
 
 namespace platform::web {
@@ -35,8 +38,21 @@ bool Page::Vibrate(int milliseconds) {
     return le_page_vibrate(milliseconds) != 0;
 }
 
-void Page::OfferFile(const std::filesystem::path& file, std::string_view name, std::string_view type) {
-    le_page_offer_file(file.c_str(), std::string(name).c_str(), std::string(type).c_str());
+bool Page::Share(const std::filesystem::path& file, std::string_view subject, std::string_view text,
+                 void (*done)(int outcome)) {
+    return le_page_share(file.c_str(), std::string(subject).c_str(), std::string(text).c_str(), done) != 0;
+}
+
+void Page::FollowKeyboard(void (*typed)(int kind, const char* utf8)) {
+    le_page_follow_keyboard(typed);
+}
+
+void Page::ShowKeyboard(bool shown) {
+    le_page_show_keyboard(shown ? 1 : 0);
+}
+
+void Page::FollowBackground(void (*changed)(int hidden)) {
+    le_page_follow_background(changed);
 }
 
 }  // namespace platform::web

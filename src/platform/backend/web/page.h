@@ -1,7 +1,9 @@
 #pragma once
 // The page the game runs in, as the browser's backend reaches it: its address, the page's own
 // script (which shows what the game tells it: web/page.js), the network state the browser knows,
-// vibration and handing a file to the player. Main thread only.
+// vibration, the system's share sheet, the phone's on-screen keyboard and the page going to the
+// background. The page's callbacks come from the browser's event loop, between frames. Main thread
+// only.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,8 +24,29 @@ public:
     static bool Vibrate(int milliseconds);
     // From now on the game's sound stops while the page is hidden (it gets no frames then).
     static void SilenceWhileHidden();
-    // Offers the file (in the page's memory) to the player as a download named `name`.
-    static void OfferFile(const std::filesystem::path& file, std::string_view name, std::string_view type);
+
+    // How a picture handed to the player went.
+    enum class ShareOutcome {
+        Shared,     // the system's share sheet sent it
+        Cancelled,  // the sheet was shown and the player closed it
+        Saved,      // no sheet takes files here: the picture was downloaded, the page said so
+        Failed,     // unreadable, or neither sharing nor downloading worked
+    };
+    // Hands the PNG `file` (in the page's memory) to the system's share sheet with `subject` and
+    // `text` where the browser shares files (Web Share), else downloads it. `done` runs once,
+    // from the browser's event loop, possibly before Share returns. Returns whether a sheet opened.
+    static bool Share(const std::filesystem::path& file, std::string_view subject, std::string_view text,
+                      void (*done)(int outcome));
+
+    // `typed` hears what the player types into the page's own text field (the phone's keyboard
+    // shows for it): a text in UTF-8, a backspace or the return key.
+    enum class Typed { Text, Backspace, Return };
+    static void FollowKeyboard(void (*typed)(int kind, const char* utf8));
+    // Focuses that field (the on-screen keyboard comes up), or lets go of it.
+    static void ShowKeyboard(bool shown);
+
+    // `changed(hidden)` hears the page going to the background (hidden, left, frozen) and back.
+    static void FollowBackground(void (*changed)(int hidden));
 };
 
 }  // namespace platform::web

@@ -4,6 +4,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <vector>
+
 #include "platform/audio/audio_mixer.h"
 #include "platform/backend/sdl/audio_output.h"
 #include "platform/backend/sdl/sdl_canvas.h"
@@ -13,6 +15,7 @@
 #include "platform/input/device.h"
 #include "platform/render/png_loader.h"
 #include "platform/render/screen_capture.h"
+#include "platform/ui/text_input.h"
 
 namespace platform::web {
 namespace {
@@ -21,12 +24,43 @@ constexpr double kMillisecondsPerSecond = 1000.0;
 // The first frame has no earlier one to measure from.
 constexpr float kFirstFrameSeconds = 1.0f / 60.0f;
 
-// The phone's vibrator, where the browser offers it.
+// The phone's vibrator, where the browser offers it; elsewhere (iOS, a desktop) the device logs
+// each request and drops it.
 class PageVibration final : public VibrationOutput {
 public:
-    bool Vibrate(int milliseconds) override { return Page::Vibrate(milliseconds); }
+    bool Vibrate(int milliseconds) override {
+        const bool taken = Page::Vibrate(milliseconds);
+        if (!taken && !said_) {
+            said_ = true;
+            LogInfo("vibration: this browser offers none (navigator.vibrate), so vibrations are only logged");
+        }
+        return taken;
+    }
     void Stop() override { Page::Vibrate(0); }
+
+private:
+    bool said_ = false;
 };
+
+// What the player typed into the page's text field since the last frame.
+std::vector<ui::TextInput::Entry>& Typed() {
+    static std::vector<ui::TextInput::Entry> typed;
+    return typed;
+}
+
+void TypedOnPage(int kind, const char* utf8) {
+    switch (static_cast<Page::Typed>(kind)) {
+        case Page::Typed::Text:
+            Typed().push_back({ui::TextInput::Kind::Text, utf8});
+            break;
+        case Page::Typed::Backspace:
+            Typed().push_back({ui::TextInput::Kind::Backspace, {}});
+            break;
+        case Page::Typed::Return:
+            Typed().push_back({ui::TextInput::Kind::Submit, {}});
+            break;
+    }
+}
 
 // A press or a key of the player's own (not the bot's): a page's sound may start from then on.
 bool IsGesture(const SDL_Event& e) {
@@ -43,8 +77,9 @@ struct WebBackend::Impl {
     PageVibration vibration;
 
     bool focused = true;
-    bool hidden = false;
+    bool hidden = false;        // as the page last said (SetHidden)
     bool pausedNotice = false;  // what the last pause notice said
+    bool keyboardShown = false;
     bool soundTried = false;
     double lastFrameMilliseconds = 0;
     bool skipDrawing = false;
@@ -67,10 +102,6 @@ struct WebBackend::Impl {
                 if (gained != focused) events.focusChanges.push_back(focused = gained);
                 break;
             }
-            case SDL_WINDOWEVENT_HIDDEN:
-            case SDL_WINDOWEVENT_SHOWN:
-                hidden = e.event == SDL_WINDOWEVENT_HIDDEN;
-                break;
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
                 canvas->Fit();
@@ -127,6 +158,8 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
             impl->canvas->box().width, impl->canvas->box().height, impl->canvas->pointScale());
     Device::SetVibrationOutput(&impl->vibration);
     Page::SilenceWhileHidden();
+    Typed().clear();
+    Page::FollowKeyboard(&TypedOnPage);
     PngLoader::Register();
     return std::unique_ptr<WebBackend>(new WebBackend(std::move(impl)));
 }
@@ -151,6 +184,10 @@ void WebBackend::SkipDrawing(bool skip) {
     impl_->skipDrawing = skip;
 }
 
+void WebBackend::SetHidden(bool hidden) {
+    impl_->hidden = hidden;
+}
+
 FrameEvents WebBackend::PollEvents() {
     Impl& s = *impl_;
     FrameEvents events;
@@ -167,6 +204,11 @@ FrameEvents WebBackend::PollEvents() {
         if (e.type == SDL_QUIT) events.quitRequested = true;
         if (e.type == SDL_WINDOWEVENT) s.HandleWindowEvent(e.window, events);
     }
+    // SDL on a page shows no on-screen keyboard: the page's own field does, and what is typed there
+    // comes as the keyboard's text would.
+    if (ui::TextInput::isRequested() != s.keyboardShown) Page::ShowKeyboard(s.keyboardShown = !s.keyboardShown);
+    events.typed.insert(events.typed.end(), Typed().begin(), Typed().end());
+    Typed().clear();
     // Hidden and shown again within one frame (the page opening in a browser that brings it to the
     // front) is no pause.
     if (s.hidden != s.pausedNotice) events.pauseChanges.push_back(s.pausedNotice = s.hidden);

@@ -4,8 +4,10 @@
 // sharp on high-density screens, and the portrait canvas of the game sits in it letterboxed, as in
 // the desktop's window; a resize of the window or a turn of the phone fits it again. Input is the
 // window's (sdl_input.h): one finger steers, a second does nothing, the mouse, Escape, Tab, Enter
-// and Space. The page going hidden (another tab, the phone's home screen) is the application's
-// pause notice, the window's focus its focus notice.
+// and Space. The page going to the background (SetHidden: another tab, the phone's home screen,
+// the tab frozen or closed) is the application's pause notice, the window's focus its focus
+// notice. While an input field wants text the page's own text field has the focus, so that a phone
+// shows its on-screen keyboard, and what is typed there reaches the field.
 //
 // The browser owns the loop (frame_loop.h): a frame's real time is measured from one animation
 // frame to the next, and nothing here ever waits. Sound opens at the first press or key of the
@@ -37,6 +39,8 @@ public:
     void QueuePointer(const PointerState& state);
     // The coming frames draw nothing until told otherwise (a capture still draws its frame).
     void SkipDrawing(bool skip);
+    // The page went to the background (true) or came back: the next frame's pause notice.
+    void SetHidden(bool hidden);
 
     FrameEvents PollEvents() override;
     float FrameSeconds() override;

@@ -1,6 +1,6 @@
 // The browser's side of the page backend (platform/backend/web), linked with --js-library: the
-// page's address, what the game tells the page's own script, the data folder's lasting copy in
-// IndexedDB with the lock that keeps a second tab off it, the network state, vibration and
+// page's address, what the game tells the page's own script, the lock that keeps a second tab off
+// the data folder (its lasting copy: page_store_library.js), the network state, vibration and
 // handing a file to the player. Everything here runs on the page's one thread, between frames.
 mergeInto(LibraryManager.library, {
   $LePage: {
@@ -16,66 +16,7 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The data folder kept in IndexedDB: its path in the memory file system once mounted.
-    folder: null,
-    // The folder's files as last copied ("path size mtime" lines); a change starts a copy.
-    copied: '',
-    copying: false,
-    copyAgain: false,
-    copyFailed: false,
-    // How often the folder is looked at for changes: a save is copied within about a second.
-    watchMilliseconds: 500,
-
-    // "path size mtime" of every file under `path`, in name order.
-    signature: function(path) {
-      var lines = [];
-      var walk = function(dir) {
-        FS.readdir(dir).sort().forEach(function(name) {
-          if (name === '.' || name === '..') return;
-          var child = dir + '/' + name;
-          var stat = FS.stat(child);
-          if (FS.isDir(stat.mode)) {
-            lines.push(child + '/');
-            walk(child);
-          } else {
-            lines.push(child + ' ' + stat.size + ' ' + stat.mtime.getTime());
-          }
-        });
-      };
-      walk(path);
-      return lines.join('\n');
-    },
-
-    // Copies the folder to IndexedDB when it changed since the last copy (or at once when `always`).
-    copy: function(always) {
-      if (!LePage.folder) return;
-      if (LePage.copying) {
-        LePage.copyAgain = true;
-        return;
-      }
-      var now = LePage.signature(LePage.folder);
-      if (!always && now === LePage.copied) return;
-      LePage.copying = true;
-      FS.syncfs(false, function(error) {
-        LePage.copying = false;
-        if (error) {
-          // Kept in memory all the same; tried again at the next change.
-          if (!LePage.copyFailed) {
-            LePage.copyFailed = true;
-            LePage.tell('note', 'Your progress could not be saved in this browser just now (' +
-                        (error.message || error) + '). It is kept while this page stays open.');
-          }
-        } else {
-          LePage.copied = now;
-          if (LePage.copyFailed) LePage.tell('note', '');
-          LePage.copyFailed = false;
-        }
-        if (LePage.copyAgain) {
-          LePage.copyAgain = false;
-          LePage.copy(false);
-        }
-      });
-    },
+    locked: false,  // this tab holds the data folder
 
     // Runs `then` once no other tab of this browser uses the data folder at `path`, and holds it
     // until the page goes; tells the page 'blocked' while another one does.
@@ -107,7 +48,7 @@ mergeInto(LibraryManager.library, {
         var channel = new BroadcastChannel(name);
         var answered = false;
         channel.onmessage = function(event) {
-          if (event.data === 'playing?' && LePage.folder) channel.postMessage('playing');
+          if (event.data === 'playing?' && LePage.locked) channel.postMessage('playing');
           if (event.data === 'playing') answered = true;
         };
         channel.postMessage('playing?');
@@ -117,6 +58,7 @@ mergeInto(LibraryManager.library, {
                                    'browser. Close it, then reload this page to play here.');
             return;
           }
+          LePage.locked = true;
           then();
         }, 300);
         return;
@@ -171,50 +113,5 @@ mergeInto(LibraryManager.library, {
     link.click();
     link.remove();
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
-  },
-
-  // Mounts the folder at `path` on IndexedDB once no other tab uses it, and reads back what it
-  // held; then calls `opened(1)` when its files will last, `opened(0)` when the browser keeps
-  // nothing (no IndexedDB, private mode, refused): the game then plays on in memory.
-  le_storage_open__deps: ['$LePage', '$IDBFS'],
-  le_storage_open: function(path, opened) {
-    var folder = UTF8ToString(path);
-    LePage.lockFolder(folder, function() {
-      var done = function(lasting) { {{{ makeDynCall('vi', 'opened') }}}(lasting ? 1 : 0); };
-      var unavailable = function(why) {
-        LePage.tell('storage', 'Your progress will not be kept: this browser keeps nothing for this ' +
-                                'page (' + why + '). The game plays on, but coins, settings and place ' +
-                                'go when the page closes.');
-        done(false);
-      };
-      try {
-        FS.mkdirTree(folder);
-        if (typeof indexedDB === 'undefined' || !indexedDB) return unavailable('no IndexedDB');
-        FS.mount(IDBFS, {}, folder);
-      } catch (e) {
-        return unavailable(e.message || String(e));
-      }
-      FS.syncfs(true, function(error) {
-        if (error) {
-          try {
-            FS.unmount(folder);
-          } catch (e) {
-          }
-          return unavailable(error.message || String(error));
-        }
-        LePage.folder = folder;
-        LePage.copied = LePage.signature(folder);
-        setInterval(function() { LePage.copy(false); }, LePage.watchMilliseconds);
-        // Closing or leaving the page: what changed goes now (the game has seen the page hidden).
-        window.addEventListener('pagehide', function() { LePage.copy(false); });
-        done(true);
-      });
-    });
-  },
-
-  // Copies what changed in the data folder to IndexedDB now (the page is being hidden).
-  le_storage_sync__deps: ['$LePage'],
-  le_storage_sync: function() {
-    LePage.copy(false);
   },
 });
