@@ -5,7 +5,7 @@
 // whose report must match the desktop's headless one (autoplay_match.mjs). Screenshots and the
 // page's console logs go to --out. Exits 1 when a step fails, printing why with the console log.
 //
-//   node tests/web/web_test.mjs [--dist build-web/dist] [--out build-web/web-test] [--only flow|autoplay]
+//   node tests/web/web_test.mjs [--dist build-web/dist] [--out build-web/web-test] [--only flow|phone|storage|trials|autoplay]
 import fs from 'node:fs';
 import path from 'node:path';
 import {parseArgs} from 'node:util';
@@ -16,6 +16,9 @@ import {Steps} from './lib/steps.mjs';
 import {desktopProgram} from './lib/desktop.mjs';
 import {playFlow} from './flow.mjs';
 import {matchDesktop} from './autoplay_match.mjs';
+import {playPhoneServices} from './phone_services.mjs';
+import {playStorageLimits} from './storage_limits.mjs';
+import {killTrials} from './tab_kill_trials.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 
@@ -29,7 +32,7 @@ async function main() {
   if (!chromium) return skipped('no Chromium (set CHROMIUM, or install Debian\'s chromium: scripts/setup-web-deps does)');
   if (!fs.existsSync(path.join(values.dist, 'index.html'))) throw new Error(`${values.dist} has no index.html: build the page first (make web)`);
   const program = desktopProgram(REPO);
-  if (!program && values.only !== 'flow') throw new Error('the desktop program is not built (make build): the page\'s runs are compared with it');
+  if (!program && (!values.only || values.only === 'autoplay')) throw new Error('the desktop program is not built (make build): the page\'s runs are compared with it');
 
   const out = path.resolve(values.out);
   fs.rmSync(out, {recursive: true, force: true});
@@ -40,8 +43,14 @@ async function main() {
   const browser = await launchChromium(chromium);
   console.log(`web-test: ${await browser.version()} at ${chromium}, the page at ${server.origin} from ${values.dist}`);
   try {
-    if (values.only !== 'autoplay') await playFlow({browser, origin: server.origin, shots, work: out, steps});
-    if (values.only !== 'flow') {
+    const chain = {browser, origin: server.origin, shots, work: out, steps};
+    if (!values.only || values.only === 'flow') await playFlow(chain);
+    if (!values.only || values.only === 'phone') await playPhoneServices(chain);
+    if (!values.only || values.only === 'storage') await playStorageLimits(chain);
+    if (!values.only || values.only === 'trials') {
+      await steps.run('tab kills: 50 trials, nothing older than a second lost', () => killTrials(chain), 'trials');
+    }
+    if (!values.only || values.only === 'autoplay') {
       await steps.run('the page\'s bot runs match the desktop\'s', () => matchDesktop({browser, origin: server.origin, shots, work: out, program}), 'autoplay');
     }
   } finally {

@@ -167,7 +167,10 @@ mergeInto(LibraryManager.library, {
       var current = LeStore.snapshot();
       var changed = Object.keys(current).filter(function(path) { return LeStore.kept[path] !== current[path]; });
       var removed = Object.keys(LeStore.kept).filter(function(path) { return !(path in current); });
-      if (changed.length === 0 && removed.length === 0) return;
+      if (changed.length === 0 && removed.length === 0) {
+        if (now) LePage.tell('stored', 'nothing new');  // the page going away finds all written
+        return;
+      }
       var db = LeStore.db;
       LeStore.writing = true;
       var finish = function(error) {
@@ -248,6 +251,7 @@ mergeInto(LibraryManager.library, {
 
     succeed: function() {
       LeStore.retryAt = 0;
+      LePage.tell('stored', '');
       if (!LeStore.marked()) {
         LeStore.mark();
         // Asks the browser not to evict the folder when space runs short (it may say no).

@@ -1,0 +1,75 @@
+// The page when the browser refuses its store: IndexedDB stood in for by one that refuses to open
+// (private mode, storage blocked), so the game starts in memory and says so once; then the
+// browser takes it again, and within the retry time the game's folder is written through and the
+// page says so. Then the store is cleared behind the page's back (as the browser evicts a site's
+// data), and the next visit starts afresh with a notice instead of failing.
+import {GamePage, pause} from './lib/game_page.mjs';
+import {keptFiles} from './lib/stored_files.mjs';
+
+const RETRY_SECONDS = 12;  // the page retries every 5 s
+
+// IndexedDB refuses to open while window.__refuseStorage is set (until the tab's session says not).
+function refusingStore() {
+  window.__refuseStorage = sessionStorage.getItem('le-refuse') !== 'no';
+  const open = IDBFactory.prototype.open;
+  IDBFactory.prototype.open = function (...args) {
+    if (window.__refuseStorage) throw new DOMException('The user denied permission to access the database.', 'UnknownError');
+    return open.apply(this, args);
+  };
+}
+
+export async function playStorageLimits({browser, origin, shots, work, steps}) {
+  const context = await browser.createBrowserContext();
+  const game = await GamePage.open(context, shots);
+  await game.page.evaluateOnNewDocument(refusingStore);
+  const notes = () => game.page.evaluate(() => window.levelEater.notes);
+  const step = (name, body) => steps.run(name, body, 'storage');
+  try {
+    await step('storage refused: the game plays in memory and says so once', async () => {
+      await game.navigate(origin + '/index.html?log-level=debug');
+      await game.waitFor('the home screen', () => game.timesIn('home') >= 1, 150);
+      await pause(1);
+      const said = await notes();
+      await game.shot('storage-refused');
+      console.log(`web-test: the page said ${JSON.stringify(said)}`);
+      if (said.length !== 1 || !/cannot be kept/.test(said[0])) throw new Error(`the page's notes: ${JSON.stringify(said)}`);
+      if ((await keptFiles(game.page)).length !== 0) throw new Error('files kept in a store that refused');
+    });
+    await step('storage back: the game\'s folder is written through, and the page says so', async () => {
+      await game.page.evaluate(() => {
+        window.__refuseStorage = false;
+        sessionStorage.setItem('le-refuse', 'no');
+      });
+      const deadline = Date.now() + RETRY_SECONDS * 1000;
+      let said = [];
+      while (Date.now() < deadline && !said.some((note) => /saved in this browser again/.test(note))) {
+        await pause(0.5);
+        said = await notes();
+      }
+      await game.shot('storage-back');
+      const kept = await keptFiles(game.page);
+      console.log(`web-test: after the store came back: ${kept.length} files kept, the page said ${JSON.stringify(said.slice(1))}`);
+      if (!said.some((note) => /saved in this browser again/.test(note))) throw new Error(`no word that the progress is saved again: ${JSON.stringify(said)}`);
+      if (!kept.some((file) => /prefs\.sqlite3/.test(file.path))) throw new Error(`the settings were not written through: ${kept.map((f) => f.path)}`);
+    });
+    await step('store evicted between visits: a fresh start with a notice', async () => {
+      // The page lets go of a database being deleted, as of one the browser evicts.
+      await game.page.evaluate(() => new Promise((resolve, reject) => {
+        const request = indexedDB.deleteDatabase('/home/web_user/.local/share/level-eater');
+        request.onsuccess = resolve;
+        request.onerror = () => reject(request.error);
+        request.onblocked = () => reject(new Error('the page holds on to its database'));
+      }));
+      await game.reload();
+      await game.waitFor('the home screen after the store went', () => game.timesIn('home') >= 1, 150);
+      await pause(1);
+      const said = await notes();
+      await game.shot('storage-evicted');
+      console.log(`web-test: after the store went: ${JSON.stringify(said)}`);
+      if (!said.some((note) => /gone from this browser/.test(note))) throw new Error(`no notice of the lost progress: ${JSON.stringify(said)}`);
+    });
+  } finally {
+    game.writeLog(`${work}/storage-console.txt`);
+    await context.close().catch(() => {});
+  }
+}
