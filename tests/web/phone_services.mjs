@@ -92,9 +92,10 @@ export async function playPhoneServices({browser, origin, shots, work, steps}) {
     });
     await step('phone: hidden, the run waits under the pause popup and the store is written', async () => {
       if (game.popupsShown('LosePopup') > 0) throw new Error('the first hit was the last: the creature died at once');
+      // A new tab comes to the front as it opens.
+      const hiddenAt = await game.page.evaluate(() => performance.now());
       const other = await context.newPage();
       seen.framesBefore = (await game.frameTimes()).Gameplay?.length || 0;
-      const hiddenAt = await game.page.evaluate(() => performance.now());
       await other.goto(origin + '/manifest.webmanifest');
       await other.bringToFront();
       await game.waitFor('the pause popup', () => game.popupsShown('SettingPopup') >= 1, POPUP_SECONDS);

@@ -32,7 +32,7 @@ export async function playStorageLimits({browser, origin, shots, work, steps}) {
       const said = await notes();
       await game.shot('storage-refused');
       console.log(`web-test: the page said ${JSON.stringify(said)}`);
-      if (said.length !== 1 || !/cannot be kept/.test(said[0])) throw new Error(`the page's notes: ${JSON.stringify(said)}`);
+      if (said.length !== 1 || !/does not let the game keep your progress/.test(said[0])) throw new Error(`the page's notes: ${JSON.stringify(said)}`);
       if ((await keptFiles(game.page)).length !== 0) throw new Error('files kept in a store that refused');
     });
     await step('storage back: the game\'s folder is written through, and the page says so', async () => {

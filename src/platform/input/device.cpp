@@ -12,7 +12,7 @@ void Device::Vibrate(int milliseconds) {
     ++vibrationCount_;
     lastVibrationMilliseconds_ = milliseconds;
     if (output_ && output_->Vibrate(milliseconds)) {
-        LogDebug("vibrate for {} ms on the gamepad", milliseconds);
+        LogDebug("vibrate for {} ms, taken by the device's vibration output", milliseconds);
         return;
     }
     LogInfo("vibrate for {} ms", milliseconds);

@@ -118,6 +118,7 @@ void FrameLoop::Start(Engine& engine, WebBackend& backend, Options options) {
     loop.backend = &backend;
     loop.options = std::move(options);
     loop.frames = 0;
+    loop.hidden = false;
     loop.running = true;
     loop.rateSince = emscripten_get_now();
     Page::FollowBackground(&BackgroundChanged);

@@ -197,6 +197,9 @@ mergeInto(LibraryManager.library, {
           store.put(record, path);
         });
         removed.forEach(function(path) { store.delete(path); });
+        // At once rather than when this task ends: a page being hidden, frozen or closed may get
+        // no further turn.
+        if (transaction.commit) transaction.commit();
         transaction.oncomplete = function() { finish(null); };
         transaction.onabort = function() { finish(transaction.error || new Error('the write was aborted')); };
         transaction.onerror = function(event) { event.preventDefault(); };
@@ -229,6 +232,10 @@ mergeInto(LibraryManager.library, {
                               'reload the page to play on with it. What you play now is not kept.');
           return;
         }
+        // Everything goes again: the database may have lost what was written before (evicted), or
+        // never had it.
+        LeStore.kept = {};
+        paths.forEach(function(path) { LeStore.kept[path] = 'stale'; });
         LeStore.use(db);
         LeStore.write(false);
       });
@@ -244,9 +251,9 @@ mergeInto(LibraryManager.library, {
       console.warn('storage: ' + LeStore.why(error) + ' (tried again in ' + LeStore.retryMilliseconds / 1000 + ' s)');
       if (LeStore.failed) return;
       LeStore.failed = true;
-      LeStore.note('Your progress cannot be saved in this browser just now (' + LeStore.why(error) +
-                          '). The game plays on and keeps it while this page stays open, and saves it ' +
-                          'as soon as the browser lets it.');
+      LeStore.note('Your progress cannot be saved in this browser just now (its storage is full or ' +
+                   'blocked). Play on: the game keeps it while this page stays open, and saves it as soon ' +
+                   'as the browser lets it.');
     },
 
     succeed: function() {
@@ -279,9 +286,11 @@ mergeInto(LibraryManager.library, {
         if (error) {
           LeStore.failed = true;
           LeStore.retryAt = performance.now() + LeStore.retryMilliseconds;
-          LePage.tell('storage', 'Your progress cannot be kept: this browser keeps nothing for this page ' +
-                                 'just now (' + LeStore.why(error) + '). The game plays on, keeps trying, ' +
-                                 'and says so once your progress is saved.');
+          console.warn('storage: refused (' + LeStore.why(error) + '), tried again in ' +
+                       LeStore.retryMilliseconds / 1000 + ' s');
+          LePage.tell('storage', 'This browser does not let the game keep your progress just now (a ' +
+                                 'private window, or storage blocked or full). Play on: the game keeps ' +
+                                 'trying, and says so once your progress is saved.');
           start();
           return opened(false);
         }
