@@ -1,7 +1,8 @@
 // The browser's side of the page backend (platform/backend/web), linked with --js-library: the
 // page's address, what the game tells the page's own script, the lock that keeps a second tab off
-// the data folder (its lasting copy: page_store_library.js), the network state, vibration and
-// handing a file to the player. Everything here runs on the page's one thread, between frames.
+// the data folder (its lasting copy: page_store_library.js), the network state and vibration (the
+// share sheet, the keyboard and the background: page_phone_library.js). Everything here runs on
+// the page's one thread, between frames.
 mergeInto(LibraryManager.library, {
   $LePage: {
     // What the game tells the page: Module.onGameEvent(kind, text), when the page listens.
@@ -100,18 +101,5 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
-  },
-
-  // Offers the file at `path` (memory file system) to the player as a download named `name`.
-  le_page_offer_file: function(path, name, type) {
-    var bytes = FS.readFile(UTF8ToString(path));
-    var blob = new Blob([bytes], {type: UTF8ToString(type)});
-    var link = document.createElement('a');
-    link.href = URL.createObjectURL(blob);
-    link.download = UTF8ToString(name);
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(function() { URL.revokeObjectURL(link.href); }, 60000);
   },
 });
