@@ -81,9 +81,14 @@ void RunSteps(double budget) {
     Step();
 }
 
+void BackgroundChanged(int hidden);
+
 void AnimationFrame() {
     Loop& loop = L();
     ++loop.animationFrames;
+    // The browser draws no hidden or frozen page: an animation frame means the page is back, even
+    // where its own events came out of order (a freeze told after the resume).
+    if (loop.hidden) BackgroundChanged(0);
     const double now = emscripten_get_now();
     const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : now - loop.lastAnimationFrame;
     loop.lastAnimationFrame = now;
