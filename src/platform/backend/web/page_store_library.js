@@ -229,7 +229,7 @@ mergeInto(LibraryManager.library, {
           db.close();
           LeStore.givenUp = true;
           LeStore.note('This browser keeps your progress again, and it holds your earlier game: ' +
-                              'reload the page to play on with it. What you play now is not kept.');
+                       'reload the page to play on with it. What you play now is not kept.');
           return;
         }
         // Everything goes again: the database may have lost what was written before (evicted), or
@@ -304,7 +304,7 @@ mergeInto(LibraryManager.library, {
         LeStore.use(db);
         if (!wasKept && LeStore.marked()) {
           LeStore.note('Your saved progress is gone from this browser (it was cleared, perhaps to ' +
-                              'free space): the game starts afresh.');
+                       'free space): the game starts afresh.');
         }
         start();
         opened(true);
