@@ -38,6 +38,7 @@ void PageWatch::TellState() {
     const std::string state = StateOf(*scenes);
     if (state.empty() || state == state_) return;
     state_ = state;
+    pastLoading_ = pastLoading_ || state_ != "loading";
     platform::web::Page::Tell("state", state_);
 }
 

@@ -15,6 +15,8 @@ public:
     explicit PageWatch(std::filesystem::path reportFile) : reportFile_(std::move(reportFile)) {}
 
     void AfterFrame();
+    // True from the frame the home screen (or a run) first came up: the loading is over.
+    bool PastLoading() const { return pastLoading_; }
 
 private:
     void TellState();
@@ -23,6 +25,7 @@ private:
     std::filesystem::path reportFile_;
     std::uintmax_t reportRead_ = 0;  // bytes of the report told so far
     std::string state_;
+    bool pastLoading_ = false;
 };
 
 }  // namespace app

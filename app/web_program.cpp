@@ -107,7 +107,10 @@ void Play(PageStorage::Outcome storage) {
     }
     run.backend = page.get();
     run.watch = std::make_unique<PageWatch>(options.reportFile);
-    page->SetEndOfFrameHandler([watch = run.watch.get()] { watch->AfterFrame(); });
+    page->SetEndOfFrameHandler([watch = run.watch.get()] {
+        watch->AfterFrame();
+        if (watch->PastLoading()) platform::web::FrameLoop::CountFrames();
+    });
     std::unique_ptr<platform::Backend> backend = std::move(page);
     if (options.fixedStep)
         backend = std::make_unique<platform::headless::FixedStepBackend>(std::move(backend));

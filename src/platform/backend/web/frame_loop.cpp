@@ -11,10 +11,11 @@
 #include "platform/backend/web/page.h"
 #include "platform/backend/web/page_storage.h"
 #include "platform/core/log.h"
+#include "platform/time/frame_tally.h"
 
 namespace platform::web {
 namespace {
-// How often the debug log says how fast the frames come.
+// How often the debug log says how fast the frames come, and the page hears the frames' tally.
 constexpr int kFramesBetweenRates = 600;
 
 struct Loop {
@@ -25,7 +26,10 @@ struct Loop {
     bool running = false;
     double rateSince = 0;     // when the frame rate was last said
     int animationFrames = 0;  // since then
-    double lastAnimationFrame = 0;
+    double lastUndrawnStep = 0;  // how long the last engine frame that drew nothing took
+    double lastDrawnStep = 0;    // and the last that drew
+    bool counting = false;
+    FrameTally tally;            // of the animation frames since counting began
 };
 
 Loop& L() {
@@ -38,6 +42,7 @@ void End() {
     if (!loop.running) return;
     loop.running = false;
     emscripten_cancel_main_loop();
+    if (loop.counting) Page::Tell("frames", loop.tally.Json());
     loop.engine->EndRun();
     PageStorage::Sync();
     if (loop.options.ended) loop.options.ended();
@@ -70,28 +75,49 @@ bool Step() {
     return true;
 }
 
-// Fast fixed steps: engine frames that do not draw until the budget is spent, then one that does.
-void RunSteps(double budget) {
+// One engine frame, timed into `took`; false once the loop is over.
+bool TimedStep(double& took) {
+    const double start = emscripten_get_now();
+    const bool more = Step();
+    took = emscripten_get_now() - start;
+    return more;
+}
+
+// Fast fixed steps: engine frames that do not draw while the next one and the drawn one after it
+// still fit in the callback's time, each guessed from the last of its kind, then one that draws.
+// A long frame (a scene's load) is no guess for the next ones: where it left no room for any, the
+// guess halves each callback until one fits again.
+void RunSteps() {
     Loop& loop = L();
     const double start = emscripten_get_now();
     loop.backend->SkipDrawing(true);
-    while (emscripten_get_now() - start < budget)
-        if (!Step()) return;
+    int undrawn = 0;
+    while (emscripten_get_now() - start + loop.lastUndrawnStep + loop.lastDrawnStep <
+           FrameLoop::kStepsMilliseconds) {
+        if (!TimedStep(loop.lastUndrawnStep)) return;
+        ++undrawn;
+    }
+    if (undrawn == 0) loop.lastUndrawnStep /= 2;
     loop.backend->SkipDrawing(false);
-    Step();
+    TimedStep(loop.lastDrawnStep);
 }
 
 void AnimationFrame() {
     Loop& loop = L();
     ++loop.animationFrames;
-    const double now = emscripten_get_now();
-    const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : now - loop.lastAnimationFrame;
-    loop.lastAnimationFrame = now;
+    const double start = emscripten_get_now();
+    const int framesBefore = loop.frames;
     if (loop.options.fastFixedSteps)
-        RunSteps(
-            std::clamp(sinceLast / 2, FrameLoop::kStepMilliseconds, FrameLoop::kLongestStepMilliseconds));
+        RunSteps();
     else
         Step();
+    if (!loop.running || !loop.counting) return;
+    const double took = emscripten_get_now() - start;
+    loop.tally.Add(took);
+    if (took > FrameTally::kBudgetMilliseconds)
+        LogDebug("animation frame {} took {:.1f} ms for engine frames {} to {}", loop.tally.frames(), took,
+                 framesBefore + 1, loop.frames);
+    if (loop.tally.frames() % kFramesBetweenRates == 0) Page::Tell("frames", loop.tally.Json());
 }
 
 EM_BOOL VisibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, void*) {
@@ -110,11 +136,17 @@ void FrameLoop::Start(Engine& engine, WebBackend& backend, Options options) {
     loop.options = std::move(options);
     loop.frames = 0;
     loop.running = true;
+    loop.counting = false;
+    loop.tally = {};
     loop.rateSince = emscripten_get_now();
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, &VisibilityChanged);
     // 0 frames a second: the browser's animation frames; no simulated infinite loop, so the caller
     // returns (and main with it) and the page's event loop calls back from then on.
     emscripten_set_main_loop(&AnimationFrame, 0, 0);
+}
+
+void FrameLoop::CountFrames() {
+    L().counting = true;
 }
 
 }  // namespace platform::web
