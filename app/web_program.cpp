@@ -79,6 +79,7 @@ void Ended() {
     PageRun& run = *TheRun();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - run.started;
     platform::LogInfo("{} frames in {:.3f} s", platform::Time::frameCount(), took.count());
+    run.watch->Finish();
     // Everything in the scenes goes while the backend is still there; the settings store closes
     // with them, and what it wrote last is copied.
     platform::ResetEngine();

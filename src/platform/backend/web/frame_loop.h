@@ -25,7 +25,7 @@ namespace platform::web {
 
 class FrameLoop {
 public:
-    static constexpr double kStepsMilliseconds = 10;
+    static constexpr double kStepsMilliseconds = 8;
 
     struct Options {
         bool fastFixedSteps = false;
