@@ -26,6 +26,7 @@ struct Loop {
     bool running = false;
     double rateSince = 0;     // when the frame rate was last said
     int animationFrames = 0;  // since then
+    double lastAnimationFrame = 0;
     double lastUndrawnStep = 0;  // how long the last engine frame that drew nothing took
     double lastDrawnStep = 0;    // and the last that drew
     bool counting = false;
@@ -84,16 +85,15 @@ bool TimedStep(double& took) {
 }
 
 // Fast fixed steps: engine frames that do not draw while the next one and the drawn one after it
-// still fit in the callback's time, each guessed from the last of its kind, then one that draws.
-// A long frame (a scene's load) is no guess for the next ones: where it left no room for any, the
-// guess halves each callback until one fits again.
-void RunSteps() {
+// still fit in `budget`, each guessed from the last of its kind, then one that draws. A long frame
+// (a scene's load) is no guess for the next ones: where it left no room for any, the guess halves
+// each callback until one fits again.
+void RunSteps(double budget) {
     Loop& loop = L();
     const double start = emscripten_get_now();
     loop.backend->SkipDrawing(true);
     int undrawn = 0;
-    while (emscripten_get_now() - start + loop.lastUndrawnStep + loop.lastDrawnStep <
-           FrameLoop::kStepsMilliseconds) {
+    while (emscripten_get_now() - start + loop.lastUndrawnStep + loop.lastDrawnStep < budget) {
         if (!TimedStep(loop.lastUndrawnStep)) return;
         ++undrawn;
     }
@@ -106,11 +106,15 @@ void AnimationFrame() {
     Loop& loop = L();
     ++loop.animationFrames;
     const double start = emscripten_get_now();
+    const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : start - loop.lastAnimationFrame;
+    loop.lastAnimationFrame = start;
     const int framesBefore = loop.frames;
-    if (loop.options.fastFixedSteps)
-        RunSteps();
-    else
+    if (!loop.options.fastFixedSteps)
         Step();
+    else if (loop.counting)
+        RunSteps(FrameLoop::kStepsMilliseconds);
+    else
+        RunSteps(std::clamp(sinceLast / 2, FrameLoop::kStepsMilliseconds, FrameLoop::kLoadingStepsMilliseconds));
     if (!loop.running || !loop.counting) return;
     const double took = emscripten_get_now() - start;
     loop.tally.Add(took);

@@ -6,7 +6,10 @@
 // as fit in kStepsMilliseconds, at least one, and only the last of them draws: the game then runs
 // as fast as the machine allows, as headless does, and still shows every animation frame, while
 // each call stays well within a 60th of a second (the next engine frame and the drawn one are
-// guessed from the last of each; the rest of the 60th is the browser's).
+// guessed from the last of each; the rest of the 60th is the browser's). Until CountFrames() (the
+// loading screen, whose frames also make the art a slice at a time) a call may take half the time
+// between animation frames, up to kLoadingStepsMilliseconds, so the loading is not held to the
+// animation frames' pace.
 //
 // When the page is hidden the browser stops calling back, so the loop runs one frame at once from
 // the page's visibility event (the application's pause notice reaches the game, which saves) and
@@ -26,6 +29,7 @@ namespace platform::web {
 class FrameLoop {
 public:
     static constexpr double kStepsMilliseconds = 8;
+    static constexpr double kLoadingStepsMilliseconds = 100;
 
     struct Options {
         bool fastFixedSteps = false;
