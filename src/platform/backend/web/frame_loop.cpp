@@ -109,13 +109,15 @@ void AnimationFrame() {
     const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : start - loop.lastAnimationFrame;
     loop.lastAnimationFrame = start;
     const int framesBefore = loop.frames;
+    // The callback in which the loading ended ran on the loading's terms: the tally starts after it.
+    const bool counted = loop.counting;
     if (!loop.options.fastFixedSteps)
         Step();
-    else if (loop.counting)
+    else if (counted)
         RunSteps(FrameLoop::kStepsMilliseconds);
     else
         RunSteps(std::clamp(sinceLast / 2, FrameLoop::kStepsMilliseconds, FrameLoop::kLoadingStepsMilliseconds));
-    if (!loop.running || !loop.counting) return;
+    if (!loop.running || !counted) return;
     const double took = emscripten_get_now() - start;
     loop.tally.Add(took);
     if (took > FrameTally::kBudgetMilliseconds)
