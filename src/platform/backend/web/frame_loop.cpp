@@ -30,7 +30,7 @@ struct Loop {
     double lastUndrawnStep = 0;  // how long the last engine frame that drew nothing took
     double lastDrawnStep = 0;    // and the last that drew
     bool counting = false;
-    FrameTally tally;            // of the animation frames since counting began
+    FrameTally tally;  // of the animation frames since counting began
 };
 
 Loop& L() {
@@ -116,7 +116,8 @@ void AnimationFrame() {
     else if (counted)
         RunSteps(FrameLoop::kStepsMilliseconds);
     else
-        RunSteps(std::clamp(sinceLast / 2, FrameLoop::kStepsMilliseconds, FrameLoop::kLoadingStepsMilliseconds));
+        RunSteps(
+            std::clamp(sinceLast / 2, FrameLoop::kStepsMilliseconds, FrameLoop::kLoadingStepsMilliseconds));
     if (!loop.running || !counted) return;
     const double took = emscripten_get_now() - start;
     loop.tally.Add(took);
