@@ -11,6 +11,8 @@ namespace {
 using game::framework::CustomSceneManager;
 using game::framework::SceneName;
 
+constexpr std::chrono::milliseconds kBetweenReportLooks{100};
+
 // The page's name for the screen the game is on; empty while it changes (or before the first).
 std::string StateOf(const CustomSceneManager& scenes) {
     if (scenes.CurrentScene() == SceneName::Loading) return "loading";
@@ -28,6 +30,14 @@ std::string StateOf(const CustomSceneManager& scenes) {
 
 void PageWatch::AfterFrame() {
     TellState();
+    if (reportFile_.empty()) return;
+    if (const auto now = std::chrono::steady_clock::now(); now >= nextReportLook_) {
+        nextReportLook_ = now + kBetweenReportLooks;
+        TellReportLines();
+    }
+}
+
+void PageWatch::Finish() {
     if (!reportFile_.empty()) TellReportLines();
 }
 
@@ -38,6 +48,7 @@ void PageWatch::TellState() {
     const std::string state = StateOf(*scenes);
     if (state.empty() || state == state_) return;
     state_ = state;
+    pastLoading_ = pastLoading_ || state_ != "loading";
     platform::web::Page::Tell("state", state_);
 }
 

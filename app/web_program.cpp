@@ -69,6 +69,7 @@ void Ended() {
     PageRun& run = *TheRun();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - run.started;
     platform::LogInfo("{} frames in {:.3f} s", platform::Time::frameCount(), took.count());
+    run.watch->Finish();
     // Everything in the scenes goes while the backend is still there; the settings store closes
     // with them, and what it wrote last is copied.
     platform::ResetEngine();
@@ -96,7 +97,10 @@ void Play(PageStorage::Outcome storage) {
     }
     run.backend = page.get();
     run.watch = std::make_unique<PageWatch>(options.reportFile);
-    page->SetEndOfFrameHandler([watch = run.watch.get()] { watch->AfterFrame(); });
+    page->SetEndOfFrameHandler([watch = run.watch.get()] {
+        watch->AfterFrame();
+        if (watch->PastLoading()) platform::web::FrameLoop::CountFrames();
+    });
     std::unique_ptr<platform::Backend> backend = std::move(page);
     if (options.fixedStep)
         backend = std::make_unique<platform::headless::FixedStepBackend>(std::move(backend));

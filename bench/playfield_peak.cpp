@@ -17,11 +17,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "content/boot.h"
 #include "framework/message_key.h"
@@ -204,6 +206,23 @@ private:
     int frame_ = 0;
 };
 
+// The 99th percentile of a repetition's frames in milliseconds, which the browser's bench holds
+// its page's 99th percentile against (a mean hides the rare long frames a percentile shows).
+class FrameTimes {
+public:
+    void Add(std::chrono::duration<double> took) {
+        times_.push_back(std::chrono::duration<double, std::milli>(took).count());
+    }
+    void Report(benchmark::State& state) {
+        if (times_.empty()) return;
+        std::sort(times_.begin(), times_.end());
+        state.counters["p99_ms"] = times_[times_.size() * 99 / 100];
+    }
+
+private:
+    std::vector<double> times_;
+};
+
 // The frame's own allocations are the benchmark thread's; those of other threads meanwhile are
 // counted apart. The share of frames that allocated at all tells a steady frame's allocations from
 // those of an event (a kill, say) spread over the frames.
@@ -211,14 +230,18 @@ template <class Prepare, class Run>
 void Measure(benchmark::State& state, Prepare prepare, Run run) {
     std::uint64_t own = 0, framesAllocating = 0;
     const std::uint64_t allThreadsBefore = bench_support::AllocationCount();
+    FrameTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         prepare();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         const std::uint64_t made = bench_support::ThisThreadAllocationsDuring(run);
+        times.Add(std::chrono::steady_clock::now() - start);
         own += made;
         framesAllocating += made > 0 ? 1 : 0;
     }
+    times.Report(state);
     const auto perFrame = [](std::uint64_t count) {
         return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
     };
@@ -350,13 +373,17 @@ void MeasureDrawing(benchmark::State& state, WindowPainter& window, Frame frame)
     window.Present();
     const std::uint64_t createdBefore = painter.texturesCreated(), uploadsBefore = painter.textureUploads();
     std::uint64_t allocations = 0;
+    FrameTimes times;
     for (auto _ : state) {
         frame();
         const auto start = std::chrono::steady_clock::now();
         allocations += bench_support::ThisThreadAllocationsDuring(draw);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        times.Add(took);
         window.Present();
     }
+    times.Report(state);
     const auto perFrame = [](std::uint64_t count) {
         return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations);
     };

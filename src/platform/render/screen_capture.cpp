@@ -9,6 +9,7 @@
 #include "platform/core/assert.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/core/log.h"
+#include "platform/core/worker_thread.h"
 
 namespace platform {
 namespace {
@@ -49,6 +50,9 @@ std::vector<std::uint8_t> ScreenCapture::EncodePng(const RgbImage& image) {
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGB;
+    // Without worker threads (the page) the encoding holds up a frame: there speed counts for more
+    // than the file's size (about a quarter larger).
+    if (!kWorkerThreads) png.flags = PNG_IMAGE_FLAG_FAST;
     // Room for the most the picture can take, asked for once and left uninitialised: the pages of
     // the room the compressed picture does not need are never touched, so they cost no memory.
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);

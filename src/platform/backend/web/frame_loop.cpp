@@ -10,10 +10,11 @@
 #include "platform/backend/web/page.h"
 #include "platform/backend/web/page_storage.h"
 #include "platform/core/log.h"
+#include "platform/time/frame_tally.h"
 
 namespace platform::web {
 namespace {
-// How often the debug log says how fast the frames come.
+// How often the debug log says how fast the frames come, and the page hears the frames' tally.
 constexpr int kFramesBetweenRates = 600;
 
 struct Loop {
@@ -26,6 +27,10 @@ struct Loop {
     int animationFrames = 0;  // since then
     double lastAnimationFrame = 0;
     bool hidden = false;  // the page is in the background
+    double lastUndrawnStep = 0;  // how long the last engine frame that drew nothing took
+    double lastDrawnStep = 0;    // and the last that drew
+    bool counting = false;
+    FrameTally tally;  // of the animation frames since counting began
 };
 
 Loop& L() {
@@ -38,6 +43,7 @@ void End() {
     if (!loop.running) return;
     loop.running = false;
     emscripten_cancel_main_loop();
+    if (loop.counting) Page::Tell("frames", loop.tally.Json());
     loop.engine->EndRun();
     PageStorage::Sync();
     if (loop.options.ended) loop.options.ended();
@@ -70,15 +76,30 @@ bool Step() {
     return true;
 }
 
-// Fast fixed steps: engine frames that do not draw until the budget is spent, then one that does.
+// One engine frame, timed into `took`; false once the loop is over.
+bool TimedStep(double& took) {
+    const double start = emscripten_get_now();
+    const bool more = Step();
+    took = emscripten_get_now() - start;
+    return more;
+}
+
+// Fast fixed steps: engine frames that do not draw while the next one and the drawn one after it
+// still fit in `budget`, each guessed from the last of its kind, then one that draws. A long frame
+// (a scene's load) is no guess for the next ones: where it left no room for any, the guess halves
+// each callback until one fits again.
 void RunSteps(double budget) {
     Loop& loop = L();
     const double start = emscripten_get_now();
     loop.backend->SkipDrawing(true);
-    while (emscripten_get_now() - start < budget)
-        if (!Step()) return;
+    int undrawn = 0;
+    while (emscripten_get_now() - start + loop.lastUndrawnStep + loop.lastDrawnStep < budget) {
+        if (!TimedStep(loop.lastUndrawnStep)) return;
+        ++undrawn;
+    }
+    if (undrawn == 0) loop.lastUndrawnStep /= 2;
     loop.backend->SkipDrawing(false);
-    Step();
+    TimedStep(loop.lastDrawnStep);
 }
 
 void BackgroundChanged(int hidden);
@@ -89,14 +110,26 @@ void AnimationFrame() {
     // The browser draws no hidden or frozen page: an animation frame means the page is back, even
     // where its own events came out of order (a freeze told after the resume).
     if (loop.hidden) BackgroundChanged(0);
-    const double now = emscripten_get_now();
-    const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : now - loop.lastAnimationFrame;
-    loop.lastAnimationFrame = now;
-    if (loop.options.fastFixedSteps)
-        RunSteps(
-            std::clamp(sinceLast / 2, FrameLoop::kStepMilliseconds, FrameLoop::kLongestStepMilliseconds));
-    else
+    const double start = emscripten_get_now();
+    const double sinceLast = loop.lastAnimationFrame == 0 ? 0 : start - loop.lastAnimationFrame;
+    loop.lastAnimationFrame = start;
+    const int framesBefore = loop.frames;
+    // The callback in which the loading ended ran on the loading's terms: the tally starts after it.
+    const bool counted = loop.counting;
+    if (!loop.options.fastFixedSteps)
         Step();
+    else if (counted)
+        RunSteps(FrameLoop::kStepsMilliseconds);
+    else
+        RunSteps(
+            std::clamp(sinceLast / 2, FrameLoop::kStepsMilliseconds, FrameLoop::kLoadingStepsMilliseconds));
+    if (!loop.running || !counted) return;
+    const double took = emscripten_get_now() - start;
+    loop.tally.Add(took);
+    if (took > FrameTally::kBudgetMilliseconds)
+        LogDebug("animation frame {} took {:.1f} ms for engine frames {} to {}", loop.tally.frames(), took,
+                 framesBefore + 1, loop.frames);
+    if (loop.tally.frames() % kFramesBetweenRates == 0) Page::Tell("frames", loop.tally.Json());
 }
 
 void BackgroundChanged(int hidden) {
@@ -125,11 +158,17 @@ void FrameLoop::Start(Engine& engine, WebBackend& backend, Options options) {
     loop.frames = 0;
     loop.hidden = false;
     loop.running = true;
+    loop.counting = false;
+    loop.tally = {};
     loop.rateSince = emscripten_get_now();
     Page::FollowBackground(&BackgroundChanged);
     // 0 frames a second: the browser's animation frames; no simulated infinite loop, so the caller
     // returns (and main with it) and the page's event loop calls back from then on.
     emscripten_set_main_loop(&AnimationFrame, 0, 0);
+}
+
+void FrameLoop::CountFrames() {
+    L().counting = true;
 }
 
 }  // namespace platform::web
