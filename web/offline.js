@@ -57,23 +57,32 @@
     });
   }
 
-  // A waiting worker holds a new build, copied whole.
-  function offerTakeOver(registration) {
-    if (registration.waiting) registration.waiting.postMessage('take-over');
+  // An installed worker that waits holds a new build, copied whole. (Told directly: the
+  // registration may name it as waiting only after its state changed.)
+  function offerTakeOver(worker) {
+    if (worker) worker.postMessage('take-over');
   }
 
-  function watch(registration, worker) {
+  function watch(worker) {
     if (!worker) return;
     worker.addEventListener('statechange', function () {
-      if (worker.state === 'installed') offerTakeOver(registration);
+      if (worker.state === 'installed') offerTakeOver(worker);
     });
   }
 
   function register() {
-    navigator.serviceWorker.register('service-worker.js').then(function (registration) {
-      offerTakeOver(registration);
-      watch(registration, registration.installing);
-      registration.addEventListener('updatefound', function () { watch(registration, registration.installing); });
+    // register() of a worker already there waits behind the browser's own look for a newer one,
+    // which a tab busy with the game's frames holds up for as long as a minute.
+    var workers = navigator.serviceWorker;
+    workers.getRegistration().then(function (registration) {
+      return registration || workers.register('service-worker.js');
+    }).then(function (registration) {
+      offerTakeOver(registration.waiting);
+      watch(registration.installing);
+      registration.addEventListener('updatefound', function () { watch(registration.installing); });
+      // Looked for at every start, not only when the browser thinks of it; offline the look
+      // fails, and that is no fault.
+      registration.update().catch(function () {});
     }, function (error) {
       console.warn('The page cannot keep the game for offline play: ' + error);
     });
