@@ -284,6 +284,9 @@ async function checkSafeArea(game, origin) {
     await pause(SETTLE_SECONDS);
     await expectInSafeArea(game, PHONE, UPRIGHT_INSETS);
     await game.shot('installed-safe-area-upright');
+    await drawPhoneInsets(game, UPRIGHT_INSETS);
+    await game.shot('installed-standalone-phone');
+    await game.page.evaluate(() => document.getElementById('test-phone-insets').remove());
     await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: SIDEWAYS_INSETS});
     await game.page.setViewport(SIDEWAYS_PHONE);
     await pause(SETTLE_SECONDS);
@@ -294,6 +297,23 @@ async function checkSafeArea(game, origin) {
     await game.page.setViewport(PHONE).catch(() => {});
     await cdp.detach().catch(() => {});
   }
+}
+
+// For the picture only: the phone's status bar with its camera hole over the top inset and its
+// gesture bar in the bottom one, as an installed app's window shows them.
+async function drawPhoneInsets(game, insets) {
+  await game.page.evaluate(({top, bottom}) => {
+    const frame = document.createElement('div');
+    frame.id = 'test-phone-insets';
+    frame.innerHTML = `
+      <div style="position:fixed;left:0;right:0;top:0;height:${top}px;background:#2b1b5a;color:#fff;font:600 13px/${top}px sans-serif;padding:0 18px">
+        9:41<span style="position:absolute;left:50%;top:50%;width:12px;height:12px;margin:-6px;border-radius:50%;background:#000"></span>
+        <span style="float:right">▲ ▮</span></div>
+      <div style="position:fixed;left:0;right:0;bottom:0;height:${bottom}px">
+        <span style="position:absolute;left:50%;top:50%;width:108px;height:4px;margin:-2px -54px;border-radius:2px;background:#ddd"></span></div>`;
+    frame.style.pointerEvents = 'none';
+    document.body.appendChild(frame);
+  }, insets);
 }
 
 async function expectInSafeArea(game, phone, insets) {
