@@ -39,6 +39,7 @@ export async function checkInstalledApp({browser, dist, shots, work, steps}) {
   let server = await serveFolder(site);
   const origin = server.origin;
   const first = readBuild(site);
+  let second = null;
   const game = await GamePage.open(browser, shots);
   const step = (name, body) => steps.run(name, body, 'installed');
   try {
@@ -75,7 +76,7 @@ export async function checkInstalledApp({browser, dist, shots, work, steps}) {
       }
     });
     await step('installed app: a second build takes over whole and the page says "updated" once', async () => {
-      const second = putUpSecondBuild(site, first);
+      second = putUpSecondBuild(site, first);
       await game.reload();  // the browser finds the new worker, which copies its build
       await waitForHome(game);
       await waitForCaches(game, [CACHE_PREFIX + second.id], UPDATE_SECONDS);  // the first build's is gone
@@ -91,6 +92,19 @@ export async function checkInstalledApp({browser, dist, shots, work, steps}) {
       await waitForHome(game);
       const again = await pageBuild(game);
       if (again.updated || again.noteShown) throw new Error('the page says "updated" a second time');
+    });
+    await step('installed app: a build half put up (its worker, not yet its page) is not taken', async () => {
+      const page = path.join(site, 'index.html');
+      const served = fs.readFileSync(page);
+      fs.writeFileSync(page, served + '<!-- the third build -->\n');
+      writeWorker(site, second);
+      fs.writeFileSync(page, served);
+      try {
+        expectEqual(await triedNewWorker(browser, origin), 'redundant', 'the new worker of a build half put up');
+        await waitForCaches(game, [CACHE_PREFIX + second.id], CACHE_SECONDS);
+      } finally {
+        writeWorker(site, second);  // the second build's worker again, byte for byte
+      }
     });
     await step('installed app: no scrolling, zooming, selecting or menu under a finger; the first tap asks for the full screen', () => checkTouch(game));
     await step('installed app: the canvas sits in the safe area, sharp, upright and sideways', () => checkSafeArea(game, origin));
@@ -110,16 +124,44 @@ function readBuild(folder) {
   return {id, files};
 }
 
-// The folder's page changed, and its worker written again as the build writes it.
-function putUpSecondBuild(folder, build) {
-  const page = path.join(folder, 'index.html');
-  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', `${SECOND_BUILD_MARK}\n</body>`));
+// The folder's worker written again for the files it holds now, as the build writes it.
+function writeWorker(folder, build) {
   execFileSync('cmake', [`-DDIST=${folder}`, `-DFILES=${Object.keys(build.files).join(',')}`,
     `-DTEMPLATE=${path.join(REPO, 'web', 'service_worker.js.in')}`, `-DSERVICE_WORKER=${path.join(folder, 'service-worker.js')}`,
     '-P', path.join(REPO, 'web', 'write_service_worker.cmake')]);
+}
+
+// The folder's page changed, and its worker written again.
+function putUpSecondBuild(folder, build) {
+  const page = path.join(folder, 'index.html');
+  fs.writeFileSync(page, fs.readFileSync(page, 'utf8').replace('</body>', `${SECOND_BUILD_MARK}\n</body>`));
+  writeWorker(folder, build);
   const second = readBuild(folder);
   if (second.id === build.id) throw new Error('the changed page made no new build id');
   return second;
+}
+
+// What becomes of the worker the host serves now, asked for from a page of the origin that runs
+// no game (a busy tab holds the browser's look up): 'installed', 'redundant' (its install failed),
+// or why there is none.
+async function triedNewWorker(browser, origin) {
+  const tab = await browser.newPage();
+  try {
+    await tab.goto(origin + '/no-game-here', {waitUntil: 'load'});  // a 404, in the worker's scope
+    return await tab.evaluate(async (seconds) => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const outcome = new Promise((resolve) => registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        worker.addEventListener('statechange', () => {
+          if (worker.state === 'installed' || worker.state === 'redundant') resolve(worker.state);
+        });
+      }));
+      await registration.update().catch(() => {});
+      return Promise.race([outcome, new Promise((resolve) => setTimeout(() => resolve(`no new worker within ${seconds} s`), seconds * 1000))]);
+    }, CACHE_SECONDS);
+  } finally {
+    await tab.close();
+  }
 }
 
 async function waitForHome(game) {
