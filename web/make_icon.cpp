@@ -1,18 +1,34 @@
-// Draws the page's icon with the game's art (the window's icon, at the size pages ask for) and
-// writes it as a PNG with its transparent corners: make_icon OUT.png. Built for node by the
-// browser build (web/CMakeLists.txt) and run there.
+// Draws the page's icons with the game's art (the window's icon, at the sizes the manifest names,
+// and a maskable one) and writes them as PNGs into a folder: make_icon FOLDER. Built for node by
+// the browser build (web/CMakeLists.txt) and run there.
 #include <png.h>
 
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/art/window_icon.h"
 
 namespace {
-// The size the page's manifest and a phone's home screen ask for.
-constexpr int kIconSize = 192;
+struct Icon {
+    const char* file;  // as manifest.webmanifest and index.html name it
+    std::function<std::shared_ptr<platform::Image>()> draw;
+};
+
+// The sizes a phone's home screen and the install prompt ask for; the maskable one fills a
+// launcher's circle or rounded square.
+const std::vector<Icon>& Icons() {
+    using content::art::WindowIcon;
+    static const std::vector<Icon> icons{
+        {"icon-192.png", [] { return WindowIcon::Make(192); }},
+        {"icon-512.png", [] { return WindowIcon::Make(512); }},
+        {"icon-maskable-512.png", [] { return WindowIcon::MakeMaskable(512); }},
+    };
+    return icons;
+}
 
 bool WritePng(const platform::Image& image, const char* path) {
     std::FILE* file = std::fopen(path, "wb");
@@ -39,19 +55,22 @@ bool WritePng(const platform::Image& image, const char* path) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: make_icon OUT.png\n");
+        std::fprintf(stderr, "usage: make_icon FOLDER\n");
         return 2;
     }
-    std::shared_ptr<platform::Image> icon;
-    try {
-        icon = content::art::WindowIcon::Make(kIconSize);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "make_icon: cannot draw the icon: %s\n", e.what());
-        return 1;
-    }
-    if (!WritePng(*icon, argv[1])) {
-        std::fprintf(stderr, "make_icon: cannot write %s\n", argv[1]);
-        return 1;
+    for (const Icon& icon : Icons()) {
+        const std::string path = std::string(argv[1]) + "/" + icon.file;
+        std::shared_ptr<platform::Image> image;
+        try {
+            image = icon.draw();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "make_icon: cannot draw %s: %s\n", icon.file, e.what());
+            return 1;
+        }
+        if (!WritePng(*image, path.c_str())) {
+            std::fprintf(stderr, "make_icon: cannot write %s\n", path.c_str());
+            return 1;
+        }
     }
     return 0;
 }

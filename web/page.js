@@ -118,8 +118,6 @@
   }
 
   var canvas = byId('canvas');
-  // A long press must not open the browser's menu over the game.
-  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
   window.Module = {
     canvas: canvas,

@@ -1,11 +1,14 @@
 #!/usr/bin/env node
 // The browser test (make web-test): the page in build-web/dist served on 127.0.0.1, played in
-// Debian's Chromium on a phone-sized touch screen. Two chains of steps: the whole flow with a
-// finger, then a reload that must keep the coins (flow.mjs); and the bot's runs on the fixed step,
-// whose report must match the desktop's headless one (autoplay_match.mjs). Screenshots and the
-// page's console logs go to --out. Exits 1 when a step fails, printing why with the console log.
+// Debian's Chromium on a phone-sized touch screen. Chains of steps: the whole flow with a finger,
+// then a reload that must keep the coins (flow.mjs); the page as an installed app, offline and
+// updated (installed_app.mjs); the phone's services (phone_services.mjs); storage the browser
+// refuses or evicts (storage_limits.mjs); tabs killed at random moments (tab_kill_trials.mjs); and
+// the bot's runs on the fixed step, whose report must match the desktop's headless one
+// (autoplay_match.mjs). Screenshots and the page's console logs go to
+// --out. Exits 1 when a step fails, printing why with the console log.
 //
-//   node tests/web/web_test.mjs [--dist build-web/dist] [--out build-web/web-test] [--only flow|phone|storage|trials|autoplay]
+//   node tests/web/web_test.mjs [--dist build-web/dist] [--out build-web/web-test] [--only flow|installed|phone|storage|trials|autoplay]
 import fs from 'node:fs';
 import path from 'node:path';
 import {parseArgs} from 'node:util';
@@ -16,6 +19,7 @@ import {Steps} from './lib/steps.mjs';
 import {desktopProgram} from './lib/desktop.mjs';
 import {playFlow} from './flow.mjs';
 import {matchDesktop} from './autoplay_match.mjs';
+import {checkInstalledApp} from './installed_app.mjs';
 import {playPhoneServices} from './phone_services.mjs';
 import {playStorageLimits} from './storage_limits.mjs';
 import {killTrials} from './tab_kill_trials.mjs';
@@ -28,11 +32,12 @@ async function main() {
     out: {type: 'string', default: path.join(REPO, 'build-web', 'web-test')},
     only: {type: 'string'},
   }});
+  const runs = (chain) => !values.only || values.only === chain;
   const chromium = findChromium();
   if (!chromium) return skipped('no Chromium (set CHROMIUM, or install Debian\'s chromium: scripts/setup-web-deps does)');
   if (!fs.existsSync(path.join(values.dist, 'index.html'))) throw new Error(`${values.dist} has no index.html: build the page first (make web)`);
   const program = desktopProgram(REPO);
-  if (!program && (!values.only || values.only === 'autoplay')) throw new Error('the desktop program is not built (make build): the page\'s runs are compared with it');
+  if (!program && runs('autoplay')) throw new Error('the desktop program is not built (make build): the page\'s runs are compared with it');
 
   const out = path.resolve(values.out);
   fs.rmSync(out, {recursive: true, force: true});
@@ -44,13 +49,14 @@ async function main() {
   console.log(`web-test: ${await browser.version()} at ${chromium}, the page at ${server.origin} from ${values.dist}`);
   try {
     const chain = {browser, origin: server.origin, shots, work: out, steps};
-    if (!values.only || values.only === 'flow') await playFlow(chain);
-    if (!values.only || values.only === 'phone') await playPhoneServices(chain);
-    if (!values.only || values.only === 'storage') await playStorageLimits(chain);
-    if (!values.only || values.only === 'trials') {
+    if (runs('flow')) await playFlow(chain);
+    if (runs('installed')) await checkInstalledApp({browser, dist: values.dist, shots, work: out, steps});
+    if (runs('phone')) await playPhoneServices(chain);
+    if (runs('storage')) await playStorageLimits(chain);
+    if (runs('trials')) {
       await steps.run('tab kills: 50 trials, nothing older than a second lost', () => killTrials(chain), 'trials');
     }
-    if (!values.only || values.only === 'autoplay') {
+    if (runs('autoplay')) {
       await steps.run('the page\'s bot runs match the desktop\'s', () => matchDesktop({browser, origin: server.origin, shots, work: out, program}), 'autoplay');
     }
   } finally {

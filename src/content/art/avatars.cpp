@@ -29,21 +29,27 @@ void Mask(Image& image, const Image& mask) {
 
 }  // namespace
 
-std::shared_ptr<Image> Avatars::Make(int skin) {
+std::shared_ptr<Image> Avatars::Make(int skin, int size) {
     const Vector2 centre{kSize / 2.0f, kSize / 2.0f};
     const Color rank = kRankColors[static_cast<std::size_t>((skin - 1) / kSkinsPerRank) % kRankColors.size()];
-    auto image = std::make_shared<Image>(kSize, kSize);
+    // Drawn in units of kSize, scaled to the pixels asked for.
+    const float scale = static_cast<float>(size) / kSize;
+    auto image = std::make_shared<Image>(size, size);
     ArtCanvas canvas(*image);
+    canvas.Scale(scale);
     canvas.Fill(Shape::Circle(centre, kRadius + kRing), kInk);
     canvas.Fill(Shape::Circle(centre, kRadius), Paint::Radial({centre.x, centre.y - 30}, kRadius * 1.3f,
                                                               Lighter(rank, 0.55f), Darker(rank, 0.2f)));
 
-    Image portrait(kSize, kSize);
+    Image portrait(size, size);
     ArtCanvas portraitCanvas(portrait);
+    portraitCanvas.Scale(scale);
     CreatureSkeleton::DrawPortrait(portraitCanvas, skin,
                                    {centre.x - kRadius, centre.y - kRadius + 6, 2 * kRadius, 2 * kRadius});
-    Image mask(kSize, kSize);
-    ArtCanvas(mask).Fill(Shape::Circle(centre, kRadius), Color::White());
+    Image mask(size, size);
+    ArtCanvas maskCanvas(mask);
+    maskCanvas.Scale(scale);
+    maskCanvas.Fill(Shape::Circle(centre, kRadius), Color::White());
     Mask(portrait, mask);
     canvas.DrawImage(portrait, {0, 0, static_cast<float>(kSize), static_cast<float>(kSize)});
 

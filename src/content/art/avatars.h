@@ -14,7 +14,8 @@ public:
 
     static constexpr int kSize = 200;
 
-    static std::shared_ptr<platform::Image> Make(int skin);
+    // `size` pixels square (the page's largest icon shows one larger than the game does).
+    static std::shared_ptr<platform::Image> Make(int skin, int size = kSize);
 };
 
 }  // namespace content::art

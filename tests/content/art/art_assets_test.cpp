@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/art/avatars.h"
 #include "content/art/creature_skeleton.h"
 #include "content/art/flags.h"
 #include "content/art/register_art.h"
@@ -187,6 +188,35 @@ TEST_F(ArtAssets, TheMultiplierBarChangesColourAtTheZoneEdges) {
         }
         EXPECT_EQ(colourAt(edge + kStep), colourAt(-edge - kStep));
     }
+}
+
+// `image` at half its size, each 2 × 2 block averaged (its colours weighted by their opacity).
+Image Halved(const Image& image) {
+    Image half(image.width() / 2, image.height() / 2);
+    for (int y = 0; y < half.height(); ++y)
+        for (int x = 0; x < half.width(); ++x) {
+            Color sum{0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const Color c = Image::Unpack(image.At(2 * x + dx, 2 * y + dy));
+                    sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
+                }
+            half.At(x, y) = Image::Pack(sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4}
+                                                  : Color::Clear());
+        }
+    return half;
+}
+
+// The page's largest icon draws the avatar at more pixels than the game's sprite has.
+TEST(ArtAssetsAtOtherSizes, AnAvatarDrawnLargerIsTheSamePicture) {
+    using content::art::Avatars;
+    const auto large = Avatars::Make(7, 2 * Avatars::kSize);
+    ASSERT_EQ(large->width(), 2 * Avatars::kSize);
+    ASSERT_EQ(large->height(), 2 * Avatars::kSize);
+    const Image halved = Halved(*large);
+    constexpr float kSamePicture = 0.01f, kVisiblyDifferent = 0.02f;
+    EXPECT_LT(Difference(*Avatars::Make(7), halved), kSamePicture);
+    EXPECT_GT(Difference(*Avatars::Make(8), halved), kVisiblyDifferent) << "the comparison tells looks apart";
 }
 
 TEST(ArtAssetsMadeTwice, GiveTheSamePixels) {

@@ -20,8 +20,8 @@ const TYPES = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Starts serving `folder`; resolves to {origin, close()}.
-export function serveFolder(folder) {
+// Starts serving `folder` (at `port`, or one the system picks); resolves to {origin, port, close()}.
+export function serveFolder(folder, port = 0) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const file = fileFor(root, request.url);
@@ -37,10 +37,11 @@ export function serveFolder(folder) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const {port} = server.address();
+    server.listen(port, '127.0.0.1', () => {
+      const {port: listening} = server.address();
       resolve({
-        origin: `http://127.0.0.1:${port}`,
+        origin: `http://127.0.0.1:${listening}`,
+        port: listening,
         close: () => new Promise((done) => {
           server.closeAllConnections();
           server.close(() => done());
