@@ -52,10 +52,13 @@
     byId('message').hidden = !text;
   }
 
-  function showNote(text) {
+  // A warning (`note`) or good news (`news`: a picture saved, progress kept again), told apart by
+  // colour.
+  function showNote(text, kind) {
     if (text) page.notes.push(text);
     byId('note').textContent = text;
     byId('note').hidden = !text;
+    byId('note').dataset.kind = kind;
   }
 
   function addReportLine(line) {
@@ -84,8 +87,9 @@
     },
     seed: function (text) { page.seed = text; },
     report: addReportLine,
-    note: showNote,
-    storage: showNote,
+    note: function (text) { showNote(text, 'warning'); },
+    news: function (text) { showNote(text, 'news'); },
+    storage: function (text) { showNote(text, 'warning'); },
     blocked: function (text) {
       setState('blocked');
       showMessage(text);

@@ -36,7 +36,7 @@ mergeInto(LibraryManager.library, {
     save: function(file, why) {
       if (!LePhone.download(file)) return LePhone.failed;
       var text = 'Your picture ' + file.name + ' was saved to your downloads (' + why + ').';
-      LePage.tell('note', text);
+      LePage.tell('news', text);
       setTimeout(function() {
         if (document.getElementById('note') && document.getElementById('note').textContent === text) LePage.tell('note', '');
       }, LePhone.noticeMilliseconds);

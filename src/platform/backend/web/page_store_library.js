@@ -241,9 +241,10 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    note: function(text) {
+    // `kind`: 'note' (a warning, the default) or 'news'.
+    note: function(text, kind) {
       LeStore.noteShown = text;
-      LePage.tell('note', text);
+      LePage.tell(kind || 'note', text);
     },
 
     fail: function(error) {
@@ -267,7 +268,7 @@ mergeInto(LibraryManager.library, {
       if (!LeStore.failed) return;
       LeStore.failed = false;
       var text = 'Your progress is saved in this browser again.';
-      LeStore.note(text);
+      LeStore.note(text, 'news');
       setTimeout(function() {
         if (!LeStore.failed && LeStore.noteShown === text) LeStore.note('');
       }, LeStore.noticeMilliseconds);
