@@ -104,7 +104,7 @@ TEST_F(StartupTest, AHeadlessRunMakesNothingAheadAndNoSound) {
     ASSERT_TRUE(music->clip());
     EXPECT_LT(music->clip()->length(), 1.0f);
     const auto& samples = music->clip()->samples();
-    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float sample) { return sample == 0; }));
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](std::int16_t sample) { return sample == 0; }));
     EXPECT_FALSE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground))
         << "made ahead of the run";
     Press(content::scenes::kMenuPlayButton);
