@@ -37,6 +37,7 @@ double ThreadCpuMilliseconds() {
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) return 0;
     return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
+
 using game::framework::Listener;
 using game::framework::MessageKey;
 using game::framework::MessageSystem;
