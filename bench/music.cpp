@@ -15,7 +15,7 @@ void BM_MakeBackgroundMusic(benchmark::State& state) {
         bench_support::StartPeakHeapBytes();
         const auto music = content::sounds::MakeBackgroundMusic();
         peak = static_cast<double>(bench_support::PeakHeapBytes() - before) / kMegabyte;
-        clip = static_cast<double>(music->samples().size() * sizeof(float)) / kMegabyte;
+        clip = static_cast<double>(music->samples().size() * sizeof(music->samples().front())) / kMegabyte;
     }
     state.counters["peak_heap_mb"] = peak;
     state.counters["clip_mb"] = clip;

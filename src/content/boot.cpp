@@ -48,10 +48,21 @@ std::shared_ptr<PreparationQueue> PrepareAhead() {
     return queue;
 }
 
-// A headless run's: the registrations, silent, and a queue that makes nothing ahead.
-std::shared_ptr<PreparationQueue> PrepareNothing() {
+// A headless run's: the registrations, silent, and the art that its screens load (every look of
+// the field among it) made before the first frame, by workers side by side, and nothing else ahead.
+// Headless frames take next to no time, so home is left a moment after it opens, and the run's
+// first frame would otherwise make a tenth of a second of art itself; nobody watches a headless
+// launch, and the run costs no more processor time.
+std::shared_ptr<PreparationQueue> MakeScreensArtFirst() {
     art::RegisterArt();
     sounds::RegisterSounds(sounds::Hearing::Unheard);
+    {
+        PreparationQueue making;
+        art::PrepareArt(making, scenes::LaunchArt());
+        for (auto scene : {SceneName::Loading, SceneName::Menu, SceneName::Gameplay})
+            art::PrepareArt(making, scenes::SceneArt(scene));
+        making.WaitUntilIdle();
+    }
     return std::make_shared<PreparationQueue>(0);
 }
 
@@ -77,7 +88,7 @@ void Boot(const BootOptions& options) {
     auto preparations = std::exchange(Started(), nullptr);
     if (options.headless) {
         if (preparations) preparations->Stop();
-        preparations = PrepareNothing();
+        preparations = MakeScreensArtFirst();
     } else if (!preparations) {
         preparations = PrepareAhead();
     }

@@ -166,7 +166,9 @@ TEST_F(ProgramTest, TheSameSeedWritesTheSameRunReport) {
     for (auto& report : reports) {
         ASSERT_TRUE(report.contains("longestFrameMs")) << report;
         EXPECT_LT(report["longestFrameMs"].get<double>(), 1000) << report;
+        EXPECT_LE(report["longestFrameCpuMs"].get<double>(), report["longestFrameMs"].get<double>() + 1) << report;
         report.erase("longestFrameMs");
+        report.erase("longestFrameCpuMs");
         report.erase("longestCaptureFrameMs");
     }
     EXPECT_EQ(reports[0].dump(), reports[1].dump());
@@ -414,7 +416,9 @@ std::vector<std::string> ReportLines(const fs::path& file) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) {
         nlohmann::ordered_json report = nlohmann::ordered_json::parse(line);
+        EXPECT_LE(report["longestFrameCpuMs"].get<double>(), report["longestFrameMs"].get<double>() + 1) << report;
         report.erase("longestFrameMs");
+        report.erase("longestFrameCpuMs");
         report.erase("longestCaptureFrameMs");
         lines.push_back(report.dump());
     }

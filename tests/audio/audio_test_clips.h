@@ -20,6 +20,8 @@ namespace audio_test {
 constexpr float kClipSeconds = 0.5f;
 constexpr float kMusicSeconds = 4;
 constexpr float kMusicLevel = 0.5f;
+// Clips keep 16 bits: what two of them sum to comes back within a step of the floats they were made of.
+constexpr float kHeardWithin = 2 * platform::AudioClip::kStep;
 
 inline float LevelOf(game::audio::SoundUI sound) {
     return 0.1f * (static_cast<float>(sound) + 1);

@@ -82,7 +82,7 @@ TEST_F(MusicManagerTest, MusicOffAtStartPlaysSilentlyAndSwitchingOnResumesWhereI
     manager->SetAudioActive();
     const float position = manager->audioBG->time();
     EXPECT_NEAR(position, 1.5f, 2 * kFrame);
-    EXPECT_FLOAT_EQ(PullLeft(1)[0], audio_test::kMusicLevel);
+    EXPECT_NEAR(PullLeft(1)[0], audio_test::kMusicLevel, audio_test::kHeardWithin);
     EXPECT_GT(manager->audioBG->time(), position);
 }
 
@@ -90,7 +90,7 @@ TEST_F(MusicManagerTest, VolumePauseAndStopReachTheSource) {
     MusicManager* manager = StartManager();
     manager->OnPlayMusic();
     manager->SetVolume(0.8f);
-    EXPECT_FLOAT_EQ(PullLeft(1)[0], 0.8f * audio_test::kMusicLevel);
+    EXPECT_NEAR(PullLeft(1)[0], 0.8f * audio_test::kMusicLevel, audio_test::kHeardWithin);
     manager->PauseBGMusic();
     StepSeconds(0.5f);
     EXPECT_FALSE(manager->audioBG->isPlaying());

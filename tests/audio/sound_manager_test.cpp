@@ -41,11 +41,12 @@ TEST_F(SoundManagerTest, FillsItsTablesFromTheSoundPathsAndPlaysOverlappingEffec
         EXPECT_EQ(manager->gameplaySFX[static_cast<std::size_t>(member)], audio_test::ClipOf(member)) << name;
 
     manager->OnPlaySoundUI(SoundUI::SFX_UI_WIN, 0.8f);
-    EXPECT_FLOAT_EQ(Now(), 0.8f * LevelOf(SoundUI::SFX_UI_WIN));
+    EXPECT_NEAR(Now(), 0.8f * LevelOf(SoundUI::SFX_UI_WIN), audio_test::kHeardWithin);
     // The default volume of 0.5 now applies to the effect already sounding too.
     manager->OnPlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_EAT);
     EXPECT_FLOAT_EQ(manager->audioFX->volume(), SoundManager::kDefaultVolume);
-    EXPECT_FLOAT_EQ(Now(), 0.5f * (LevelOf(SoundUI::SFX_UI_WIN) + LevelOf(SoundGamePlay::SFX_GAMEPLAY_EAT)));
+    EXPECT_NEAR(Now(), 0.5f * (LevelOf(SoundUI::SFX_UI_WIN) + LevelOf(SoundGamePlay::SFX_GAMEPLAY_EAT)),
+                audio_test::kHeardWithin);
 }
 
 TEST_F(SoundManagerTest, NoneAndUnknownIdentifiersPlayNothingAndLeaveTheVolume) {
@@ -72,7 +73,8 @@ TEST_F(SoundManagerTest, WithSoundOffEffectsStartSilentlyAndSwitchingOnIsHeardAt
     manager->SetAudioActive();
     EXPECT_FALSE(manager->audioFX->mute());
     manager->OnPlaySoundUI(SoundUI::SFX_UI_COINCOLLECT);
-    EXPECT_FLOAT_EQ(Now(), 0.5f * (LevelOf(SoundUI::SFX_UI_BUTTON) + LevelOf(SoundUI::SFX_UI_COINCOLLECT)));
+    EXPECT_NEAR(Now(), 0.5f * (LevelOf(SoundUI::SFX_UI_BUTTON) + LevelOf(SoundUI::SFX_UI_COINCOLLECT)),
+                audio_test::kHeardWithin);
 }
 
 TEST_F(SoundManagerTest, ASecondManagerDestroysItsOwnObject) {
@@ -86,7 +88,7 @@ TEST_F(SoundManagerTest, ASecondManagerDestroysItsOwnObject) {
     EXPECT_EQ(SoundManager::instance, first);
 
     SoundManager::PlaySoundGamePlay(SoundGamePlay::SFX_GAMEPLAY_BOOM, 1);
-    EXPECT_FLOAT_EQ(Now(), LevelOf(SoundGamePlay::SFX_GAMEPLAY_BOOM));
+    EXPECT_NEAR(Now(), LevelOf(SoundGamePlay::SFX_GAMEPLAY_BOOM), audio_test::kHeardWithin);
 }
 
 TEST_F(SoundManagerTest, KeepsWhatTheSceneWired) {
@@ -114,7 +116,7 @@ TEST_F(SoundManagerTest, MuteUnmuteAndStopReachTheSource) {
     manager->MuteAllSound();
     EXPECT_EQ(Now(), 0.0f);
     manager->UnMuteAllSound();
-    EXPECT_FLOAT_EQ(Now(), LevelOf(SoundUI::SFX_UI_LOSE));
+    EXPECT_NEAR(Now(), LevelOf(SoundUI::SFX_UI_LOSE), audio_test::kHeardWithin);
     manager->StopAllSound();
     EXPECT_FALSE(manager->audioFX->isPlaying());
 }

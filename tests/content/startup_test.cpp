@@ -1,7 +1,7 @@
 // The flow from launch: the music starts where the loading screen ends, a window's screens find
-// their art made ahead before they open while a headless run makes nothing ahead and no sound, the
-// leaderboard opens over home and over the run's end, and a headless run comes out the same every
-// time.
+// their art made ahead before they open while a headless run makes its screens' art at boot and no
+// sound, the leaderboard opens over home and over the run's end, and a headless run comes out
+// the same every time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,7 +94,7 @@ TEST_F(StartupTest, InAWindowEveryScreenFindsItsArtMadeBeforeItOpens) {
         EXPECT_EQ(content::art::IsArtMade(path), ahead) << path << " made late";
 }
 
-TEST_F(StartupTest, AHeadlessRunMakesNothingAheadAndNoSound) {
+TEST_F(StartupTest, AHeadlessRunMakesItsScreensArtAtBootAndNoSound) {
     BootGame();
     StepInto(SceneName::Menu);
     StepSeconds(1);
@@ -104,15 +104,14 @@ TEST_F(StartupTest, AHeadlessRunMakesNothingAheadAndNoSound) {
     ASSERT_TRUE(music->clip());
     EXPECT_LT(music->clip()->length(), 1.0f);
     const auto& samples = music->clip()->samples();
-    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float sample) { return sample == 0; }));
-    EXPECT_FALSE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground))
-        << "made ahead of the run";
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](std::int16_t sample) { return sample == 0; }));
+    // Made before the first frame, so that the run's first frames make none.
+    EXPECT_TRUE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground)) << "not made ahead";
     Press(content::scenes::kMenuPlayButton);
     StepInto(SceneName::Gameplay);
     for (int frame = 0; frame < 120 && !game::playfield::Player::instance; ++frame)
         Step();  // behind the fade
     ASSERT_TRUE(game::playfield::Player::instance);
-    EXPECT_TRUE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground)) << "made when loaded";
 }
 
 TEST_F(StartupTest, TheLeaderboardOpensOverHomeAndOverTheRunsEndWhoseCloseGoesHome) {

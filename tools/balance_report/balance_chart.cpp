@@ -26,6 +26,7 @@ constexpr double kPlayingShare = 0.1;
 constexpr double kGoalLevel = 8;
 constexpr double kGoalMinSeconds = 120, kGoalMaxSeconds = 360;
 constexpr double kGoalBossShare = 1.0 / 3;
+constexpr double kFrameBudgetMs = 1000.0 / 60;
 
 const char* const kUpgradeKinds[] = {"LifeBooster", "ShieldBooster", "ExpBooster", "Boom", "MaxLevelBooster", "Chest", "None"};
 
@@ -171,9 +172,11 @@ bool Summary::MeetsGoal() const {
 std::string Summary::Text() const {
     return fmt::format(
         "{} runs: median display level {} (goal ≥ {}), median {:.0f} s of game time (goal {:.0f}–{:.0f} s); "
-        "{} runs met a boss and {} of them beat one (goal: a third); {}",
+        "{} runs met a boss and {} of them beat one (goal: a third); {}; "
+        "{} runs had a frame over {:.1f} ms, {} of them working that long (the others waited for a core)",
         runs, medianLevel, kGoalLevel, medianSeconds, kGoalMinSeconds, kGoalMaxSeconds, runsMeetingABoss,
-        runsBeatingABoss, MeetsGoal() ? "the goal is met" : "the goal is NOT met");
+        runsBeatingABoss, MeetsGoal() ? "the goal is met" : "the goal is NOT met", runsOverFrameBudget,
+        kFrameBudgetMs, runsWorkingOverFrameBudget);
 }
 
 Summary Summarise(const std::vector<Run>& runs) {
@@ -186,6 +189,10 @@ Summary Summarise(const std::vector<Run>& runs) {
         if (run.Number("bossesMet") > 0) {
             ++summary.runsMeetingABoss;
             if (run.Number("bossesBeaten") > 0) ++summary.runsBeatingABoss;
+        }
+        if (run.Number("longestFrameMs") > kFrameBudgetMs) {
+            ++summary.runsOverFrameBudget;
+            if (run.Number("longestFrameCpuMs") > kFrameBudgetMs) ++summary.runsWorkingOverFrameBudget;
         }
     }
     std::sort(levels.begin(), levels.end());

@@ -28,6 +28,10 @@ struct Summary {
     int runs = 0;
     double medianLevel = 0, medianSeconds = 0;
     int runsMeetingABoss = 0, runsBeatingABoss = 0;
+    // Runs whose longest frame (a frame capturing the screen aside) took longer than a frame at 60
+    // per second, and those of them in which the game's thread worked that long: in the others it
+    // waited for a core, which other processes had (a machine running many runs at once).
+    int runsOverFrameBudget = 0, runsWorkingOverFrameBudget = 0;
     bool MeetsGoal() const;
     std::string Text() const;
 };

@@ -190,7 +190,9 @@ std::shared_ptr<Image> Effects::BoosterBubble() {
 }
 
 std::shared_ptr<Image> Effects::HitFlash() {
-    constexpr int kW = 540, kH = 960;
+    // Stretched over the whole screen, and a smooth gradient: a quarter of the screen's size in
+    // each direction looks the same scaled up, at a sixteenth of the memory.
+    constexpr int kW = 135, kH = 240;
     auto image = std::make_shared<Image>(kW, kH);
     // Red towards the edges of the screen, clear in the middle.
     for (int y = 0; y < kH; ++y)

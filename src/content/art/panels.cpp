@@ -111,9 +111,13 @@ void DrawRaised(ArtCanvas& canvas, const Shape& face, const Shape& lip, Color co
 }  // namespace
 
 std::shared_ptr<Image> Panels::Popup() {
+    // Drawn at half its size and scaled up where it shows: the largest panel, behind every popup,
+    // it would otherwise hold 4 MB of texture for a plain frame whose soft edges scale well.
+    constexpr float kDrawnScale = 0.5f;
     constexpr int kW = kPopup.width, kH = kPopup.height;
-    auto image = NewImage(kW, kH);
+    auto image = NewImage(static_cast<int>(kW * kDrawnScale), static_cast<int>(kH * kDrawnScale));
     ArtCanvas canvas(*image);
+    canvas.Scale(kDrawnScale);
     DrawFramedPanel(canvas, Inset(kW, kH, 14, kDrop), 60, 30, kViolet, Color::Hex(0xFFF9EE),
                     Color::Hex(0xFFE9C7));
     return image;

@@ -1,5 +1,7 @@
 #include "content/autoplay/run_recorder.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -28,6 +30,14 @@
 
 namespace content::autoplay {
 namespace {
+
+// The processor time the calling thread has used, in ms; 0 where the system cannot tell.
+double ThreadCpuMilliseconds() {
+    timespec used{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used) != 0) return 0;
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 using game::framework::Listener;
 using game::framework::MessageKey;
 using game::framework::MessageSystem;
@@ -116,13 +126,19 @@ RunReport RunRecorder::EndRun() {
 
 void RunRecorder::TimeFrame() {
     const auto now = std::chrono::steady_clock::now();
+    const double cpuMs = ThreadCpuMilliseconds();
     const std::uint64_t captures = platform::ScreenCapture::captureCount();
     if (lastFrame_) {
-        const std::chrono::duration<double, std::milli> took = now - *lastFrame_;
-        double& longest = captures != capturesAtLastFrame_ ? report_.longestCaptureFrameMs : report_.longestFrameMs;
-        longest = std::max(longest, took.count());
+        const double took = std::chrono::duration<double, std::milli>(now - *lastFrame_).count();
+        if (captures != capturesAtLastFrame_) {
+            report_.longestCaptureFrameMs = std::max(report_.longestCaptureFrameMs, took);
+        } else if (took > report_.longestFrameMs) {
+            report_.longestFrameMs = took;
+            report_.longestFrameCpuMs = cpuMs - cpuMsAtLastFrame_;
+        }
     }
     lastFrame_ = now;
+    cpuMsAtLastFrame_ = cpuMs;
     capturesAtLastFrame_ = captures;
 }
 

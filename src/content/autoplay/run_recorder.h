@@ -82,6 +82,7 @@ private:
     std::vector<platform::Ref<game::playfield::Monster>> bossesOnField_;
     std::vector<game::playfield::Monster*> bossesSeen_;  // reused each frame
     std::optional<std::chrono::steady_clock::time_point> lastFrame_;
+    double cpuMsAtLastFrame_ = 0;  // the main thread's processor time then
     std::uint64_t capturesAtLastFrame_ = 0;
     bool startOptionsSeen_ = false;
     bool startNoted_ = false;

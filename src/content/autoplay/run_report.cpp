@@ -65,6 +65,7 @@ std::string ToJsonLine(const RunReport& r) {
     line["causeOfDeath"] = r.causeOfDeath;
     line["pooledCopies"] = r.pooledCopies;
     line["longestFrameMs"] = Rounded(r.longestFrameMs, 100);
+    line["longestFrameCpuMs"] = Rounded(r.longestFrameCpuMs, 100);
     line["longestCaptureFrameMs"] = Rounded(r.longestCaptureFrameMs, 100);
     nlohmann::ordered_json timeline = nlohmann::ordered_json::array();
     for (const LevelAt& at : r.levelTimeline) timeline.push_back({Rounded(at.seconds, 1000), at.level});

@@ -50,6 +50,9 @@ struct RunReport {
     std::string causeOfDeath;  // of the last death: "hearts", "boss", "boss attack", or "none" for a run cut short
     int pooledCopies = 0;      // monsters, boosters and effects the pools hold at the run's end, idle or in use
     double longestFrameMs = 0;         // of the frames that captured no picture of the screen
+    // The main thread's processor time in that frame: well below its length, the frame waited for
+    // a core (or, in a window, for the driver's threads) rather than working.
+    double longestFrameCpuMs = 0;
     // Of the frames that captured one (a share): headless, such a frame draws the whole screen in
     // software and encodes it, which a window's frames never do.
     double longestCaptureFrameMs = 0;

@@ -189,7 +189,7 @@ std::shared_ptr<platform::AudioClip> MakeBackgroundMusic(platform::StopToken sto
         AddPad(mix, bar, kBars[bar]);
     }
     mix.Master(kMusicPeak);
-    return std::move(mix).ToClip("M_BACKGROUND");
+    return mix.ToClip("M_BACKGROUND");
 }
 
 }  // namespace content::sounds

@@ -196,13 +196,8 @@ void SoundBuffer::FadeEdges(float seconds) {
     }
 }
 
-std::shared_ptr<platform::AudioClip> SoundBuffer::ToClip(std::string name) const& {
+std::shared_ptr<platform::AudioClip> SoundBuffer::ToClip(std::string name) const {
     return std::make_shared<platform::AudioClip>(samples_, channels_, kSampleRate, std::move(name));
-}
-
-std::shared_ptr<platform::AudioClip> SoundBuffer::ToClip(std::string name) && {
-    return std::make_shared<platform::AudioClip>(std::move(samples_), channels_, kSampleRate,
-                                                 std::move(name));
 }
 
 }  // namespace content::sounds

@@ -71,9 +71,8 @@ public:
     // Short fades at both ends, so a one-shot starts and stops without a click.
     void FadeEdges(float seconds);
 
-    std::shared_ptr<platform::AudioClip> ToClip(std::string name) const&;
-    // Hands the samples over to the clip instead of copying them.
-    std::shared_ptr<platform::AudioClip> ToClip(std::string name) &&;
+    // The clip keeps the sound in 16 bits (see AudioClip); the buffer's floats stay with it.
+    std::shared_ptr<platform::AudioClip> ToClip(std::string name) const;
 
 private:
     SoundBuffer(float seconds, int channels, bool loops);

@@ -463,7 +463,7 @@ SoundBuffer Boss() {
 std::shared_ptr<platform::AudioClip> Finish(SoundBuffer sound, std::string_view memberName) {
     sound.Master(kEffectPeak, kEffectMaxRms);
     sound.FadeEdges(kEdgeFadeSeconds);
-    return std::move(sound).ToClip(std::string(memberName));
+    return sound.ToClip(std::string(memberName));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file) {
     }
     const int channels = std::min<int>(source.channels, AudioClip::kMaxChannels);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_F32SYS,
+    if (SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS,
                           static_cast<Uint8>(channels), source.freq) < 0) {
         LogWarning("cannot convert the sound {}: {}", file.string(), SDL_GetError());
         return nullptr;
@@ -124,13 +124,13 @@ std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file) {
         }
         converted = static_cast<std::size_t>(cvt.len_cvt);
     }
-    std::vector<float> samples(converted / sizeof(float));
-    if (samples.empty()) {
+    AudioClip::Pcm16 pcm{std::vector<std::int16_t>(converted / sizeof(std::int16_t))};
+    if (pcm.samples.empty()) {
         LogWarning("cannot read the sound {}: it holds less than one sample", file.string());
         return nullptr;
     }
-    std::memcpy(samples.data(), converting.data(), samples.size() * sizeof(float));
-    return std::make_shared<AudioClip>(std::move(samples), channels, source.freq, file.stem().string());
+    std::memcpy(pcm.samples.data(), converting.data(), pcm.samples.size() * sizeof(std::int16_t));
+    return std::make_shared<AudioClip>(std::move(pcm), channels, source.freq, file.stem().string());
 }
 
 void RegisterWavFileLoader() {

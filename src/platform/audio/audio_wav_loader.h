@@ -1,6 +1,6 @@
 #pragma once
 // Decoding of .wav files into AudioClips: whatever sample format the file holds (8/16/32-bit
-// integer PCM, float, ...) becomes float at the file's own frequency; more than two channels are
+// integer PCM, float, ...) becomes 16-bit at the file's own frequency; more than two channels are
 // mixed down to stereo. Main thread (or any one thread at a time).
 #include <filesystem>
 #include <memory>

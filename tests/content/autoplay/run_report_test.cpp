@@ -28,6 +28,7 @@ RunReport MadeRun(int run, int level, double seconds, std::string cause) {
     r.causeOfDeath = std::move(cause);
     r.pooledCopies = 42;
     r.longestFrameMs = 3.14159;
+    r.longestFrameCpuMs = 2.71828;
     r.longestCaptureFrameMs = 201.005;
     r.levelTimeline = {{0, 1}, {12.34567, 4}, {seconds, level}};
     return r;
@@ -41,7 +42,8 @@ TEST(RunReportTest, OneLineWithEveryFigureInAFixedOrderAndShortDecimals) {
               R"("levelUps":5,"upgrades":{"coins":{"LifeBooster":0,"ShieldBooster":0,"ExpBooster":0,"Boom":0,)"
               R"("MaxLevelBooster":0,"Chest":0,"None":1},"ads":{"LifeBooster":0,"ShieldBooster":0,"ExpBooster":2,)"
               R"("Boom":0,"MaxLevelBooster":0,"Chest":0,"None":0}},"continues":1,"multiplier":3,"coinsPaid":60,)"
-              R"("causeOfDeath":"boss attack","pooledCopies":42,"longestFrameMs":3.14,"longestCaptureFrameMs":201.01,)"
+              R"("causeOfDeath":"boss attack","pooledCopies":42,"longestFrameMs":3.14,"longestFrameCpuMs":2.72,)"
+              R"("longestCaptureFrameMs":201.01,)"
               R"("levelTimeline":[[0.0,1],[12.346,4],[61.233,6]]})");
 }
 

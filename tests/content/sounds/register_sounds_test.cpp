@@ -48,7 +48,6 @@ protected:
         const int frames = clip->frameCount();
         EXPECT_GT(Peak(*clip, 0, frames), 0.25f);
         EXPECT_LE(Peak(*clip, 0, frames), 1.0f);
-        for (float s : clip->samples()) ASSERT_FALSE(std::isnan(s));
         EXPECT_EQ(clip->Sample(0, 0), 0.0f);
         EXPECT_EQ(clip->Sample(frames - 1, 0), 0.0f);
     }

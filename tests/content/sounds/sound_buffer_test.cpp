@@ -110,10 +110,15 @@ TEST(SoundBufferTest, AnEchoAddsDelayedCopiesOfTheDrySound) {
         const auto dry = sound.ToClip("dry");
         sound.AddEcho(c.delay, 0.5f, c.repeats);
         const std::vector<float> expected = ReferenceEcho(*dry, c.loops, c.delay, 0.5f, c.repeats);
-        const auto wet = std::move(sound).ToClip("wet");
+        const auto wet = sound.ToClip("wet");
         ASSERT_EQ(wet->samples().size(), expected.size());
+        // Both clips hold 16-bit samples: the dry one's rounding comes back in every repeat.
+        constexpr float kRounding = 2 / platform::AudioClip::kFullScale;
+        const int channels = wet->channels();
         for (std::size_t i = 0; i < expected.size(); ++i)
-            ASSERT_NEAR(wet->samples()[i], expected[i], 1e-5f) << i;
+            ASSERT_NEAR(wet->Sample(static_cast<int>(i) / channels, static_cast<int>(i) % channels),
+                        expected[i], kRounding)
+                << i;
     }
 }
 

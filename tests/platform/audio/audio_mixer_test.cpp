@@ -17,6 +17,8 @@ using platform::AudioMixer;
 using platform::AudioSource;
 
 constexpr int kRate = AudioMixer::kSampleRate;
+// Clips keep 16 bits: what two of them sum to comes back within a step of the floats they were made of.
+constexpr float kHeardWithin = 2 * AudioClip::kStep;
 
 // A mono clip holding `level` in every frame: what the mixer makes of it is easy to read.
 std::shared_ptr<AudioClip> Constant(float level, int frames, int frequency = kRate) {
@@ -71,8 +73,8 @@ TEST_F(AudioMixerTest, SumsSourcesAtTheirVolumesAndClampsTheSum) {
         a->Play();
         b->Play();
         const auto out = Pull(64);
-        EXPECT_FLOAT_EQ(Left(out, 10), c.expected);
-        EXPECT_FLOAT_EQ(Right(out, 10), c.expected);
+        EXPECT_NEAR(Left(out, 10), c.expected, kHeardWithin);
+        EXPECT_NEAR(Right(out, 10), c.expected, kHeardWithin);
         a->Stop();
         b->Stop();
     }
@@ -82,8 +84,8 @@ TEST_F(AudioMixerTest, StereoClipsKeepTheirSidesAndMonoClipsFeedBoth) {
     auto stereo = std::make_shared<AudioClip>(std::vector<float>{0.5f, -0.25f, 0.5f, -0.25f}, 2, kRate);
     NewSource(stereo)->Play();
     const auto out = Pull(2);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.5f);
-    EXPECT_FLOAT_EQ(Right(out, 0), -0.25f);
+    EXPECT_NEAR(Left(out, 0), 0.5f, kHeardWithin);
+    EXPECT_NEAR(Right(out, 0), -0.25f, kHeardWithin);
     EXPECT_EQ(stereo->frameCount(), 2);
 }
 
@@ -94,17 +96,17 @@ TEST_F(AudioMixerTest, OneShotsOverlapAndFollowTheSourceVolume) {
     Pull(50);
     source->PlayOneShot(Constant(0.4f, 100), 0.5f);
     auto out = Pull(10);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.5f * 0.4f + 0.5f * 0.5f * 0.4f);
+    EXPECT_NEAR(Left(out, 0), 0.5f * 0.4f + 0.5f * 0.5f * 0.4f, kHeardWithin);
     source->SetVolume(1);  // also reaches the one-shots already sounding
     out = Pull(10);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.4f + 0.5f * 0.4f);
+    EXPECT_NEAR(Left(out, 0), 0.4f + 0.5f * 0.4f, kHeardWithin);
     // The first ends 100 frames after it began, the second 50 frames later.
     out = Pull(60);
-    EXPECT_FLOAT_EQ(Left(out, 29), 0.4f + 0.2f);
-    EXPECT_FLOAT_EQ(Left(out, 30), 0.2f);
+    EXPECT_NEAR(Left(out, 29), 0.4f + 0.2f, kHeardWithin);
+    EXPECT_NEAR(Left(out, 30), 0.2f, kHeardWithin);
     EXPECT_TRUE(source->isPlaying());
     out = Pull(60);
-    EXPECT_FLOAT_EQ(Left(out, 19), 0.2f);
+    EXPECT_NEAR(Left(out, 19), 0.2f, kHeardWithin);
     EXPECT_FLOAT_EQ(Left(out, 20), 0.0f);
     EXPECT_FALSE(source->isPlaying());
 }
@@ -115,7 +117,7 @@ TEST_F(AudioMixerTest, OneShotsPlayOverTheSourceClipWithoutRestartingIt) {
     Pull(300);
     source->PlayOneShot(Constant(0.5f, 10));
     const auto out = Pull(1);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.3f + 0.5f);
+    EXPECT_NEAR(Left(out, 0), 0.3f + 0.5f, kHeardWithin);
     EXPECT_NEAR(source->time(), 301.0f / kRate, 1e-6);
 }
 
@@ -124,9 +126,9 @@ TEST_F(AudioMixerTest, LoopingClipWrapsSeamlesslyAndAClipWithoutLoopEnds) {
     looping->SetLoop(true);
     looping->Play();
     auto out = Pull(250);
-    EXPECT_FLOAT_EQ(Left(out, 99), 0.99f);
+    EXPECT_NEAR(Left(out, 99), 0.99f, kHeardWithin);
     EXPECT_FLOAT_EQ(Left(out, 100), 0.0f);
-    EXPECT_FLOAT_EQ(Left(out, 249), 0.49f);
+    EXPECT_NEAR(Left(out, 249), 0.49f, kHeardWithin);
     EXPECT_TRUE(looping->isPlaying());
     EXPECT_NEAR(looping->time(), 50.0f / kRate, 1e-7);
     looping->Stop();
@@ -134,7 +136,7 @@ TEST_F(AudioMixerTest, LoopingClipWrapsSeamlesslyAndAClipWithoutLoopEnds) {
     AudioSource* once = NewSource(Ramp(100));
     once->Play();
     out = Pull(250);
-    EXPECT_FLOAT_EQ(Left(out, 99), 0.99f);
+    EXPECT_NEAR(Left(out, 99), 0.99f, kHeardWithin);
     EXPECT_FLOAT_EQ(Left(out, 100), 0.0f);
     EXPECT_FLOAT_EQ(Left(out, 200), 0.0f);
     EXPECT_FALSE(once->isPlaying());
@@ -151,7 +153,7 @@ TEST_F(AudioMixerTest, MutedSourceKeepsPlayingSilentlyAndUnmutesWhereItHasGot) {
     EXPECT_NEAR(source->time(), 400.0f / kRate, 1e-7);
     source->SetMute(false);
     out = Pull(1);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.4f);
+    EXPECT_NEAR(Left(out, 0), 0.4f, kHeardWithin);
 }
 
 TEST_F(AudioMixerTest, PauseHoldsStopRewindsAndPlayRestarts) {
@@ -167,12 +169,12 @@ TEST_F(AudioMixerTest, PauseHoldsStopRewindsAndPlayRestarts) {
 
     source->UnPause();
     out = Pull(1);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.2f + 0.5f);  // the one-shot held still too
+    EXPECT_NEAR(Left(out, 0), 0.2f + 0.5f, kHeardWithin);  // the one-shot held still too
 
     source->Pause();
     source->Play();  // from the start, and no longer paused
     out = Pull(1);
-    EXPECT_FLOAT_EQ(Left(out, 0), 0.0f + 0.5f);
+    EXPECT_NEAR(Left(out, 0), 0.0f + 0.5f, kHeardWithin);
 
     source->Stop();
     out = Pull(10);
@@ -251,8 +253,8 @@ TEST_F(AudioMixerTest, OutOfRangeSettingsAreClamped) {
     EXPECT_EQ(source->volume(), 0.0f);
     source->SetTime(10);
     EXPECT_NEAR(source->time(), 99.0f / kRate, 1e-7);
-    EXPECT_THROW(AudioClip({0.0f}, 3, kRate), std::invalid_argument);
-    EXPECT_THROW(AudioClip({0.0f}, 1, 0), std::invalid_argument);
+    EXPECT_THROW(AudioClip(std::vector<float>{0.0f}, 3, kRate), std::invalid_argument);
+    EXPECT_THROW(AudioClip(std::vector<float>{0.0f}, 1, 0), std::invalid_argument);
 }
 
 }  // namespace

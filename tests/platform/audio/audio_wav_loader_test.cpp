@@ -107,8 +107,11 @@ TEST_F(AudioWavTest, FilesOfEachSampleFormatLoadAsFloatClipsAtTheirOwnFrequency)
         EXPECT_EQ(clip->frameCount(), c.frames);
         EXPECT_EQ(clip->name(), c.name);
         ASSERT_EQ(clip->samples().size(), c.expected.size());
+        const int channels = clip->channels();
         for (std::size_t i = 0; i < c.expected.size(); ++i)
-            EXPECT_NEAR(clip->samples()[i], c.expected[i], 1e-4) << i;
+            EXPECT_NEAR(clip->Sample(static_cast<int>(i) / channels, static_cast<int>(i) % channels),
+                        c.expected[i], 1e-4)
+                << i;
     }
 }
 

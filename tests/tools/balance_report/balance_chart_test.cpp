@@ -71,4 +71,19 @@ TEST(BalanceChartTest, TheGoalWantsTheMedianRunAndAThirdOfTheBossesBeaten) {
     EXPECT_TRUE(summaryOf({RunLine(1, 360, 9, "[]")}).MeetsGoal());  // no boss met: nothing to beat
 }
 
+TEST(BalanceChartTest, RunsOverTheFrameBudgetAreToldFromThoseThatWaitedForACore) {
+    std::vector<std::string> lines;
+    // The longest frame and the game thread's processor time in it, in ms.
+    const std::pair<double, double> frames[] = {{12, 11}, {16.6, 16.6}, {16.8, 16.8}, {40, 3}, {90, 80}};
+    for (const auto& [wall, cpu] : frames)
+        lines.push_back(R"({"seed":1,"seconds":200,"longestFrameMs":)" + std::to_string(wall) +
+                        R"(,"longestFrameCpuMs":)" + std::to_string(cpu) + "}");
+    std::vector<std::string> errors;
+    const auto summary = balance_report::Summarise(ReadRuns(lines, errors));
+    EXPECT_EQ(summary.runsOverFrameBudget, 3);
+    EXPECT_EQ(summary.runsWorkingOverFrameBudget, 2);
+    EXPECT_NE(summary.Text().find("3 runs had a frame over 16.7 ms, 2 of them working that long"), std::string::npos)
+        << summary.Text();
+}
+
 }  // namespace

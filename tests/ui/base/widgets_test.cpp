@@ -5,11 +5,11 @@
 #include "audio/audio_test_clips.h"
 #include "audio/sound_manager.h"
 #include "platform/time/time.h"
-#include "ui/screen_fixture.h"
 #include "ui/base/animation_ui.h"
 #include "ui/base/button_sound.h"
 #include "ui/base/ui_animation_button_click.h"
 #include "ui/base/ui_base.h"
+#include "ui/screen_fixture.h"
 
 namespace ui_screens_test {
 namespace {
@@ -81,8 +81,9 @@ TEST_F(WidgetsTest, AClickPlaysTheButtonSoundAtHalfVolumeBeforeItsAction) {
 
     testing_support::QueueClick(backend(), platform::ui::RectTransform::Of(button->gameObject()));
     Step(2);
-    EXPECT_FLOAT_EQ(heardAtAction,
-                    game::ui::kButtonSoundVolume * audio_test::LevelOf(game::audio::SoundUI::SFX_UI_BUTTON));
+    EXPECT_NEAR(heardAtAction,
+                game::ui::kButtonSoundVolume * audio_test::LevelOf(game::audio::SoundUI::SFX_UI_BUTTON),
+                audio_test::kHeardWithin);
 }
 
 TEST_F(WidgetsTest, ThePulseRunsWhilePausedAndStartsAfreshAtEachEnabling) {
