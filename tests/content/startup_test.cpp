@@ -79,19 +79,19 @@ TEST_F(StartupTest, TheMusicStartsWhereTheLoadingScreenEnds) {
               game::framework::LoadResourceController::GetMusic(game::audio::MusicType::M_BACKGROUND));
 }
 
-TEST_F(StartupTest, InAWindowEveryScreenFindsItsArtMadeBeforeItOpens) {
+TEST_F(StartupTest, InAWindowEveryScreenFindsItsArtDrawnBeforeItOpens) {
     BootGame(/*headless=*/false);
     Step(2);  // what waits for the first frame is released once it has been shown
     content::preparation::Preparer::instance->queue().WaitUntilIdle();
-    std::map<std::string, bool> madeAhead;
+    std::map<std::string, bool> drawnAhead;
     for (const std::string& path : content::art::ArtPaths::AllSpritePaths())
-        madeAhead[path] = content::art::IsArtMade(path);
+        drawnAhead[path] = content::art::IsArtDrawn(path);
 
     StepInto(SceneName::Menu);
     Press(content::scenes::kMenuPlayButton);
     StepInto(SceneName::Gameplay);
-    for (const auto& [path, ahead] : madeAhead)
-        EXPECT_EQ(content::art::IsArtMade(path), ahead) << path << " made late";
+    for (const auto& [path, ahead] : drawnAhead)
+        EXPECT_EQ(content::art::IsArtDrawn(path), ahead) << path << " drawn late";
 }
 
 TEST_F(StartupTest, AHeadlessRunMakesNothingAheadAndNoSound) {
@@ -113,6 +113,9 @@ TEST_F(StartupTest, AHeadlessRunMakesNothingAheadAndNoSound) {
         Step();  // behind the fade
     ASSERT_TRUE(game::playfield::Player::instance);
     EXPECT_TRUE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground)) << "made when loaded";
+    // Nothing reads the pixels of a headless run that neither draws nor captures.
+    for (const std::string& path : content::art::ArtPaths::AllSpritePaths())
+        EXPECT_FALSE(content::art::IsArtDrawn(path)) << path << " drawn";
 }
 
 TEST_F(StartupTest, TheLeaderboardOpensOverHomeAndOverTheRunsEndWhoseCloseGoesHome) {

@@ -17,10 +17,35 @@ Image::Image(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       id_(nextImageId++),
+      drawn_(true),
       pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
 
+Image::Image(int width, int height, Drawing draw)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      id_(nextImageId++),
+      draw_(std::move(draw)),
+      drawn_(false) {}
+
+void Image::DrawOnce() const {
+    // A drawing that throws leaves the image undrawn, for the next read to try again.
+    std::call_once(drawing_, [this] {
+        Image canvas(width_, height_);
+        if (draw_) draw_(canvas);
+        pixels_ = std::move(canvas.pixels_);
+        draw_ = nullptr;  // lets go of what the drawing held
+        drawn_.store(true, std::memory_order_release);
+    });
+}
+
 void Image::ReleasePixels() {
+    // An image released before it was ever read is never drawn.
+    std::call_once(drawing_, [this] {
+        draw_ = nullptr;
+        drawn_.store(true, std::memory_order_release);
+    });
     std::vector<std::uint32_t>().swap(pixels_);
+    released_ = true;
 }
 
 std::uint32_t Image::Pack(Color c) {
