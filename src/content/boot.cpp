@@ -1,10 +1,11 @@
 #include "content/boot.h"
 
 #include <memory>
-#include <numeric>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "content/art/looks_ahead.h"
 #include "content/art/register_art.h"
 #include "content/first_scene.h"
 #include "content/level_table.h"
@@ -18,7 +19,6 @@
 #include "content/sounds/register_sounds.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/scene.h"
-#include "rules/game_constant.h"
 
 namespace content {
 namespace {
@@ -30,7 +30,8 @@ using preparation::PreparationQueue;
 // screen's small art. Held until the first frame has been shown, so as not to compete with it: the
 // track (by far the longest to make, and each worker takes one job at a time), the leaderboard asset
 // that the home screen builds a first board from, the other screens' art as the flow reaches them,
-// and the creature's skins for the play field.
+// and the creature's skins that the first levels show (the run's LooksAhead queues the others as
+// the creature grows).
 std::shared_ptr<PreparationQueue> PrepareAhead() {
     art::RegisterArt();
     sounds::RegisterSounds(sounds::Hearing::Heard);
@@ -42,9 +43,8 @@ std::shared_ptr<PreparationQueue> PrepareAhead() {
     sounds::PrepareBackgroundMusic(*queue);
     PrepareRankViewDatas(*queue);
     for (auto scene : {SceneName::Menu, SceneName::Gameplay}) art::PrepareArt(*queue, scenes::SceneArt(scene));
-    std::vector<int> skins(game::rules::GameConstant::totalSkin);
-    std::iota(skins.begin(), skins.end(), 1);
-    art::PrepareCreatureSkins(*queue, skins);
+    const std::set<int> firstLooks = art::LooksAhead::SkinsAround(0);
+    art::PrepareCreatureSkins(*queue, std::vector<int>(firstLooks.begin(), firstLooks.end()));
     return queue;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/art/art_paths.h"
 #include "content/art/level_label_style.h"
+#include "content/art/looks_ahead.h"
 #include "content/art/panels.h"
 #include "content/art/player_marker.h"
 #include "content/scenes/choose_start_popup_layout.h"
@@ -182,6 +183,7 @@ void BuildLifeBar(Player& player, GameObject* root) {
 Player* BuildPlayer() {
     GameObject* root = GameObject::Create("Player");
     auto* player = root->AddComponent<Player>();
+    root->AddComponent<art::LooksAhead>()->player = player->RefAs<Player>();
     root->AddComponent<Rigidbody2D>();
     auto* collider = root->AddComponent<CapsuleCollider2D>();
     collider->size = kCreatureColliderSize;

@@ -1,0 +1,79 @@
+#include "content/art/looks_ahead.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "content/art/art_paths.h"
+#include "content/art/creature_skeleton.h"
+#include "content/boot.h"
+#include "content/preparation/preparer.h"
+#include "content/scenes/menu_scene.h"
+#include "platform/core/resources.h"
+#include "playfield/player/player.h"
+#include "rules/game_constant.h"
+#include "support/engine_fixture.h"
+#include "support/scene_flow.h"
+
+namespace {
+
+using content::art::LooksAhead;
+using game::framework::SceneName;
+using game::rules::GameConstant;
+
+std::set<int> WithBosses(std::set<int> skins) {
+    skins.insert(GameConstant::skinBossIndex.begin(), GameConstant::skinBossIndex.end());
+    return skins;
+}
+
+TEST(LooksAheadTest, TheSkinsAroundALevelAreItsNeighboursAndTheBossesWrappingRoundTheCycle) {
+    const struct {
+        int level;
+        std::set<int> skins;
+    } cases[] = {
+        {0, WithBosses({1, 2, 3, 4, 5, 6, 7})},
+        {9, WithBosses({7, 8, 9, 10, 11, 12, 13, 14, 15, 16})},
+        {26, WithBosses({24, 25, 26, 27, 28, 29, 30, 1, 2, 3})},
+        {40, WithBosses({8, 9, 10, 11, 12, 13, 14, 15, 16, 17})},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LooksAhead::SkinsAround(c.level), c.skins) << "level " << c.level;
+}
+
+class LooksAheadRunTest : public testing_support::EngineFixture {};
+
+// A window's run (the backend stays headless: only what is made ahead differs) draws the looks
+// around the creature's level ahead, and more as it grows, but not the others.
+TEST_F(LooksAheadRunTest, AWindowsRunDrawsAheadTheLooksAroundTheCreaturesLevelOnly) {
+    content::BootOptions options;
+    options.headless = false;
+    content::Boot(options);
+    for (int frame = 0; frame < 600 && testing_support::CurrentScene() != SceneName::Menu; ++frame) Step();
+    Step(5);
+    testing_support::InvokeButton(content::scenes::kMenuPlayButton);
+    for (int frame = 0; frame < 600 && !game::playfield::Player::instance; ++frame) Step();
+    ASSERT_TRUE(game::playfield::Player::instance);
+    auto& queue = content::preparation::Preparer::instance->queue();
+    Step(2);
+    queue.WaitUntilIdle();
+    const auto creature =
+        platform::Resources::Load<content::art::CreatureSkeletonData>(content::art::ArtPaths::creatureSkeleton);
+    ASSERT_TRUE(creature);
+    auto prepared = [&] {
+        std::set<int> skins;
+        for (int skin = 1; skin <= GameConstant::totalSkin; ++skin)
+            if (creature->IsPrepared(skin)) skins.insert(skin);
+        return skins;
+    };
+    const int start = game::playfield::Player::instance->Level();
+    EXPECT_EQ(prepared(), LooksAhead::SkinsAround(start));
+
+    game::playfield::Player::instance->level = start + 12;
+    Step();
+    queue.WaitUntilIdle();
+    std::set<int> both = LooksAhead::SkinsAround(start);
+    both.merge(LooksAhead::SkinsAround(start + 12));
+    EXPECT_EQ(prepared(), both);
+}
+
+}  // namespace
