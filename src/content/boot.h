@@ -7,10 +7,10 @@
 // art and the sounds and starts that work. The program calls it first thing when it opens a window,
 // so that the work overlaps opening it; Boot calls it itself when the program did not. A headless
 // run is neither watched nor heard: Boot makes nothing ahead for it (and stops what the program
-// started for a window that did not open), each piece of art is made when first loaded, which is
-// the art its scenes show and what a capture draws (the creature's skins only when drawn), and its
-// sounds are silent stand-ins, so the music is never made. What is made is the same either way:
-// the results never depend on it.
+// started for a window that did not open), each piece of art is made when first loaded, with its
+// size, and drawn only if something reads its pixels (a capture: nothing else draws headless; the
+// creature's skins likewise), and its sounds are silent stand-ins, so the music is never made. What is made
+// is the same either way: the results never depend on it.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
