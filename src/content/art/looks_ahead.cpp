@@ -5,6 +5,7 @@
 
 #include "content/art/register_art.h"
 #include "content/preparation/preparer.h"
+#include "playfield/monsters/monster.h"
 #include "rules/game_constant.h"
 
 namespace content::art {
@@ -12,9 +13,15 @@ namespace content::art {
 using game::rules::GameConstant;
 
 std::set<int> LooksAhead::SkinsAround(int level) {
-    std::set<int> skins(GameConstant::skinBossIndex.begin(), GameConstant::skinBossIndex.end());
-    for (int near = std::max(level - kLevelsBelow, 0); near <= level + kLevelsAbove; ++near)
+    std::set<int> skins;
+    for (int near = std::max(level - kLevelsBelow, 0); near <= level + kLevelsAbove; ++near) {
         skins.insert(GameConstant::GetSkinNumber(near));
+        if (near < level) continue;
+        if (const std::optional<int> boss = game::playfield::Monster::NextBossSkin(near))
+            skins.insert(*boss);
+        else
+            skins.insert(GameConstant::skinBossIndex.begin(), GameConstant::skinBossIndex.end());
+    }
     return skins;
 }
 

@@ -2,9 +2,10 @@
 // LooksAhead: in a window, has the creature skins that a run may soon show drawn ahead on the first
 // scene's preparation queue, rather than all thirty from the start: those of the levels around the
 // creature's own (the monsters the director sends range from a few levels below it to several
-// above, and the creature grows into the next looks) and every boss's. It queues them whenever the
-// creature's level changes, each skin once. A headless run's queue makes nothing ahead, so there it
-// does nothing, and every skin is drawn, if ever, when first shown. Main thread only.
+// above, and the creature grows into the next looks) and those of the bosses it may meet at the
+// levels ahead of it. It queues them whenever the creature's level changes, each skin once. A
+// headless run's queue makes nothing ahead, so there it does nothing, and every skin is drawn, if
+// ever, when first shown. Main thread only.
 #include <set>
 #include <vector>
 

@@ -22,20 +22,21 @@ using content::art::LooksAhead;
 using game::framework::SceneName;
 using game::rules::GameConstant;
 
-std::set<int> WithBosses(std::set<int> skins) {
+std::set<int> WithEveryBoss(std::set<int> skins) {
     skins.insert(GameConstant::skinBossIndex.begin(), GameConstant::skinBossIndex.end());
     return skins;
 }
 
-TEST(LooksAheadTest, TheSkinsAroundALevelAreItsNeighboursAndTheBossesWrappingRoundTheCycle) {
+TEST(LooksAheadTest, TheSkinsAroundALevelAreItsNeighboursAndTheBossesAheadWrappingRoundTheCycle) {
     const struct {
         int level;
         std::set<int> skins;
     } cases[] = {
-        {0, WithBosses({1, 2, 3, 4, 5, 6, 7})},
-        {9, WithBosses({7, 8, 9, 10, 11, 12, 13, 14, 15, 16})},
-        {26, WithBosses({24, 25, 26, 27, 28, 29, 30, 1, 2, 3})},
-        {40, WithBosses({8, 9, 10, 11, 12, 13, 14, 15, 16, 17})},
+        {0, {1, 2, 3, 4, 5, 6, 7, 11, 13}},
+        {9, {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 22}},
+        // Near the cycle's end a boss may wear any boss skin.
+        {26, WithEveryBoss({24, 25, 26, 27, 28, 29, 30, 1, 2, 3})},
+        {40, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 22, 24}},
     };
     for (const auto& c : cases) EXPECT_EQ(LooksAhead::SkinsAround(c.level), c.skins) << "level " << c.level;
 }
