@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "content/art/art_paths.h"
+#include "content/art/field_looks_ahead.h"
 #include "content/art/level_label_style.h"
 #include "content/art/looks_ahead.h"
 #include "content/art/panels.h"
@@ -147,6 +148,9 @@ GameplayController* BuildDirector(SpriteRenderer* background) {
     director->mapBackground = background->RefAs<SpriteRenderer>();
     for (std::string_view path : ArtPaths::playFieldBackgrounds)
         director->maps.push_back(Resources::Load<Sprite>(path));
+    auto* looksAhead = director->gameObject().AddComponent<art::FieldLooksAhead>();
+    looksAhead->background = director->mapBackground;
+    looksAhead->looks = director->maps;
     director->savePackage = kSavePackage;
     director->fightingPackage = kFightingPackage;
     return director;

@@ -28,22 +28,27 @@ Image::Image(int width, int height, Drawing draw)
       drawn_(false) {}
 
 void Image::DrawOnce() const {
+    std::scoped_lock lock(drawing_);
+    if (drawn_.load(std::memory_order_relaxed)) return;  // drawn by the thread this one waited for
     // A drawing that throws leaves the image undrawn, for the next read to try again.
-    std::call_once(drawing_, [this] {
-        Image canvas(width_, height_);
-        if (draw_) draw_(canvas);
-        pixels_ = std::move(canvas.pixels_);
-        draw_ = nullptr;  // lets go of what the drawing held
-        drawn_.store(true, std::memory_order_release);
-    });
+    Image canvas(width_, height_);
+    if (draw_) draw_(canvas);
+    pixels_ = std::move(canvas.pixels_);
+    drawn_.store(true, std::memory_order_release);
+}
+
+void Image::Undraw() {
+    std::scoped_lock lock(drawing_);
+    if (!draw_ || released_) return;
+    std::vector<std::uint32_t>().swap(pixels_);
+    drawn_.store(false, std::memory_order_release);
 }
 
 void Image::ReleasePixels() {
+    std::scoped_lock lock(drawing_);
     // An image released before it was ever read is never drawn.
-    std::call_once(drawing_, [this] {
-        draw_ = nullptr;
-        drawn_.store(true, std::memory_order_release);
-    });
+    draw_ = nullptr;
+    drawn_.store(true, std::memory_order_release);
     std::vector<std::uint32_t>().swap(pixels_);
     released_ = true;
 }

@@ -6,9 +6,9 @@
 // An image's size is known from the start, but its pixels may be drawn later: an image made with
 // a drawing function draws them the first time anything reads them (a painter uploading it, a
 // capture, another picture copying it), so art that is loaded but never shown, as in a headless
-// run that draws nothing, is never drawn. The first read draws under a once-flag: a preparation
-// worker drawing ahead (Draw) and the main thread reading at the same time draw it once, the
-// later one waiting for the first.
+// run that draws nothing, is never drawn. The first read draws under the image's lock: a
+// preparation worker drawing ahead (Draw) and the main thread reading at the same time draw it
+// once, the later one waiting for the first; afterwards a read only looks at a flag.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -47,6 +47,11 @@ public:
     // True once the pixels are there to read without drawing (always for an image made without a
     // drawing function).
     bool isDrawn() const { return drawn_.load(std::memory_order_acquire); }
+    // Lets go of the pixels of an image made with a drawing function, which the next read draws
+    // again, the same: a picture drawn ahead that is not going to be shown gives its memory back.
+    // Nothing for an image without a drawing function or with its pixels released. Main thread,
+    // while no other thread holds its pixels.
+    void Undraw();
     // After changing pixels: backends upload the image again.
     void MarkChanged() { ++version_; }
     // Lets go of the pixels, keeping the size, id and version, for the painter that holds the
@@ -71,8 +76,8 @@ private:
     std::uint64_t id_;
     std::uint64_t version_ = 0;
     bool released_ = false;
-    mutable Drawing draw_;
-    mutable std::once_flag drawing_;
+    Drawing draw_;
+    mutable std::mutex drawing_;
     mutable std::atomic<bool> drawn_;
     mutable std::vector<std::uint32_t> pixels_;
 };

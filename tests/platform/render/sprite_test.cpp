@@ -111,6 +111,26 @@ TEST(DrawnImageTest, AnImageReleasedBeforeAnyReadIsNeverDrawn) {
     EXPECT_EQ(draws, 0);
 }
 
+TEST(DrawnImageTest, AnUndrawnImageDrawsTheSamePixelsAgainAtItsNextRead) {
+    std::atomic<int> draws = 0;
+    const auto image = Counted(draws);
+    image->Draw();
+    image->Undraw();
+    EXPECT_FALSE(image->isDrawn());
+    EXPECT_TRUE(image->hasPixels());
+    EXPECT_EQ(image->At(3, 2), kInk);
+    EXPECT_EQ(draws, 2);
+
+    Image plain(kWidth, kHeight);  // no drawing to draw it again: its pixels stay
+    plain.At(3, 2) = kInk;
+    plain.Undraw();
+    EXPECT_EQ(plain.At(3, 2), kInk);
+    image->ReleasePixels();
+    image->Undraw();
+    EXPECT_FALSE(image->hasPixels());
+    EXPECT_EQ(draws, 2);
+}
+
 TEST(DrawnImageTest, APainterShowsTheSamePixelsAsForAnImageDrawnAtOnce) {
     auto paint = [](Image& image) {
         for (int y = 0; y < kHeight; ++y)
