@@ -116,7 +116,7 @@ int RunProgram(Options options) {
     platform::Random::Seed(seed);
     platform::LogInfo("level-eater {} (seed {})", LE_VERSION, seed);
     // Making the art and the music takes longer than opening the window: start it first. A headless
-    // run makes its screens' art at boot instead (content/boot.h).
+    // run makes nothing ahead (content/boot.h).
     if (!options.headless && HasDisplay()) content::StartPreparing();
 
     // Set once the engine exists; the end of each frame asks it to quit after a stop signal.

@@ -1,5 +1,7 @@
-// Benchmarks of the art made by code: making every asset (what the first loads cost) and the
-// largest one alone (the popup panel), posing and drawing a full field of creatures for one frame,
+// Benchmarks of the art made by code: loading every asset without drawing it (what a headless
+// run's loads cost: nothing reads the pixels), making and drawing every asset (what a window's
+// preparation draws ahead, or the first frames that show them) and the largest one alone (the
+// popup panel), posing and drawing a full field of creatures for one frame,
 // and the canvas's fill of a large shape and of a word, beside the floor of clearing the image.
 #include <benchmark/benchmark.h>
 
@@ -36,19 +38,33 @@ public:
     void SetClip(std::optional<Rect>) override {}
 };
 
-void BM_MakeEverySprite(benchmark::State& state) {
+// Every sprite loaded afresh, and with `draw` drawn.
+void LoadEverySprite(benchmark::State& state, bool draw) {
     const auto paths = content::art::ArtPaths::AllSpritePaths();
     for (auto _ : state) {
         Resources::ClearRegistrations();
         content::art::RegisterArt();
-        for (const std::string& path : paths) benchmark::DoNotOptimize(Resources::Load<Sprite>(path));
+        for (const std::string& path : paths) {
+            const auto sprite = Resources::Load<Sprite>(path);
+            if (draw) sprite->MakeReady();
+            benchmark::DoNotOptimize(sprite);
+        }
     }
     state.counters["sprites"] = static_cast<double>(paths.size());
 }
-BENCHMARK(BM_MakeEverySprite)->Unit(benchmark::kMillisecond);
+
+void BM_LoadEverySpriteUndrawn(benchmark::State& state) {
+    LoadEverySprite(state, false);
+}
+BENCHMARK(BM_LoadEverySpriteUndrawn)->Unit(benchmark::kMillisecond);
+
+void BM_MakeAndDrawEverySprite(benchmark::State& state) {
+    LoadEverySprite(state, true);
+}
+BENCHMARK(BM_MakeAndDrawEverySprite)->Unit(benchmark::kMillisecond);
 
 void BM_MakePopupPanel(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(content::art::Panels::Popup());
+    for (auto _ : state) content::art::Panels::Popup()->Draw();
 }
 BENCHMARK(BM_MakePopupPanel)->Unit(benchmark::kMillisecond);
 

@@ -109,7 +109,7 @@ public:
             // The run starts at level 1, as the start popup's "no thanks" starts it.
             if (auto* start = FindObjectOfType<game::ui::ChooseStartPopup>(); start && start->IsShown())
                 start->OnClickHide();
-            // Headless, the scene's art is made as it loads (content/boot.h).
+            // Headless, the scene's art is made as it loads, its pixels drawn only if read (content/boot.h).
             if (Player::instance && Player::instance->currentState && game::playfield::GameplayController::instance)
                 return true;
         }

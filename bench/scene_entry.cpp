@@ -9,9 +9,9 @@
 // to show a frame, the longest and the mean interval between frames (the pacing).
 //
 // Headless makes nothing ahead and no sound (content/boot.h): each screen's first frame makes the
-// art it loads, and the loading screen's last frame, which in a window may wait for the music, is
-// reported on its own. The background track is kept for the whole process once made, so only the
-// window's first run makes it.
+// art it loads (but draws none of it, as nothing reads its pixels), and the loading screen's last frame,
+// which in a window may wait for the music, is reported on its own. The background track is kept for the
+// whole process once made, so only the window's first run makes it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

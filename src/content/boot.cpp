@@ -1,10 +1,11 @@
 #include "content/boot.h"
 
 #include <memory>
-#include <numeric>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "content/art/looks_ahead.h"
 #include "content/art/register_art.h"
 #include "content/first_scene.h"
 #include "content/level_table.h"
@@ -18,7 +19,6 @@
 #include "content/sounds/register_sounds.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/scene.h"
-#include "rules/game_constant.h"
 
 namespace content {
 namespace {
@@ -30,7 +30,8 @@ using preparation::PreparationQueue;
 // screen's small art. Held until the first frame has been shown, so as not to compete with it: the
 // track (by far the longest to make, and each worker takes one job at a time), the leaderboard asset
 // that the home screen builds a first board from, the other screens' art as the flow reaches them,
-// and the creature's skins for the play field.
+// and the creature's skins that the first levels show (the run's LooksAhead queues the others as
+// the creature grows).
 std::shared_ptr<PreparationQueue> PrepareAhead() {
     art::RegisterArt();
     sounds::RegisterSounds(sounds::Hearing::Heard);
@@ -42,27 +43,15 @@ std::shared_ptr<PreparationQueue> PrepareAhead() {
     sounds::PrepareBackgroundMusic(*queue);
     PrepareRankViewDatas(*queue);
     for (auto scene : {SceneName::Menu, SceneName::Gameplay}) art::PrepareArt(*queue, scenes::SceneArt(scene));
-    std::vector<int> skins(game::rules::GameConstant::totalSkin);
-    std::iota(skins.begin(), skins.end(), 1);
-    art::PrepareCreatureSkins(*queue, skins);
+    const std::set<int> firstLooks = art::LooksAhead::SkinsAround(0);
+    art::PrepareCreatureSkins(*queue, std::vector<int>(firstLooks.begin(), firstLooks.end()));
     return queue;
 }
 
-// A headless run's: the registrations, silent, and the art that its screens load (every look of
-// the field among it) made before the first frame, by workers side by side, and nothing else ahead.
-// Headless frames take next to no time, so home is left a moment after it opens, and the run's
-// first frame would otherwise make a tenth of a second of art itself; nobody watches a headless
-// launch, and the run costs no more processor time.
-std::shared_ptr<PreparationQueue> MakeScreensArtFirst() {
+// A headless run's: the registrations, silent, and a queue that makes nothing ahead.
+std::shared_ptr<PreparationQueue> PrepareNothing() {
     art::RegisterArt();
     sounds::RegisterSounds(sounds::Hearing::Unheard);
-    {
-        PreparationQueue making;
-        art::PrepareArt(making, scenes::LaunchArt());
-        for (auto scene : {SceneName::Loading, SceneName::Menu, SceneName::Gameplay})
-            art::PrepareArt(making, scenes::SceneArt(scene));
-        making.WaitUntilIdle();
-    }
     return std::make_shared<PreparationQueue>(0);
 }
 
@@ -88,7 +77,7 @@ void Boot(const BootOptions& options) {
     auto preparations = std::exchange(Started(), nullptr);
     if (options.headless) {
         if (preparations) preparations->Stop();
-        preparations = MakeScreensArtFirst();
+        preparations = PrepareNothing();
     } else if (!preparations) {
         preparations = PrepareAhead();
     }

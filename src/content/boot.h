@@ -6,11 +6,11 @@
 // above all), so a window's run makes it ahead on background workers: StartPreparing registers the
 // art and the sounds and starts that work. The program calls it first thing when it opens a window,
 // so that the work overlaps opening it; Boot calls it itself when the program did not. A headless
-// run is neither watched nor heard: Boot stops what the program started for a window that did not
-// open, and makes the art that its screens load before the first frame (on workers side by side);
-// any other piece is made when first loaded (a capture's, the creature's skins only when drawn),
-// and its sounds are silent stand-ins, so the music is never made. What is made is the same either
-// way: the results never depend on it.
+// run is neither watched nor heard: Boot makes nothing ahead for it (and stops what the program
+// started for a window that did not open), each piece of art is made when first loaded, with its
+// size, and drawn only if something reads its pixels (a capture: nothing else draws headless; the
+// creature's skins likewise), and its sounds are silent stand-ins, so the music is never made.
+// What is made is the same either way: the results never depend on it.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

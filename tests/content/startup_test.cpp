@@ -1,7 +1,7 @@
 // The flow from launch: the music starts where the loading screen ends, a window's screens find
-// their art made ahead before they open while a headless run makes its screens' art at boot and no
-// sound, the leaderboard opens over home and over the run's end, and a headless run comes out
-// the same every time.
+// their art made ahead before they open while a headless run makes nothing ahead and no sound, the
+// leaderboard opens over home and over the run's end, and a headless run comes out the same every
+// time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,22 +79,22 @@ TEST_F(StartupTest, TheMusicStartsWhereTheLoadingScreenEnds) {
               game::framework::LoadResourceController::GetMusic(game::audio::MusicType::M_BACKGROUND));
 }
 
-TEST_F(StartupTest, InAWindowEveryScreenFindsItsArtMadeBeforeItOpens) {
+TEST_F(StartupTest, InAWindowEveryScreenFindsItsArtDrawnBeforeItOpens) {
     BootGame(/*headless=*/false);
     Step(2);  // what waits for the first frame is released once it has been shown
     content::preparation::Preparer::instance->queue().WaitUntilIdle();
-    std::map<std::string, bool> madeAhead;
+    std::map<std::string, bool> drawnAhead;
     for (const std::string& path : content::art::ArtPaths::AllSpritePaths())
-        madeAhead[path] = content::art::IsArtMade(path);
+        drawnAhead[path] = content::art::IsArtDrawn(path);
 
     StepInto(SceneName::Menu);
     Press(content::scenes::kMenuPlayButton);
     StepInto(SceneName::Gameplay);
-    for (const auto& [path, ahead] : madeAhead)
-        EXPECT_EQ(content::art::IsArtMade(path), ahead) << path << " made late";
+    for (const auto& [path, ahead] : drawnAhead)
+        EXPECT_EQ(content::art::IsArtDrawn(path), ahead) << path << " drawn late";
 }
 
-TEST_F(StartupTest, AHeadlessRunMakesItsScreensArtAtBootAndNoSound) {
+TEST_F(StartupTest, AHeadlessRunMakesNothingAheadAndNoSound) {
     BootGame();
     StepInto(SceneName::Menu);
     StepSeconds(1);
@@ -105,13 +105,17 @@ TEST_F(StartupTest, AHeadlessRunMakesItsScreensArtAtBootAndNoSound) {
     EXPECT_LT(music->clip()->length(), 1.0f);
     const auto& samples = music->clip()->samples();
     EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](std::int16_t sample) { return sample == 0; }));
-    // Made before the first frame, so that the run's first frames make none.
-    EXPECT_TRUE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground)) << "not made ahead";
+    EXPECT_FALSE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground))
+        << "made ahead of the run";
     Press(content::scenes::kMenuPlayButton);
     StepInto(SceneName::Gameplay);
     for (int frame = 0; frame < 120 && !game::playfield::Player::instance; ++frame)
         Step();  // behind the fade
     ASSERT_TRUE(game::playfield::Player::instance);
+    EXPECT_TRUE(content::art::IsArtMade(content::art::ArtPaths::playFieldBackground)) << "made when loaded";
+    // Nothing reads the pixels of a headless run that neither draws nor captures.
+    for (const std::string& path : content::art::ArtPaths::AllSpritePaths())
+        EXPECT_FALSE(content::art::IsArtDrawn(path)) << path << " drawn";
 }
 
 TEST_F(StartupTest, TheLeaderboardOpensOverHomeAndOverTheRunsEndWhoseCloseGoesHome) {

@@ -597,6 +597,13 @@ void ArtCanvas::DrawImage(const platform::Image& source, Rect destination, float
 
 // ---- Helpers -------------------------------------------------------------------------------
 
+std::shared_ptr<platform::Image> DrawnWhenRead(int width, int height, std::function<void(ArtCanvas&)> draw) {
+    return std::make_shared<platform::Image>(width, height, [draw = std::move(draw)](platform::Image& image) {
+        ArtCanvas canvas(image);
+        draw(canvas);
+    });
+}
+
 Rect OpaqueBounds(const platform::Image& image) {
     // Parts are drawn on canvases much larger than themselves: whole clear rows are skipped with
     // one look each, and rows with ink are searched only beyond the columns already known.

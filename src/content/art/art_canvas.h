@@ -13,6 +13,7 @@
 // not cover stay exactly as they were. Deterministic: the same calls give the same pixels. Not
 // thread-safe; one canvas per image at a time.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -186,6 +187,11 @@ private:
     // operations so that drawing does not allocate.
     std::vector<std::uint32_t> working_, loaded_;
 };
+
+// An image of width × height whose pixels `draw` paints on a canvas the first time they are read
+// (platform::Image's drawing on first read), on whichever thread reads them first. The drawing may
+// depend only on what it holds.
+std::shared_ptr<platform::Image> DrawnWhenRead(int width, int height, std::function<void(ArtCanvas&)> draw);
 
 // The smallest box (whole pixels) that holds every pixel of `image` that is not fully transparent;
 // an empty rect when there is none.

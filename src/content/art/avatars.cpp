@@ -34,29 +34,28 @@ std::shared_ptr<Image> Avatars::Make(int skin, int size) {
     const Color rank = kRankColors[static_cast<std::size_t>((skin - 1) / kSkinsPerRank) % kRankColors.size()];
     // Drawn in units of kSize, scaled to the pixels asked for.
     const float scale = static_cast<float>(size) / kSize;
-    auto image = std::make_shared<Image>(size, size);
-    ArtCanvas canvas(*image);
-    canvas.Scale(scale);
-    canvas.Fill(Shape::Circle(centre, kRadius + kRing), kInk);
-    canvas.Fill(Shape::Circle(centre, kRadius), Paint::Radial({centre.x, centre.y - 30}, kRadius * 1.3f,
-                                                              Lighter(rank, 0.55f), Darker(rank, 0.2f)));
+    return DrawnWhenRead(size, size, [=](ArtCanvas& canvas) {
+        canvas.Scale(scale);
+        canvas.Fill(Shape::Circle(centre, kRadius + kRing), kInk);
+        canvas.Fill(Shape::Circle(centre, kRadius), Paint::Radial({centre.x, centre.y - 30}, kRadius * 1.3f,
+                                                                  Lighter(rank, 0.55f), Darker(rank, 0.2f)));
 
-    Image portrait(size, size);
-    ArtCanvas portraitCanvas(portrait);
-    portraitCanvas.Scale(scale);
-    CreatureSkeleton::DrawPortrait(portraitCanvas, skin,
-                                   {centre.x - kRadius, centre.y - kRadius + 6, 2 * kRadius, 2 * kRadius});
-    Image mask(size, size);
-    ArtCanvas maskCanvas(mask);
-    maskCanvas.Scale(scale);
-    maskCanvas.Fill(Shape::Circle(centre, kRadius), Color::White());
-    Mask(portrait, mask);
-    canvas.DrawImage(portrait, {0, 0, static_cast<float>(kSize), static_cast<float>(kSize)});
+        Image portrait(size, size);
+        ArtCanvas portraitCanvas(portrait);
+        portraitCanvas.Scale(scale);
+        CreatureSkeleton::DrawPortrait(
+            portraitCanvas, skin, {centre.x - kRadius, centre.y - kRadius + 6, 2 * kRadius, 2 * kRadius});
+        Image mask(size, size);
+        ArtCanvas maskCanvas(mask);
+        maskCanvas.Scale(scale);
+        maskCanvas.Fill(Shape::Circle(centre, kRadius), Color::White());
+        Mask(portrait, mask);
+        canvas.DrawImage(portrait, {0, 0, static_cast<float>(kSize), static_cast<float>(kSize)});
 
-    canvas.Stroke(Shape::Circle(centre, kRadius + kRing / 2), kRing - 2,
-                  Paint::Linear({0, 0}, Lighter(kGold, 0.4f), {0, kSize}, Darker(kGold, 0.2f)));
-    DrawGloss(canvas, Shape::Circle(centre, kRadius), 0.25f);
-    return image;
+        canvas.Stroke(Shape::Circle(centre, kRadius + kRing / 2), kRing - 2,
+                      Paint::Linear({0, 0}, Lighter(kGold, 0.4f), {0, kSize}, Darker(kGold, 0.2f)));
+        DrawGloss(canvas, Shape::Circle(centre, kRadius), 0.25f);
+    });
 }
 
 }  // namespace content::art

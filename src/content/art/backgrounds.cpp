@@ -19,10 +19,6 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 constexpr std::uint32_t kMeadowSeed = 5, kMenuSeed = 7, kLoadingSeed = 9, kBeachSeed = 11, kSnowSeed = 13,
                         kNightSeed = 15;
 
-std::shared_ptr<Image> NewBackground() {
-    return std::make_shared<Image>(Backgrounds::kWidth, Backgrounds::kHeight);
-}
-
 void VerticalGradient(ArtCanvas& canvas, Color top, Color bottom) {
     canvas.Fill(Shape::Polygon(Corners({0, 0, kW, kH})), Paint::Linear({0, 0}, top, {0, kH}, bottom));
 }
@@ -205,75 +201,72 @@ void DrawNight(ArtCanvas& canvas) {
 }  // namespace
 
 std::shared_ptr<Image> Backgrounds::PlayField(PlayFieldLook look) {
-    auto image = NewBackground();
-    ArtCanvas canvas(*image);
-    switch (look) {
-        case PlayFieldLook::Meadow:
-            DrawMeadow(canvas);
-            break;
-        case PlayFieldLook::Beach:
-            DrawBeach(canvas);
-            break;
-        case PlayFieldLook::Snow:
-            DrawSnow(canvas);
-            break;
-        case PlayFieldLook::Night:
-            DrawNight(canvas);
-            break;
-    }
-    return image;
+    return DrawnWhenRead(Backgrounds::kWidth, Backgrounds::kHeight, [=](ArtCanvas& canvas) {
+        switch (look) {
+            case PlayFieldLook::Meadow:
+                DrawMeadow(canvas);
+                break;
+            case PlayFieldLook::Beach:
+                DrawBeach(canvas);
+                break;
+            case PlayFieldLook::Snow:
+                DrawSnow(canvas);
+                break;
+            case PlayFieldLook::Night:
+                DrawNight(canvas);
+                break;
+        }
+    });
 }
 
 std::shared_ptr<Image> Backgrounds::Menu() {
-    auto image = NewBackground();
-    ArtCanvas canvas(*image);
-    VerticalGradient(canvas, Color::Hex(0x3A7BFF), Color::Hex(0x9B5CF0));
-    const Vector2 sun{kW / 2, kH * 0.36f};
-    constexpr int kRays = 14;
-    for (int i = 0; i < kRays; ++i) {
-        const float a0 = (i - 0.25f) / kRays * kTau, a1 = (i + 0.25f) / kRays * kTau;
-        const Shape ray = Shape::Polygon({sun,
-                                          {sun.x + 900 * std::cos(a0), sun.y + 900 * std::sin(a0)},
-                                          {sun.x + 900 * std::cos(a1), sun.y + 900 * std::sin(a1)}});
-        canvas.Fill(ray, Paint::Radial(sun, 700, kWhite.WithAlpha(0.18f), kWhite.WithAlpha(0)));
-    }
-    DrawGlow(canvas, sun, 260, Color::Hex(0xFFF2B0, 0.5f));
-    constexpr int kStars = 40;
-    for (int i = 0; i < kStars; ++i) {
-        const Vector2 at{Hash01(kMenuSeed, i) * kW, Hash01(kMenuSeed, i + 300) * kH * 0.7f};
-        const float size = 3 + 5 * Hash01(kMenuSeed, i + 600);
-        canvas.Fill(Shape::Polygon(StarPoints(at, size, size * 0.35f, 4)), kWhite.WithAlpha(0.7f));
-    }
-    // Clouds are opaque, so that their overlapping puffs show no seams.
-    constexpr Color kNearCloud = Color::Hex(0xF6F2FF), kFarCloud = Color::Hex(0x8FA8FF);
-    Cloud(canvas, {90, 860}, 90, Darker(kNearCloud, 0.04f));
-    Cloud(canvas, {500, 840}, 80, Darker(kNearCloud, 0.04f));
-    Cloud(canvas, {300, 900}, 120, kNearCloud);
-    canvas.Fill(Shape::Polygon(Corners({0, 900, kW, 60})), kNearCloud);
-    Cloud(canvas, {460, 160}, 50, kFarCloud);
-    Cloud(canvas, {80, 240}, 40, Mix(kFarCloud, Color::Hex(0x6F7BFF), 0.3f));
-    return image;
+    return DrawnWhenRead(Backgrounds::kWidth, Backgrounds::kHeight, [=](ArtCanvas& canvas) {
+        VerticalGradient(canvas, Color::Hex(0x3A7BFF), Color::Hex(0x9B5CF0));
+        const Vector2 sun{kW / 2, kH * 0.36f};
+        constexpr int kRays = 14;
+        for (int i = 0; i < kRays; ++i) {
+            const float a0 = (i - 0.25f) / kRays * kTau, a1 = (i + 0.25f) / kRays * kTau;
+            const Shape ray = Shape::Polygon({sun,
+                                              {sun.x + 900 * std::cos(a0), sun.y + 900 * std::sin(a0)},
+                                              {sun.x + 900 * std::cos(a1), sun.y + 900 * std::sin(a1)}});
+            canvas.Fill(ray, Paint::Radial(sun, 700, kWhite.WithAlpha(0.18f), kWhite.WithAlpha(0)));
+        }
+        DrawGlow(canvas, sun, 260, Color::Hex(0xFFF2B0, 0.5f));
+        constexpr int kStars = 40;
+        for (int i = 0; i < kStars; ++i) {
+            const Vector2 at{Hash01(kMenuSeed, i) * kW, Hash01(kMenuSeed, i + 300) * kH * 0.7f};
+            const float size = 3 + 5 * Hash01(kMenuSeed, i + 600);
+            canvas.Fill(Shape::Polygon(StarPoints(at, size, size * 0.35f, 4)), kWhite.WithAlpha(0.7f));
+        }
+        // Clouds are opaque, so that their overlapping puffs show no seams.
+        constexpr Color kNearCloud = Color::Hex(0xF6F2FF), kFarCloud = Color::Hex(0x8FA8FF);
+        Cloud(canvas, {90, 860}, 90, Darker(kNearCloud, 0.04f));
+        Cloud(canvas, {500, 840}, 80, Darker(kNearCloud, 0.04f));
+        Cloud(canvas, {300, 900}, 120, kNearCloud);
+        canvas.Fill(Shape::Polygon(Corners({0, 900, kW, 60})), kNearCloud);
+        Cloud(canvas, {460, 160}, 50, kFarCloud);
+        Cloud(canvas, {80, 240}, 40, Mix(kFarCloud, Color::Hex(0x6F7BFF), 0.3f));
+    });
 }
 
 std::shared_ptr<Image> Backgrounds::Loading() {
-    auto image = NewBackground();
-    ArtCanvas canvas(*image);
-    VerticalGradient(canvas, Color::Hex(0x2B1B5A), Color::Hex(0x0E6BA8));
-    constexpr int kBubbles = 22;
-    for (int i = 0; i < kBubbles; ++i) {
-        const Vector2 at{Hash01(kLoadingSeed, i) * kW, Hash01(kLoadingSeed, i + 100) * kH};
-        const float r = 20 + 70 * Hash01(kLoadingSeed, i + 200);
-        const Color color = (i % 3 == 0) ? kPink : (i % 3 == 1 ? kCyan : kPurple);
-        canvas.Fill(Shape::Circle(at, r),
-                    Paint::Radial(at, r, color.WithAlpha(0.22f), color.WithAlpha(0.02f)));
-    }
-    constexpr int kStars = 60;
-    for (int i = 0; i < kStars; ++i) {
-        const Vector2 at{Hash01(kLoadingSeed, i + 400) * kW, Hash01(kLoadingSeed, i + 500) * kH};
-        canvas.Fill(Shape::Circle(at, 1 + 2 * Hash01(kLoadingSeed, i + 600)), kWhite.WithAlpha(0.7f));
-    }
-    Vignette(canvas, 0.3f);
-    return image;
+    return DrawnWhenRead(Backgrounds::kWidth, Backgrounds::kHeight, [=](ArtCanvas& canvas) {
+        VerticalGradient(canvas, Color::Hex(0x2B1B5A), Color::Hex(0x0E6BA8));
+        constexpr int kBubbles = 22;
+        for (int i = 0; i < kBubbles; ++i) {
+            const Vector2 at{Hash01(kLoadingSeed, i) * kW, Hash01(kLoadingSeed, i + 100) * kH};
+            const float r = 20 + 70 * Hash01(kLoadingSeed, i + 200);
+            const Color color = (i % 3 == 0) ? kPink : (i % 3 == 1 ? kCyan : kPurple);
+            canvas.Fill(Shape::Circle(at, r),
+                        Paint::Radial(at, r, color.WithAlpha(0.22f), color.WithAlpha(0.02f)));
+        }
+        constexpr int kStars = 60;
+        for (int i = 0; i < kStars; ++i) {
+            const Vector2 at{Hash01(kLoadingSeed, i + 400) * kW, Hash01(kLoadingSeed, i + 500) * kH};
+            canvas.Fill(Shape::Circle(at, 1 + 2 * Hash01(kLoadingSeed, i + 600)), kWhite.WithAlpha(0.7f));
+        }
+        Vignette(canvas, 0.3f);
+    });
 }
 
 }  // namespace content::art

@@ -140,10 +140,9 @@ void BoosterIcons::Draw(ArtCanvas& canvas, game::rules::BoosterType type, Vector
 }
 
 std::shared_ptr<platform::Image> BoosterIcons::Make(game::rules::BoosterType type) {
-    auto image = std::make_shared<platform::Image>(kIconSize, kIconSize);
-    ArtCanvas canvas(*image);
-    Draw(canvas, type, {kIconSize / 2.0f, kIconSize / 2.0f}, kIconSize);
-    return image;
+    return DrawnWhenRead(kIconSize, kIconSize, [=](ArtCanvas& canvas) {
+        Draw(canvas, type, {kIconSize / 2.0f, kIconSize / 2.0f}, kIconSize);
+    });
 }
 
 }  // namespace content::art

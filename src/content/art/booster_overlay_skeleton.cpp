@@ -1,6 +1,7 @@
 #include "content/art/booster_overlay_skeleton.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -20,10 +21,7 @@ constexpr std::uint32_t kSeed = 31;
 constexpr int kCrosses = 6, kArrows = 5, kFlames = 8, kOrbiters = 4;
 
 std::shared_ptr<Sprite> MakeSprite(int width, int height, const std::function<void(ArtCanvas&)>& draw) {
-    auto image = std::make_shared<Image>(width, height);
-    ArtCanvas canvas(*image);
-    draw(canvas);
-    return std::make_shared<Sprite>(std::move(image));
+    return std::make_shared<Sprite>(DrawnWhenRead(width, height, draw));
 }
 
 struct OverlaySprites {
@@ -55,6 +53,10 @@ struct OverlaySprites {
         DrawGlow(c, {32, 32}, 28, kWhite.WithAlpha(0.7f));
         c.Fill(Shape::Polygon(StarPoints({32, 32}, 30, 6, 4)), kWhite);
     });
+
+    std::array<const Sprite*, 6> All() const {
+        return {cross.get(), arrow.get(), ring.get(), glow.get(), flame.get(), sparkle.get()};
+    }
 };
 
 Color Tinted(Color tint, Color color, float alpha) {
@@ -128,11 +130,18 @@ std::shared_ptr<platform::SkeletonData> BoosterOverlaySkeleton::MakeData() {
         else if (pose.animation == "fullxp")
             DrawFullXp(painter, *art, pose, rect, p);
     };
+    auto drawAhead = [art] {
+        for (const Sprite* sprite : art->All()) sprite->MakeReady();
+    };
+    auto drawnAhead = [art] {
+        const auto all = art->All();
+        return std::all_of(all.begin(), all.end(), [](const Sprite* sprite) { return sprite->IsReady(); });
+    };
     return std::make_shared<platform::SkeletonData>(
         std::set<std::string>{"default"},
         std::map<std::string, float>{
             {"heal", kHealSeconds}, {"expup", kExpUpSeconds}, {"fullxp", kFullXpSeconds}},
-        std::move(draw), kWorldSize);
+        std::move(draw), kWorldSize, platform::SkeletonData::Preparation{drawAhead, drawnAhead});
 }
 
 }  // namespace content::art

@@ -252,13 +252,12 @@ void DrawCloth(FlagPainter& f, Country country) {
 std::string_view Flags::Name(Country country) { return game::save::kCountryNames.NameOf(country); }
 
 std::shared_ptr<platform::Image> Flags::Make(Country country) {
-    auto image = std::make_shared<platform::Image>(kWidth, kHeight);
-    ArtCanvas canvas(*image);
-    FlagPainter painter(canvas);
-    canvas.FillOffset(painter.cloth(), kOutline, 0, kInk);
-    DrawCloth(painter, country);
-    DrawGloss(canvas, painter.cloth(), 0.3f);
-    return image;
+    return DrawnWhenRead(kWidth, kHeight, [=](ArtCanvas& canvas) {
+        FlagPainter painter(canvas);
+        canvas.FillOffset(painter.cloth(), kOutline, 0, kInk);
+        DrawCloth(painter, country);
+        DrawGloss(canvas, painter.cloth(), 0.3f);
+    });
 }
 
 }  // namespace content::art

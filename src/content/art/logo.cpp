@@ -11,6 +11,7 @@
 #include "content/art/cartoon.h"
 #include "content/art/creature_skeleton.h"
 #include "content/art/lettering.h"
+#include "content/preparation/made_once.h"
 
 namespace content::art {
 namespace {
@@ -165,29 +166,34 @@ PiecePose PoseOf(const Piece& piece, const std::string& animation, float time) {
 }  // namespace
 
 std::shared_ptr<Image> Logo::MakeImage() {
-    auto image = std::make_shared<Image>(kWidth, kHeight);
-    ArtCanvas canvas(*image);
-    for (const Piece& piece : Pieces()) piece.draw(canvas);
-    return image;
+    return DrawnWhenRead(kWidth, kHeight, [=](ArtCanvas& canvas) {
+        for (const Piece& piece : Pieces()) piece.draw(canvas);
+    });
 }
 
 std::shared_ptr<platform::SkeletonData> Logo::MakeData() {
-    auto sprites = std::make_shared<std::vector<PieceSprite>>();
-    for (Piece& piece : Pieces()) {
-        Image scratch(kWidth, kHeight);
-        ArtCanvas canvas(scratch);
-        piece.draw(canvas);
-        const Rect box = OpaqueBounds(scratch);
-        if (box.width <= 0) continue;
-        sprites->push_back({std::move(piece),
+    // Each piece is cut out of a drawing of the whole logo, so where it sits is known only once it
+    // is drawn: at the first frame that shows the logo, or ahead of it.
+    using PieceSprites = std::vector<PieceSprite>;
+    auto sprites = std::make_shared<preparation::MadeOnce<PieceSprites>>([](platform::StopToken) {
+        auto cut = std::make_shared<PieceSprites>();
+        for (Piece& piece : Pieces()) {
+            Image scratch(kWidth, kHeight);
+            ArtCanvas canvas(scratch);
+            piece.draw(canvas);
+            const Rect box = OpaqueBounds(scratch);
+            if (box.width <= 0) continue;
+            cut->push_back({std::move(piece),
                             std::make_shared<Sprite>(Crop(scratch, box)),
                             box.Center(),
                             {box.width, box.height}});
-    }
+        }
+        return cut;
+    });
     auto draw = [sprites](Painter& painter, const SkeletonPose& pose, Rect rect) {
         if (rect.width < 1 || rect.height < 1) return;
         const float kx = rect.width / kWidth, ky = rect.height / kHeight;
-        for (const PieceSprite& s : *sprites) {
+        for (const PieceSprite& s : *sprites->Get()) {
             const PiecePose p = PoseOf(s.piece, pose.animation, pose.time);
             if (p.scale <= 0 || p.alpha <= 0) continue;
             const Vector2 at = s.centre + p.offset;
@@ -200,7 +206,9 @@ std::shared_ptr<platform::SkeletonData> Logo::MakeData() {
     return std::make_shared<platform::SkeletonData>(
         std::set<std::string>{"default"},
         std::map<std::string, float>{{"logo_1", kIntroSeconds}, {"idle", kIdleSeconds}}, std::move(draw),
-        kWorldSize);
+        kWorldSize,
+        platform::SkeletonData::Preparation{[sprites] { sprites->Get(); },
+                                            [sprites] { return sprites->IsMade(); }});
 }
 
 }  // namespace content::art

@@ -17,18 +17,17 @@ constexpr float kGlowRadius = 78, kGlowSoftness = 44;
 }  // namespace
 
 std::shared_ptr<platform::Image> PlayerMarker::Make() {
-    auto image = std::make_shared<platform::Image>(kSide, kSide);
-    ArtCanvas canvas(*image);
-    // The glow, even behind the body and fading out just beyond its outline, so that it shows as a
-    // light round the creature's own shape; a faint shade round it lets it show on pale fields too.
-    canvas.FillOffset(Shape::Circle(kBody, kGlowRadius), 12, kGlowSoftness, kInk.WithAlpha(0.22f));
-    canvas.FillOffset(Shape::Circle(kBody, kGlowRadius), 0, kGlowSoftness, kColor.WithAlpha(0.6f));
-    // The ring on the ground, round the feet.
-    const Shape ring = Shape::Ellipse(kRingCentre, kRingRadii);
-    canvas.Fill(ring, kColor.WithAlpha(0.5f));
-    canvas.Stroke(ring, 13, kInk.WithAlpha(0.9f));
-    canvas.Stroke(ring, 6, kColor);
-    return image;
+    return DrawnWhenRead(kSide, kSide, [=](ArtCanvas& canvas) {
+        // The glow, even behind the body and fading out just beyond its outline, so that it shows as a
+        // light round the creature's own shape; a faint shade round it lets it show on pale fields too.
+        canvas.FillOffset(Shape::Circle(kBody, kGlowRadius), 12, kGlowSoftness, kInk.WithAlpha(0.22f));
+        canvas.FillOffset(Shape::Circle(kBody, kGlowRadius), 0, kGlowSoftness, kColor.WithAlpha(0.6f));
+        // The ring on the ground, round the feet.
+        const Shape ring = Shape::Ellipse(kRingCentre, kRingRadii);
+        canvas.Fill(ring, kColor.WithAlpha(0.5f));
+        canvas.Stroke(ring, 13, kInk.WithAlpha(0.9f));
+        canvas.Stroke(ring, 6, kColor);
+    });
 }
 
 }  // namespace content::art

@@ -48,7 +48,8 @@ std::map<std::string, std::shared_ptr<AssetSlot>, std::less<>>& Slots() {
 const platform::ResetRegistration kReset{platform::ResetStage::ClearState, [] { Slots().clear(); }};
 
 // The asset at `path` is made at its first load (or ahead, by PrepareArt); every later load hands
-// out the same one.
+// out the same one. Making it is quick: its pictures are drawn when first read (or ahead, by
+// PrepareArt), so a headless run that shows nothing never draws them.
 void RegisterOnce(std::string_view path, AssetMaker make) {
     auto slot = std::make_shared<AssetSlot>([make = std::move(make)](platform::StopToken) { return make(); });
     Slots().insert_or_assign(std::string(path), slot);
@@ -222,7 +223,9 @@ void PrepareArt(preparation::PreparationQueue& queue, std::span<const std::strin
     for (const std::string& path : paths) {
         const auto it = Slots().find(path);
         if (it != Slots().end())
-            queue.Add([slot = it->second](platform::StopToken stop) { slot->Get(stop); });
+            queue.Add([slot = it->second](platform::StopToken stop) {
+                if (const auto& asset = slot->Get(stop)) asset->MakeReady();
+            });
     }
 }
 
@@ -239,6 +242,11 @@ void PrepareCreatureSkins(preparation::PreparationQueue& queue, std::span<const 
 bool IsArtMade(std::string_view path) {
     const auto it = Slots().find(path);
     return it != Slots().end() && it->second->IsMade();
+}
+
+bool IsArtDrawn(std::string_view path) {
+    const auto it = Slots().find(path);
+    return it != Slots().end() && it->second->IsMade() && it->second->Get()->IsReady();
 }
 
 }  // namespace content::art

@@ -313,10 +313,9 @@ void UiIcons::Draw(ArtCanvas& canvas, UiIcon icon, Vector2 centre, float size) {
 }
 
 std::shared_ptr<platform::Image> UiIcons::Make(UiIcon icon) {
-    auto image = std::make_shared<platform::Image>(kIconSize, kIconSize);
-    ArtCanvas canvas(*image);
-    Draw(canvas, icon, {kIconSize / 2.0f, kIconSize / 2.0f}, kIconSize);
-    return image;
+    return DrawnWhenRead(kIconSize, kIconSize, [=](ArtCanvas& canvas) {
+        Draw(canvas, icon, {kIconSize / 2.0f, kIconSize / 2.0f}, kIconSize);
+    });
 }
 
 }  // namespace content::art

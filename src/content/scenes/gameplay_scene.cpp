@@ -1,7 +1,9 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "content/art/art_paths.h"
+#include "content/art/field_looks_ahead.h"
 #include "content/art/level_label_style.h"
+#include "content/art/looks_ahead.h"
 #include "content/art/panels.h"
 #include "content/art/player_marker.h"
 #include "content/scenes/choose_start_popup_layout.h"
@@ -146,6 +148,9 @@ GameplayController* BuildDirector(SpriteRenderer* background) {
     director->mapBackground = background->RefAs<SpriteRenderer>();
     for (std::string_view path : ArtPaths::playFieldBackgrounds)
         director->maps.push_back(Resources::Load<Sprite>(path));
+    auto* looksAhead = director->gameObject().AddComponent<art::FieldLooksAhead>();
+    looksAhead->background = director->mapBackground;
+    looksAhead->looks = director->maps;
     director->savePackage = kSavePackage;
     director->fightingPackage = kFightingPackage;
     return director;
@@ -182,6 +187,7 @@ void BuildLifeBar(Player& player, GameObject* root) {
 Player* BuildPlayer() {
     GameObject* root = GameObject::Create("Player");
     auto* player = root->AddComponent<Player>();
+    root->AddComponent<art::LooksAhead>()->player = player->RefAs<Player>();
     root->AddComponent<Rigidbody2D>();
     auto* collider = root->AddComponent<CapsuleCollider2D>();
     collider->size = kCreatureColliderSize;

@@ -16,6 +16,12 @@ namespace platform {
 class Asset {
 public:
     virtual ~Asset() = default;
+    // Does now what the asset would otherwise do when it is first drawn (an image's pixels drawn
+    // at their first read), so that a worker can prepare it ahead of the frame that shows it.
+    // Nothing for most assets. Any thread.
+    virtual void MakeReady() const {}
+    // True when MakeReady has nothing left to do.
+    virtual bool IsReady() const { return true; }
 };
 
 // Text read from a .csv, .json or .txt file (or registered by content).

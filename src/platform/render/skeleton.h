@@ -35,11 +35,19 @@ class SkeletonData : public Asset {
 public:
     using DrawFunction = std::function<void(Painter&, const SkeletonPose&, Rect screenRect)>;
 
+    // For data whose drawing function draws the pictures it shows at its first call: `make` draws
+    // them ahead, on any thread, and `isDone` says whether that is done.
+    struct Preparation {
+        std::function<void()> make;
+        std::function<bool()> isDone;
+    };
+
     SkeletonData(std::set<std::string> skins, std::map<std::string, float> animationDurations,
-                 DrawFunction draw, Vector2 worldSize = {1, 1})
+                 DrawFunction draw, Vector2 worldSize = {1, 1}, Preparation preparation = {})
         : skins_(std::move(skins)),
           animations_(std::move(animationDurations)),
           draw_(std::move(draw)),
+          preparation_(std::move(preparation)),
           size_(worldSize) {}
 
     bool HasSkin(const std::string& name) const { return skins_.contains(name); }
@@ -47,11 +55,16 @@ public:
     std::optional<float> FindAnimation(const std::string& name) const;
     const DrawFunction& draw() const { return draw_; }
     Vector2 worldSize() const { return size_; }  // at scale 1
+    void MakeReady() const override {
+        if (preparation_.make) preparation_.make();
+    }
+    bool IsReady() const override { return !preparation_.isDone || preparation_.isDone(); }
 
 private:
     std::set<std::string> skins_;
     std::map<std::string, float> animations_;
     DrawFunction draw_;
+    Preparation preparation_;
     Vector2 size_;
 };
 

@@ -17,10 +17,40 @@ Image::Image(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       id_(nextImageId++),
+      drawn_(true),
       pixels_(static_cast<std::size_t>(width_) * height_, 0) {}
 
-void Image::ReleasePixels() {
+Image::Image(int width, int height, Drawing draw)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      id_(nextImageId++),
+      draw_(std::move(draw)),
+      drawn_(false) {}
+
+void Image::DrawOnce() const {
+    std::scoped_lock lock(drawing_);
+    if (drawn_.load(std::memory_order_relaxed)) return;  // drawn by the thread this one waited for
+    // A drawing that throws leaves the image undrawn, for the next read to try again.
+    Image canvas(width_, height_);
+    if (draw_) draw_(canvas);
+    pixels_ = std::move(canvas.pixels_);
+    drawn_.store(true, std::memory_order_release);
+}
+
+void Image::Undraw() {
+    std::scoped_lock lock(drawing_);
+    if (!draw_ || released_) return;
     std::vector<std::uint32_t>().swap(pixels_);
+    drawn_.store(false, std::memory_order_release);
+}
+
+void Image::ReleasePixels() {
+    std::scoped_lock lock(drawing_);
+    // An image released before it was ever read is never drawn.
+    draw_ = nullptr;
+    drawn_.store(true, std::memory_order_release);
+    std::vector<std::uint32_t>().swap(pixels_);
+    released_ = true;
 }
 
 std::uint32_t Image::Pack(Color c) {

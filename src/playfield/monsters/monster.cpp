@@ -208,11 +208,16 @@ void Monster::Die(bool isPlayerKill, bool isDeadAll) {
 }
 
 int Monster::GetSkinBoss(int playerLevel) {
+    if (const std::optional<int> ahead = NextBossSkin(playerLevel)) return *ahead;
+    const auto count = static_cast<int>(GameConstant::skinBossIndex.size());
+    return GameConstant::skinBossIndex[static_cast<std::size_t>(platform::Random::Range(0, count))];
+}
+
+std::optional<int> Monster::NextBossSkin(int playerLevel) {
     const int look = GameConstant::GetSkinNumber(playerLevel) - 1;  // its place in the cycle, 0 to 29
     for (int skin : GameConstant::skinBossIndex)
         if (look + kBossSkinLead < skin) return skin;
-    const auto count = static_cast<int>(GameConstant::skinBossIndex.size());
-    return GameConstant::skinBossIndex[static_cast<std::size_t>(platform::Random::Range(0, count))];
+    return std::nullopt;
 }
 
 void Monster::StartPlayBossEffect() {

@@ -12,6 +12,7 @@
 // creature is dead. What it meets on the field (the creature, its pool, the kill effects' pool, the
 // camera) comes in `field`, which whoever places it hands over before Init. Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ public:
     void SetSortingLayer(int sorting);
     // The boss skin a few looks ahead of those of the creature at 0-based `playerLevel`, or a random one.
     static int GetSkinBoss(int playerLevel);
+    // The skin GetSkinBoss gives at `playerLevel` when one is far enough ahead; none when it draws
+    // one at random. Draws nothing from the random generator.
+    static std::optional<int> NextBossSkin(int playerLevel);
     void StartPlayBossEffect();
     // Places the monster just outside the edge of `position` and faces it inwards; the direction.
     int GetDirection(platform::Vector2 position);

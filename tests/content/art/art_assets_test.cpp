@@ -11,6 +11,7 @@
 #include "content/art/creature_skeleton.h"
 #include "content/art/flags.h"
 #include "content/art/register_art.h"
+#include "content/preparation/preparation_queue.h"
 #include "framework/load_resource_controller.h"
 #include "platform/core/resources.h"
 #include "platform/render/skeleton.h"
@@ -55,6 +56,28 @@ float Difference(const Image& a, const Image& b) {
                      std::abs(p.b * p.a - q.b * q.a);
         }
     return static_cast<float>(total / (3.0 * a.width() * a.height()));
+}
+
+TEST_F(ArtAssets, LoadingDrawsNoPictureAndOneDrawnAheadOnAWorkerIsTheOneDrawnWhenRead) {
+    const auto paths = ArtPaths::AllSpritePaths();
+    std::map<std::string, std::shared_ptr<Sprite>> loaded;
+    for (const std::string& path : paths) {
+        const auto sprite = Resources::Load<Sprite>(path);
+        ASSERT_NE(sprite, nullptr) << path;
+        EXPECT_FALSE(sprite->IsReady()) << path << " drawn at its load";
+        loaded[path] = sprite;
+    }
+    content::art::RegisterArt();  // slots of their own for the pictures made ahead
+    content::preparation::PreparationQueue queue(2);
+    content::art::PrepareArt(queue, paths);
+    queue.WaitUntilIdle();
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(content::art::IsArtDrawn(path));
+        const auto ahead = Resources::Load<Sprite>(path);
+        ASSERT_NE(ahead, loaded[path]);
+        EXPECT_EQ(Pixels(*ahead->image()), Pixels(*loaded[path]->image()));
+    }
 }
 
 TEST_F(ArtAssets, EverySpritePathHoldsAPictureThatIsMadeOnce) {

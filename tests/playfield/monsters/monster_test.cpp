@@ -259,6 +259,7 @@ TEST_F(MonsterTest, TheBossSkinIsAFewLooksAheadOfTheCreature) {
     for (const auto& [playerLevel, skin] : skins)
         EXPECT_EQ(Monster::GetSkinBoss(playerLevel), skin) << playerLevel;
     const int drawn = Monster::GetSkinBoss(24);  // no boss skin is far enough ahead: any of them
+    EXPECT_FALSE(Monster::NextBossSkin(24));
     EXPECT_NE(std::find(GameConstant::skinBossIndex.begin(), GameConstant::skinBossIndex.end(), drawn),
               GameConstant::skinBossIndex.end());
 }

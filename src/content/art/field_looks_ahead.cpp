@@ -1,0 +1,28 @@
+#include "content/art/field_looks_ahead.h"
+
+#include <string>
+#include <vector>
+
+#include "content/art/art_paths.h"
+#include "content/art/register_art.h"
+#include "content/preparation/preparer.h"
+
+namespace content::art {
+
+void FieldLooksAhead::Update() {
+    const platform::SpriteRenderer* shown = background.Get();
+    if (!shown || !shown->sprite) return;
+    // Each frame, since a worker may finish drawing one ahead after the pick; one that is still
+    // being drawn is left to a later frame rather than waited for.
+    for (const auto& look : looks)
+        if (look && look != shown->sprite && look->image()->isDrawn()) look->image()->Undraw();
+}
+
+void FieldLooksAhead::OnDestroy() {
+    if (!preparation::Preparer::instance) return;
+    const std::vector<std::string> paths(ArtPaths::playFieldBackgrounds.begin(),
+                                         ArtPaths::playFieldBackgrounds.end());
+    PrepareArt(preparation::Preparer::instance->queue(), paths);
+}
+
+}  // namespace content::art
