@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -214,8 +215,9 @@ TEST_F(ArtAssets, TheMultiplierBarChangesColourAtTheZoneEdges) {
 }
 
 // `image` at half its size, each 2 × 2 block averaged (its colours weighted by their opacity).
-Image Halved(const Image& image) {
-    Image half(image.width() / 2, image.height() / 2);
+std::unique_ptr<Image> Halved(const Image& image) {
+    auto halved = std::make_unique<Image>(image.width() / 2, image.height() / 2);
+    Image& half = *halved;
     for (int y = 0; y < half.height(); ++y)
         for (int x = 0; x < half.width(); ++x) {
             Color sum{0, 0, 0, 0};
@@ -227,7 +229,7 @@ Image Halved(const Image& image) {
             half.At(x, y) = Image::Pack(sum.a > 0 ? Color{sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a / 4}
                                                   : Color::Clear());
         }
-    return half;
+    return halved;
 }
 
 // The page's largest icon draws the avatar at more pixels than the game's sprite has.
@@ -236,10 +238,10 @@ TEST(ArtAssetsAtOtherSizes, AnAvatarDrawnLargerIsTheSamePicture) {
     const auto large = Avatars::Make(7, 2 * Avatars::kSize);
     ASSERT_EQ(large->width(), 2 * Avatars::kSize);
     ASSERT_EQ(large->height(), 2 * Avatars::kSize);
-    const Image halved = Halved(*large);
+    const auto halved = Halved(*large);
     constexpr float kSamePicture = 0.01f, kVisiblyDifferent = 0.02f;
-    EXPECT_LT(Difference(*Avatars::Make(7), halved), kSamePicture);
-    EXPECT_GT(Difference(*Avatars::Make(8), halved), kVisiblyDifferent) << "the comparison tells looks apart";
+    EXPECT_LT(Difference(*Avatars::Make(7), *halved), kSamePicture);
+    EXPECT_GT(Difference(*Avatars::Make(8), *halved), kVisiblyDifferent) << "the comparison tells looks apart";
 }
 
 TEST(ArtAssetsMadeTwice, GiveTheSamePixels) {
