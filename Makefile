@@ -11,7 +11,7 @@ SOAK_MINUTES ?= 60
 BALANCE_OUT ?= $(BUILD)/balance
 WEB_BUILD ?= build-web
 WEB_PORT ?= 8000
-WEB_DEPS ?= $(or $(LE_WEB_DEPS),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/level-eater-web)
+WEB_DEPS ?= $(or $(LE_WEB_DEPS),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/level-eater-web-wasm-exceptions)
 
 .PHONY: play test test-sanitize fuzz bench lint setup build format faults balance soak e2e web web-serve
 
@@ -68,11 +68,15 @@ fuzz: setup
 
 # The browser build: the browser's libraries first (scripts/setup-web-deps, quick once built), then
 # the game with emscripten into $(WEB_BUILD)/dist, a folder any static host serves as it is. Prints
-# each file's size and what the browser downloads compressed.
+# each file's size and what the browser downloads compressed. A build folder configured against
+# other libraries (another cache, or one built for another exception model) starts a fresh CMake
+# cache: it would keep the paths and flags it found then, and link the game with mismatched code.
 web:
-	@bash scripts/setup-web-deps
+	@LE_WEB_DEPS=$(WEB_DEPS) bash scripts/setup-web-deps
+	@cmp -s $(WEB_DEPS)/web-deps.cmake $(WEB_BUILD)/web-deps.cmake || rm -f $(WEB_BUILD)/CMakeCache.txt
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -C $(WEB_DEPS)/web-deps.cmake \
 	  -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cp $(WEB_DEPS)/web-deps.cmake $(WEB_BUILD)/web-deps.cmake
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 	@bash scripts/web-sizes $(WEB_BUILD)/dist
 

@@ -112,12 +112,20 @@
     error: fail,
   };
 
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+  // The program throws and catches its errors with WebAssembly's own exception handling. A browser
+  // without it (one not updated since 2021-2022) would fail to compile the program once downloaded,
+  // with an error no player can act on; the smallest module holding a try block tells beforehand.
+  var kTryBlockModule = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
+                                        10, 8, 1, 6, 0, 6, 64, 25, 11, 11]);
+  var hasWebAssembly = typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
+  if (!hasWebAssembly || !WebAssembly.validate(kTryBlockModule)) {
     setState('no-webassembly');
     showStatus('');
     byId('status').hidden = true;
-    showMessage('This browser cannot run Level Eater: it has no WebAssembly. A current version of ' +
-                'any major browser can.');
+    showMessage('This browser cannot run Level Eater: ' +
+                (hasWebAssembly ? 'its WebAssembly has no exception handling.'
+                                : 'it has no WebAssembly.') +
+                ' A current version of any major browser can.');
     return;
   }
 

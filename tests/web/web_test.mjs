@@ -3,12 +3,13 @@
 // Debian's Chromium on a phone-sized touch screen. Chains of steps: the whole flow with a finger,
 // then a reload that must keep the coins (flow.mjs); the page as an installed app, offline and
 // updated (installed_app.mjs); the phone's services (phone_services.mjs); storage the browser
-// refuses or evicts (storage_limits.mjs); tabs killed at random moments (tab_kill_trials.mjs); and
+// refuses or evicts (storage_limits.mjs); a browser without WebAssembly's exception handling
+// (old_browser.mjs); tabs killed at random moments (tab_kill_trials.mjs); and
 // the bot's runs on the fixed step, whose report must match the desktop's headless one
 // (autoplay_match.mjs). Screenshots and the page's console logs go to
 // --out. Exits 1 when a step fails, printing why with the console log.
 //
-//   node tests/web/web_test.mjs [--dist build-web/dist] [--out build-web/web-test] [--only flow|installed|phone|storage|trials|autoplay]
+//   node tests/web/web_test.mjs [--dist build-web/dist] [--out build-web/web-test] [--only flow|installed|phone|storage|old|trials|autoplay]
 import fs from 'node:fs';
 import path from 'node:path';
 import {parseArgs} from 'node:util';
@@ -22,6 +23,7 @@ import {matchDesktop} from './autoplay_match.mjs';
 import {checkInstalledApp} from './installed_app.mjs';
 import {playPhoneServices} from './phone_services.mjs';
 import {playStorageLimits} from './storage_limits.mjs';
+import {checkOldBrowser} from './old_browser.mjs';
 import {killTrials} from './tab_kill_trials.mjs';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -53,6 +55,7 @@ async function main() {
     if (runs('installed')) await checkInstalledApp({browser, dist: values.dist, shots, work: out, steps});
     if (runs('phone')) await playPhoneServices(chain);
     if (runs('storage')) await playStorageLimits(chain);
+    if (runs('old')) await checkOldBrowser(chain);
     if (runs('trials')) {
       await steps.run('tab kills: 50 trials, nothing older than a second lost', () => killTrials(chain), 'trials');
     }
