@@ -9,6 +9,7 @@
 #include "platform/core/assert.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/core/log.h"
+#include "platform/core/main_thread.h"
 #include "platform/core/worker_thread.h"
 
 namespace platform {
@@ -20,6 +21,16 @@ struct ReaderSlot {
 
 ReaderSlot& Slot() {
     static ReaderSlot slot;
+    return slot;
+}
+
+struct WriterSlot {
+    const void* owner = nullptr;
+    ScreenCapture::FrameWriter writer;
+};
+
+WriterSlot& Writer() {
+    static WriterSlot slot;
     return slot;
 }
 }  // namespace
@@ -90,6 +101,32 @@ void ScreenCapture::SetFrameReader(const void* owner, FrameReader reader) {
 void ScreenCapture::ClearFrameReader(const void* owner) {
     LE_ASSERT_MAIN_THREAD();
     if (Slot().owner == owner) Slot() = {};
+}
+
+void ScreenCapture::SetFrameWriter(const void* owner, FrameWriter writer) {
+    LE_ASSERT_MAIN_THREAD();
+    Writer() = {owner, std::move(writer)};
+}
+
+void ScreenCapture::ClearFrameWriter(const void* owner) {
+    LE_ASSERT_MAIN_THREAD();
+    if (Writer().owner == owner) Writer() = {};
+}
+
+bool ScreenCapture::backendWritesFrames() {
+    return static_cast<bool>(Writer().writer);
+}
+
+void ScreenCapture::WriteFrame(const std::filesystem::path& file, WrittenHandler onWritten) {
+    LE_ASSERT_MAIN_THREAD();
+    LE_ASSERT(backendWritesFrames(), "a frame written with no backend writing frames");
+    ++captureCount_;
+    if (!backendWritesFrames()) {
+        LogWarning("screen capture asked for with nothing writing the screen");
+        MainThread::Post([onWritten = std::move(onWritten)] { onWritten(false); });
+        return;
+    }
+    Writer().writer(file, std::move(onWritten));
 }
 
 }  // namespace platform

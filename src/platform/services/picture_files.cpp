@@ -43,6 +43,11 @@ void PictureFiles::Write(RgbImage image, std::filesystem::path file, WrittenHand
         std::move(onWritten));
 }
 
+void PictureFiles::WriteScreen(std::filesystem::path file, WrittenHandler onWritten) {
+    if (ScreenCapture::backendWritesFrames()) return ScreenCapture::WriteFrame(file, std::move(onWritten));
+    Write(ScreenCapture::Capture(), std::move(file), std::move(onWritten));
+}
+
 void PictureFiles::Read(std::filesystem::path file, ReadHandler onRead) {
     OffTheFrame([file = std::move(file)] { return PngLoader::LoadImage(file); }, std::move(onRead));
 }

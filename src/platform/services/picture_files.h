@@ -25,6 +25,11 @@ public:
     // false when the image is empty or the file could not be written (logged), unless the engine
     // is reset first.
     static void Write(RgbImage image, std::filesystem::path file, WrittenHandler onWritten);
+    // The frame drawn this frame (call from the end of the frame, as ScreenCapture::Capture) into
+    // the PNG `file`: its pixels read here and written as by Write, unless the backend writes
+    // frames itself without holding up the frame (ScreenCapture::SetFrameWriter, the page's).
+    // `onWritten` as for Write.
+    static void WriteScreen(std::filesystem::path file, WrittenHandler onWritten);
     // Decodes the PNG `file`; `onRead` runs exactly once, with none when it cannot be read as a
     // picture (logged), unless the engine is reset first.
     static void Read(std::filesystem::path file, ReadHandler onRead);
