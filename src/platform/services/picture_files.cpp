@@ -19,6 +19,16 @@ std::unique_ptr<ServiceWorker>& Worker() {
 
 const ResetRegistration kReset{ResetStage::StopWorkers, [] { Worker().reset(); }};
 
+struct ReaderSlot {
+    const void* owner = nullptr;
+    PictureFiles::PictureReader reader;
+};
+
+ReaderSlot& Reader() {
+    static ReaderSlot slot;
+    return slot;
+}
+
 // Runs `work` off the frame (or in it, following the frames) and hands what it gives to `handler`
 // on the main thread.
 template <class Work, class Handler>
@@ -49,7 +59,18 @@ void PictureFiles::WriteScreen(std::filesystem::path file, WrittenHandler onWrit
 }
 
 void PictureFiles::Read(std::filesystem::path file, ReadHandler onRead) {
+    if (Reader().reader) return Reader().reader(file, std::move(onRead));
     OffTheFrame([file = std::move(file)] { return PngLoader::LoadImage(file); }, std::move(onRead));
+}
+
+void PictureFiles::SetPictureReader(const void* owner, PictureReader reader) {
+    LE_ASSERT_MAIN_THREAD();
+    Reader() = {owner, std::move(reader)};
+}
+
+void PictureFiles::ClearPictureReader(const void* owner) {
+    LE_ASSERT_MAIN_THREAD();
+    if (Reader().owner == owner) Reader() = {};
 }
 
 void PictureFiles::WaitUntilDone() {

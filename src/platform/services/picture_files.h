@@ -36,6 +36,14 @@ public:
     // Blocks until every write and read asked for is done; their handlers still wait for the next
     // frame (tests).
     static void WaitUntilDone();
+
+    // Backend only: a backend that has pictures decoded off the page's thread where there are no
+    // worker threads (the page: the browser decodes them) reads them itself. `reader(file,
+    // onRead)` is called from the main thread and calls `onRead` as Read says. `owner` clears
+    // only its own reader.
+    using PictureReader = std::function<void(const std::filesystem::path& file, ReadHandler onRead)>;
+    static void SetPictureReader(const void* owner, PictureReader reader);
+    static void ClearPictureReader(const void* owner);
 };
 
 }  // namespace platform::services

@@ -84,12 +84,12 @@ bool TimedStep(double& took) {
     return more;
 }
 
-// On fast fixed steps the game waits for a screen capture the browser reads and encodes: the next
-// engine frame hears of the written picture, as it would headless, where the frame that captures
-// also writes, however long the browser took.
-bool HeldForCapture() {
+// On fast fixed steps the game waits for the pictures the browser encodes or decodes: the next
+// engine frame hears of the written or read picture, as it would headless, where the frame that
+// asks also does the work, however long the browser took.
+bool HeldForPictures() {
     const Loop& loop = L();
-    return loop.options.fastFixedSteps && loop.backend->CapturePending();
+    return loop.options.fastFixedSteps && loop.backend->PicturesPending();
 }
 
 // Fast fixed steps: engine frames that do not draw while the next one and the drawn one after it
@@ -102,7 +102,7 @@ void RunSteps(double budget) {
     loop.backend->SkipDrawing(true);
     int undrawn = 0;
     while (emscripten_get_now() - start + loop.lastUndrawnStep + loop.lastDrawnStep < budget) {
-        if (!TimedStep(loop.lastUndrawnStep) || HeldForCapture()) return;
+        if (!TimedStep(loop.lastUndrawnStep) || HeldForPictures()) return;
         ++undrawn;
     }
     if (undrawn == 0) loop.lastUndrawnStep /= 2;
@@ -124,10 +124,10 @@ void AnimationFrame() {
     const int framesBefore = loop.frames;
     // The callback in which the loading ended ran on the loading's terms: the tally starts after it.
     const bool counted = loop.counting;
-    // Held for a capture, the callback runs no engine frame: the screen keeps the last one drawn.
+    // Held for pictures, the callback runs no engine frame: the screen keeps the last one drawn.
     if (!loop.options.fastFixedSteps)
         Step();
-    else if (!HeldForCapture())
+    else if (!HeldForPictures())
         RunSteps(counted ? FrameLoop::kStepsMilliseconds
                          : std::clamp(sinceLast / 2, FrameLoop::kStepsMilliseconds,
                                       FrameLoop::kLoadingStepsMilliseconds));

@@ -13,11 +13,12 @@
 #include "platform/backend/sdl/sdl_canvas.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/web/page.h"
-#include "platform/backend/web/page_capture.h"
+#include "platform/backend/web/page_pictures.h"
 #include "platform/core/log.h"
 #include "platform/input/device.h"
 #include "platform/render/png_loader.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/picture_files.h"
 #include "platform/ui/text_input.h"
 
 namespace platform::web {
@@ -132,13 +133,13 @@ struct WebBackend::Impl {
         SDL_RenderFlush(renderer);
         int outputWidth = 0, outputHeight = 0;
         SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-        PageCapture::Start(canvas->box(), outputHeight, file, std::move(onWritten));
+        PagePictures::WriteScreen(canvas->box(), outputHeight, file, std::move(onWritten));
     }
 };
 
 namespace {
 // A renderer on WebGL 2 where the browser has it (its frames can be read back without waiting:
-// page_capture.h), else on WebGL 1.
+// page_pictures.h), else on WebGL 1.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
     // No vsync flag: the browser's animation frames already pace the loop.
     if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
@@ -182,9 +183,11 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
     impl->canvas = std::make_unique<sdl::SdlCanvas>(impl->window, impl->renderer);
-    LogInfo("drawing on the page's canvas with '{}', {}x{} pixels ({} per CSS pixel); screen captures {}",
+    LogInfo("drawing on the page's canvas with '{}', {}x{} pixels ({} per CSS pixel); screen captures {}, "
+            "pictures decoded {}",
             info.name, impl->canvas->box().width, impl->canvas->box().height, impl->canvas->pointScale(),
-            PageCapture::Available() ? "read and encoded off the frame" : "read and encoded in the frame");
+            PagePictures::WritesScreens() ? "read and encoded off the frame" : "read and encoded in the frame",
+            PagePictures::ReadsPictures() ? "off the frame" : "in the frame");
     Device::SetVibrationOutput(&impl->vibration);
     Page::SilenceWhileHidden();
     Typed().clear();
@@ -195,20 +198,22 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
 
 WebBackend::WebBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     ScreenCapture::SetFrameReader(this, [this] { return impl_->ReadFrame(); });
-    if (PageCapture::Available())
+    if (PagePictures::WritesScreens())
         ScreenCapture::SetFrameWriter(this, [this](const std::filesystem::path& file,
                                                    ScreenCapture::WrittenHandler onWritten) {
             impl_->WriteFrame(file, std::move(onWritten));
         });
+    if (PagePictures::ReadsPictures()) services::PictureFiles::SetPictureReader(this, &PagePictures::Read);
 }
 
 WebBackend::~WebBackend() {
+    services::PictureFiles::ClearPictureReader(this);
     ScreenCapture::ClearFrameWriter(this);
     ScreenCapture::ClearFrameReader(this);
 }
 
-bool WebBackend::CapturePending() const {
-    return PageCapture::pending() > 0;
+bool WebBackend::PicturesPending() const {
+    return PagePictures::pending() > 0;
 }
 
 void WebBackend::SetEndOfFrameHandler(std::function<void()> handler) {
