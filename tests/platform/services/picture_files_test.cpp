@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class PictureFilesTest : public testing_support::EngineFixture {
 protected:
     ~PictureFilesTest() override {
         ScreenCapture::ClearFrameWriter(this);
+        PictureFiles::ClearPictureReader(this);
         ServiceClock::Reset();
     }
 
@@ -138,6 +140,35 @@ TEST_F(PictureFilesTest, TheScreenIsWrittenByTheBackendsWriterWhileOneIsSetAndRe
             EXPECT_EQ(image->height(), Screen::height());
         }
     }
+}
+
+// Pictures are read by the backend's reader while its owner keeps one set (the page's, which has
+// the browser decode them), and decoded here otherwise.
+TEST_F(PictureFilesTest, PicturesAreReadByTheBackendsReaderWhileItsOwnerKeepsOneSet) {
+    const fs::path file = folder.Path() / "shot.png";
+    Write(picture, file);
+    PictureFiles::WaitUntilDone();
+    Step();
+    const int other = 0;
+    const auto byReader = std::make_shared<Image>(2, 3);
+    std::vector<fs::path> handedToReader;
+    PictureFiles::SetPictureReader(this, [&](const fs::path& asked, PictureFiles::ReadHandler onRead) {
+        handedToReader.push_back(asked);
+        MainThread::Post([byReader, onRead = std::move(onRead)] { onRead(byReader); });
+    });
+    for (const void* clearedBy : {static_cast<const void*>(&other), static_cast<const void*>(this)}) {
+        const bool kept = clearedBy == &other;
+        SCOPED_TRACE(kept ? "another owner's clear leaves it" : "cleared by its owner");
+        PictureFiles::ClearPictureReader(clearedBy);
+        std::optional<std::shared_ptr<Image>> read;
+        PictureFiles::Read(file, [&read](std::shared_ptr<Image> image) { read = std::move(image); });
+        PictureFiles::WaitUntilDone();
+        Step();
+        ASSERT_TRUE(read && *read);
+        EXPECT_EQ(*read == byReader, kept);
+        EXPECT_EQ((*read)->width(), kept ? 2 : picture.width);
+    }
+    EXPECT_EQ(handedToReader, std::vector<fs::path>{file});
 }
 
 TEST_F(PictureFilesTest, AFileThatIsMissingOrNotAPictureReadsAsNone) {
