@@ -10,28 +10,19 @@
 #include "platform/storage/atomic_file.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread.h"
+#include "platform/core/owned_hook.h"
 #include "platform/core/worker_thread.h"
 
 namespace platform {
 namespace {
-struct ReaderSlot {
-    const void* owner = nullptr;
-    ScreenCapture::FrameReader reader;
-};
-
-ReaderSlot& Slot() {
-    static ReaderSlot slot;
-    return slot;
+OwnedHook<ScreenCapture::FrameReader>& Reader() {
+    static OwnedHook<ScreenCapture::FrameReader> reader;
+    return reader;
 }
 
-struct WriterSlot {
-    const void* owner = nullptr;
-    ScreenCapture::FrameWriter writer;
-};
-
-WriterSlot& Writer() {
-    static WriterSlot slot;
-    return slot;
+OwnedHook<ScreenCapture::FrameWriter>& Writer() {
+    static OwnedHook<ScreenCapture::FrameWriter> writer;
+    return writer;
 }
 }  // namespace
 
@@ -44,11 +35,11 @@ Color RgbImage::At(int x, int y) const {
 RgbImage ScreenCapture::Capture() {
     LE_ASSERT_MAIN_THREAD();
     ++captureCount_;
-    if (!Slot().reader) {
+    if (!Reader()) {
         LogWarning("screen capture asked for with nothing drawing the screen");
         return {};
     }
-    return Slot().reader();
+    return (*Reader())();
 }
 
 std::vector<std::uint8_t> ScreenCapture::EncodePng(const RgbImage& image) {
@@ -94,27 +85,23 @@ bool ScreenCapture::CaptureToPng(const std::filesystem::path& file) {
 }
 
 void ScreenCapture::SetFrameReader(const void* owner, FrameReader reader) {
-    LE_ASSERT_MAIN_THREAD();
-    Slot() = {owner, std::move(reader)};
+    Reader().Set(owner, std::move(reader));
 }
 
 void ScreenCapture::ClearFrameReader(const void* owner) {
-    LE_ASSERT_MAIN_THREAD();
-    if (Slot().owner == owner) Slot() = {};
+    Reader().Clear(owner);
 }
 
 void ScreenCapture::SetFrameWriter(const void* owner, FrameWriter writer) {
-    LE_ASSERT_MAIN_THREAD();
-    Writer() = {owner, std::move(writer)};
+    Writer().Set(owner, std::move(writer));
 }
 
 void ScreenCapture::ClearFrameWriter(const void* owner) {
-    LE_ASSERT_MAIN_THREAD();
-    if (Writer().owner == owner) Writer() = {};
+    Writer().Clear(owner);
 }
 
 bool ScreenCapture::backendWritesFrames() {
-    return static_cast<bool>(Writer().writer);
+    return static_cast<bool>(Writer());
 }
 
 void ScreenCapture::WriteFrame(const std::filesystem::path& file, WrittenHandler onWritten) {
@@ -126,7 +113,7 @@ void ScreenCapture::WriteFrame(const std::filesystem::path& file, WrittenHandler
         MainThread::Post([onWritten = std::move(onWritten)] { onWritten(false); });
         return;
     }
-    Writer().writer(file, std::move(onWritten));
+    (*Writer())(file, std::move(onWritten));
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/main_thread.h"
+#include "platform/core/owned_hook.h"
 #include "platform/render/png_loader.h"
 #include "platform/services/service_clock.h"
 #include "platform/services/service_worker.h"
@@ -19,14 +20,9 @@ std::unique_ptr<ServiceWorker>& Worker() {
 
 const ResetRegistration kReset{ResetStage::StopWorkers, [] { Worker().reset(); }};
 
-struct ReaderSlot {
-    const void* owner = nullptr;
-    PictureFiles::PictureReader reader;
-};
-
-ReaderSlot& Reader() {
-    static ReaderSlot slot;
-    return slot;
+OwnedHook<PictureFiles::PictureReader>& Reader() {
+    static OwnedHook<PictureFiles::PictureReader> reader;
+    return reader;
 }
 
 // Runs `work` off the frame (or in it, following the frames) and hands what it gives to `handler`
@@ -59,18 +55,16 @@ void PictureFiles::WriteScreen(std::filesystem::path file, WrittenHandler onWrit
 }
 
 void PictureFiles::Read(std::filesystem::path file, ReadHandler onRead) {
-    if (Reader().reader) return Reader().reader(file, std::move(onRead));
+    if (Reader()) return (*Reader())(file, std::move(onRead));
     OffTheFrame([file = std::move(file)] { return PngLoader::LoadImage(file); }, std::move(onRead));
 }
 
 void PictureFiles::SetPictureReader(const void* owner, PictureReader reader) {
-    LE_ASSERT_MAIN_THREAD();
-    Reader() = {owner, std::move(reader)};
+    Reader().Set(owner, std::move(reader));
 }
 
 void PictureFiles::ClearPictureReader(const void* owner) {
-    LE_ASSERT_MAIN_THREAD();
-    if (Reader().owner == owner) Reader() = {};
+    Reader().Clear(owner);
 }
 
 void PictureFiles::WaitUntilDone() {
