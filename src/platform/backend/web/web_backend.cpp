@@ -160,13 +160,13 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
     auto impl = std::make_unique<Impl>();
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kCanvasSelector, &cssWidth, &cssHeight);
-    // Resizable with the page's style sizing the canvas: SDL follows the canvas's size on the page
-    // and gives it as many pixels as the screen has under it.
     // An OpenGL window asking for ES 3 (WebGL 2), which SDL's renderer keeps: for a window of
     // another kind it would make one of ES 2.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // Resizable with the page's style sizing the canvas: SDL follows the canvas's size on the page
+    // and gives it as many pixels as the screen has under it.
     impl->window =
         SDL_CreateWindow("Level Eater", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          std::max(static_cast<int>(cssWidth), 1), std::max(static_cast<int>(cssHeight), 1),
