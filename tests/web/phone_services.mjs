@@ -5,7 +5,8 @@
 // the share card: its name typed on the phone's keyboard, the picture handed to the system's share
 // sheet (navigator.share, with the game's subject and text) and the 20 coins paid, then, with no
 // sheet that shares files, downloaded with a notice on the page.
-import {GamePage, pause} from './lib/game_page.mjs';
+import {CANVAS_UNITS, GamePage, pause} from './lib/game_page.mjs';
+import {meanDifference} from './lib/image_difference.mjs';
 import {BUTTONS} from './lib/screen_points.mjs';
 import {keptFiles} from './lib/stored_files.mjs';
 
@@ -15,6 +16,8 @@ const POPUP_SECONDS = 5;
 const RUN_LIMIT_SECONDS = 300;
 const HIDDEN_SECONDS = 2;
 const SHARE_SECONDS = 15;
+// The shared picture against the screen, both scaled down (channels 0 to 255).
+const SAME_PICTURE_DIFFERENCE = 20;
 const TYPED_NAME = 'Zoe Quill';
 const SUBJECT = 'This is my score';
 const TEXT = 'share your score with your friends';
@@ -48,6 +51,7 @@ function phoneStandIns() {
     value: async (data) => {
       const file = data.files[0];
       phone.shares.push({name: file.name, type: file.type, size: file.size, title: data.title, text: data.text});
+      phone.sharedFile = file;
     },
   });
   const click = HTMLAnchorElement.prototype.click;
@@ -158,6 +162,7 @@ export async function playPhoneServices({browser, origin, shots, work, steps}) {
       console.log(`web-test: shared ${JSON.stringify(share)}`);
       if (share.name !== 'sharedImage.png' || share.type !== 'image/png' || !(share.size > 1000)) throw new Error(`the shared file: ${JSON.stringify(share)}`);
       if (share.title !== SUBJECT || share.text !== TEXT) throw new Error(`shared with "${share.title}" / "${share.text}"`);
+      await checkSharedPicture(game, browser);
       await game.waitFor('the share reward', () => lastSavedCoins(game) === before + 20, 10);
       await game.shot('phone-shared');
     });
@@ -179,6 +184,38 @@ export async function playPhoneServices({browser, origin, shots, work, steps}) {
   } finally {
     game.writeLog(`${work}/phone-console.txt`);
     await context.close().catch(() => {});
+  }
+}
+
+// The shared picture is the game's canvas as the screen shows it: as many pixels as the canvas
+// has on the page, its rows top down. Compared, scaled down, with a screenshot of the share card
+// taken now, which has its buttons back: close to it, and much closer than upside down.
+async function checkSharedPicture(game, browser) {
+  const picture = await game.page.evaluate(async () => {
+    const file = window.__phone.sharedFile;
+    const bitmap = await createImageBitmap(file);
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    let binary = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    const canvas = document.querySelector('#canvas');
+    return {width: bitmap.width, height: bitmap.height, canvas: {width: canvas.width, height: canvas.height}, base64: btoa(binary)};
+  });
+  const rect = await game.gameRect();
+  const screen = await game.page.screenshot({clip: rect});
+  const png = Buffer.from(picture.base64, 'base64');
+  const size = {width: 54, height: 96};
+  const difference = await meanDifference(browser, screen, png, {size});
+  const flipped = await meanDifference(browser, screen, png, {size, flipSecond: true});
+  const {width, height} = picture.canvas;
+  const aspect = CANVAS_UNITS.width / CANVAS_UNITS.height;
+  const fits = Math.min(width, Math.round(height * aspect));
+  console.log(`web-test: the shared picture is ${picture.width}x${picture.height} on a canvas of ${width}x${height}; ` +
+              `it differs from the screen by ${difference.toFixed(1)}, upside down by ${flipped.toFixed(1)}`);
+  if (picture.width !== fits || picture.height !== Math.round(fits / aspect)) {
+    throw new Error(`the shared picture is ${picture.width}x${picture.height}, not the ${fits} pixels wide canvas of the game`);
+  }
+  if (!(difference < SAME_PICTURE_DIFFERENCE && difference * 2 < flipped)) {
+    throw new Error(`the shared picture is not the screen: it differs by ${difference.toFixed(1)} (upside down ${flipped.toFixed(1)})`);
   }
 }
 

@@ -9,18 +9,20 @@
 #include "platform/core/assert.h"
 #include "platform/storage/atomic_file.h"
 #include "platform/core/log.h"
+#include "platform/core/main_thread.h"
+#include "platform/core/owned_hook.h"
 #include "platform/core/worker_thread.h"
 
 namespace platform {
 namespace {
-struct ReaderSlot {
-    const void* owner = nullptr;
-    ScreenCapture::FrameReader reader;
-};
+OwnedHook<ScreenCapture::FrameReader>& Reader() {
+    static OwnedHook<ScreenCapture::FrameReader> reader;
+    return reader;
+}
 
-ReaderSlot& Slot() {
-    static ReaderSlot slot;
-    return slot;
+OwnedHook<ScreenCapture::FrameWriter>& Writer() {
+    static OwnedHook<ScreenCapture::FrameWriter> writer;
+    return writer;
 }
 }  // namespace
 
@@ -33,11 +35,11 @@ Color RgbImage::At(int x, int y) const {
 RgbImage ScreenCapture::Capture() {
     LE_ASSERT_MAIN_THREAD();
     ++captureCount_;
-    if (!Slot().reader) {
+    if (!Reader()) {
         LogWarning("screen capture asked for with nothing drawing the screen");
         return {};
     }
-    return Slot().reader();
+    return (*Reader())();
 }
 
 std::vector<std::uint8_t> ScreenCapture::EncodePng(const RgbImage& image) {
@@ -83,13 +85,35 @@ bool ScreenCapture::CaptureToPng(const std::filesystem::path& file) {
 }
 
 void ScreenCapture::SetFrameReader(const void* owner, FrameReader reader) {
-    LE_ASSERT_MAIN_THREAD();
-    Slot() = {owner, std::move(reader)};
+    Reader().Set(owner, std::move(reader));
 }
 
 void ScreenCapture::ClearFrameReader(const void* owner) {
+    Reader().Clear(owner);
+}
+
+void ScreenCapture::SetFrameWriter(const void* owner, FrameWriter writer) {
+    Writer().Set(owner, std::move(writer));
+}
+
+void ScreenCapture::ClearFrameWriter(const void* owner) {
+    Writer().Clear(owner);
+}
+
+bool ScreenCapture::backendWritesFrames() {
+    return static_cast<bool>(Writer());
+}
+
+void ScreenCapture::WriteFrame(const std::filesystem::path& file, WrittenHandler onWritten) {
     LE_ASSERT_MAIN_THREAD();
-    if (Slot().owner == owner) Slot() = {};
+    LE_ASSERT(backendWritesFrames(), "a frame written with no backend writing frames");
+    ++captureCount_;
+    if (!backendWritesFrames()) {
+        LogWarning("screen capture asked for with nothing writing the screen");
+        MainThread::Post([onWritten = std::move(onWritten)] { onWritten(false); });
+        return;
+    }
+    (*Writer())(file, std::move(onWritten));
 }
 
 }  // namespace platform

@@ -44,6 +44,21 @@ public:
     static void SetFrameReader(const void* owner, FrameReader reader);
     static void ClearFrameReader(const void* owner);
 
+    // A backend that can have the finished frame read back and encoded without holding up a frame
+    // (the page: the browser does both off its thread, where a read of the pixels waits for the
+    // GPU) writes whole frames itself. Its writer is called from the end of a frame, as Capture
+    // is, and calls `onWritten` exactly once, on the main thread, in a later frame: true once
+    // `file` is whole, false (logged) when the picture could not be taken or written.
+    using WrittenHandler = std::function<void(bool written)>;
+    using FrameWriter = std::function<void(const std::filesystem::path& file, WrittenHandler onWritten)>;
+    // Backend only: `owner` clears only its own writer.
+    static void SetFrameWriter(const void* owner, FrameWriter writer);
+    static void ClearFrameWriter(const void* owner);
+    static bool backendWritesFrames();
+    // The frame drawn this frame to the PNG `file` by the backend's writer, counted as a capture;
+    // only where backendWritesFrames() (PictureFiles::WriteScreen chooses).
+    static void WriteFrame(const std::filesystem::path& file, WrittenHandler onWritten);
+
 private:
     static inline std::uint64_t captureCount_ = 0;
 };

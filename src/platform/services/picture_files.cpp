@@ -5,6 +5,7 @@
 #include "platform/core/assert.h"
 #include "platform/core/engine_reset.h"
 #include "platform/core/main_thread.h"
+#include "platform/core/owned_hook.h"
 #include "platform/render/png_loader.h"
 #include "platform/services/service_clock.h"
 #include "platform/services/service_worker.h"
@@ -18,6 +19,11 @@ std::unique_ptr<ServiceWorker>& Worker() {
 }
 
 const ResetRegistration kReset{ResetStage::StopWorkers, [] { Worker().reset(); }};
+
+OwnedHook<PictureFiles::PictureReader>& Reader() {
+    static OwnedHook<PictureFiles::PictureReader> reader;
+    return reader;
+}
 
 // Runs `work` off the frame (or in it, following the frames) and hands what it gives to `handler`
 // on the main thread.
@@ -43,8 +49,22 @@ void PictureFiles::Write(RgbImage image, std::filesystem::path file, WrittenHand
         std::move(onWritten));
 }
 
+void PictureFiles::WriteScreen(std::filesystem::path file, WrittenHandler onWritten) {
+    if (ScreenCapture::backendWritesFrames()) return ScreenCapture::WriteFrame(file, std::move(onWritten));
+    Write(ScreenCapture::Capture(), std::move(file), std::move(onWritten));
+}
+
 void PictureFiles::Read(std::filesystem::path file, ReadHandler onRead) {
+    if (Reader()) return (*Reader())(file, std::move(onRead));
     OffTheFrame([file = std::move(file)] { return PngLoader::LoadImage(file); }, std::move(onRead));
+}
+
+void PictureFiles::SetPictureReader(const void* owner, PictureReader reader) {
+    Reader().Set(owner, std::move(reader));
+}
+
+void PictureFiles::ClearPictureReader(const void* owner) {
+    Reader().Clear(owner);
 }
 
 void PictureFiles::WaitUntilDone() {

@@ -13,7 +13,6 @@
 #include "platform/core/object.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/player_prefs.h"
-#include "platform/render/screen_capture.h"
 #include "platform/services/picture_files.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
@@ -123,13 +122,12 @@ void SharePopup::OnClickShare() {
 }
 
 platform::Routine SharePopup::TakeScreenShotAndShare() {
-    // After this frame's drawing, which no longer has the hidden controls in it. Only the pixels
+    // After this frame's drawing, which no longer has the hidden controls in it. At most the pixels
     // are read in this frame: the picture is encoded and written off it.
     co_await platform::EndOfFrame{};
     auto file = platform::Paths::CacheFolder() / kImageFileName;
-    platform::services::PictureFiles::Write(
-        platform::ScreenCapture::Capture(), file,
-        [popup = RefAs<SharePopup>(), file](bool written) {
+    platform::services::PictureFiles::WriteScreen(
+        file, [popup = RefAs<SharePopup>(), file](bool written) {
             if (popup) popup->ShareWrittenPicture(file, written);
         });
 }

@@ -4,9 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/core/main_thread.h"
+#include "platform/render/png_loader.h"
+#include "platform/render/screen.h"
 #include "platform/services/service_clock.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
@@ -21,7 +26,11 @@ namespace fs = std::filesystem;
 
 class PictureFilesTest : public testing_support::EngineFixture {
 protected:
-    ~PictureFilesTest() override { ServiceClock::Reset(); }
+    ~PictureFilesTest() override {
+        ScreenCapture::ClearFrameWriter(this);
+        PictureFiles::ClearPictureReader(this);
+        ServiceClock::Reset();
+    }
 
     void Write(RgbImage image, const fs::path& file) {
         PictureFiles::Write(std::move(image), file, [this, file](bool ok) {
@@ -86,6 +95,80 @@ TEST_F(PictureFilesTest, AnEmptyPictureOrAnUnwritablePlaceIsToldAsAFailure) {
         EXPECT_FALSE(fs::exists(c.file));
         EXPECT_FALSE(log.AtLeast(spdlog::level::err).empty());
     }
+}
+
+// The screen goes to the backend's own writer while one is set (the page's, which has the browser
+// read and encode the frame), and is otherwise read here and written as any picture; either way it
+// counts as a capture and the handler hears in a later frame.
+TEST_F(PictureFilesTest, TheScreenIsWrittenByTheBackendsWriterWhileOneIsSetAndReadHereOtherwise) {
+    ServiceClock::FollowFrames(true);
+    const int other = 0;
+    std::vector<fs::path> handedToWriter;
+    ScreenCapture::SetFrameWriter(this, [&handedToWriter](const fs::path& file, ScreenCapture::WrittenHandler done) {
+        handedToWriter.push_back(file);
+        MainThread::Post([done = std::move(done)] { done(true); });
+    });
+    ScreenCapture::ClearFrameWriter(&other);
+    const struct {
+        const char* name;
+        const void* clearedBy;  // before the capture
+        bool byWriter;
+    } cases[] = {{"writer set", nullptr, true},
+                 {"another owner's clear leaves it", &other, true},
+                 {"cleared by its owner", this, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.clearedBy) ScreenCapture::ClearFrameWriter(c.clearedBy);
+        EXPECT_EQ(ScreenCapture::backendWritesFrames(), c.byWriter);
+        const fs::path file = folder.Path() / (std::string(c.name) + ".png");
+        const std::size_t handedBefore = handedToWriter.size();
+        const std::uint64_t capturesBefore = ScreenCapture::captureCount();
+        written.reset();
+        PictureFiles::WriteScreen(file, [this](bool ok) { written = ok; });
+        EXPECT_EQ(ScreenCapture::captureCount(), capturesBefore + 1);
+        EXPECT_FALSE(written) << "never inside the call";
+        Step();
+        EXPECT_EQ(written, std::optional<bool>(true));
+        EXPECT_EQ(handedToWriter.size(), handedBefore + (c.byWriter ? 1 : 0));
+        if (c.byWriter) {
+            EXPECT_EQ(handedToWriter.back(), file);
+            EXPECT_FALSE(fs::exists(file)) << "the writer's to write";
+        } else {
+            const auto image = PngLoader::LoadImage(file);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(image->width(), Screen::width());
+            EXPECT_EQ(image->height(), Screen::height());
+        }
+    }
+}
+
+// Pictures are read by the backend's reader while its owner keeps one set (the page's, which has
+// the browser decode them), and decoded here otherwise.
+TEST_F(PictureFilesTest, PicturesAreReadByTheBackendsReaderWhileItsOwnerKeepsOneSet) {
+    const fs::path file = folder.Path() / "shot.png";
+    Write(picture, file);
+    PictureFiles::WaitUntilDone();
+    Step();
+    const int other = 0;
+    const auto byReader = std::make_shared<Image>(2, 3);
+    std::vector<fs::path> handedToReader;
+    PictureFiles::SetPictureReader(this, [&](const fs::path& asked, PictureFiles::ReadHandler onRead) {
+        handedToReader.push_back(asked);
+        MainThread::Post([byReader, onRead = std::move(onRead)] { onRead(byReader); });
+    });
+    for (const void* clearedBy : {static_cast<const void*>(&other), static_cast<const void*>(this)}) {
+        const bool kept = clearedBy == &other;
+        SCOPED_TRACE(kept ? "another owner's clear leaves it" : "cleared by its owner");
+        PictureFiles::ClearPictureReader(clearedBy);
+        std::optional<std::shared_ptr<Image>> read;
+        PictureFiles::Read(file, [&read](std::shared_ptr<Image> image) { read = std::move(image); });
+        PictureFiles::WaitUntilDone();
+        Step();
+        ASSERT_TRUE(read && *read);
+        EXPECT_EQ(*read == byReader, kept);
+        EXPECT_EQ((*read)->width(), kept ? 2 : picture.width);
+    }
+    EXPECT_EQ(handedToReader, std::vector<fs::path>{file});
 }
 
 TEST_F(PictureFilesTest, AFileThatIsMissingOrNotAPictureReadsAsNone) {

@@ -14,7 +14,7 @@ export class StepFailure extends Error {}
 // the WebAssembly code, an exception nothing caught.
 const FATAL = /Aborted\(|RuntimeError|uncaught|unreachable executed|memory access out of bounds/i;
 // The game's canvas is portrait 1080 × 1920 units, letterboxed in the page's canvas element.
-const CANVAS_UNITS = {width: 1080, height: 1920};
+export const CANVAS_UNITS = {width: 1080, height: 1920};
 const LOG_TAIL_LINES = 120;
 const PAGE_POLL_MS = 250;
 const TAP_SECONDS = 0.08;

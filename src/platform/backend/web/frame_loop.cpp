@@ -84,6 +84,14 @@ bool TimedStep(double& took) {
     return more;
 }
 
+// On fast fixed steps the game waits for the pictures the browser encodes or decodes: the next
+// engine frame hears of the written or read picture, as it would headless, where the frame that
+// asks also does the work, however long the browser took.
+bool HeldForPictures() {
+    const Loop& loop = L();
+    return loop.options.fastFixedSteps && loop.backend->PicturesPending();
+}
+
 // Fast fixed steps: engine frames that do not draw while the next one and the drawn one after it
 // still fit in `budget`, each guessed from the last of its kind, then one that draws. A long frame
 // (a scene's load) is no guess for the next ones: where it left no room for any, the guess halves
@@ -94,7 +102,7 @@ void RunSteps(double budget) {
     loop.backend->SkipDrawing(true);
     int undrawn = 0;
     while (emscripten_get_now() - start + loop.lastUndrawnStep + loop.lastDrawnStep < budget) {
-        if (!TimedStep(loop.lastUndrawnStep)) return;
+        if (!TimedStep(loop.lastUndrawnStep) || HeldForPictures()) return;
         ++undrawn;
     }
     if (undrawn == 0) loop.lastUndrawnStep /= 2;
@@ -116,13 +124,13 @@ void AnimationFrame() {
     const int framesBefore = loop.frames;
     // The callback in which the loading ended ran on the loading's terms: the tally starts after it.
     const bool counted = loop.counting;
+    // Held for pictures, the callback runs no engine frame: the screen keeps the last one drawn.
     if (!loop.options.fastFixedSteps)
         Step();
-    else if (counted)
-        RunSteps(FrameLoop::kStepsMilliseconds);
-    else
-        RunSteps(
-            std::clamp(sinceLast / 2, FrameLoop::kStepsMilliseconds, FrameLoop::kLoadingStepsMilliseconds));
+    else if (!HeldForPictures())
+        RunSteps(counted ? FrameLoop::kStepsMilliseconds
+                         : std::clamp(sinceLast / 2, FrameLoop::kStepsMilliseconds,
+                                      FrameLoop::kLoadingStepsMilliseconds));
     if (!loop.running || !counted) return;
     const double took = emscripten_get_now() - start;
     loop.tally.Add(took);

@@ -9,7 +9,9 @@
 // guessed from the last of each; the rest of the 60th is the browser's). Until CountFrames() (the
 // loading screen, whose frames also make the art a slice at a time) a call may take half the time
 // between animation frames, up to kLoadingStepsMilliseconds, so the loading is not held to the
-// animation frames' pace.
+// animation frames' pace. While the browser reads and encodes a screen capture or decodes a
+// picture (page_pictures.h), fast fixed steps run no engine frame: the game hears of the picture in
+// the frame after the one that asked, as headless, so the bot's runs stay those of its seed.
 //
 // When the page goes to the background (hidden, left for another page or closed, frozen) the
 // browser stops calling back, so the loop runs one frame at once from the page's event (the

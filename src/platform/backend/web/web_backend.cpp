@@ -4,6 +4,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
@@ -11,10 +13,12 @@
 #include "platform/backend/sdl/sdl_canvas.h"
 #include "platform/backend/sdl/sdl_input.h"
 #include "platform/backend/web/page.h"
+#include "platform/backend/web/page_pictures.h"
 #include "platform/core/log.h"
 #include "platform/input/device.h"
 #include "platform/render/png_loader.h"
 #include "platform/render/screen_capture.h"
+#include "platform/services/picture_files.h"
 #include "platform/ui/text_input.h"
 
 namespace platform::web {
@@ -122,7 +126,28 @@ struct WebBackend::Impl {
         if (!drawnThisFrame) DrawFrame();
         return canvas->Read();
     }
+
+    void WriteFrame(const std::filesystem::path& file, ScreenCapture::WrittenHandler onWritten) {
+        if (!drawnThisFrame) DrawFrame();
+        // SDL holds back drawing commands until it must: the copy is to have the whole frame.
+        SDL_RenderFlush(renderer);
+        int outputWidth = 0, outputHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        PagePictures::WriteScreen(canvas->box(), outputHeight, file, std::move(onWritten));
+    }
 };
+
+namespace {
+// A renderer on WebGL 2 where the browser has it (its frames can be read back without waiting:
+// page_pictures.h), else on WebGL 1.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // No vsync flag: the browser's animation frames already pace the loop.
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return renderer;
+    LogInfo("no WebGL 2 on this page ({}): drawing with WebGL 1", SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+}  // namespace
 
 std::unique_ptr<WebBackend> WebBackend::Create() {
     // Touch is read as touch; SDL makes up no mouse from it, and the page stops the browser's own.
@@ -135,18 +160,22 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
     auto impl = std::make_unique<Impl>();
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(kCanvasSelector, &cssWidth, &cssHeight);
+    // An OpenGL window asking for ES 3 (WebGL 2), which SDL's renderer keeps: for a window of
+    // another kind it would make one of ES 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     // Resizable with the page's style sizing the canvas: SDL follows the canvas's size on the page
     // and gives it as many pixels as the screen has under it.
     impl->window =
         SDL_CreateWindow("Level Eater", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          std::max(static_cast<int>(cssWidth), 1), std::max(static_cast<int>(cssHeight), 1),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!impl->window) {
         LogWarning("cannot use the page's canvas ({})", SDL_GetError());
         return nullptr;
     }
-    // No vsync flag: the browser's animation frames already pace the loop.
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    impl->renderer = CreateRenderer(impl->window);
     if (!impl->renderer) {
         LogWarning("cannot draw on the page's canvas ({})", SDL_GetError());
         return nullptr;
@@ -154,8 +183,11 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(impl->renderer, &info);
     impl->canvas = std::make_unique<sdl::SdlCanvas>(impl->window, impl->renderer);
-    LogInfo("drawing on the page's canvas with '{}', {}x{} pixels ({} per CSS pixel)", info.name,
-            impl->canvas->box().width, impl->canvas->box().height, impl->canvas->pointScale());
+    LogInfo("drawing on the page's canvas with '{}', {}x{} pixels ({} per CSS pixel); screen captures {}, "
+            "pictures decoded {}",
+            info.name, impl->canvas->box().width, impl->canvas->box().height, impl->canvas->pointScale(),
+            PagePictures::WritesScreens() ? "read and encoded off the frame" : "read and encoded in the frame",
+            PagePictures::ReadsPictures() ? "off the frame" : "in the frame");
     Device::SetVibrationOutput(&impl->vibration);
     Page::SilenceWhileHidden();
     Typed().clear();
@@ -166,10 +198,22 @@ std::unique_ptr<WebBackend> WebBackend::Create() {
 
 WebBackend::WebBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {
     ScreenCapture::SetFrameReader(this, [this] { return impl_->ReadFrame(); });
+    if (PagePictures::WritesScreens())
+        ScreenCapture::SetFrameWriter(this, [this](const std::filesystem::path& file,
+                                                   ScreenCapture::WrittenHandler onWritten) {
+            impl_->WriteFrame(file, std::move(onWritten));
+        });
+    if (PagePictures::ReadsPictures()) services::PictureFiles::SetPictureReader(this, &PagePictures::Read);
 }
 
 WebBackend::~WebBackend() {
+    services::PictureFiles::ClearPictureReader(this);
+    ScreenCapture::ClearFrameWriter(this);
     ScreenCapture::ClearFrameReader(this);
+}
+
+bool WebBackend::PicturesPending() const {
+    return PagePictures::pending() > 0;
 }
 
 void WebBackend::SetEndOfFrameHandler(std::function<void()> handler) {

@@ -16,7 +16,9 @@
 //
 // A frame can be told to draw nothing (SkipDrawing): the fast fixed steps of the frame loop draw
 // only the last engine frame of an animation frame. A screen capture at the end of such a frame
-// draws it all the same.
+// draws it all the same. Where the page has WebGL 2 the browser reads and encodes the captured
+// frame off the page's thread, and decodes pictures there too (page_pictures.h): the picture is
+// written, or read, frames later.
 #include <functional>
 #include <memory>
 
@@ -41,6 +43,8 @@ public:
     void SkipDrawing(bool skip);
     // The page went to the background (true) or came back: the next frame's pause notice.
     void SetHidden(bool hidden);
+    // A screen capture or a picture is with the browser: its handler is not posted yet.
+    bool PicturesPending() const;
 
     FrameEvents PollEvents() override;
     float FrameSeconds() override;
