@@ -102,8 +102,11 @@ async function oneTrial({context, origin, rng, stored, folder}) {
   fs.rmSync(folder, {recursive: true, force: true});
   const now = printed === 'none' ? null : Number(printed);
 
-  // The last save older than the bound must be kept, or one after it.
+  // The last save older than the bound must be kept, or one after it. Before any save, the store
+  // holds what it held, or, on a first visit, nothing or the fresh game's empty balance (the record
+  // a first start writes, which no coin event announces).
   const due = saves.map((save) => save.at <= endedAt - BOUND_MS).lastIndexOf(true);
-  const allowed = due < 0 ? [stored, ...saves.map((save) => save.coins)] : saves.slice(due).map((save) => save.coins);
+  const before = stored === null ? [null, 0] : [stored];
+  const allowed = due < 0 ? [...before, ...saves.map((save) => save.coins)] : saves.slice(due).map((save) => save.coins);
   return {how, seed, playedMs: endedAt - started, saves: saves.length, stored: now, lost: !allowed.includes(now), due: due < 0 ? null : saves[due], notes};
 }
