@@ -31,7 +31,7 @@ using preparation::PreparationQueue;
 // track (by far the longest to make, and each worker takes one job at a time), the leaderboard asset
 // that the home screen builds a first board from, the other screens' art as the flow reaches them,
 // and the creature's skins that the first levels show (the run's LooksAhead queues the others as
-// the creature grows).
+// the creature grows; where there are no worker threads, all of them: LooksAhead::FirstSkins).
 std::shared_ptr<PreparationQueue> PrepareAhead() {
     art::RegisterArt();
     sounds::RegisterSounds(sounds::Hearing::Heard);
@@ -43,7 +43,7 @@ std::shared_ptr<PreparationQueue> PrepareAhead() {
     sounds::PrepareBackgroundMusic(*queue);
     PrepareRankViewDatas(*queue);
     for (auto scene : {SceneName::Menu, SceneName::Gameplay}) art::PrepareArt(*queue, scenes::SceneArt(scene));
-    const std::set<int> firstLooks = art::LooksAhead::SkinsAround(0);
+    const std::set<int> firstLooks = art::LooksAhead::FirstSkins();
     art::PrepareCreatureSkins(*queue, std::vector<int>(firstLooks.begin(), firstLooks.end()));
     return queue;
 }

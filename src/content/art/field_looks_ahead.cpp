@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "content/art/art_paths.h"
+#include "content/art/looks_ahead.h"
 #include "content/art/register_art.h"
 #include "content/preparation/preparer.h"
 
 namespace content::art {
 
 void FieldLooksAhead::Update() {
+    if (!kDrawsOnlyLooksSoonSeen) return;  // kept, as drawing them again would take a run's frames
     const platform::SpriteRenderer* shown = background.Get();
     if (!shown || !shown->sprite) return;
     // Each frame, since a worker may finish drawing one ahead after the pick; one that is still
@@ -19,7 +21,7 @@ void FieldLooksAhead::Update() {
 }
 
 void FieldLooksAhead::OnDestroy() {
-    if (!preparation::Preparer::instance) return;
+    if (!kDrawsOnlyLooksSoonSeen || !preparation::Preparer::instance) return;
     const std::vector<std::string> paths(ArtPaths::playFieldBackgrounds.begin(),
                                          ArtPaths::playFieldBackgrounds.end());
     PrepareArt(preparation::Preparer::instance->queue(), paths);

@@ -4,7 +4,8 @@
 // made, the others give their pictures' memory back (they are drawn again on a later read), also
 // when a worker draws one after the pick, and when the run's scene goes they are drawn ahead again
 // for the next run. Headless, where nothing
-// is drawn ahead, it lets go of nothing that was drawn. Main thread only.
+// is drawn ahead, it lets go of nothing that was drawn; nor where there are no worker threads
+// (kDrawsOnlyLooksSoonSeen). Main thread only.
 #include <memory>
 #include <vector>
 

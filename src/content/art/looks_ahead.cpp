@@ -25,7 +25,15 @@ std::set<int> LooksAhead::SkinsAround(int level) {
     return skins;
 }
 
+std::set<int> LooksAhead::FirstSkins() {
+    if (kDrawsOnlyLooksSoonSeen) return SkinsAround(0);
+    std::set<int> skins;
+    for (int skin = 1; skin <= GameConstant::totalSkin; ++skin) skins.insert(skin);
+    return skins;
+}
+
 void LooksAhead::Update() {
+    if (!kDrawsOnlyLooksSoonSeen) return;  // all drawn at launch
     const game::playfield::Player* creature = player.Get();
     if (!creature || creature->Level() == preparedFor_ || !preparation::Preparer::instance) return;
     preparedFor_ = creature->Level();

@@ -11,9 +11,16 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/worker_thread.h"
 #include "playfield/player/player.h"
 
 namespace content::art {
+
+// Where art is drawn ahead on worker threads, a window draws only the looks it will soon show and
+// gives back those it will not. Where there are none (the browser's page) drawing ahead takes
+// slices of the main thread's frames, and one look takes longer than a frame: there every look is
+// drawn while the loading screen and home show, and kept.
+inline constexpr bool kDrawsOnlyLooksSoonSeen = platform::kWorkerThreads;
 
 class LooksAhead : public platform::Component {
 public:
@@ -26,6 +33,8 @@ public:
 
     // The skin numbers (1 to 30) to have ready while the creature is at 0-based `level`, each once.
     static std::set<int> SkinsAround(int level);
+    // The skins to draw ahead at launch: those around the first level, or every one.
+    static std::set<int> FirstSkins();
 
     void Update() override;
 
