@@ -47,7 +47,7 @@ export async function killTrials({browser, origin, work, trials = 50, workers = 
   const saves = results.reduce((sum, r) => sum + r.saves, 0);
   fs.writeFileSync(path.join(work, 'tab-kills.txt'), results.map((r) => JSON.stringify(r)).join('\n') + '\n');
   for (const r of [...lost, ...unclean]) console.log(`tab kills: trial ${r.worker}.${r.trial}: ${JSON.stringify(r)}`);
-  console.log(`tab kills: ${results.length} trials (${results.filter((r) => r.how === 'crash').length} renderer crashes, ${results.filter((r) => r.how === 'close').length} tabs closed, ${saves} saves seen), ${lost.length} lost, ${unclean.length} unclean opens`);
+  console.log(`tab kills: ${results.length} trials (${results.filter((r) => r.how === 'crash').length} renderer crashes, ${results.filter((r) => r.how === 'close').length} tabs closed, ${saves} saves seen, ${results.filter((r) => r.unannounced).length} kept a save the tab closed before announcing), ${lost.length} lost, ${unclean.length} unclean opens`);
   if (lost.length || unclean.length) throw new Error(`${lost.length} trials lost a save older than ${BOUND_MS} ms, ${unclean.length} opened the store uncleanly (tab-kills.txt)`);
 }
 
@@ -106,7 +106,11 @@ async function oneTrial({context, origin, rng, stored, folder}) {
   // holds what it held, or, on a first visit, nothing or the fresh game's empty balance (the record
   // a first start writes, which no coin event announces).
   const due = saves.map((save) => save.at <= endedAt - BOUND_MS).lastIndexOf(true);
+  // A balance no log line announced is a save made after the last line the closing tab got out:
+  // newer than every one seen, so not lost. A balance seen only before the due save is.
   const before = stored === null ? [null, 0] : [stored];
   const allowed = due < 0 ? [...before, ...saves.map((save) => save.coins)] : saves.slice(due).map((save) => save.coins);
-  return {how, seed, playedMs: endedAt - started, saves: saves.length, stored: now, lost: !allowed.includes(now), due: due < 0 ? null : saves[due], notes};
+  const known = [...before, ...saves.map((save) => save.coins)];
+  const lost = !allowed.includes(now) && known.includes(now);
+  return {how, seed, playedMs: endedAt - started, saves: saves.length, stored: now, unannounced: !known.includes(now), lost, due: due < 0 ? null : saves[due], notes};
 }
